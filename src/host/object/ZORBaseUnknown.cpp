@@ -1,0 +1,100 @@
+#include "ZORBaseUnknown.h"
+
+#include <atomic>
+
+#include "ZORAttachments.h"
+#include "ZORDictionary.h"
+
+namespace {
+
+// The count of an object under destruction: handles made by its destructors cannot free it again.
+constexpr int kDying = 1 << 30;
+
+std::atomic<std::size_t> liveObjects = 0;
+
+bool IsDying(int references) { return references > kDying / 2; }
+
+}  // namespace
+
+ZORAttachments& ZORAttachments::Of(const ZORBaseUnknown& object) {
+  if (!object.attachments_) object.attachments_ = std::make_unique<ZORAttachments>();
+  return *object.attachments_;
+}
+
+ZORBaseUnknown::ZORBaseUnknown() { ++liveObjects; }
+
+ZORBaseUnknown::ZORBaseUnknown(const ZORBaseUnknown& other) : lateType_(other.lateType_) {
+  ++liveObjects;
+}
+
+ZORBaseUnknown::~ZORBaseUnknown() {
+  references_ = kDying;
+  DropAttachments();
+  --liveObjects;
+}
+
+ZORMetaClass* ZORBaseUnknown::MetaObject() {
+  static ZORMetaClass* const meta = fct_FindMetaObject(ClassName());
+  return meta;
+}
+
+std::size_t ZORBaseUnknown::LiveCount() { return liveObjects; }
+
+void ZORBaseUnknown::AddRef() const { ++GetImpl()->references_; }
+
+void ZORBaseUnknown::Release() const {
+  ZORBaseUnknown* object = GetImpl();
+  if (--object->references_ > 0) return;
+  object->references_ = kDying;
+  // The extensions go first, while the object that they rely on is still whole.
+  object->DropAttachments();
+  delete object;
+}
+
+void ZORBaseUnknown::DropAttachments() {
+  if (!attachments_) return;
+  attachments_->lifeToken.reset();
+  auto& extensions = attachments_->extensions;
+  for (const auto& extension : extensions) {
+    if (auto* own = extension.instance->attachments_.get()) own->lifeToken.reset();
+  }
+  while (!extensions.empty()) {
+    const auto last = std::move(extensions.back().instance);
+    extensions.pop_back();
+  }
+}
+
+std::weak_ptr<const void> ZORBaseUnknown::LifeToken() const {
+  if (IsDying(ReferenceCount())) return {};
+  auto& token = ZORAttachments::Of(*this).lifeToken;
+  if (!token) token = std::make_shared<char>();
+  return token;
+}
+
+bool ZORBaseUnknown::IsAKindOf(std::string_view name) const {
+  return (lateType_ != nullptr && lateType_->IsAKindOf(name)) ||
+         GetClassMetaObject()->IsAKindOf(name);
+}
+
+bool ZORBaseUnknown::Answers(std::string_view interfaceName) {
+  const ZORMetaClass* meta = ZORMetaClass::Lookup(interfaceName);
+  return meta != nullptr && meta->IsAnsweredBy(this);
+}
+
+ZORBaseUnknown* ZORBaseUnknown::FindExtension(const ZORMetaClass* interfaceMeta) {
+  const ZORDictionary::Entry* entry = ZORDictionary::Find(lateType_, interfaceMeta);
+  if (entry == nullptr) entry = ZORDictionary::Find(GetClassMetaObject(), interfaceMeta);
+  if (entry == nullptr) return nullptr;
+
+  for (const auto& extension : ZORAttachments::Of(*this).extensions) {
+    if (extension.type == entry->classMeta) return extension.instance.get();
+  }
+  if (IsDying(references_)) return nullptr;
+
+  ZORBaseUnknown* extension = entry->creator();
+  extension->owner_ = this;
+  attachments_->extensions.push_back(
+      {entry->classMeta, std::unique_ptr<ZORBaseUnknown>(extension)});
+  extension->OnAttached();
+  return extension;
+}

@@ -1,0 +1,118 @@
+#include "ZORSystem.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "ZORError.h"
+#include "ZORScope.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kReadChunk = 1 << 16;
+constexpr mode_t kNewFileMode = 0666;
+
+[[noreturn]] void ThrowFileError(const std::string& action, const std::string& path) {
+  const std::string reason = std::generic_category().message(errno);
+  throw ZORError("cannot " + action + " " + path + ": " + reason);
+}
+
+// The resources lie beside the folder of the binary that holds this code: a library or a program.
+fs::path FindResourceDirectory() {
+  const fs::path fromBinary = "../share/torrimex";
+  std::error_code error;
+  Dl_info library{};
+  if (dladdr(reinterpret_cast<void*>(&ResourcePath), &library) != 0) {
+    fs::path found = fs::canonical(fs::path(library.dli_fname).parent_path() / fromBinary, error);
+    if (!error) return found;
+  }
+  return fs::read_symlink("/proc/self/exe", error).parent_path() / fromBinary;
+}
+
+bool WriteAll(int file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = write(file, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(written);
+  }
+  return true;
+}
+
+// Saving through a symbolic link replaces the file that it points to, not the link.
+std::string FileBehind(const std::string& path) {
+  std::error_code error;
+  const fs::path resolved = fs::canonical(path, error);
+  return error ? path : resolved.string();
+}
+
+ZORProblemHandler& ProblemHandler() {
+  static ZORProblemHandler handler;
+  return handler;
+}
+
+}  // namespace
+
+const char* ZORGetEnv(const char* name) { return std::getenv(name); }
+
+std::string ResourcePath(std::string_view relativePath) {
+  static const fs::path directory = FindResourceDirectory();
+  return (directory / relativePath).string();
+}
+
+std::string ReadWholeFile(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) ThrowFileError("read", path);
+  const ScopeExit closeFile([&] { close(file); });
+  std::string content;
+  std::array<char, kReadChunk> chunk{};
+  while (const ssize_t count = read(file, chunk.data(), chunk.size())) {
+    if (count < 0 && errno != EINTR) ThrowFileError("read", path);
+    if (count > 0) content.append(chunk.data(), count);
+  }
+  return content;
+}
+
+void WriteFileAtomically(const std::string& path, std::string_view content) {
+  const std::string target = FileBehind(path);
+  struct stat earlier {};
+  const bool replaces = stat(target.c_str(), &earlier) == 0;
+  if (replaces && !S_ISREG(earlier.st_mode)) {
+    throw ZORError("cannot write " + path + ": it is not a regular file");
+  }
+
+  const std::string draft = target + ".draft" + std::to_string(getpid());
+  unlink(draft.c_str());
+  const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+  if (file < 0) ThrowFileError("write", path);
+  const ScopeExit cleanUp([&] {
+    close(file);
+    unlink(draft.c_str());
+  });
+  if (replaces) fchmod(file, earlier.st_mode & ACCESSPERMS);
+  if (!WriteAll(file, content) || fsync(file) != 0 || rename(draft.c_str(), target.c_str()) != 0) {
+    ThrowFileError("write", path);
+  }
+}
+
+void ReportProblem(const std::string& text) {
+  if (ProblemHandler()) {
+    ProblemHandler()(text);
+  } else {
+    std::fprintf(stderr, "torrimex: %s\n", text.c_str());
+  }
+}
+
+ZORProblemHandler SetProblemHandler(ZORProblemHandler handler) {
+  return std::exchange(ProblemHandler(), std::move(handler));
+}

@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+
+#include "TestEnvironment.h"
+#include "ZORError.h"
+#include "ZORScope.h"
+#include "ZORSettingRepository.h"
+#include "ZORSystem.h"
+#include "ZORUnicodeString.h"
+
+namespace {
+
+TEST(Settings, OnlySavedValuesSurviveARestart) {
+  auto* settings = ZORSettingRepository::GetRepository("Trial");
+  settings->WriteSetting("Saved", std::array{1, -2});
+  ASSERT_EQ(settings->SaveRepository(), S_OK);
+  settings->WriteSetting("Unsaved", 5);
+
+  ZORSettingRepository::CloseAll();
+  settings = ZORSettingRepository::GetRepository("Trial");
+  std::array values{7, 7, 7};
+  EXPECT_EQ(settings->ReadSetting("Saved", values), 2);
+  EXPECT_EQ(values, (std::array{1, -2, 7}));
+  EXPECT_FALSE(settings->IsPresent("Unsaved"));
+}
+
+TEST(Settings, ADamagedFileGivesAWarningAndNoneOfItsValues) {
+  std::filesystem::create_directories(ScratchPath("config/torrimex/Unreadable.settings"));
+  WriteFileAtomically(ScratchPath("config/torrimex/Trial.settings"), "Good = 1\nBad = 1 x\n");
+  std::string warning;
+  SetProblemHandler([&](const std::string& text) { warning = text; });
+  const ScopeExit restore([] { SetProblemHandler({}); });
+
+  EXPECT_FALSE(ZORSettingRepository::GetRepository("Trial")->IsPresent("Good"));
+  EXPECT_NE(warning.find("Trial.settings"), std::string::npos);
+  EXPECT_EQ(ZORSettingRepository::GetRepository("Unreadable"), nullptr);
+}
+
+TEST(Files, AFailedReadOrWriteIsAHostError) {
+  EXPECT_THROW(ReadWholeFile(ScratchPath("missing")), ZORError);
+  EXPECT_THROW(WriteFileAtomically(ScratchPath("missing/file"), "text"), ZORError);
+  EXPECT_THROW(WriteFileAtomically(ScratchPath(""), "text"), ZORError);
+}
+
+TEST(Text, NumbersConvertWholeOrNotAtAll) {
+  EXPECT_EQ(ParseReal(" +1.5e2 "), 150.0);
+  for (const char* text : {"", "1,5", "1.5mm", "nan", "1e999", "+-1"}) {
+    EXPECT_FALSE(ParseReal(text)) << text;
+  }
+  EXPECT_EQ(ParseLeadingReal("1.5mm"), 1.5);
+  EXPECT_FALSE(ParseInteger("99999999999"));
+  EXPECT_EQ(FormatGeneral(12.3456789), "12.3457");
+}
+
+TEST(Text, CutsFallBetweenCharacters) {
+  EXPECT_EQ(FirstCharacters("mm²x", 3), "mm²");
+  EXPECT_EQ(FirstBytes("mm²x", 3), "mm");
+}
+
+}  // namespace
