@@ -109,7 +109,8 @@ enum class ZORKelDimensionType {
   DistanceWithAngle = 8,
 };
 
-enum class ZORMeasureUpdateState { UpToDate = 0, ToRebuild = 1, Failed = 2, Locked = 3 };
+enum class ZORMeasUpdateState { UpToDate = 0, ToRebuild = 1, Failed = 2, Locked = 3 };
+using ZORMeasureUpdateState = ZORMeasUpdateState;
 
 enum class ZORMeasInputType {
   AnyGeometry = 0,

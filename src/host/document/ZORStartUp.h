@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+struct ZORAttributeDeclaration {
+  bool isList = false;
+  // What an integer without a value reads.
+  int defaultInteger = 0;
+};
+
+// One kind of feature of a catalog. It lasts as long as the process.
+class ZORStartUp {
+ public:
+  // Null when the catalog or the start-up does not exist.
+  static const ZORStartUp* Find(std::string_view catalog, std::string_view name);
+  static bool IsCatalogReadable(std::string_view catalog);
+
+  const ZORAttributeDeclaration* Find(std::string_view attribute) const;
+
+  std::string catalog;
+  // Also the late type of its instances.
+  std::string name;
+  std::map<std::string, ZORAttributeDeclaration, std::less<>> attributes;
+};

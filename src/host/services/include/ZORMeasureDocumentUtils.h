@@ -1,0 +1,51 @@
+// The measures of a document as a whole: where they live, and their update.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ZORDocumentInterfaces.h"
+
+class ZORDocument;
+
+class ZORMeasureDocumentUtils {
+ public:
+  // What an update did. A locked measure and an arc measure are never rebuilt, and are in no list.
+  struct UpdateReport {
+    std::vector<ZORISpecObject_var> rebuilt;
+    std::vector<ZORISpecObject_var> failed;
+  };
+
+  // Empty without an editor.
+  static ZORBaseUnknown_var GetUIActivatedObject();
+  static void DeActivateUndoRedo();
+  static void ActivateUndoRedo();
+
+  // The MEASURE features of every container, oldest first.
+  static std::vector<ZORISpecObject_var> GetMeasures(const ZORDocument* document);
+  // Rebuilds the measures that need it, going on after a failure. Open a transaction around it to
+  // make it an undo step.
+  static UpdateReport UpdateMeasures(const ZORDocument* document);
+  // Tells each measure that depends on `product`, or on a product below it, that it has moved.
+  // The host does this by itself for every move.
+  static void PropagateProductMove(const ZORBaseUnknown_var& product);
+};
+
+// All of these accept null and then give nothing.
+
+// The document's container of that late type; made when it is missing and `create` is set.
+ZORIContainer_var ZORSiMuFindMeasureContainers(ZORDocument* document, std::string_view lateType,
+                                               bool create);
+// The same, for the document of any of its objects.
+HRESULT ZORSiMuFindElseCreateContainer(ZORIContainer_var& container,
+                                       const ZORBaseUnknown_var& target, std::string_view lateType,
+                                       bool create);
+// The container that loads catalogs (ZORICatalogManager).
+ZORIContainer_var ZORSiMuFindStartUpCont(ZORDocument* document);
+// The root under which measures are put.
+ZORISpecObject_var ZORSiMuFindRoot(ZORDocument* document);
+
+// Removes that container of the current editor's document unless a member has one of the late
+// types, or an extension of one of the classes, named in `classNames`.
+void RemoveContainerIfEmpty(std::string_view lateType, const std::vector<std::string>& classNames);
