@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "ZORMathPoint.h"
+#include "ZORMathVector.h"
+
+class ZORBody;
+
+// The triangles of one face. They turn counter-clockwise seen from outside the material.
+struct ZORFaceMesh {
+  std::vector<ZORMathPoint> points;
+  std::vector<ZORMathVector> normals;  // one unit vector for each point
+  std::vector<std::array<std::uint32_t, 3>> triangles;
+};
+
+// The display tessellation of a body, in the body's coordinates. Each list runs in step with the
+// body's cells of that dimension. Faces that share an edge share its points exactly.
+struct ZORBodyMesh {
+  std::vector<ZORFaceMesh> faces;                // empty for a face that could not be tessellated
+  std::vector<std::vector<ZORMathPoint>> edges;  // from start to end; empty for a degenerate edge
+  std::vector<ZORMathPoint> vertices;
+};
+
+// A display mesh strays from its geometry by at most this share of the body's diagonal...
+inline constexpr double kMeshSagRatio = 0.0005;
+// ...and turns by at most this many radians from one facet to the next.
+inline constexpr double kMeshFacetAngle = 0.2;
+
+// Leaves the body unchanged. Throws `ZORError` when the kernel fails.
+ZORBodyMesh MakeDisplayMesh(const ZORBody& body);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ZORBodyMesh.h"
+#include "ZORMathTransformation.h"
+
+// A solid, a surface, a curve or a point of a part, in millimetres.
+struct ZORStepBody {
+  std::string name;   // empty when the file gives none
+  int dimension = 0;  // 3 for a solid, down to 0 for a point
+  std::string shape;  // for `shapes::FromBytes`
+  ZORBodyMesh mesh;
+};
+
+struct ZORStepInstance {
+  std::string name;                // empty when the file gives none
+  std::size_t definition = 0;      // index into `ZORStepFile::definitions`
+  ZORMathTransformation position;  // relative to the father
+};
+
+// A part (it has bodies) or an assembly (it has instances), however often it is used.
+struct ZORStepDefinition {
+  std::string name;
+  std::vector<ZORStepBody> bodies;
+  std::vector<ZORStepInstance> instances;
+};
+
+struct ZORStepFile {
+  std::vector<ZORStepDefinition> definitions;  // each after those that it uses
+  std::vector<ZORStepInstance> roots;          // what no assembly uses
+  std::string warning;                         // one line, when the file could be read only in part
+};
+
+struct ZORStepOptions {
+  // By default 10 s, and more as the file grows.
+  std::optional<std::chrono::milliseconds> timeLimit;
+  // Called about once a second with the seconds spent so far.
+  std::function<void(int)> onProgress;
+};
+
+// Reads and tessellates in a child process, because a damaged file can crash or hang the kernel's
+// reader. Throws `ZORError` with one line that names the file and says what is wrong.
+ZORStepFile ReadStepFile(const std::string& path, const ZORStepOptions& options = {});
