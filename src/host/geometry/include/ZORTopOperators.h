@@ -1,0 +1,26 @@
+#pragma once
+
+#include "ZORBody.h"
+#include "ZORGeoFactory.h"
+
+// Operators that make a body, which `factory` then holds. None answers null: a failure throws a
+// `ZORError`.
+
+ZORBody_var ZORCreateTopVertex(ZORGeoFactory& factory, const ZORMathPoint& point);
+
+// A line on its maximal limits gives an infinite body.
+ZORBody_var ZORCreateTopWire(ZORGeoFactory& factory, const ZORCurve& curve,
+                             const ZORCrvLimits& limits);
+
+// A plane on its maximal limits gives an infinite body.
+ZORBody_var ZORCreateTopSkin(ZORGeoFactory& factory, const ZORSurface& surface,
+                             const ZORSurLimits& limits);
+
+// A moved copy. The transformation must keep angles: it may turn, shift, mirror and scale.
+ZORBody_var ZORCreateDynTransformation(ZORGeoFactory& factory, const ZORBody& body,
+                                       const ZORMathTransformation& transformation);
+
+// The edges and vertices where the two meet; a solid meets with its faces only. The body is empty
+// when they do not. Two infinite operands that share a line give an infinite body.
+ZORBody_var ZORCreateTopIntersect(ZORGeoFactory& factory, const ZORBody& first,
+                                  const ZORBody& second);
