@@ -6,14 +6,12 @@
 #include <string_view>
 #include <vector>
 
-#include "ZORBaseUnknown.h"
+#include "ZORBody.h"
 #include "ZORMathTransformation.h"
-
-class ZORBody;
 
 namespace shapes {
 
-using Body = ZORVar<ZORBody>;
+using Body = ZORBody_var;
 
 // Solids. `base` is the centre of the bottom face; the length of `height` is the height.
 Body Box(const ZORMathPoint& low, const ZORMathPoint& high);

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ZORBlob.h"
+#include "ZORBody.h"
+#include "ZORBodyMesh.h"
+#include "ZORMeasureInertia.h"
+
+// What a shape is, and the values that belong to that form; in millimetres and degrees.
+struct ZORShapeForm {
+  ZORMeasurableName name = ZORMeasurableName::Unknown;
+  // See `ZORIMeasurableInContext` for the meaning of each.
+  std::optional<ZORMathPoint> point;
+  std::optional<ZORMathPoint> centre;
+  std::optional<ZORMathVector> axis;
+  std::optional<double> radius;
+  std::optional<double> angle;
+};
+
+// A body that never changes, with what is worked out from it once, on first need. Features, their
+// undo history and all instances of a part share it.
+class ZORShape : public ZORBlob {
+ public:
+  explicit ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh = {});
+
+  const ZORVar<ZORBody>& GetBody() const { return body_; }
+  // The highest among its cells; -1 for an empty body.
+  int GetDimension() const { return dimension_; }
+
+  // Empty lists when the body cannot be tessellated.
+  const ZORBodyMesh& GetMesh() const;
+  // Of all faces, or of the solids. Nothing when there is none or the kernel fails.
+  const std::optional<ZORMeasureInertia>& GetInertia(ZORSiMeasureItemType type) const;
+  const ZORShapeForm& GetForm() const;
+
+  std::string GetKind() const override;
+  std::string Serialize() const override;
+
+ private:
+  ZORVar<ZORBody> body_;
+  int dimension_;
+  mutable std::optional<ZORBodyMesh> mesh_;
+  mutable std::optional<ZORMeasureInertia> surfaceInertia_;
+  mutable std::optional<ZORMeasureInertia> volumeInertia_;
+  mutable std::optional<ZORShapeForm> form_;
+};
+using ZORShapeRef = std::shared_ptr<const ZORShape>;
+
+struct ZORPlacedShape {
+  ZORShapeRef shape;
+  ZORMathTransformation position;
+};
