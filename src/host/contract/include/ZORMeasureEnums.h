@@ -89,6 +89,9 @@ enum class ZORMeasurableName {
   AxisSystem = 12,
 };
 
+// The families of entities that a facetted measure includes.
+enum class ZOREntityTypes { All = 0 };
+
 // The command that made a DIMENSION.
 enum class ZORKelMeasureCmdType { Between = 0, Item = 1, Arcs = 2 };
 

@@ -1,0 +1,134 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "ZORMathPlane.h"
+#include "ZORMathPoint.h"
+#include "ZORMathVector.h"
+#include "ZORMeasureEnums.h"
+#include "ZORRepPath.h"
+
+class ZORRep;
+
+enum class ZORMeasureCategory {
+  None = 0,
+  Point = 1,    // points only
+  Edge = 2,     // polylines
+  Surface = 3,  // open meshes
+  Complex = 4,  // a mixture
+  Volume = 5,   // closed meshes
+};
+
+enum class ZORMeasureEdgeType { Straight = 0, Curve = 1, Arc = 2 };
+
+struct ZORFacettedEdge {
+  ZORMeasureEdgeType type = ZORMeasureEdgeType::Curve;
+  ZORMathPoint start;
+  ZORMathPoint end;
+  double length = 0;
+  // Unit tangents that lead away from the edge at each end.
+  ZORMathVector startDirection;
+  ZORMathVector endDirection;
+  // Zero unless the edge is an arc, which turns counter-clockwise about the unit axis.
+  ZORMathPoint centre;
+  double angle = 0;
+  double radius = 0;
+  ZORMathVector axis;
+};
+
+// One side of a measure between. An infinite extent turns a straight side into its line and a flat
+// one into its plane, and leaves any other as it is.
+struct ZORFacettedSide {
+  const ZORRepPath& path;
+  ZORExtent extent = ZORExtent::Finite;
+  ZORMathPoint pick{};
+};
+
+struct ZORFacettedGap {
+  double distance = 0;
+  ZORMathPoint point1;
+  ZORMathPoint point2;
+  // Each side's path, prolonged to the face, edge or vertex on which its point lies.
+  ZORRepPath element1;
+  ZORRepPath element2;
+};
+
+struct ZORCurveSpan {
+  double chord = 0;
+  double lengthAlongCurve = 0;
+};
+
+struct ZORArcSection {
+  ZORMathPoint centre;
+  double radius = 0;
+  double length = 0;
+  double angle = 0;
+};
+
+// Measures on the tessellation that rep paths show. A path stands for everything below its last
+// rep but symbols of planes and axes, or for the sub-elements that it lists, placed by the matrices
+// along it. Points are in the coordinates of the scene, lengths in millimetres, angles in degrees.
+class ZORSiInMeasure {
+ public:
+  // Whether hidden reps are measured too. They are not by default.
+  void SetIsNoShow(bool includeHidden) { includeHidden_ = includeHidden; }
+
+  // This host has one family of entities, which every choice includes.
+  void SetEntityTypesToInclude(ZOREntityTypes types) { entityTypes_ = types; }
+  ZOREntityTypes GetEntityTypesToInclude() const { return entityTypes_; }
+
+  // `pointCount` receives the number of points that belong to no edge or face.
+  ZORMeasureCategory DetermineCategory(const ZORRepPath& path, int* pointCount = nullptr) const;
+
+  // The first point of a path that shows points only.
+  std::optional<ZORMathPoint> MeasurePoint(const ZORRepPath& path) const;
+
+  // Nothing unless the path shows polylines only. Pieces that do not join up are a `Curve`.
+  std::optional<ZORFacettedEdge> MeasureEdge(const ZORRepPath& path) const;
+
+  // Nothing unless the path shows one flat surface. The normal is the side its triangles face.
+  std::optional<ZORMathPlane> MeasurePlane(const ZORRepPath& path) const;
+
+  // The minimum distance; nothing when a side shows nothing.
+  std::optional<ZORFacettedGap> MeasureBetween(const ZORFacettedSide& first,
+                                               const ZORFacettedSide& second) const;
+
+  // Nothing unless each side is straight or flat. Two lines or two planes give the angle of the
+  // sector that holds both picks, a line and a plane the acute angle, parallel sides 0.
+  std::optional<double> MeasureAngleBetween(const ZORFacettedSide& first,
+                                            const ZORFacettedSide& second) const;
+
+  // Between the points nearest to the picks, by the shortest way along the polylines of both paths;
+  // nothing when no way joins them.
+  std::optional<ZORCurveSpan> MeasureBetweenCurveCurve(const ZORFacettedSide& first,
+                                                       const ZORFacettedSide& second) const;
+
+  // Where points and edges of one side meet the other side. Two surfaces give no point.
+  std::vector<ZORMathPoint> Intersect(const ZORFacettedSide& first,
+                                      const ZORFacettedSide& second) const;
+
+  // The one plane that holds the points and edges of both paths; nothing when they are skew or in
+  // line, or when a path shows a surface.
+  std::optional<ZORMathPlane> PlaneBetween(const ZORRepPath& first, const ZORRepPath& second) const;
+
+  // The geometry-holding rep below the path that comes nearest to the point, or null.
+  ZORRep* ClosestRepToPoint(const ZORRepPath& path, const ZORMathPoint& point) const;
+
+  // The point at `ratio` of the arc of `angle` from `start` to `end`. The ends and the angle give
+  // the sense; `axis` decides only when the ends are in line with the centre.
+  static ZORMathPoint PtOnArc(const ZORMathPoint& start, const ZORMathPoint& end,
+                              const ZORMathPoint& centre, double angle, double radius,
+                              const ZORMathVector& axis, double ratio);
+
+  // The arc from `start` through `middle` to `end`, of up to 360 degrees. Points in line or
+  // coincident give angle, radius and length 0, centred half-way between the ends.
+  static ZORArcSection MeasureArcSection(const ZORMathPoint& start, const ZORMathPoint& middle,
+                                         const ZORMathPoint& end);
+
+  static double MeasureBetweenPtPt(const ZORMathPoint& first, const ZORMathPoint& second);
+
+ private:
+  bool includeHidden_ = false;
+  ZOREntityTypes entityTypes_{};
+};
