@@ -6,7 +6,7 @@
 #include "ZORGeoFactory.h"
 
 // The body of an axis system, drawn `size` millimetres large. Vertex 0 is its origin, edges 0 to 2
-// are its X, Y and Z axes, faces 0 to 2 its XY, YZ and ZX planes.
+// are its X, Y and Z axes, faces 0 to 2 the planes normal to them.
 ZORBody_var ZORCreateAxisSystemBody(const ZORMathAxis& axis, double size);
 
 // For a cell of such a body, the origin of its axis system.
