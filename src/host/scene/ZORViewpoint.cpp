@@ -1,0 +1,85 @@
+#include "ZORViewpoint.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The room left around a reframed box.
+constexpr double kReframeMargin = 1.1;
+// Under a perspective projection, points at or behind the eye count as lying this share of the
+// focus distance before it.
+constexpr double kNearestDepth = 1e-6;
+
+}  // namespace
+
+ZORMathVector ZOR3DViewpoint::GetRightDirection() const { return sight_.Cross(up_).Normalized(); }
+
+void ZOR3DViewpoint::SetDirections(const ZORMathVector& sight, const ZORMathVector& up) {
+  sight_ = sight.Normalized();
+  up_ = up.Normalized();
+}
+
+double ZOR3DViewpoint::GetHalfHeight() const {
+  return focus_ * std::tan(angle_ * ZORDegreeToRadian);
+}
+
+void ZOR3DViewpoint::Reframe(const ZORMathBox& box, const ZORViewport& viewport) {
+  if (box.IsEmpty()) return;
+  const double radius = box.Diagonal() / 2;
+  const double narrowing = std::max(1.0, static_cast<double>(viewport.height) / viewport.width);
+  if (radius > 0) focus_ *= kReframeMargin * narrowing * radius / GetHalfHeight();
+  origin_ = box.Centre() - sight_ * focus_;
+}
+
+ZOR3DViewpoint ZOR3DViewpoint::Transformed(const ZORMathTransformation& matrix) const {
+  ZOR3DViewpoint moved = *this;
+  moved.origin_ = matrix * origin_;
+  moved.focus_ = (matrix * sight_).Norm() * focus_;
+  moved.SetDirections(matrix * sight_, matrix * up_);
+  return moved;
+}
+
+double ZOR3DViewpoint::GetPixelSize(const ZORMathPoint& point, const ZORViewport& viewport) const {
+  const double atTarget = 2 * GetHalfHeight() / viewport.height;
+  if (projection_ == ZORProjectionType::Parallel) return atTarget;
+  return atTarget * std::max((point - origin_).Dot(sight_) / focus_, kNearestDepth);
+}
+
+ZORRay ZOR3DViewpoint::ComputeRayFromPixel(const ZORMathPoint2D& pixel,
+                                           const ZORViewport& viewport) const {
+  const double size = GetPixelSize(GetTarget(), viewport);
+  const ZORMathVector aside = GetRightDirection() * ((pixel.x - viewport.width / 2.0) * size) +
+                              up_ * ((viewport.height / 2.0 - pixel.y) * size);
+  if (projection_ == ZORProjectionType::Parallel) return {origin_ + aside, sight_};
+  return {origin_, (sight_ * focus_ + aside).Normalized()};
+}
+
+ZORMathPoint2D ZOR3DViewpoint::ComputePixelFromModel(const ZORMathPoint& point,
+                                                     const ZORViewport& viewport) const {
+  const double size = GetPixelSize(point, viewport);
+  const ZORMathVector offset = point - origin_;
+  return {viewport.width / 2.0 + offset.Dot(GetRightDirection()) / size,
+          viewport.height / 2.0 - offset.Dot(up_) / size};
+}
+
+ZOR2DViewpoint::ZOR2DViewpoint(const ZORMathPoint2D& origin, double scale)
+    : origin_(origin), scale_(scale), reps_(MakeRef<ZOR2DBagRep>()) {}
+
+void ZOR2DViewpoint::AddRep(const ZORRep_var& rep) {
+  if (rep && !rep->IsChildOf(*reps_)) reps_->AddChild(rep);
+}
+
+ZORMathPoint2D ZOR2DViewpoint::ComputeModelFromPixel(const ZORMathPoint2D& pixel,
+                                                     const ZORViewport& viewport) const {
+  const ZORMathPoint point = As3DViewpoint(viewport).ComputeRayFromPixel(pixel, viewport).origin;
+  return {point.x, point.y};
+}
+
+ZOR3DViewpoint ZOR2DViewpoint::As3DViewpoint(const ZORViewport& viewport) const {
+  const double halfHeight = viewport.height * viewport.mmPerPixel / (2 * scale_);
+  ZOR3DViewpoint camera;
+  camera.SetFocusDistance(camera.GetFocusDistance() * halfHeight / camera.GetHalfHeight());
+  camera.SetOrigin({origin_.x, origin_.y, camera.GetFocusDistance()});
+  return camera;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ZORMathPoint.h"
+#include "ZORMathVector.h"
+#include "ZORPathElement.h"
+
+// Where a pick met an element, in the coordinates of the scene.
+class ZORGraphicElementIntersection : public virtual ZORBaseUnknown {
+  ZOR_CLASS(ZORGraphicElementIntersection, ZORBaseUnknown)
+
+  ZORGraphicElementIntersection(const ZORMathPoint& point, const ZORMathVector& normal)
+      : point_(point), normal_(normal) {}
+
+  const ZORMathPoint& GetPoint() const { return point_; }
+  const ZORMathVector& GetNormal() const { return normal_; }
+
+ private:
+  ZORMathPoint point_;
+  ZORMathVector normal_;
+};
+
+// A path that was picked in a viewer. It carries the intersection, which `SearchObject` finds
+// and `Clone` keeps, but which is not one of its elements.
+class ZORGraphicPathElement : public ZORPathElement {
+  ZOR_CLASS(ZORGraphicPathElement, ZORPathElement)
+
+  ZORGraphicPathElement(const ZORPathElement& path, const ZORMathPoint& point,
+                        const ZORMathVector& normal)
+      : ZORPathElement(path.Elements()),
+        intersection_(MakeRef<ZORGraphicElementIntersection>(point, normal)) {}
+
+  const ZORGraphicElementIntersection& GetIntersection() const { return *intersection_; }
+
+  ZORPathElement_var Clone() const override {
+    return MakeRef<ZORGraphicPathElement>(*this, intersection_->GetPoint(),
+                                          intersection_->GetNormal());
+  }
+  ZORBaseUnknown_var SearchObject(std::string_view name) const override {
+    if (name == ZORGraphicElementIntersection::ClassName()) return intersection_;
+    return ZORPathElement::SearchObject(name);
+  }
+
+ private:
+  ZORVar<ZORGraphicElementIntersection> intersection_;
+};
+using ZORGraphicPathElement_var = ZORVar<ZORGraphicPathElement>;

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "ZORBaseUnknown.h"
+#include "ZORGraphicAttributeSet.h"
+#include "ZORI3DGeoVisu.h"
+#include "ZORMathBox.h"
+#include "ZORMathTransformation.h"
+#include "ZORMesh.h"
+
+class ZORRender;
+class ZORRep;
+class ZORRepPath;
+using ZORRep_var = ZORVar<ZORRep>;
+
+// Which attributes of a bag override those of the reps below it.
+enum class ZORInheritanceMode { None = 0, Color = 0x1004 };
+
+// A node of the scene: a bag of children under a matrix, or a leaf with geometry. A rep may lie
+// in any number of bags, and lives as long as a bag, a path or a handle holds it.
+//
+// A rep can stand in a path element, where it is its own visualisation.
+class ZORRep : public ZORI3DGeoVisu {
+  ZOR_CLASS(ZORRep, ZORBaseUnknown)
+
+  ~ZORRep() override;
+
+  ZORRep* GiveRep() override { return this; }
+  ZORRep* GetRep() override { return this; }
+
+  // Empty for a leaf. The order is that in which they were added.
+  const std::vector<ZORRep_var>& GetChildren() const { return children_; }
+  virtual bool IsBag() const { return false; }
+  // From the children's frame to that of the bags holding this rep; null for the identity.
+  const ZORMathTransformation* GetMatrix() const { return matrix_.get(); }
+
+  // The pieces of a leaf's geometry; a bag has none.
+  virtual int GetSubElementCount() const { return 0; }
+  // Null for a piece whose shape depends on the view, such as an arrow or a text.
+  virtual ZORMeshRef GetMesh(int /*subElement*/) const { return nullptr; }
+
+  // The box of all meshes at and below this rep, hidden ones included, after its own matrix.
+  const ZORMathBox& GetBox() const;
+  // The tree over the children's boxes, before this rep's matrix; item i is child i. Built on
+  // first use and kept until something below changes.
+  const ZORBoxTree& GetChildTree() const;
+  // True when something at or below this rep is sized on the screen, and so lies in no box.
+  bool HasScreenParts() const;
+  // The positions of the children that have screen parts.
+  std::span<const std::uint32_t> GetChildrenWithScreenParts() const;
+
+  const ZORGraphicAttributeSet& GetGraphicAttributeSet() const { return attributes_; }
+  ZORGraphicAttributeSet& GetGraphicAttributeSet() { return attributes_; }
+  void SetGraphicAttributeSet(const ZORGraphicAttributeSet& set) { attributes_ = set; }
+  void SetColor(ZORColorIndex color) { attributes_.SetColor(color); }
+  bool IsHidden() const { return attributes_.IsHidden(); }
+  void SetHidden(bool hidden) { attributes_.SetHidden(hidden); }
+  ZORInheritanceMode GetInheritanceMode() const { return inheritance_; }
+  void SetInheritanceMode(ZORInheritanceMode mode) { inheritance_ = mode; }
+
+  // True for an edge or a vertex that only bounds a face or an edge of its body.
+  bool IsBoundary() const { return boundary_; }
+  void SetBoundary(bool boundary) { boundary_ = boundary; }
+
+  // The object that this rep shows, while it lives. A pick puts it into the path.
+  ZORBaseUnknown_var GetModel() const;
+  void SetModel(ZORBaseUnknown* model);
+
+  // Puts `replacement` at this rep's place in every bag that holds it; null takes it out.
+  void ReplaceInBags(const ZORRep_var& replacement);
+  bool IsChildOf(const ZORRep& bag) const;
+
+  // Draws this rep and what lies below it, unless it is hidden.
+  virtual void DrawShading(ZORRender& render);
+  // Draws this rep as part of a highlighted path.
+  virtual void DrawPath(ZORRender& render) { DrawShading(render); }
+
+ protected:
+  ZORRep();
+
+  // Null is ignored.
+  void AddChild(const ZORRep_var& child);
+  // A rep that is no child is ignored.
+  void RemoveChild(const ZORRep* child);
+  void SetMatrix(const ZORMathTransformation& matrix);
+  // Drops the cached boxes and trees of this rep and of the bags above it.
+  void GeometryChanged();
+  virtual bool IsScreenSized() const { return false; }
+  // Draws a leaf's geometry or a bag's children; the render already has attributes and matrix.
+  virtual void DrawContent(ZORRender& render);
+
+ private:
+  struct Extent;
+  Extent& GetExtent() const;
+  void ForgetBag(const ZORRep* bag);
+
+  std::vector<ZORRep_var> children_;
+  // One entry for each place in a bag; a bag removes its entries before it dies.
+  std::vector<ZORRep*> bags_;
+  std::unique_ptr<ZORMathTransformation> matrix_;
+  mutable std::unique_ptr<Extent> extent_;
+  ZORWeak<ZORBaseUnknown> model_;
+  ZORGraphicAttributeSet attributes_;
+  ZORInheritanceMode inheritance_ = ZORInheritanceMode::None;
+  bool boundary_ = false;
+};
+
+class ZOR3DRep : public ZORRep {
+  ZOR_CLASS(ZOR3DRep, ZORRep)
+};
+using ZOR3DRep_var = ZORVar<ZOR3DRep>;
+
+// A rep in the plane z = 0.
+class ZOR2DRep : public ZORRep {
+  ZOR_CLASS(ZOR2DRep, ZORRep)
+};
+using ZOR2DRep_var = ZORVar<ZOR2DRep>;
