@@ -17,7 +17,7 @@ class ZORChangeSet {
 
   // The three stages of an undo or a redo. Listeners run in the first and the last.
   void AnnounceDepartures() const;
-  void Exchange();
+  void Exchange(ZORDocument& document);
   void AnnounceArrivals(ZORDocument& document) const;
 
  private:

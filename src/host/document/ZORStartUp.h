@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+#include "ZORBaseUnknown.h"
+
+class ZORFeature;
+
 struct ZORAttributeDeclaration {
   bool isList = false;
   // What an integer without a value reads.
@@ -19,6 +23,8 @@ class ZORStartUp {
   static bool IsCatalogReadable(std::string_view catalog);
 
   const ZORAttributeDeclaration* Find(std::string_view attribute) const;
+  // An instance that belongs to no document yet.
+  ZORVar<ZORFeature> MakeFeature() const;
 
   std::string catalog;
   // Also the late type of its instances.

@@ -24,7 +24,7 @@ class ZORContainer : public ZORDocumentObject,
   std::vector<ZORFeature*> GetMembers() const;
 
   // The members that are drawn directly in this container.
-  std::vector<ZORFeature*> GetDisplayedMembers() const;
+  std::vector<ZORVar<ZORFeature>> GetDisplayedMembers() const;
 
   bool IsAnnotation() const override { return true; }
   std::vector<ZORBaseUnknown_var> ListMembers(std::string_view interfaceName) const override;

@@ -75,7 +75,7 @@ using ZORICutAndPastable_var = ZORVar<ZORICutAndPastable>;
 // A feature.
 class ZORISpecObject : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORISpecObject)
-  // The name given at instantiation; the type name when that was empty.
+  // The name given at instantiation; the alias when that was empty.
   virtual std::string GetName() const = 0;
   // The late type, such as "MEASURE".
   virtual std::string GetTypeName() const = 0;

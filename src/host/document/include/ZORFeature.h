@@ -7,6 +7,7 @@
 
 #include "ZORDocumentObject.h"
 
+class ZORContainer;
 class ZORStartUp;
 
 // An object with attributes, a father and ordered children.
@@ -29,6 +30,9 @@ class ZORFeature : public ZORDocumentObject,
   std::size_t GetChildCount() const;
   // Throws ZORError when the feature would stand under itself.
   void SetFatherFeature(ZORFeature* father);
+  bool IsAtOrBelow(const ZORFeature& top) const;
+  // The live features behind all references and links.
+  std::vector<ZORFeature*> GetInputs() const;
   // The live feature behind a reference, or null.
   ZORFeature* GetReference(std::string_view name, int index = 0) const;
 
@@ -92,10 +96,8 @@ class ZORFeature : public ZORDocumentObject,
   std::string_view GetDeleteEvent() const override;
 
  private:
-  friend class ZORDocument;
-  friend class ZORDocumentReader;
   friend class ZORDocumentWriter;
-  friend class ZOROsmSUHandler;
+  friend class ZORStartUp;
 
   void Place(ZORFeature* father);
   bool IsList(std::string_view name) const;

@@ -1,0 +1,194 @@
+#include <fstream>
+#include <limits>
+#include <utility>
+
+#include "ZORBlob.h"
+#include "ZORContainer.h"
+#include "ZORDocumentContents.h"
+#include "ZORDocumentFile.h"
+#include "ZORError.h"
+#include "ZORFeature.h"
+#include "ZORStartUp.h"
+#include "ZORSystem.h"
+
+namespace {
+
+// Deeper than any product structure; it keeps the walks of a document off the end of the stack.
+constexpr int kDeepestNesting = 1000;
+
+// Counters stay in the lower half of their range, so that counting on cannot overflow.
+template <class T>
+bool LeavesRoom(T counter) {
+  return std::cmp_greater_equal(counter, 0) && counter < std::numeric_limits<T>::max() / 2;
+}
+
+void Require(bool condition) {
+  if (!condition) throw ZORError("its contents do not fit together");
+}
+
+}  // namespace
+
+bool ZORDocument::IsDocumentFile(const std::string& path) {
+  std::string start(kDocumentSignature.size(), '\0');
+  std::ifstream(path, std::ios::binary).read(start.data(), std::ssize(start));
+  return start == kDocumentSignature;
+}
+
+ZORDocument_var ZORDocument::Open(const std::string& path) {
+  const std::string file = ReadWholeFile(path);
+  try {
+    ZORDocument_var document = ZORDocumentReader::Read(file);
+    document->contents_->path = path;
+    return document;
+  } catch (const ZORError& error) {
+    throw ZORError("cannot open " + path + ": " + error.what());
+  }
+}
+
+ZORDocument_var ZORDocumentReader::Read(std::string_view file) {
+  if (!file.starts_with(kDocumentSignature)) throw ZORError("it is not a Torrimex document");
+  ZORByteReader header(file.substr(kDocumentSignature.size()));
+  if (const std::uint64_t version = header.GetFixed(); version != kDocumentVersion) {
+    throw ZORError("it has format version " + std::to_string(version) +
+                   ", and this program reads version " + std::to_string(kDocumentVersion));
+  }
+  const std::uint64_t checksum = header.GetFixed();
+  if (checksum != ZORChecksum(header.GetRest())) throw ZORError("it is damaged or incomplete");
+  return ZORDocumentReader(header.GetRest()).ReadBody();
+}
+
+ZORDocument_var ZORDocumentReader::ReadBody() {
+  document_ = ZORDocument_var::Adopt(new ZORDocument(in_.GetString()));
+  ZORDocumentContents& contents = *document_->contents_;
+  contents.lastId = GetId();
+  contents.lastSerial = in_.GetSigned();
+  Require(LeavesRoom(contents.lastSerial));
+  for (std::size_t left = in_.GetCount(); left > 0; --left) {
+    const std::string_view kind = in_.GetString();
+    blobs_.push_back(ZORBlob::Read(kind, in_.GetString()));
+  }
+  for (std::size_t left = in_.GetCount(); left > 0; --left) ReadIdentity();
+  for (const auto& [id, object] : contents.objects) ReadState(*object);
+  contents.root = GetId();
+  for (const auto& [id, object] : contents.objects) {
+    CheckPlace(*object);
+    object->Enlist();
+  }
+  Require(in_.GetRest().empty() &&
+          contents.containers.contains(ZORDocumentContents::kRootContainer));
+  for (const auto& [id, object] : contents.objects) object->DropCaches();
+  return document_;
+}
+
+void ZORDocumentReader::ReadIdentity() {
+  ZORDocumentContents& contents = *document_->contents_;
+  const ZORDocumentObject::Id id = GetId();
+  const ZORVar<ZORDocumentObject> object = MakeObject();
+  object->document_ = document_.Get();
+  object->id_ = id;
+  object->state_->removed = false;
+  Require(id != ZORObjectState::kNone && id <= contents.lastId &&
+          contents.objects.emplace(id, object).second);
+}
+
+ZORVar<ZORDocumentObject> ZORDocumentReader::MakeObject() {
+  const auto kind = static_cast<ZORSavedObjectKind>(GetInt());
+  const std::string_view lateType = in_.GetString();
+  ZORVar<ZORDocumentObject> object;
+  if (kind == ZORSavedObjectKind::Container) {
+    object = MakeRef<ZORContainer>();
+    object->SetLateType(lateType);
+  } else if (kind == ZORSavedObjectKind::RegisteredFeature) {
+    object = ZORDocumentObject::Instantiate(lateType);
+  } else if (kind == ZORSavedObjectKind::CatalogFeature) {
+    const ZORStartUp* startUp = ZORStartUp::Find(in_.GetString(), lateType);
+    if (startUp) object = startUp->MakeFeature();
+  }
+  if (!object) throw ZORError("it holds a kind of feature that this program does not know");
+  return object;
+}
+
+template <class T>
+std::vector<T> ZORDocumentReader::GetList() {
+  std::vector<T> values;
+  for (std::size_t left = in_.GetCount(); left > 0; --left) Get(values.emplace_back());
+  return values;
+}
+
+void ZORDocumentReader::ReadState(ZORDocumentObject& object) {
+  ZORObjectState& state = *object.state_;
+  state.upToDate = in_.GetUnsigned() != 0;
+  Get(state.stamp);
+  state.container = GetId();
+  state.father = GetId();
+  state.displayFather = GetId();
+  Get(state.rank);
+  Get(state.number);
+  Get(state.name);
+  Get(state.alias);
+  Get(state.instantiationName);
+  state.visProperties = GetList<int>();
+  state.attributes = GetList<ZORAttribute>();
+  const std::int64_t lastSerial = document_->contents_->lastSerial;
+  Require(state.stamp <= lastSerial && state.rank <= lastSerial && LeavesRoom(state.number));
+}
+
+void ZORDocumentReader::CheckPlace(const ZORDocumentObject& object) const {
+  const ZORObjectState& state = object.State();
+  const auto* feature = dynamic_cast<const ZORFeature*>(&object);
+  if (!feature) {
+    Require(state.container == ZORObjectState::kNone && state.father == ZORObjectState::kNone);
+    return;
+  }
+  const ZORFeature* father = feature->GetFatherFeature();
+  Require(feature->GetOwningContainer() != nullptr);
+  Require(father ? !father->held_.contains(state.rank) : state.father == ZORObjectState::kNone);
+  for (int depth = 0; father; father = father->GetFatherFeature()) {
+    Require(++depth < kDeepestNesting);
+  }
+}
+
+ZORDocumentObject::Id ZORDocumentReader::GetId() {
+  const int id = GetInt();
+  Require(id >= 0);
+  return static_cast<ZORDocumentObject::Id>(id);
+}
+
+int ZORDocumentReader::GetInt() {
+  const std::int64_t value = in_.GetSigned();
+  Require(std::in_range<int>(value));
+  return static_cast<int>(value);
+}
+
+ZORDocumentObject* ZORDocumentReader::GetObject() {
+  const auto& objects = document_->contents_->objects;
+  const auto found = objects.find(GetId());
+  return found == objects.end() ? nullptr : found->second.Get();
+}
+
+void ZORDocumentReader::Get(ZORLink& link) {
+  ZORDocumentObject* owner = GetObject();
+  link = ZORLink(owner, std::string(in_.GetString()));
+}
+
+void ZORDocumentReader::Get(std::shared_ptr<const ZORBlob>& blob) {
+  const std::uint64_t position = in_.GetUnsigned();
+  Require(position < blobs_.size());
+  blob = blobs_[position];
+}
+
+template <std::size_t Alternative>
+ZORAttributeValues ZORDocumentReader::GetValues(std::uint64_t kind) {
+  if constexpr (Alternative < std::variant_size_v<ZORAttributeValues>) {
+    using List = std::variant_alternative_t<Alternative, ZORAttributeValues>;
+    if (kind == Alternative) return GetList<typename List::value_type>();
+    return GetValues<Alternative + 1>(kind);
+  } else {
+    throw ZORError("it holds a kind of attribute that this program does not know");
+  }
+}
+
+void ZORDocumentReader::Get(ZORAttribute& attribute) {
+  Get(attribute.name);
+  attribute.values = GetValues(in_.GetUnsigned());
+}
