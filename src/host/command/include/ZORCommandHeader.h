@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "ZORBaseUnknown.h"
+#include "ZORCommand.h"
 
 enum class ZORCommandHeaderState { Unavailable = 0, Available = 1, Running = 2 };
 
@@ -40,6 +40,7 @@ class ZORCommandHeader : public virtual ZORBaseUnknown {
   std::string commandClass_;
   std::string textArgument_;
   void* argument_ = nullptr;
+  ZORWeak<ZORCommand> started_;
   bool locked_ = false;
   bool runningMode_ = false;
 };

@@ -1,8 +1,6 @@
 #pragma once
 
-#include <memory>
 #include <string_view>
-#include <vector>
 
 #include "ZORFrmWindow.h"
 #include "ZORPathElement.h"
@@ -38,6 +36,7 @@ class ZORFrmEditor : public ZORIHideShow {
   static ZORFrmEditor* GetCurrentEditor();
 
   ~ZORFrmEditor() override;
+  // Ends the command of the editor that was current.
   void MakeCurrent();
 
   ZORDocument* GetDocument() const { return document_; }
@@ -49,9 +48,9 @@ class ZORFrmEditor : public ZORIHideShow {
   void SetUIActiveObject(const ZORPathElement& path);
 
   // What is highlighted, what lies under the cursor, and what is selected. Never null.
-  ZORHSO* GetHSO() const;
-  ZORPSO* GetPSO() const;
-  ZORCSO* GetCSO() const;
+  ZORHSO* GetHSO() const { return highlighted_; }
+  ZORPSO* GetPSO() const { return preselected_; }
+  ZORCSO* GetCSO() const { return selected_; }
 
   bool IsShowingVisibleSpace() const override { return showsVisibleSpace_; }
   void ShowVisibleSpace(bool visible) { showsVisibleSpace_ = visible; }
@@ -70,19 +69,20 @@ class ZORFrmEditor : public ZORIHideShow {
   bool Redo();
   bool CanUndo() const;
   bool CanRedo() const;
-  void BlockUndoRedo(bool blocked) { undoBlocked_ = blocked; }
 
  private:
   friend class ZORStateCommand;
-  struct Sets;
 
   ZORFrmEditor(ZORDocument* document, ZORViewer* viewer);
+  // Gives `replayed` back, after letting the selection follow the document.
+  bool FollowHistory(bool replayed);
 
   ZORVar<ZORDocument> document_;
   ZORFrmWindow_var window_;
   ZORPathElement_var uiActivePath_;
-  std::unique_ptr<Sets> sets_;
+  ZORVar<ZORHSO> highlighted_;
+  ZORVar<ZORPSO> preselected_;
+  ZORVar<ZORCSO> selected_;
   ZORWeak<ZORStateCommand> command_;
   bool showsVisibleSpace_ = true;
-  bool undoBlocked_ = false;
 };

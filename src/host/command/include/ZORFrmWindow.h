@@ -1,8 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "ZORBaseUnknown.h"
 
 class ZORViewer;
+
+// Dispatched by a viewer when its contextual menu, emptied, is about to open.
+inline constexpr std::string_view ZORContext = "ZORContext";
 
 // A document window. Special kinds of window are told apart by `IsAKindOf`.
 class ZORFrmWindow : public virtual ZORBaseUnknown {

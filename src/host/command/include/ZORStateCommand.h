@@ -2,7 +2,6 @@
 
 #include <deque>
 #include <functional>
-#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -10,8 +9,9 @@
 #include "ZORDialogAgent.h"
 #include "ZORUnicodeString.h"
 
-class ZORCommandHistory;
+class ZORDocument;
 class ZORFrmEditor;
+struct ZORUndoActions;
 
 // A step of a dialogue: its prompt, and the agents that listen meanwhile.
 class ZORDialogState {
@@ -86,10 +86,6 @@ class ZORStateCommand : public ZORCommand {
   bool IsListening() const;
   // Tries the transitions; `modified` is the agent that has just got a value, if any.
   void Evaluate(ZORDialogAgent* modified = nullptr);
-  bool CanUndoStep() const;
-  bool CanRedoStep() const;
-  void UndoStep();
-  void RedoStep();
 
  protected:
   virtual void BuildGraph() = 0;
@@ -129,17 +125,21 @@ class ZORStateCommand : public ZORCommand {
   };
   enum class Phase { Constructed, Active, Suspended, Ended };
 
-  void RunPasses(ZORDialogAgent* modified);
+  void RunStep(ZORDialogAgent* modified);
+  void FireTransitions(ZORDialogAgent* modified, std::vector<const Transition*>& fired);
+  ZORUndoActions UndoActionsOf(const std::vector<const Transition*>& fired);
   const Transition* FireFirstTransition();
   void EnterState(ZORDialogState* state);
   void ConsumeCurrentSelection();
+  void CloseUndoGroup();
 
   ZORWeak<ZORFrmEditor> editor_;
+  // Its history holds an open group from the construction to the end.
+  ZORVar<ZORDocument> document_;
   std::deque<ZORDialogState> states_;
   std::vector<ZORVar<ZORDialogAgent>> agents_;
   std::deque<Transition> transitions_;
   std::vector<ZORPathElementAgent*> selectionClients_;
-  std::unique_ptr<ZORCommandHistory> history_;
   ZORDialogState* current_ = nullptr;
   ZORDialogAgent* lastModified_ = nullptr;
   // Agents that got a value while the transitions were being tried.
