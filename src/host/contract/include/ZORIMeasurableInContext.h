@@ -46,7 +46,8 @@ class ZORIMeasurableInContext : public virtual ZORIMeasurable {
   virtual std::optional<ZORMathPoint> GetCenter() = 0;
   // Of a circle, a cylinder or a sphere.
   virtual std::optional<double> GetRadius() = 0;
-  // The unit direction of a line, or of the axis of a cylinder, a cone or a circle. An arc turns
+  // The unit direction of a line, or of the axis of a cylinder, a cone or a circle, or the
+  // outward normal of a plane face. An arc turns
   // counter-clockwise about its axis.
   virtual std::optional<ZORMathVector> GetAxis() = 0;
   // What an arc spans, up to 360.

@@ -7,6 +7,10 @@
 #include "ZORIGeometricalElement.h"
 #include "ZORShapedFeature.h"
 
+// What a part's first body and first geometrical set are called.
+inline constexpr const char* kMainBodyName = "PartBody";
+inline constexpr const char* kMainSetName = "Geometrical Set.1";
+
 // A solid, a surface, a curve or a point of a body feature.
 class ZORGeometricFeature : public ZORShapedFeature,
                             public ZORIGeometricalElement,

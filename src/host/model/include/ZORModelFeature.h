@@ -18,7 +18,9 @@ class ZORModelFeature : public ZORFeature,
                         public ZORIBuildPath {
   ZOR_CLASS(ZORModelFeature, ZORFeature)
   // The children without the annotations.
-  std::vector<ZORModelFeature*> GetModelChildren() const;
+  std::vector<ZORModelFeature*> GetModelChildren() const {
+    return GetChildrenOfClass<ZORModelFeature>();
+  }
   // What lies one step further down a selection path: the children, or a leaf product's part.
   virtual std::vector<ZORModelFeature*> GetPathChildren() const { return GetModelChildren(); }
   // From this feature's coordinates to those of the one above it in a path.
@@ -36,6 +38,16 @@ class ZORModelFeature : public ZORFeature,
   ZORRep_var BuildRep() override;
 
  protected:
+  template <class T>
+  std::vector<T*> GetChildrenOfClass() const {
+    std::vector<T*> children;
+    for (ZORFeature* child : GetChildren()) {
+      if (auto* fitting = dynamic_cast<T*>(child)) children.push_back(fitting);
+    }
+    return children;
+  }
+  // `kind`, a dot and a number above that of every child so named.
+  std::string NextChildName(const std::string& kind) const;
   // A new last child. `fill` writes its attributes before it is drawn and announced.
   template <class T, class Fill>
   T& AddChild(std::string_view lateType, const std::string& name, Fill fill) {

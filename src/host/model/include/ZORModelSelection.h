@@ -9,8 +9,8 @@ class ZORModelProduct;
 
 enum class ZORSelectionKind { Vertex, Edge, Face, Body, Part };
 
-// The shown element of that kind that comes nearest to a point in root coordinates; the first of
-// several that are equally near. The path carries the element's nearest point, exactly, as its
+// The shown element of that kind that comes nearest to a point in root coordinates; of several that
+// are equally near, always the same. The path carries the element's nearest point, exactly, as its
 // pick. An element of a sketch counts as a vertex or an edge. Empty when there is no such element.
 ZORGraphicPathElement_var SelectNearest(ZORDocument& document, ZORSelectionKind kind,
                                         const ZORMathPoint& point);

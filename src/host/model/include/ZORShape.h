@@ -19,6 +19,12 @@ struct ZORShapeForm {
   std::optional<ZORMathVector> axis;
   std::optional<double> radius;
   std::optional<double> angle;
+  // Of a cylinder, whose point lies half-way along it.
+  std::optional<double> axialLength;
+
+  // The form of anything of that dimension; several points have none.
+  static ZORShapeForm OfDimension(int dimension);
+  ZORShapeForm Placed(const ZORMathTransformation& position) const;
 };
 
 // A body that never changes, with what is worked out from it once, on first need. Features, their

@@ -33,6 +33,8 @@ class ZORSketch : public ZORModelFeature, public ZORISketch {
   ZORSketchElement& AddElement(const ZORVar<ZORBody>& flatBody, const std::string& kind);
 
   std::vector<ZORVar<ZORBody>> GetResultBodies() override;
+  // The result bodies.
+  std::vector<ZORPlacedShape> GetPlacedShapes() override;
 
  private:
   friend class ZORModelPart;

@@ -1,0 +1,147 @@
+#include "ShapeMesh.h"
+
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepGProp_Face.hxx>
+#include <BRepMesh_IncrementalMesh.hxx>
+#include <BRep_Tool.hxx>
+#include <Bnd_Box.hxx>
+#include <GCPnts_TangentialDeflection.hxx>
+#include <Poly_PolygonOnTriangulation.hxx>
+#include <Poly_Triangulation.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "Kernel.h"
+
+namespace {
+
+// The mesher takes its limits as aims and overshoots them on doubly curved faces.
+constexpr double kSagMargin = 0.4;
+constexpr double kAngleMargin = 0.9;
+
+double SagOf(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  BRepBndLib::AddOptimal(shape, box, /*useTriangulation=*/false);
+  const double diagonal = box.IsVoid() ? 0.0 : std::sqrt(box.SquareExtent());
+  return std::max(diagonal * kMeshSagRatio * kSagMargin, Precision::Confusion());
+}
+
+void Triangulate(const TopoDS_Shape& shape, double sag) {
+  IMeshTools_Parameters parameters;
+  parameters.Deflection = sag;
+  parameters.DeflectionInterior = sag;
+  parameters.Angle = kMeshFacetAngle * kAngleMargin;
+  parameters.AngleInterior = parameters.Angle;
+  const BRepMesh_IncrementalMesh mesher(shape, parameters);
+}
+
+// At a pole or an apex the surface has no normal; the triangles around the point give it one.
+void FillMissingNormals(ZORFaceMesh& mesh) {
+  std::vector<ZORMathVector> around(mesh.points.size());
+  for (const auto& [a, b, c] : mesh.triangles) {
+    const ZORMathVector normal =
+        (mesh.points[b] - mesh.points[a]).Cross(mesh.points[c] - mesh.points[a]);
+    for (const std::uint32_t corner : {a, b, c}) around[corner] += normal;
+  }
+  for (std::size_t i = 0; i < mesh.normals.size(); ++i) {
+    if (mesh.normals[i].Norm() < Precision::Confusion()) mesh.normals[i] = around[i];
+    mesh.normals[i].Normalize();
+  }
+}
+
+ZORFaceMesh MeshOfFace(const TopoDS_Face& face) {
+  ZORFaceMesh mesh;
+  TopLoc_Location place;
+  const Handle(Poly_Triangulation) source = BRep_Tool::Triangulation(face, place);
+  if (source.IsNull()) return mesh;
+
+  const BRepGProp_Face surface(face);
+  for (int node = 1; node <= source->NbNodes(); ++node) {
+    gp_Pnt onSurface;
+    gp_Vec normal;
+    surface.Normal(source->UVNode(node).X(), source->UVNode(node).Y(), onSurface, normal);
+    mesh.points.push_back(kernel::ToPoint(source->Node(node).Transformed(place)));
+    mesh.normals.push_back(kernel::ToVector(normal));
+  }
+  for (int index = 1; index <= source->NbTriangles(); ++index) {
+    const auto corner = [&](int rank) {
+      return static_cast<std::uint32_t>(source->Triangle(index)(rank) - 1);
+    };
+    mesh.triangles.push_back({corner(1), corner(2), corner(3)});
+    if (face.Orientation() == TopAbs_REVERSED)
+      std::swap(mesh.triangles.back()[1], mesh.triangles.back()[2]);
+  }
+  FillMissingNormals(mesh);
+  return mesh;
+}
+
+// An edge of a face takes that face's nodes; a free edge is sampled on its own.
+std::vector<ZORMathPoint> MeshOfEdge(const TopoDS_Edge& edge, double sag) {
+  std::vector<ZORMathPoint> points;
+  if (BRep_Tool::Degenerated(edge)) return points;
+
+  Handle(Poly_PolygonOnTriangulation) polygon;
+  Handle(Poly_Triangulation) nodes;
+  TopLoc_Location place;
+  BRep_Tool::PolygonOnTriangulation(edge, polygon, nodes, place);
+  if (!polygon.IsNull()) {
+    for (const int node : polygon->Nodes())
+      points.push_back(kernel::ToPoint(nodes->Node(node).Transformed(place)));
+    return points;
+  }
+  const GCPnts_TangentialDeflection samples(BRepAdaptor_Curve(edge), kMeshFacetAngle * kAngleMargin,
+                                            sag);
+  for (int i = 1; i <= samples.NbPoints(); ++i) points.push_back(kernel::ToPoint(samples.Value(i)));
+  return points;
+}
+
+// A seam closes a face on itself. It is no edge of the real part, so nobody should see or pick it.
+TopTools_MapOfShape SeamsOf(const TopoDS_Shape& shape) {
+  TopTools_MapOfShape seams;
+  for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
+    TopTools_MapOfShape met;
+    for (TopExp_Explorer edges(faces.Current(), TopAbs_EDGE); edges.More(); edges.Next()) {
+      if (!met.Add(edges.Current())) seams.Add(edges.Current());
+    }
+  }
+  return seams;
+}
+
+template <class Make>
+auto ForCells(const TopoDS_Shape& shape, int dimension, Make make) {
+  const TopTools_IndexedMapOfShape cells = kernel::MapCells(shape, dimension);
+  std::vector<decltype(make(shape))> made;
+  for (int i = 1; i <= cells.Extent(); ++i) made.push_back(make(cells(i)));
+  return made;
+}
+
+}  // namespace
+
+ZORBodyMesh MeshShape(const TopoDS_Shape& shape) {
+  // The mesher stores its triangles in the shape, where they would mislead the exact operators.
+  const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, /*copyGeom=*/false).Shape();
+  const double sag = SagOf(copy);
+  Triangulate(copy, sag);
+
+  ZORBodyMesh mesh;
+  mesh.faces = ForCells(copy, ZORCell::kFace,
+                        [](const TopoDS_Shape& face) { return MeshOfFace(TopoDS::Face(face)); });
+  const TopTools_MapOfShape seams = SeamsOf(copy);
+  mesh.edges = ForCells(copy, ZORCell::kEdge, [&](const TopoDS_Shape& edge) {
+    return seams.Contains(edge) ? std::vector<ZORMathPoint>() : MeshOfEdge(TopoDS::Edge(edge), sag);
+  });
+  mesh.vertices = ForCells(copy, ZORCell::kVertex, [](const TopoDS_Shape& vertex) {
+    return kernel::ToPoint(BRep_Tool::Pnt(TopoDS::Vertex(vertex)));
+  });
+  return mesh;
+}
+
+ZORBodyMesh MakeDisplayMesh(const ZORBody& body) {
+  return kernel::Call("tessellate a body", [&] { return MeshShape(kernel::ShapeOf(body)); });
+}

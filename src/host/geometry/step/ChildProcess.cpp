@@ -1,0 +1,101 @@
+#include "ChildProcess.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <string_view>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
+constexpr milliseconds kWaitSlice{250};
+constexpr std::size_t kReadBlock = 65536;
+
+bool WriteAll(int file, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(file, bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+// A crash is an expected end here: it leaves no message and no core file.
+void Silence() {
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDOUT_FILENO);
+  dup2(nowhere, STDERR_FILENO);
+  const rlimit noCore{0, 0};
+  setrlimit(RLIMIT_CORE, &noCore);
+}
+
+// Ends with `_exit`: the parent's buffers and exit handlers are not the child's to run.
+[[noreturn]] void BeChild(const std::function<std::string()>& work, int pipe) {
+  prctl(PR_SET_PDEATHSIG, SIGKILL);
+  Silence();
+  try {
+    _exit(WriteAll(pipe, work()) ? EXIT_SUCCESS : EXIT_FAILURE);
+  } catch (...) {
+    _exit(EXIT_FAILURE);
+  }
+}
+
+// False when the time limit passed before the child closed the pipe.
+bool ReadUntilClosed(int pipe, milliseconds limit, const std::function<void(int)>& onWait,
+                     std::string& output) {
+  const Clock::time_point start = Clock::now();
+  std::array<char, kReadBlock> block{};
+  int secondsTold = 0;
+  for (milliseconds spent{0}; spent < limit;
+       spent = std::chrono::duration_cast<milliseconds>(Clock::now() - start)) {
+    if (spent >= std::chrono::seconds(secondsTold + 1) && onWait) onWait(++secondsTold);
+    pollfd waiting{pipe, POLLIN, 0};
+    if (poll(&waiting, 1, static_cast<int>(std::min(kWaitSlice, limit - spent).count())) <= 0)
+      continue;
+    const ssize_t count = read(pipe, block.data(), block.size());
+    if (count == 0) return true;
+    if (count > 0) output.append(block.data(), static_cast<std::size_t>(count));
+  }
+  return false;
+}
+
+bool EndedWell(pid_t child) {
+  int status = 0;
+  while (waitpid(child, &status, 0) < 0) {
+    if (errno != EINTR) return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+}  // namespace
+
+ChildOutcome RunInChild(const std::function<std::string()>& work, milliseconds limit,
+                        const std::function<void(int)>& onWait) {
+  ChildOutcome outcome;
+  std::array<int, 2> ends{};
+  if (pipe2(ends.data(), O_CLOEXEC) != 0) return outcome;
+  const auto [readEnd, writeEnd] = ends;
+
+  const pid_t child = fork();
+  if (child == 0) BeChild(work, writeEnd);
+  close(writeEnd);
+  if (child > 0) {
+    const bool inTime = ReadUntilClosed(readEnd, limit, onWait, outcome.output);
+    if (!inTime) kill(child, SIGKILL);
+    outcome.end = EndedWell(child) ? ChildOutcome::End::Finished : ChildOutcome::End::Crashed;
+    if (!inTime) outcome.end = ChildOutcome::End::TimedOut;
+  }
+  close(readEnd);
+  return outcome;
+}

@@ -1,0 +1,174 @@
+#include "StepTranslation.h"
+
+#include <BRepCheck_Analyzer.hxx>
+#include <Interface_Check.hxx>
+#include <Interface_CheckIterator.hxx>
+#include <STEPCAFControl_Reader.hxx>
+#include <StepRepr_RepresentationItem.hxx>
+#include <TCollection_HAsciiString.hxx>
+#include <TDF_LabelIntegerMap.hxx>
+#include <TDataStd_Name.hxx>
+#include <TDocStd_Document.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TransferBRep.hxx>
+#include <Transfer_TransientProcess.hxx>
+#include <XCAFDoc_DocumentTool.hxx>
+#include <XCAFDoc_ShapeTool.hxx>
+#include <XSControl_TransferReader.hxx>
+#include <XSControl_WorkSession.hxx>
+#include <algorithm>
+#include <unordered_map>
+
+#include "Kernel.h"
+#include "mesh/ShapeBytes.h"
+#include "mesh/ShapeMesh.h"
+
+namespace {
+
+using ItemNames = std::unordered_map<const TopoDS_TShape*, std::string>;
+
+std::string Utf8(const TCollection_ExtendedString& text) {
+  return TCollection_AsciiString(text).ToCString();
+}
+
+std::string NameOf(const TDF_Label& label) {
+  Handle(TDataStd_Name) name;
+  return label.FindAttribute(TDataStd_Name::GetID(), name) ? Utf8(name->Get()) : std::string();
+}
+
+// The names that the file gives to its solids, surfaces, curves and points.
+ItemNames NamesOfItems(const Handle(Transfer_TransientProcess) & transfer) {
+  ItemNames names;
+  for (int i = 1; i <= transfer->NbMapped(); ++i) {
+    const auto item = Handle(StepRepr_RepresentationItem)::DownCast(transfer->Mapped(i));
+    if (item.IsNull() || item->Name().IsNull() || item->Name()->IsEmpty()) continue;
+    const TopoDS_Shape shape = TransferBRep::ShapeResult(transfer->MapItem(i));
+    const std::string name = item->Name()->ToCString();
+    if (!shape.IsNull() && name != "NONE") names.emplace(shape.TShape().get(), name);
+  }
+  return names;
+}
+
+int DimensionOf(const TopoDS_Shape& shape) {
+  switch (shape.ShapeType()) {
+    case TopAbs_SOLID:
+      return 3;
+    case TopAbs_SHELL:
+    case TopAbs_FACE:
+      return 2;
+    case TopAbs_WIRE:
+    case TopAbs_EDGE:
+      return 1;
+    default:
+      return 0;
+  }
+}
+
+int CountFailures(const Interface_CheckIterator& checks) {
+  int count = 0;
+  for (checks.Start(); checks.More(); checks.Next()) count += checks.Value()->HasFailed() ? 1 : 0;
+  return count;
+}
+
+// Turns the kernel's assembly document into definitions, each made once.
+class DefinitionCollector {
+ public:
+  DefinitionCollector(ZORStepFile& file, ItemNames names) : file_(file), names_(std::move(names)) {}
+
+  // `label` is a use of a definition, or a definition that nothing uses.
+  ZORStepInstance InstanceOf(const TDF_Label& label) {
+    TDF_Label definition = label;
+    if (!XCAFDoc_ShapeTool::GetReferredShape(label, definition)) return {{}, IndexOf(label), {}};
+    return {NameOf(label), IndexOf(definition),
+            kernel::ToTransformation(XCAFDoc_ShapeTool::GetLocation(label).Transformation())};
+  }
+
+  int BodyCount() const { return bodyCount_; }
+  int UnsoundBodyCount() const { return unsoundBodyCount_; }
+
+ private:
+  std::size_t IndexOf(const TDF_Label& label) {
+    if (const int* known = indices_.Seek(label)) return static_cast<std::size_t>(*known);
+    ZORStepDefinition definition{NameOf(label), {}, {}};
+    TDF_LabelSequence components;
+    if (XCAFDoc_ShapeTool::GetComponents(label, components)) {
+      for (const TDF_Label& component : components)
+        definition.instances.push_back(InstanceOf(component));
+    } else {
+      AddBodies(XCAFDoc_ShapeTool::GetShape(label), definition.bodies);
+    }
+    indices_.Bind(label, static_cast<int>(file_.definitions.size()));
+    file_.definitions.push_back(std::move(definition));
+    return file_.definitions.size() - 1;
+  }
+
+  void AddBodies(const TopoDS_Shape& shape, std::vector<ZORStepBody>& bodies) {
+    if (shape.IsNull()) return;
+    if (shape.ShapeType() != TopAbs_COMPOUND && shape.ShapeType() != TopAbs_COMPSOLID) {
+      bodies.push_back(BodyOf(shape));
+      return;
+    }
+    for (TopoDS_Iterator members(shape); members.More(); members.Next())
+      AddBodies(members.Value(), bodies);
+  }
+
+  ZORStepBody BodyOf(const TopoDS_Shape& shape) {
+    const auto named = names_.find(shape.TShape().get());
+    ZORStepBody body{
+        named == names_.end() ? "" : named->second, DimensionOf(shape), BytesOfShape(shape), {}};
+    // Meshing what the parent will restore proves that it can, and keeps the cells in its order.
+    const TopoDS_Shape restored = ShapeOfBytes(body.shape);
+    body.mesh = MeshShape(restored);
+    const bool hasHoles = std::ranges::any_of(
+        body.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
+    ++bodyCount_;
+    if (hasHoles || !BRepCheck_Analyzer(restored).IsValid()) ++unsoundBodyCount_;
+    return body;
+  }
+
+  ZORStepFile& file_;
+  ItemNames names_;
+  TDF_LabelIntegerMap indices_;
+  int bodyCount_ = 0;
+  int unsoundBodyCount_ = 0;
+};
+
+std::string WarningFor(int failedEntities, int unsoundBodies) {
+  if (failedEntities == 0 && unsoundBodies == 0) return {};
+  return "could be read only in part (faulty entities: " + std::to_string(failedEntities) +
+         ", unsound bodies: " + std::to_string(unsoundBodies) + "); measures on it may be wrong";
+}
+
+ZORStepFile Refusal(const char* reason) { return {{}, {}, reason}; }
+
+}  // namespace
+
+ZORStepFile TranslateStepFile(const std::string& path) {
+  XCAFDoc_ShapeTool::SetAutoNaming(false);
+  STEPCAFControl_Reader reader;
+  for (const auto mode :
+       {&STEPCAFControl_Reader::SetColorMode, &STEPCAFControl_Reader::SetLayerMode,
+        &STEPCAFControl_Reader::SetPropsMode, &STEPCAFControl_Reader::SetGDTMode,
+        &STEPCAFControl_Reader::SetMatMode, &STEPCAFControl_Reader::SetViewMode}) {
+    (reader.*mode)(false);
+  }
+  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+    return Refusal("is not a STEP file, or is cut short or damaged");
+  const Handle(XSControl_WorkSession) session = reader.Reader().WS();
+  const int loadFailures = CountFailures(session->ModelCheckList(/*complete=*/false));
+
+  Handle(TDocStd_Document) document = new TDocStd_Document("XmlXCAF");
+  XCAFDoc_DocumentTool::SetLengthUnit(document, 1, UnitsMethods_LengthUnit_Millimeter);
+  if (!reader.Transfer(document)) return Refusal("holds no geometry that can be read");
+  const Handle(Transfer_TransientProcess) transfer = session->TransferReader()->TransientProcess();
+
+  ZORStepFile file;
+  DefinitionCollector collector(file, NamesOfItems(transfer));
+  TDF_LabelSequence roots;
+  XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
+  for (const TDF_Label& root : roots) file.roots.push_back(collector.InstanceOf(root));
+  if (collector.BodyCount() == 0) return Refusal("holds no geometry that can be read");
+  file.warning = WarningFor(loadFailures + CountFailures(transfer->CheckList(/*erronly=*/true)),
+                            collector.UnsoundBodyCount());
+  return file;
+}

@@ -1,0 +1,128 @@
+#include "ZORShape.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "ShapeSums.h"
+#include "ZORCanonical.h"
+#include "ZORError.h"
+#include "ZORMassProperties.h"
+#include "ZORShapeMakers.h"
+
+namespace {
+
+constexpr std::string_view kBlobKind = "Shape";
+constexpr double kFullTurn = 360.0;
+
+const bool kKindRegistered =
+    ZORBlob::RegisterKind(kBlobKind, [](std::string_view bytes) -> std::shared_ptr<const ZORBlob> {
+      return std::make_shared<ZORShape>(shapes::FromBytes(bytes));
+    });
+
+ZORShapeForm FormOfEdge(const ZOREdge& edge) {
+  const ZOREdgeCurve_var curve = edge.GetCurve();
+  const ZORCurve_var canonic = curve ? ZORCreateCurveToCanonic(*curve->GetRefCurve()) : nullptr;
+  if (const ZORLine_var line = canonic) {
+    return {.name = ZORMeasurableName::Line, .axis = line->GetMathLine().GetDirection()};
+  }
+  if (const ZORCircle_var circle = canonic) {
+    return {.name = ZORMeasurableName::Circle,
+            .point = circle->GetCenter(),
+            .centre = circle->GetCenter(),
+            .axis = circle->GetSupport().GetNormal(),
+            .radius = circle->GetRadius(),
+            .angle = std::min(circle->GetLimits().Span() * ZORRadianToDegree, kFullTurn)};
+  }
+  return {.name = ZORMeasurableName::Curve};
+}
+
+ZORShapeForm FormOfFace(const ZORFace& face) {
+  const ZORSurface_var canonic = ZORCreateSurfaceToCanonic(*face.GetSurface());
+  const ZORVar<ZORElementarySurface> elementary = canonic;
+  if (!elementary) return {.name = ZORMeasurableName::Surface};
+
+  const ZORMathAxis frame = elementary->GetAxis();
+  const ZORMathPoint middle = canonic->EvalPoint(canonic->GetLimits().Middle());
+  const ZORMathPoint onAxis = ZORMathLine(frame.origin, frame.third).Project(middle);
+  if (const ZORCylinder_var cylinder = canonic) {
+    return {.name = ZORMeasurableName::Cylinder,
+            .point = onAxis,
+            .axis = frame.third,
+            .radius = cylinder->GetRadius(),
+            .axialLength = cylinder->GetAxialLength()};
+  }
+  if (const ZORSphere_var sphere = canonic) {
+    return {.name = ZORMeasurableName::Sphere,
+            .point = frame.origin,
+            .centre = frame.origin,
+            .radius = sphere->GetRadius()};
+  }
+  if (ZORCone_var(canonic))
+    return {.name = ZORMeasurableName::Cone, .point = onAxis, .axis = frame.third};
+  return {.name = ZORMeasurableName::Plane,
+          .point = ZORDynCreateMassProperties2D(face).centre,
+          .axis = face.GetNormalAt(face.GetPoint()).value_or(frame.third)};
+}
+
+ZORShapeForm FormOfCell(ZORCell& cell) {
+  if (const ZORFace_var face = &cell) return FormOfFace(*face);
+  if (const ZOREdge_var edge = &cell) return FormOfEdge(*edge);
+  if (ZORVertex_var(&cell)) return {.name = ZORMeasurableName::Point, .point = cell.GetPoint()};
+  return {.name = ZORMeasurableName::Volume};
+}
+
+}  // namespace
+
+ZORShapeForm ZORShapeForm::OfDimension(int dimension) {
+  switch (dimension) {
+    case ZORCell::kVolume:
+      return {.name = ZORMeasurableName::Volume};
+    case ZORCell::kFace:
+      return {.name = ZORMeasurableName::Surface};
+    case ZORCell::kEdge:
+      return {.name = ZORMeasurableName::Curve};
+    default:
+      return {};
+  }
+}
+
+ZORShapeForm ZORShapeForm::Placed(const ZORMathTransformation& position) const {
+  ZORShapeForm placed = *this;
+  if (point) placed.point = position * *point;
+  if (centre) placed.centre = position * *centre;
+  if (axis) placed.axis = position * *axis;
+  return placed;
+}
+
+ZORShape::ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh)
+    : body_(std::move(body)), dimension_(body_->GetDimension()), mesh_(std::move(mesh)) {}
+
+const ZORBodyMesh& ZORShape::GetMesh() const {
+  if (!mesh_) mesh_ = Attempt([&] { return MakeDisplayMesh(*body_); }).value_or(ZORBodyMesh());
+  return *mesh_;
+}
+
+const std::optional<ZORMeasureInertia>& ZORShape::GetInertia(ZORSiMeasureItemType type) const {
+  const bool ofVolume = type == ZORSiMeasureItemType::Volume;
+  std::optional<ZORMeasureInertia>& known = ofVolume ? volumeInertia_ : surfaceInertia_;
+  if (known || !HasInertia(*this, type)) return known;
+  known = Attempt([&] {
+    const ZORMassProperties mass =
+        ofVolume ? ZORDynCreateMassProperties3D(*body_) : ZORDynCreateMassProperties2D(*body_);
+    return ZORMeasureInertia{mass.wetArea, mass.volume, mass.centre, mass.inertia};
+  });
+  return known;
+}
+
+const ZORShapeForm& ZORShape::GetForm() const {
+  if (form_) return *form_;
+  if (dimension_ >= 0 && body_->GetCellCount(dimension_) == 1) {
+    form_ = Attempt([&] { return FormOfCell(*body_->GetCell(dimension_, 0)); });
+  }
+  if (!form_) form_ = ZORShapeForm::OfDimension(dimension_);
+  return *form_;
+}
+
+std::string ZORShape::GetKind() const { return std::string(kBlobKind); }
+
+std::string ZORShape::Serialize() const { return shapes::ToBytes(*body_); }

@@ -1,0 +1,101 @@
+#include "ZORShapedFeature.h"
+
+#include <algorithm>
+#include <array>
+
+#include "ShapeRep.h"
+#include "ZORRepPath.h"
+#include "ZORShapeMakers.h"
+#include "ZORSubElements.h"
+#include "ZORUnicodeString.h"
+
+namespace {
+
+constexpr std::string_view kShapeAttribute = "Shape";
+// Counts the changes of topology. It is part of every cell's name, so that a link to a cell of an
+// earlier topology finds nothing.
+constexpr std::string_view kTopologyAttribute = "Topology";
+
+constexpr std::array<std::string_view, 3> kCellKinds{"Vertex", "Edge", "Face"};
+constexpr std::string_view kAxisKind = "Axis";
+
+// Muted, so that highlights and annotations stand out. Neighbouring parts get different ones.
+constexpr std::array<ZORColor, 7> kFaceColors{{{196, 200, 214},
+                                               {214, 196, 160},
+                                               {160, 188, 206},
+                                               {176, 200, 172},
+                                               {206, 174, 164},
+                                               {184, 176, 206},
+                                               {168, 196, 196}}};
+
+bool HaveSameCellCounts(const ZORBody& first, const ZORBody& second) {
+  return std::ranges::all_of(
+      std::array{ZORCell::kVertex, ZORCell::kEdge, ZORCell::kFace}, [&](int dimension) {
+        return first.GetCellCount(dimension) == second.GetCellCount(dimension);
+      });
+}
+
+}  // namespace
+
+ZORShapeRef ZORShapedFeature::GetShape() const {
+  if (auto shape = std::dynamic_pointer_cast<const ZORShape>(GetBlob(kShapeAttribute)))
+    return shape;
+  return std::make_shared<ZORShape>(shapes::Group({}));
+}
+
+void ZORShapedFeature::SetShape(ZORShapeRef shape) {
+  if (IsPresent(kShapeAttribute) &&
+      !HaveSameCellCounts(*GetShape()->GetBody(), *shape->GetBody())) {
+    SetInteger(kTopologyAttribute, GetInteger(kTopologyAttribute) + 1);
+  }
+  SetBlob(kShapeAttribute, std::move(shape));
+  Redisplay();
+}
+
+void ZORShapedFeature::SetShape(const ZORBody_var& body) {
+  SetShape(std::make_shared<ZORShape>(body));
+}
+
+std::string ZORShapedFeature::SubObjectName(std::string_view kind, int index) const {
+  return std::string(kind) + '.' + std::to_string(index) + '.' +
+         std::to_string(GetInteger(kTopologyAttribute));
+}
+
+ZORBaseUnknown_var ZORShapedFeature::GetCellReference(const ZORCellIndex& cell) {
+  return GetSubObject(
+      SubObjectName(kCellKinds.at(static_cast<std::size_t>(cell.dimension)), cell.index));
+}
+
+ZORBaseUnknown_var ZORShapedFeature::GetFaceAxis(int faceIndex) {
+  return GetSubObject(SubObjectName(kAxisKind, faceIndex));
+}
+
+ZORILinkableObject_var ZORShapedFeature::MakeSubObject(std::string_view name) {
+  const std::vector<std::string_view> pieces = Split(name, '.');
+  const std::optional<int> index = pieces.size() > 1 ? ParseInteger(pieces[1]) : std::nullopt;
+  if (!index || *index < 0 || name != SubObjectName(pieces[0], *index)) return nullptr;
+  if (pieces[0] == kAxisKind) return MakeFaceAxis(*this, std::string(name), *index);
+
+  const auto* const kind = std::ranges::find(kCellKinds, pieces[0]);
+  if (kind == kCellKinds.end()) return nullptr;
+  return MakeBRepReference(*this, std::string(name),
+                           {static_cast<int>(kind - kCellKinds.begin()), *index});
+}
+
+ZORRep* ZORShapedFeature::GetCellRep(const ZORCellIndex& cell) {
+  const ZORVar<ZOR3DBodyRep> rep = GetRep();
+  return rep ? rep->GetCellRep({cell.dimension, cell.index}) : nullptr;
+}
+
+std::vector<ZORPlacedShape> ZORShapedFeature::GetPlacedShapes() { return {{GetShape(), {}}}; }
+
+ZORRep_var ZORShapedFeature::BuildRep() {
+  return MakeShapeRep(*GetShape(), kFaceColors.at(GetId() % kFaceColors.size()));
+}
+
+HRESULT ZORShapedFeature::DecodeGraphic(ZORRepPath& picked, ZORPathElement& path) {
+  const ZORVar<ZOR3DBodyRep> rep = GiveRep();
+  const auto cell = rep ? rep->FindCell(picked.NextChildRep()) : std::nullopt;
+  if (cell) path.AddChildElement(GetCellReference({cell->dimension, cell->index}));
+  return S_OK;
+}

@@ -1,0 +1,82 @@
+#include "ZORSketch.h"
+
+#include "ShapeSums.h"
+#include "ZORGeoFactory.h"
+#include "ZORShapeMakers.h"
+
+namespace {
+
+constexpr std::string_view kPlaneAttribute = "Plane";
+
+const bool kRegistered =
+    ZORDocumentObject::RegisterType<ZORSketch>(ZORSketch::kLateType) &&
+    ZORDocumentObject::RegisterType<ZORSketchElement>(ZORSketchElement::kLateType);
+
+ZORMathPoint Flat(const ZORMathPoint2D& point) { return {point.x, point.y, 0.0}; }
+
+ZORGeometry_var EquivalentOf(ZORCell& cell, ZORGeoFactory& factory) {
+  if (const ZOREdge_var edge = &cell) return factory.Hold(edge->GetCurve()->GetRefCurve());
+  return factory.CreateCartesianPoint(cell.GetPoint());
+}
+
+}  // namespace
+
+ZOREquivalentGeometries ZORSketchElement::GetEquivalentGeometry(ZORGeoFactory& factory) {
+  const ZORShapeRef shape = GetShape();
+  if (shape->GetDimension() < 0) return {};
+  return {{EquivalentOf(*shape->GetBody()->GetCell(shape->GetDimension(), 0), factory)}, true};
+}
+
+ZOREquivalentGeometries ZORSketchElement::GetEquivalentGeometries(ZORGeoFactory& factory) {
+  const ZORShapeRef shape = GetShape();
+  if (shape->GetDimension() < 0) return {};
+  ZOREquivalentGeometries equivalents{{}, true};
+  for (const ZORCell_var& cell : shape->GetBody()->GetAllCells(shape->GetDimension())) {
+    equivalents.geometries.push_back(EquivalentOf(*cell, factory));
+  }
+  return equivalents;
+}
+
+ZORSketchElement& ZORSketch::AddPoint(const ZORMathPoint2D& point) {
+  return AddElement(shapes::Point(Flat(point)), "Point");
+}
+
+ZORSketchElement& ZORSketch::AddLine(const ZORMathPoint2D& start, const ZORMathPoint2D& end) {
+  return AddElement(shapes::Segment(Flat(start), Flat(end)), "Line");
+}
+
+ZORSketchElement& ZORSketch::AddArc(const ZORMathPoint2D& start, const ZORMathPoint2D& through,
+                                    const ZORMathPoint2D& end) {
+  return AddElement(shapes::Arc(Flat(start), Flat(through), Flat(end)), "Arc");
+}
+
+ZORSketchElement& ZORSketch::AddCircle(const ZORMathPoint2D& centre, double radius) {
+  return AddElement(shapes::Circle(Flat(centre), ZORMathK, radius), "Circle");
+}
+
+ZORSketchElement& ZORSketch::AddElement(const ZORBody_var& flatBody, const std::string& kind) {
+  const ZORBody_var body = shapes::Placed(flatBody, {ZORMathOIJK, ReadAxis(kPlaneAttribute)});
+  return AddChild<ZORSketchElement>(ZORSketchElement::kLateType, NextChildName(kind),
+                                    [&](ZORSketchElement& element) { element.SetShape(body); });
+}
+
+std::vector<ZORBody_var> ZORSketch::GetResultBodies() {
+  std::vector<ZORBody_var> results;
+  ZORListPtrZORCell edges;
+  for (const ZORBody_var& body : BodiesOf(ZORModelFeature::GetPlacedShapes())) {
+    if (body->GetDimension() == ZORCell::kVertex) results.push_back(body);
+    const ZORListPtrZORCell ownEdges = body->GetAllCells(ZORCell::kEdge);
+    edges.insert(edges.end(), ownEdges.begin(), ownEdges.end());
+  }
+  if (!edges.empty()) results.push_back(ZORBody::FromCells(edges));
+  return results;
+}
+
+std::vector<ZORPlacedShape> ZORSketch::GetPlacedShapes() {
+  std::vector<ZORPlacedShape> shapes;
+  for (const ZORBody_var& result : GetResultBodies())
+    shapes.push_back({std::make_shared<ZORShape>(result), {}});
+  return shapes;
+}
+
+void ZORSketch::SetPlane(const ZORMathAxis& plane) { WriteAxis(kPlaneAttribute, plane); }
