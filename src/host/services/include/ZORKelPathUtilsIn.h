@@ -62,10 +62,11 @@ class ZORKelPathUtilsIn {
   // Whether the object is hidden, itself or by a father. With `byChildren` also when it has
   // children to show and every one is hidden.
   static bool IsItANoShowEntity(const ZORBaseUnknown_var& object, bool byChildren);
-  // The paths to what is shown below a product, a part or a set of which something is hidden: its
-  // bodies, or the set's features. None when nothing is hidden, or for any other leaf.
+  // The paths to the shown solids, surfaces, curves and points below the leaf. None when nothing
+  // below it is hidden, so that it is measured as a whole.
   static std::vector<Path> GetListofShownChildren(const ZORPathElement* path);
-  // Those of `children` whose leaf is of that item type.
+  // Those of `children` whose leaf is of that item type. When there is none, the type becomes
+  // the highest one that is shown.
   static std::vector<Path> GetTheElementsOfSameType(const std::vector<Path>& children,
                                                     ZORSiMeasureItemType& itemType);
   // Copies that the caller may change.
@@ -88,6 +89,6 @@ class ZORKelPathUtilsIn {
 // The part that is UI-active in the current editor; empty when there is none.
 ZORBaseUnknown_var IsPartUIActivated();
 
-// Whether the path is to be refused: it leads to an annotation, to something removed, or, for a
-// between measure, to a whole axis system.
+// Whether the path is to be refused: it leads to an annotation or to something that is gone. The
+// rule is the same for every type of measure.
 bool FilterNonMeasurableEntities(const ZORPathElement* path, ZORKelMeasureType measureType);

@@ -27,9 +27,6 @@ class ZORMeasureDocumentUtils {
   // Rebuilds the measures that need it, going on after a failure. Open a transaction around it to
   // make it an undo step.
   static UpdateReport UpdateMeasures(const ZORDocument* document);
-  // Tells each measure that depends on `product`, or on a product below it, that it has moved.
-  // The host does this by itself for every move.
-  static void PropagateProductMove(const ZORBaseUnknown_var& product);
 };
 
 // All of these accept null and then give nothing.
