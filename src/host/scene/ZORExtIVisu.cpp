@@ -21,6 +21,11 @@ ZORRep* ZORExtIVisu::GetRep() {
   return GiveRep();
 }
 
+void ZORExtIVisu::SetCurrentRep(const ZORRep_var& rep) {
+  if (const ZORRep_var old = std::exchange(rep_, rep)) old->ReplaceInBags(rep);
+  if (rep && !rep->GetModel()) rep->SetModel(GetImpl());
+}
+
 int ZORExtIVisu::ModifyRep(const ZORNotification& change) {
   if (dynamic_cast<const ZORModifyVisProperties*>(&change))
     ApplyProperties();

@@ -65,9 +65,7 @@ ZORRep_var ZORVisManager::Build(ZORExtIVisu& visu) {
   {
     building_.push_back(&visu);
     const ScopeExit built([this] { building_.pop_back(); });
-    const ZORRep_var rep = visu.BuildRep();
-    if (const ZORRep_var old = std::exchange(visu.rep_, rep)) old->ReplaceInBags(rep);
-    if (rep && !rep->GetModel()) rep->SetModel(visu.GetImpl());
+    visu.SetCurrentRep(visu.BuildRep());
     visu.ApplyProperties();
   }
   if (building_.empty()) RunWaitingBuilds();
@@ -106,8 +104,7 @@ void ZORVisManager::Connect(ZORBaseUnknown* child, ZORBaseUnknown* father) {
 }
 
 void ZORVisManager::Remove(ZORBaseUnknown* object) {
-  for (const Visu& visu : ShownVisus(object))
-    if (const ZORRep_var rep = std::exchange(visu->rep_, {})) rep->ReplaceInBags({});
+  for (const Visu& visu : ShownVisus(object)) visu->SetCurrentRep({});
   RedrawCurrentViewer();
 }
 

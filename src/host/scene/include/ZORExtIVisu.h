@@ -31,6 +31,9 @@ class ZORExtIVisu : public virtual ZORIVisu {
                                        const ZORVisPropertiesValues& values);
 
  protected:
+  // Makes the rep the current one, and puts it at the places of the one before. The manager does
+  // this after `BuildRep`, which may do it earlier so that whoever it calls finds the new rep.
+  void SetCurrentRep(const ZORRep_var& rep);
   // Copies the property of that type (or all of them), where the values give it.
   static void SetGraphicAttributeSet(ZORGraphicAttributeSet& set, ZORVisPropertyType type,
                                      const ZORVisPropertiesValues& values);
