@@ -54,6 +54,9 @@ inline const TopoDS_Shape& ShapeOf(const ZORTopology& topology) {
 // A body in no factory. The shape is shared, not copied: its geometry must not change afterwards.
 ZORBody_var MakeBody(const TopoDS_Shape& shape, bool isInfinite = false);
 
+// A vertex, an edge, a face or a volume, as the shape is.
+ZORCell_var MakeCell(const ZORTopology::Kernel& cell);
+
 // The cells of one dimension. Entry `i + 1` of the map is `ZORBody::GetCell(dimension, i)`.
 TopTools_IndexedMapOfShape MapCells(const TopoDS_Shape& shape, int dimension);
 

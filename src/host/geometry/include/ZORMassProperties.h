@@ -12,8 +12,8 @@ struct ZORMassProperties {
   ZORMath3x3Matrix inertia = ZORMath3x3Matrix::Zero();
 };
 
-// Those of the solids of a body or cell, or of its faces when it has no solid. Without either the
-// centre is that of its box and all else is 0.
+// Those of the solids of a body or cell, or of its faces when it has no solid. Both functions throw
+// a `ZORError` when there is no face.
 ZORMassProperties ZORDynCreateMassProperties3D(const ZORTopology& topology);
 
 // Those of all its faces taken as a skin, also when they bound a solid. The volume is 0.

@@ -1,0 +1,165 @@
+#include "ZORBody.h"
+
+#include <TopExp_Explorer.hxx>
+#include <array>
+
+#include "EdgeChains.h"
+#include "Kernel.h"
+
+namespace {
+
+// A domain is a shape of `type` that lies in no shape of the `outer` type.
+struct DomainKind {
+  TopAbs_ShapeEnum type;
+  TopAbs_ShapeEnum outer;
+  int dimension;
+};
+
+constexpr auto kDomainKinds = std::to_array<DomainKind>({
+    {TopAbs_SOLID, TopAbs_SHAPE, ZORCell::kVolume},
+    {TopAbs_SHELL, TopAbs_SOLID, ZORCell::kFace},
+    {TopAbs_FACE, TopAbs_SHELL, ZORCell::kFace},
+    {TopAbs_WIRE, TopAbs_FACE, ZORCell::kEdge},
+    {TopAbs_EDGE, TopAbs_WIRE, ZORCell::kEdge},
+    {TopAbs_VERTEX, TopAbs_EDGE, ZORCell::kVertex},
+});
+
+struct DomainShape {
+  TopoDS_Shape shape;
+  int dimension;
+};
+
+std::vector<DomainShape> DomainShapes(const TopoDS_Shape& body) {
+  std::vector<DomainShape> domains;
+  for (const DomainKind& kind : kDomainKinds) {
+    if (body.ShapeType() == kind.outer) continue;
+    for (TopExp_Explorer found(body, kind.type, kind.outer); found.More(); found.Next()) {
+      domains.push_back({found.Current(), kind.dimension});
+    }
+  }
+  return domains;
+}
+
+std::vector<TopoDS_Shape> CellShapes(const DomainShape& domain) {
+  const TopTools_IndexedMapOfShape cells = kernel::MapCells(domain.shape, domain.dimension);
+  return {cells.cbegin(), cells.cend()};
+}
+
+ZORDomain_var MakeWire(const ZORBody& body, const DomainShape& domain) {
+  ZORListPtrZORCell edges;
+  std::vector<bool> backwards;
+  for (const kernel::EdgeChain& chain : kernel::ChainEdges(CellShapes(domain))) {
+    for (const TopoDS_Edge& edge : chain) {
+      edges.push_back(kernel::CellOf(body, edge));
+      backwards.push_back(edge.Orientation() == TopAbs_REVERSED);
+    }
+  }
+  return MakeRef<ZORWire>(std::move(edges), std::move(backwards));
+}
+
+ZORDomain_var MakeDomain(const ZORBody& body, const DomainShape& domain) {
+  if (domain.dimension == ZORCell::kEdge) return MakeWire(body, domain);
+  ZORListPtrZORCell cells;
+  for (const TopoDS_Shape& cell : CellShapes(domain)) cells.push_back(kernel::CellOf(body, cell));
+  if (domain.dimension == ZORCell::kFace) return MakeRef<ZORShell>(domain.dimension, cells);
+  return MakeRef<ZORDomain>(domain.dimension, cells);
+}
+
+}  // namespace
+
+// Filled on first need: most bodies are copies that live for one measure.
+struct ZORBody::CellTable {
+  struct Row {
+    TopTools_IndexedMapOfShape shapes;
+    ZORListPtrZORCell cells;
+  };
+
+  Row& RowOf(const ZORBody& body, int dimension) {
+    std::optional<Row>& row = rows.at(dimension);
+    if (!row) {
+      row.emplace(kernel::MapCells(kernel::ShapeOf(body), dimension));
+      row->cells.resize(row->shapes.Extent());
+    }
+    return *row;
+  }
+
+  std::array<std::optional<Row>, ZORCell::kVolume + 1> rows;
+};
+
+ZORCell_var kernel::CellOf(const ZORBody& body, const TopoDS_Shape& shape) {
+  const ZORCell_var twin = MakeCell(std::make_shared<const ZORKernelShape>(shape));
+  return body.GetCell(twin->GetDimension(), body.IndexOf(*twin));
+}
+
+ZORBody::ZORBody(Kernel kernel)
+    : ZORTopology(ZORGeometricType::Body, std::move(kernel)),
+      cells_(std::make_unique<CellTable>()) {}
+
+ZORBody::~ZORBody() = default;
+
+ZORGeometry_var ZORBody::Copy() const { return MakeRef<ZORBody>(GetKernel()); }
+
+ZORBody_var ZORBody::FromCells(const ZORListPtrZORCell& cells) {
+  if (cells.empty()) return nullptr;
+  std::vector<TopoDS_Shape> shapes;
+  for (const ZORCell_var& cell : cells) shapes.push_back(kernel::ShapeOf(*cell));
+  const bool isInfinite = cells.size() == 1 && cells.front()->IsInfinite();
+  return kernel::Call("make a body of cells",
+                      [&] { return kernel::MakeBody(kernel::Assemble(shapes), isInfinite); });
+}
+
+int ZORBody::GetDimension() const {
+  int dimension = ZORCell::kVolume;
+  while (dimension >= 0 && GetCellCount(dimension) == 0) --dimension;
+  return dimension;
+}
+
+int ZORBody::GetCellCount(int dimension) const {
+  return cells_->RowOf(*this, dimension).shapes.Extent();
+}
+
+ZORCell_var ZORBody::GetCell(int dimension, int index) const {
+  CellTable::Row& row = cells_->RowOf(*this, dimension);
+  if (index < 0 || index >= row.shapes.Extent()) return nullptr;
+  ZORCell_var& cell = row.cells[index];
+  if (!cell) {
+    cell = kernel::MakeCell(std::make_shared<const ZORKernelShape>(
+        row.shapes(index + 1), IsInfinite(), GetKernel()->axisSystemOrigin));
+  }
+  return cell;
+}
+
+ZORListPtrZORCell ZORBody::GetAllCells(int dimension) const {
+  ZORListPtrZORCell cells;
+  for (int i = 0; i < GetCellCount(dimension); ++i) cells.push_back(GetCell(dimension, i));
+  return cells;
+}
+
+int ZORBody::IndexOf(const ZORCell& cell) const {
+  return cells_->RowOf(*this, cell.GetDimension()).shapes.FindIndex(kernel::ShapeOf(cell)) - 1;
+}
+
+ZORListPtrZORCell ZORBody::GetAllBnddCell(const ZORCell& cell, int dimension) const {
+  const TopTools_IndexedMapOfShape& candidates = cells_->RowOf(*this, dimension).shapes;
+  ZORListPtrZORCell bounded;
+  for (int i = 0; i < candidates.Extent(); ++i) {
+    if (kernel::MapCells(candidates(i + 1), cell.GetDimension()).Contains(kernel::ShapeOf(cell))) {
+      bounded.push_back(GetCell(dimension, i));
+    }
+  }
+  return bounded;
+}
+
+std::vector<ZORDomain_var> ZORBody::GetDomains() const {
+  std::vector<ZORDomain_var> domains;
+  for (const DomainShape& domain : DomainShapes(kernel::ShapeOf(*this))) {
+    domains.push_back(MakeDomain(*this, domain));
+  }
+  return domains;
+}
+
+std::optional<int> ZORBody::GetSoleDomainDimension() const {
+  const std::vector<DomainShape> domains = DomainShapes(kernel::ShapeOf(*this));
+  if (domains.size() != 1) return std::nullopt;
+  return domains.front().dimension;
+}

@@ -1,0 +1,101 @@
+#include "ZORTopOperators.h"
+
+#include <BRepAlgoAPI_Section.hxx>
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakeVertex.hxx>
+#include <BRepBuilderAPI_Transform.hxx>
+#include <Precision.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
+#include <TopoDS_Vertex.hxx>
+
+#include "Flat.h"
+#include "Kernel.h"
+
+namespace {
+
+using kernel::Flat;
+
+ZORBody_var PointBody(const ZORMathPoint& point) {
+  if (!point.IsFinite()) throw ZORError("cannot make a vertex at a point that is not finite");
+  return kernel::MakeBody(BRepBuilderAPI_MakeVertex(kernel::ToKernel(point)));
+}
+
+ZORBody_var EmptyBody() { return kernel::MakeBody(kernel::Assemble({})); }
+
+ZORBody_var IntersectFlats(const Flat& first, const Flat& second, double resolution) {
+  const ZORMathPoint meeting = kernel::MeetingPoint(first, second);
+  if (first.Project(meeting).DistanceTo(second.Project(meeting)) > resolution) return EmptyBody();
+
+  const bool alike = first.isPlane == second.isPlane;
+  const bool parallel =
+      alike ? first.direction.IsParallel(second.direction, kernel::kParallelFlats)
+            : first.direction.IsOrthogonal(second.direction, kernel::kParallelFlats);
+  if (first.isPlane && second.isPlane) {
+    if (parallel) return EmptyBody();
+    return Flat{meeting, first.direction.Cross(second.direction).Normalized()}.ToBody();
+  }
+  if (parallel) return (first.isPlane ? second : first).ToBody();
+  return PointBody(meeting);
+}
+
+ZORBody_var IntersectShapes(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+  // The kernel would take a shape that is given twice for one operand.
+  const TopoDS_Shape tool = first.IsSame(second) ? BRepBuilderAPI_Copy(second).Shape() : second;
+  BRepAlgoAPI_Section section(first, tool, /*PerformNow=*/false);
+  section.SetNonDestructive(true);
+  section.SetToFillHistory(false);
+  section.Build();
+  if (!section.IsDone() || section.HasErrors()) throw ZORError("cannot intersect the two bodies");
+  return kernel::MakeBody(section.Shape());
+}
+
+}  // namespace
+
+ZORBody_var ZORCreateTopVertex(ZORGeoFactory& factory, const ZORMathPoint& point) {
+  return factory.Hold(PointBody(point));
+}
+
+ZORBody_var ZORCreateTopWire(ZORGeoFactory& factory, const ZORCurve& curve,
+                             const ZORCrvLimits& limits) {
+  const bool isInfinite =
+      std::holds_alternative<ZORMathLine>(curve.GetMathForm()) && limits == curve.GetMaxLimits();
+  return factory.Hold(kernel::Call("make a wire on the curve", [&] {
+    BRepBuilderAPI_MakeEdge edge(curve.GetKernel()->curve, limits.low, limits.high);
+    return kernel::MakeBody(edge.Shape(), isInfinite);
+  }));
+}
+
+ZORBody_var ZORCreateTopSkin(ZORGeoFactory& factory, const ZORSurface& surface,
+                             const ZORSurLimits& limits) {
+  const bool isInfinite =
+      surface.IsATypeOf(ZORGeometricType::Plane) && limits == ZORPlane::kMaxLimits;
+  return factory.Hold(kernel::Call("make a face on the surface", [&] {
+    BRepBuilderAPI_MakeFace face(surface.GetKernel()->surface, limits.low.u, limits.high.u,
+                                 limits.low.v, limits.high.v, Precision::Confusion());
+    return kernel::MakeBody(face.Shape(), isInfinite);
+  }));
+}
+
+ZORBody_var ZORCreateDynTransformation(ZORGeoFactory& factory, const ZORBody& body,
+                                       const ZORMathTransformation& transformation) {
+  return factory.Hold(kernel::Call("move the body", [&] {
+    // A rigid move shares the geometry; only a scale or a mirror copies it.
+    BRepBuilderAPI_Transform moved(kernel::ShapeOf(body), kernel::ToKernel(transformation));
+    return kernel::MakeBody(moved.Shape(), body.IsInfinite());
+  }));
+}
+
+ZORBody_var ZORCreateTopIntersect(ZORGeoFactory& factory, const ZORBody& first,
+                                  const ZORBody& second) {
+  return factory.Hold(kernel::Call("intersect the two bodies", [&] {
+    const std::optional<Flat> firstFlat = Flat::Of(first);
+    const std::optional<Flat> secondFlat = Flat::Of(second);
+    if (firstFlat && secondFlat) {
+      return IntersectFlats(*firstFlat, *secondFlat, factory.GetResolution());
+    }
+    return IntersectShapes(kernel::ShapeNear(first, second), kernel::ShapeNear(second, first));
+  }));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <GeomAdaptor_Curve.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <TopoDS_Shape.hxx>
+#include <array>
+#include <gp_XYZ.hxx>
+#include <vector>
+
+namespace search {
+
+// Parameters on a carrier. Those beyond its dimension are 0.
+using Params = std::array<double, 2>;
+
+struct ParamBox {
+  Params low{};
+  Params high{};
+};
+
+// A point of a carrier with its first and second derivatives.
+struct Jet {
+  gp_XYZ point;
+  std::array<gp_XYZ, 2> first;
+  std::array<std::array<gp_XYZ, 2>, 2> second;
+};
+
+// A point, a bounded curve or a bounded surface, behind one evaluator.
+class Carrier {
+ public:
+  explicit Carrier(const gp_XYZ& point);
+  Carrier(const Handle(Geom_Curve) & curve, double low, double high);
+  Carrier(const Handle(Geom_Surface) & surface, const ParamBox& limits);
+
+  // The geometry of a vertex, an edge or a face. That of a face is not trimmed: it fills the
+  // rectangle of parameters around the face.
+  static Carrier Of(const TopoDS_Shape& cell);
+
+  int Dimension() const { return dimension_; }
+  const ParamBox& Limits() const { return limits_; }
+  bool IsLineOrPlane() const;
+
+  gp_XYZ Value(const Params& at) const;
+  Jet Derive(const Params& at) const;
+
+  // The parameters in `direction`, limits included, between which the carrier has `continuity`.
+  std::vector<double> Breaks(int direction, GeomAbs_Shape continuity) const;
+
+ private:
+  int dimension_;
+  ParamBox limits_;
+  gp_XYZ point_;
+  GeomAdaptor_Curve curve_;
+  GeomAdaptor_Surface surface_;
+};
+
+}  // namespace search

@@ -1,0 +1,86 @@
+#include "Cuts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Simplex.h"
+#include "ZORError.h"
+
+namespace search {
+namespace {
+
+// A surface is judged along this many of its parameter lines.
+constexpr int kProbeLineCount = 7;
+constexpr int kMaxDepth = 12;
+constexpr double kMaxCutCount = 2e6;
+
+class Cutter {
+ public:
+  Cutter(const Carrier& carrier, int direction, const PieceCount& pieceCount)
+      : carrier_(carrier), direction_(direction), pieceCount_(pieceCount) {}
+
+  // Extends `cuts` as far as `to`.
+  void CutUpTo(double to, int depth, std::vector<double>& cuts) const {
+    const double from = cuts.back();
+    const double pieces = depth < kMaxDepth ? std::ceil(PiecesFor(from, to)) : 1.0;
+    if (!(static_cast<double>(cuts.size()) + pieces < kMaxCutCount)) {
+      throw ZORError("the geometry takes too many points at this accuracy");
+    }
+    if (pieces <= 1.0) {
+      cuts.push_back(to);
+      return;
+    }
+    for (int i = 1; i <= pieces; ++i) CutUpTo(std::lerp(from, to, i / pieces), depth + 1, cuts);
+  }
+
+ private:
+  double PiecesFor(double from, double to) const {
+    const int across = 1 - direction_;
+    const int lineCount = carrier_.Dimension() == 2 ? kProbeLineCount : 1;
+    double pieces = 1.0;
+    for (int line = 0; line < lineCount; ++line) {
+      Params start{};
+      start[across] = std::lerp(carrier_.Limits().low[across], carrier_.Limits().high[across],
+                                line / (kProbeLineCount - 1.0));
+      Params end = start;
+      start[direction_] = from;
+      end[direction_] = to;
+      pieces = std::max(pieces, pieceCount_(StretchOf(carrier_, start, end)));
+    }
+    return pieces;
+  }
+
+  const Carrier& carrier_;
+  int direction_;
+  const PieceCount& pieceCount_;
+};
+
+}  // namespace
+
+bool Stretch::TurnsLessThan(double radians) const {
+  // A shallow arc that turns by an angle sags by an eighth of it, times its length.
+  constexpr double kNegligibleSag = 1e-7;
+  return sag <= radians / 8 * chord + kNegligibleSag;
+}
+
+Stretch StretchOf(const Carrier& carrier, const Params& from, const Params& to) {
+  const Simplex chord{2, {carrier.Value(from), carrier.Value(to)}};
+  Stretch stretch{std::hypot(to[0] - from[0], to[1] - from[1]),
+                  (chord.corners[1] - chord.corners[0]).Modulus()};
+  if (carrier.IsLineOrPlane()) return stretch;
+  for (const double share : {0.25, 0.5, 0.75}) {
+    const Params between{std::lerp(from[0], to[0], share), std::lerp(from[1], to[1], share)};
+    stretch.sag = std::max(stretch.sag, DistanceTo(chord, carrier.Value(between)));
+  }
+  return stretch;
+}
+
+std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount& pieceCount) {
+  const Cutter cutter(carrier, direction, pieceCount);
+  const std::vector<double> knots = carrier.Breaks(direction, GeomAbs_CN);
+  std::vector<double> cuts{knots.front()};
+  for (std::size_t i = 1; i < knots.size(); ++i) cutter.CutUpTo(knots[i], 0, cuts);
+  return cuts;
+}
+
+}  // namespace search

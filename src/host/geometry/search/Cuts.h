@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "Carrier.h"
+
+namespace search {
+
+// A piece of a parameter line, compared with its chord.
+struct Stretch {
+  double span = 0.0;  // In parameters.
+  double chord = 0.0;
+  double sag = 0.0;
+
+  bool TurnsLessThan(double radians) const;
+};
+
+Stretch StretchOf(const Carrier& carrier, const Params& from, const Params& to);
+
+// Into how many equal pieces a stretch must be cut; 1 or less when it is fine as it is.
+using PieceCount = std::function<double(const Stretch&)>;
+
+// Parameters in `direction`, limits included, between which `pieceCount` is content. No piece spans
+// a knot, so none hides a small feature. Throws a `ZORError` when millions are asked for.
+std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount& pieceCount);
+
+}  // namespace search

@@ -1,0 +1,164 @@
+#include "Descent.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+namespace search {
+namespace {
+
+constexpr int kMaxUnknowns = 4;
+constexpr int kMaxSteps = 80;
+constexpr double kStartDamping = 1e-4;
+constexpr double kMinDamping = 1e-10;
+constexpr double kMaxDamping = 1e12;
+// A parameter that moves its point less than this is singular there, as at a pole.
+constexpr double kMinSpeed = 1e-10;
+// The gap is normal to a carrier when it is so within this angle, in radians.
+constexpr double kNormalWithin = 1e-11;
+
+using Vector = std::array<double, kMaxUnknowns>;
+using Matrix = std::array<Vector, kMaxUnknowns>;
+using Sliders = std::array<Slider, 2>;
+
+struct Unknown {
+  int side = 0;
+  int direction = 0;
+  double speed = 0.0;  // Millimetres for one unit of the parameter.
+  gp_XYZ gapRate;      // The unit vector along which the gap changes with the parameter.
+};
+
+// Half the squared distance to second order, over the free parameters scaled to millimetres.
+struct LocalModel {
+  int size = 0;
+  std::array<Unknown, kMaxUnknowns> unknowns;
+  Vector gradient{};
+  Matrix hessian{};
+  double distance = 0.0;
+  double rounding = 0.0;  // The error of a computed point.
+
+  bool IsStationary() const {
+    return std::ranges::all_of(gradient, [&](double slope) {
+      return std::abs(slope) <= kNormalWithin * distance + rounding;
+    });
+  }
+};
+
+double GapSign(int side) { return side == 0 ? 1.0 : -1.0; }
+
+bool IsHeldByRange(const Slider& slider, int direction, double slope) {
+  return slope > 0.0 ? slider.at[direction] <= slider.range.low[direction]
+                     : slider.at[direction] >= slider.range.high[direction];
+}
+
+void FillHessian(LocalModel& model, const std::array<Jet, 2>& jets, const gp_XYZ& gap) {
+  for (int i = 0; i < model.size; ++i) {
+    for (int j = 0; j < model.size; ++j) {
+      const Unknown& a = model.unknowns[i];
+      const Unknown& b = model.unknowns[j];
+      model.hessian[i][j] = a.gapRate.Dot(b.gapRate);
+      if (a.side != b.side) continue;
+      const gp_XYZ& bend = jets[a.side].second[a.direction][b.direction];
+      model.hessian[i][j] += GapSign(a.side) * gap.Dot(bend) / (a.speed * b.speed);
+    }
+  }
+}
+
+LocalModel ModelAt(const Sliders& sliders) {
+  const std::array<Jet, 2> jets{sliders[0].carrier->Derive(sliders[0].at),
+                                sliders[1].carrier->Derive(sliders[1].at)};
+  const gp_XYZ gap = jets[0].point - jets[1].point;
+  LocalModel model;
+  model.distance = gap.Modulus();
+  model.rounding = 4 * std::numeric_limits<double>::epsilon() *
+                   (jets[0].point.Modulus() + jets[1].point.Modulus() + 1.0);
+  for (int side = 0; side < 2; ++side) {
+    for (int direction = 0; direction < sliders[side].carrier->Dimension(); ++direction) {
+      const double speed = jets[side].first[direction].Modulus();
+      if (speed < kMinSpeed) continue;
+      const gp_XYZ gapRate = jets[side].first[direction] * (GapSign(side) / speed);
+      const double slope = gap.Dot(gapRate);
+      if (IsHeldByRange(sliders[side], direction, slope)) continue;
+      model.gradient[model.size] = slope;
+      model.unknowns[model.size++] = {side, direction, speed, gapRate};
+    }
+  }
+  FillHessian(model, jets, gap);
+  return model;
+}
+
+// The step to the bottom of the damped model; none when the model has no bottom.
+std::optional<Vector> NewtonStep(const LocalModel& model, double damping) {
+  Matrix matrix = model.hessian;
+  Vector step = model.gradient;
+  for (int i = 0; i < model.size; ++i) matrix[i][i] += damping;
+  for (int pivot = 0; pivot < model.size; ++pivot) {
+    if (!(matrix[pivot][pivot] > 0.0)) return std::nullopt;
+    for (int row = pivot + 1; row < model.size; ++row) {
+      const double factor = matrix[row][pivot] / matrix[pivot][pivot];
+      for (int j = pivot; j < model.size; ++j) matrix[row][j] -= factor * matrix[pivot][j];
+      step[row] -= factor * step[pivot];
+    }
+  }
+  for (int row = model.size - 1; row >= 0; --row) {
+    for (int j = row + 1; j < model.size; ++j) step[row] -= matrix[row][j] * step[j];
+    step[row] /= matrix[row][row];
+  }
+  return step;
+}
+
+Sliders Stepped(Sliders sliders, const LocalModel& model, const Vector& step) {
+  for (int i = 0; i < model.size; ++i) {
+    const Unknown& unknown = model.unknowns[i];
+    Slider& slider = sliders[unknown.side];
+    const int direction = unknown.direction;
+    slider.at[direction] = std::clamp(slider.at[direction] - step[i] / unknown.speed,
+                                      slider.range.low[direction], slider.range.high[direction]);
+  }
+  return sliders;
+}
+
+double Distance(const Sliders& sliders) {
+  return (sliders[0].carrier->Value(sliders[0].at) - sliders[1].carrier->Value(sliders[1].at))
+      .Modulus();
+}
+
+// Takes one step that does not climb, raising the damping as far as that takes. Answers the
+// distance reached.
+std::optional<double> StepDown(Sliders& sliders, const LocalModel& model, double& damping) {
+  for (; damping < kMaxDamping; damping *= 10) {
+    const std::optional<Vector> step = NewtonStep(model, damping);
+    if (!step) continue;
+    const Sliders trial = Stepped(sliders, model, *step);
+    const double distance = Distance(trial);
+    if (distance > model.distance + model.rounding) continue;
+    sliders = trial;
+    damping = std::max(damping / 30, kMinDamping);
+    return distance;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+void Descend(Sliders& sliders) {
+  // The distance settles before the points do, so a few steps without gain are still worth it.
+  constexpr int kMaxIdleSteps = 3;
+  for (Slider& slider : sliders) {
+    for (int i = 0; i < 2; ++i) {
+      slider.at[i] = std::clamp(slider.at[i], slider.range.low[i], slider.range.high[i]);
+    }
+  }
+  double damping = kStartDamping;
+  int idleSteps = 0;
+  for (int step = 0; step < kMaxSteps && idleSteps < kMaxIdleSteps; ++step) {
+    const LocalModel model = ModelAt(sliders);
+    if (model.IsStationary()) return;
+    const std::optional<double> distance = StepDown(sliders, model, damping);
+    if (!distance) return;
+    idleSteps = *distance < model.distance - model.rounding ? 0 : idleSteps + 1;
+  }
+}
+
+}  // namespace search

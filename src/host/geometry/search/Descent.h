@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "Carrier.h"
+
+namespace search {
+
+// A point that may slide on a carrier within a range of parameters.
+struct Slider {
+  const Carrier* carrier = nullptr;
+  ParamBox range;
+  Params at{};
+};
+
+// Slides both points downhill to a local minimum of their distance, by damped Newton steps.
+// Where the minimum is a whole curve or area (parallel or crossing carriers), they stop at a
+// point of it near their start.
+void Descend(std::array<Slider, 2>& sliders);
+
+}  // namespace search

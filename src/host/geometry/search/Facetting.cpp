@@ -1,0 +1,125 @@
+#include "Facetting.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "Cuts.h"
+
+namespace search {
+namespace {
+
+// How far a carrier may turn along one facet, in radians: a full circle takes 16 of them.
+constexpr double kFacetTurn = 0.4;
+// The sag is only sampled, so the bound is set well above what was seen.
+constexpr double kSagSafety = 1.5;
+// A twisted surface has straight parameter lines and still needs several facets.
+constexpr int kMinSurfaceSteps = 4;
+// Keeps a descent off a kink by this share of the range, so that it reads its own side of it.
+constexpr double kKinkClearance = 1e-11;
+
+std::vector<double> FlatCuts(const Carrier& carrier, int direction) {
+  if (carrier.IsLineOrPlane()) return carrier.Breaks(direction, GeomAbs_CN);
+  constexpr double kRoundingSlack = 1.001;
+  const int minSteps = carrier.Dimension() == 2 ? kMinSurfaceSteps : 1;
+  const double range = carrier.Limits().high[direction] - carrier.Limits().low[direction];
+  return Cuts(carrier, direction, [&](const Stretch& stretch) {
+    const bool isShort = stretch.span <= kRoundingSlack * range / minSteps;
+    return isShort && stretch.TurnsLessThan(kFacetTurn) ? 1.0 : 2.0;
+  });
+}
+
+Facet FacetThrough(const Carrier& carrier, std::initializer_list<Params> corners) {
+  Facet facet;
+  facet.simplex.size = 0;
+  for (const Params& corner : corners) {
+    facet.params[facet.simplex.size] = corner;
+    facet.simplex.corners[facet.simplex.size++] = carrier.Value(corner);
+  }
+  return facet;
+}
+
+double TriangleSag(const Carrier& carrier, const Facet& triangle) {
+  constexpr double kThird = 1.0 / 3.0;
+  constexpr std::array<Weights, 4> kProbes{
+      {{0.5, 0.5, 0.0}, {0.0, 0.5, 0.5}, {0.5, 0.0, 0.5}, {kThird, kThird, kThird}}};
+  double sag = 0.0;
+  for (const Weights& probe : kProbes) {
+    sag = std::max(sag, DistanceTo(triangle.simplex, carrier.Value(triangle.ParamsAt(probe))));
+  }
+  return sag;
+}
+
+}  // namespace
+
+Params Facet::ParamsAt(const Weights& weights) const {
+  Params result{};
+  for (int i = 0; i < simplex.size; ++i) {
+    result[0] += weights[i] * params[i][0];
+    result[1] += weights[i] * params[i][1];
+  }
+  return result;
+}
+
+Facetting::Facetting(Carrier carrier)
+    : carrier_(std::move(carrier)),
+      kinks_{carrier_.Breaks(0, GeomAbs_C1), carrier_.Breaks(1, GeomAbs_C1)} {
+  if (carrier_.Dimension() == 0) {
+    Add(FacetThrough(carrier_, {Params{}}));
+    return;
+  }
+  const std::vector<double> us = FlatCuts(carrier_, 0);
+  if (carrier_.Dimension() == 1) {
+    for (std::size_t i = 1; i < us.size(); ++i) AddSegment(us[i - 1], us[i]);
+    return;
+  }
+  const std::vector<double> vs = FlatCuts(carrier_, 1);
+  for (std::size_t i = 1; i < us.size(); ++i) {
+    for (std::size_t j = 1; j < vs.size(); ++j) AddQuad({us[i - 1], vs[j - 1]}, {us[i], vs[j]});
+  }
+}
+
+ParamBox Facetting::SmoothRangeAround(const Facet& facet) const {
+  const double share = 1.0 / facet.simplex.size;
+  const Params centre = facet.ParamsAt({share, share, share});
+  ParamBox range = carrier_.Limits();
+  for (int direction = 0; direction < carrier_.Dimension(); ++direction) {
+    const std::vector<double>& kinks = kinks_[direction];
+    const double clearance = kKinkClearance * (kinks.back() - kinks.front());
+    const auto above = std::upper_bound(kinks.begin() + 1, kinks.end() - 1, centre[direction]);
+    if (above - 1 != kinks.begin()) range.low[direction] = *(above - 1) + clearance;
+    if (above + 1 != kinks.end()) range.high[direction] = *above - clearance;
+  }
+  return range;
+}
+
+void Facetting::AddSegment(double from, double to) {
+  Facet segment = FacetThrough(carrier_, {{from, 0.0}, {to, 0.0}});
+  segment.sag = kSagSafety * StretchOf(carrier_, {from, 0.0}, {to, 0.0}).sag;
+  Add(segment);
+}
+
+void Facetting::AddQuad(const Params& low, const Params& high) {
+  for (const Params& corner : {Params{high[0], low[1]}, Params{low[0], high[1]}}) {
+    Facet triangle = FacetThrough(carrier_, {low, corner, high});
+    triangle.sag = kSagSafety * TriangleSag(carrier_, triangle);
+    Add(triangle);
+  }
+}
+
+void Facetting::Add(const Facet& facet) {
+  gp_XYZ low = facet.simplex.corners[0];
+  gp_XYZ high = low;
+  for (int i = 1; i < facet.simplex.size; ++i) {
+    for (int axis = 1; axis <= 3; ++axis) {
+      const double coordinate = facet.simplex.corners[i].Coord(axis);
+      low.SetCoord(axis, std::min(low.Coord(axis), coordinate));
+      high.SetCoord(axis, std::max(high.Coord(axis), coordinate));
+    }
+  }
+  const gp_XYZ margin(facet.sag, facet.sag, facet.sag);
+  tree_.Add(static_cast<int>(facets_.size()), low - margin, high + margin);
+  facets_.push_back(facet);
+}
+
+}  // namespace search

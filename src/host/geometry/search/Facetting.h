@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "BoxTree.h"
+#include "Carrier.h"
+#include "Simplex.h"
+
+namespace search {
+
+// A flat stand-in for a small piece of a carrier.
+struct Facet {
+  Simplex simplex;
+  std::array<Params, 3> params{};  // Of the corners.
+  double sag = 0.0;                // The piece lies within this distance of the simplex.
+
+  Params ParamsAt(const Weights& weights) const;
+};
+
+// A carrier cut into nearly flat facets: they bound its distance to others from below and give
+// the points from which a descent starts.
+class Facetting {
+ public:
+  explicit Facetting(Carrier carrier);
+
+  const Carrier& GetCarrier() const { return carrier_; }
+  const Facet& GetFacet(int index) const { return facets_[index]; }
+  BoxTree& GetTree() { return tree_; }
+
+  // The parameters around `facet` within which the carrier has no kink.
+  ParamBox SmoothRangeAround(const Facet& facet) const;
+
+ private:
+  void AddSegment(double from, double to);
+  void AddQuad(const Params& low, const Params& high);
+  void Add(const Facet& facet);
+
+  Carrier carrier_;
+  std::array<std::vector<double>, 2> kinks_;
+  std::vector<Facet> facets_;
+  BoxTree tree_;
+};
+
+}  // namespace search

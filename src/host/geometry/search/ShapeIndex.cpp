@@ -1,0 +1,100 @@
+#include "ShapeIndex.h"
+
+#include <BRepAdaptor_Surface.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRep_Tool.hxx>
+#include <Precision.hxx>
+#include <Standard_ConstructionError.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <cmath>
+#include <gp_Pnt2d.hxx>
+#include <utility>
+
+namespace search {
+namespace {
+
+constexpr std::array<TopAbs_ShapeEnum, 3> kCellTypes{TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
+
+// The kernel boxes most curved cells from samples, which may miss a bulge between them.
+constexpr double kSampledBoxMargin = 0.01;
+
+bool IsCollapsedEdge(const TopoDS_Shape& cell) {
+  return cell.ShapeType() == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(cell));
+}
+
+bool IsBoxedFromSamples(const TopoDS_Shape& cell) {
+  return cell.ShapeType() == TopAbs_FACE &&
+         BRepAdaptor_Surface(TopoDS::Face(cell), false).GetType() > GeomAbs_Torus;
+}
+
+Bnd_Box CellBox(const TopoDS_Shape& cell) {
+  Bnd_Box box = BoxAround(cell);
+  if (box.IsVoid() || box.IsOpen()) throw Standard_ConstructionError("a cell has no bounds");
+  if (IsBoxedFromSamples(cell)) box.Enlarge(kSampledBoxMargin * std::sqrt(box.SquareExtent()));
+  return box;
+}
+
+bool AreConfused(const Params& a, const Params& b) {
+  return std::hypot(a[0] - b[0], a[1] - b[1]) < Precision::PConfusion();
+}
+
+}  // namespace
+
+Bnd_Box BoxAround(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
+  return box;
+}
+
+IndexedCell::IndexedCell(TopoDS_Shape shape, int rank) : shape_(std::move(shape)), rank_(rank) {}
+
+IndexedCell::IndexedCell(Carrier carrier)
+    : facetting_(std::make_unique<Facetting>(std::move(carrier))) {}
+
+Facetting& IndexedCell::GetFacetting() {
+  if (!facetting_) facetting_ = std::make_unique<Facetting>(Carrier::Of(shape_));
+  return *facetting_;
+}
+
+bool IndexedCell::Holds(const Params& at) {
+  if (shape_.IsNull()) return true;
+  const Carrier& carrier = GetFacetting().GetCarrier();
+  for (int i = 0; i < carrier.Dimension(); ++i) {
+    if (at[i] <= carrier.Limits().low[i] || at[i] >= carrier.Limits().high[i]) return false;
+  }
+  if (carrier.Dimension() < 2) return true;
+  if (lastOutside_ && AreConfused(at, *lastOutside_)) return false;
+  const BRepClass_FaceClassifier classifier(TopoDS::Face(shape_), gp_Pnt2d(at[0], at[1]),
+                                            Precision::PConfusion());
+  if (classifier.State() == TopAbs_IN) return true;
+  lastOutside_ = at;
+  return false;
+}
+
+ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
+  for (std::size_t dimension = 0; dimension < kCellTypes.size(); ++dimension) {
+    TopTools_IndexedMapOfShape cells;
+    TopExp::MapShapes(shape, kCellTypes[dimension], cells);
+    for (int i = 1; i <= cells.Extent(); ++i) {
+      if (IsCollapsedEdge(cells(i))) continue;
+      const Bnd_Box box = CellBox(cells(i));
+      const int item = static_cast<int>(cells_.size());
+      trees_[dimension].Add(item, box.CornerMin().XYZ(), box.CornerMax().XYZ());
+      cells_.emplace_back(cells(i), item);
+    }
+  }
+}
+
+ShapeIndex::ShapeIndex(const Carrier& carrier) {
+  // A point bounds itself; the facets of a curve or a surface do the pruning for it.
+  const gp_XYZ centre = carrier.Value(carrier.Limits().low);
+  const double reach = carrier.Dimension() == 0 ? 0.0 : Precision::Infinite();
+  const gp_XYZ margin(reach, reach, reach);
+  trees_[carrier.Dimension()].Add(0, centre - margin, centre + margin);
+  cells_.emplace_back(carrier);
+}
+
+}  // namespace search

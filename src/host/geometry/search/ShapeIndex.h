@@ -1,0 +1,60 @@
+#pragma once
+
+#include <Bnd_Box.hxx>
+#include <TopoDS_Shape.hxx>
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "BoxTree.h"
+#include "Facetting.h"
+
+namespace search {
+
+// A box around `shape`, from its exact geometry: never too small, at times too large.
+Bnd_Box BoxAround(const TopoDS_Shape& shape);
+
+// A vertex, an edge or a face as a search sees it. It is facetted when a search first comes near.
+class IndexedCell {
+ public:
+  IndexedCell(TopoDS_Shape shape, int rank);
+
+  // The whole of a carrier, its border included.
+  explicit IndexedCell(Carrier carrier);
+
+  const TopoDS_Shape& GetShape() const { return shape_; }
+
+  // The place among all cells of the shape: vertices first, then edges, then faces.
+  int GetRank() const { return rank_; }
+
+  Facetting& GetFacetting();
+
+  // Whether the point lies in the cell and not on its border, which other cells stand for.
+  bool Holds(const Params& at);
+
+ private:
+  TopoDS_Shape shape_;
+  int rank_ = 0;
+  std::unique_ptr<Facetting> facetting_;
+  // Many descents end in one point, and classifying it is the costliest step of a search.
+  std::optional<Params> lastOutside_;
+};
+
+// The vertices, edges and faces of a shape, with a tree of boxes for each dimension.
+class ShapeIndex {
+ public:
+  explicit ShapeIndex(const TopoDS_Shape& shape);
+
+  // An index of one cell: the whole of `carrier`.
+  explicit ShapeIndex(const Carrier& carrier);
+
+  BoxTree& GetTree(int dimension) { return trees_[dimension]; }
+  IndexedCell& GetCell(int item) { return cells_[item]; }
+
+ private:
+  std::vector<IndexedCell> cells_;
+  std::array<BoxTree, 3> trees_;
+};
+
+}  // namespace search

@@ -1,0 +1,98 @@
+#include "Simplex.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <span>
+
+namespace search {
+namespace {
+
+// A corner, a side or the inside of a simplex, by the indices of its corners.
+struct Part {
+  int spanCount;
+  std::array<int, 3> corners;
+};
+
+// The first 1, 3 and 7 entries are the parts of a point, a segment and a triangle.
+constexpr std::array<Part, 7> kParts{
+    {{0, {0}}, {0, {1}}, {1, {0, 1}}, {0, {2}}, {1, {0, 2}}, {1, {1, 2}}, {2, {0, 1, 2}}}};
+
+std::span<const Part> PartsOf(const Simplex& simplex) {
+  return std::span(kParts).first((1U << simplex.size) - 1);
+}
+
+using Factors = std::array<double, 3>;
+
+// The combination of the first `count` spans that comes nearest to `target`. Cross products keep
+// this accurate for nearly parallel spans, where the normal equations would not be.
+std::optional<Factors> Combine(std::array<gp_XYZ, 3> spans, int count, const gp_XYZ& target) {
+  if (count == 0) return Factors{};
+  if (count == 1) {
+    const double squared = spans[0].SquareModulus();
+    if (squared == 0.0) return std::nullopt;
+    return Factors{target.Dot(spans[0]) / squared};
+  }
+  if (count == 2) spans[2] = spans[0].Crossed(spans[1]);
+  const double volume = spans[2].DotCross(spans[0], spans[1]);
+  if (volume == 0.0) return std::nullopt;
+  return Factors{spans[2].DotCross(target, spans[1]) / volume,
+                 spans[2].DotCross(spans[0], target) / volume,
+                 target.DotCross(spans[0], spans[1]) / volume};
+}
+
+// The weights that `factors` give along the spans of `part`; none outside the part.
+std::optional<Weights> WeightsWithin(const Part& part, const double* factors) {
+  Weights weights{};
+  double rest = 1.0;
+  for (int i = 0; i < part.spanCount; ++i) {
+    if (!(factors[i] >= 0.0)) return std::nullopt;
+    weights[part.corners[i + 1]] = factors[i];
+    rest -= factors[i];
+  }
+  if (rest < 0.0) return std::nullopt;
+  weights[part.corners[0]] = rest;
+  return weights;
+}
+
+gp_XYZ PointAt(const Simplex& simplex, const Weights& weights) {
+  gp_XYZ point;
+  for (int i = 0; i < simplex.size; ++i) point += simplex.corners[i] * weights[i];
+  return point;
+}
+
+std::optional<SimplexGap> GapInside(const Simplex& first, const Part& a, const Simplex& second,
+                                    const Part& b) {
+  const gp_XYZ& originA = first.corners[a.corners[0]];
+  const gp_XYZ& originB = second.corners[b.corners[0]];
+  std::array<gp_XYZ, 3> spans;
+  int count = 0;
+  for (int i = 1; i <= a.spanCount; ++i) spans[count++] = first.corners[a.corners[i]] - originA;
+  for (int i = 1; i <= b.spanCount; ++i) spans[count++] = originB - second.corners[b.corners[i]];
+
+  const std::optional<Factors> factors = Combine(spans, count, originB - originA);
+  if (!factors) return std::nullopt;
+  const std::optional<Weights> onFirst = WeightsWithin(a, factors->data());
+  if (!onFirst) return std::nullopt;
+  const std::optional<Weights> onSecond = WeightsWithin(b, factors->data() + a.spanCount);
+  if (!onSecond) return std::nullopt;
+  const double distance = (PointAt(first, *onFirst) - PointAt(second, *onSecond)).Modulus();
+  return SimplexGap{distance, *onFirst, *onSecond};
+}
+
+}  // namespace
+
+SimplexGap NearestPoints(const Simplex& first, const Simplex& second) {
+  SimplexGap best{std::numeric_limits<double>::infinity(), {1.0}, {1.0}};
+  for (const Part& a : PartsOf(first)) {
+    for (const Part& b : PartsOf(second)) {
+      // Two triangles that cross do so on a side of one of them too.
+      if (a.spanCount + b.spanCount > 3) continue;
+      const std::optional<SimplexGap> gap = GapInside(first, a, second, b);
+      if (gap && gap->distance < best.distance) best = *gap;
+    }
+  }
+  return best;
+}
+
+}  // namespace search

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <array>
+#include <gp_XYZ.hxx>
+
+namespace search {
+
+// A point, a segment or a triangle.
+struct Simplex {
+  int size = 1;
+  std::array<gp_XYZ, 3> corners;
+};
+
+// Barycentric coordinates in a simplex.
+using Weights = std::array<double, 3>;
+
+struct SimplexGap {
+  double distance = 0.0;
+  Weights first{};
+  Weights second{};
+};
+
+// The nearest points of two simplices, which may be degenerate, parallel or crossing.
+SimplexGap NearestPoints(const Simplex& first, const Simplex& second);
+
+inline double DistanceTo(const Simplex& simplex, const gp_XYZ& point) {
+  return NearestPoints(simplex, {1, {point}}).distance;
+}
+
+}  // namespace search
