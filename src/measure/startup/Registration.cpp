@@ -3,6 +3,18 @@
 #include <vector>
 
 #include "ZORDictionary.h"
+#include "ZORKelDimension.h"
+#include "ZORKelMeasure.h"
+#include "ZORKelMeasureCont_MeasureFactory.h"
+#include "ZORKelMeasureExt.h"
+#include "ZORKelMeasureExternalLinks.h"
+#include "ZORKelMeasureKnowledge.h"
+#include "ZORKelMeasureLifeCycle.h"
+#include "ZORKelMeasureServices.h"
+#include "ZORKelMeasure_MoveProduct_Impl.h"
+#include "ZORKelMeasure_SiInfos.h"
+#include "ZORKelNavigModify.h"
+#include "ZORKel_DimensionFactory.h"
 
 // Each row: the form of the creator's name, class, interface, kind, base of the metaobject, and the
 // late types with the primary one first (or the name of an array of them).
@@ -18,19 +30,19 @@
   /* ROW(TIE, ZORMeasureOperations_Sketch, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "PRTSketch") */ \
   /* ROW(TIE, ZORMeasureOperations_Sketcher, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "2DGeometry", "ZORPathObject", "2DAxis_VDirection", "2DAxis_HDirection", "2DAxis_Origin", "ZOREarlyGenItem", "ZOREarlyGenPoint") */ \
   /* ROW(TIE, ZORMeasureRepPath_3DCylinder, ZORISiMeasureRepPath, CodeExtension, ZORBaseUnknown, "ZOR3DCylinderRep") */ \
-  /* ROW(BOA, ZORKelContMeasure_ExtLinks, ZORIExternalLinks, CacheExtension, ZORIExternalLinks, "contmeasure") */ \
-  /* ROW(TIE, ZORKelDimension, ZORISiDimension, DataExtension, ZORBaseUnknown, "DIMENSION") */ \
-  /* ROW(TIE, ZORKel_DimensionFactory, ZORISiDimensionFactory, DataExtension, ZORBaseUnknown, "0", "contmeasure", "MEASURE") */ \
+  ROW(BOA, ZORKelContMeasure_ExtLinks, ZORIExternalLinks, CacheExtension, ZORIExternalLinks, "contmeasure") \
+  ROW(TIE, ZORKelDimension, ZORISiDimension, DataExtension, ZORBaseUnknown, "DIMENSION") \
+  ROW(TIE, ZORKel_DimensionFactory, ZORISiDimensionFactory, DataExtension, ZORBaseUnknown, "0", "contmeasure", "MEASURE") \
   /* ROW(TIE, ZORKelDimension_3DGeoVisu, ZORI3DGeoVisu, DataExtension, ZORExtIVisu, "DIMENSION") */ \
   /* ROW(TIE, ZORKelDimension_QEPGeoVisu, ZORIQEPGeoVisu, DataExtension, ZORExtIVisu, "DIMENSION") */ \
-  /* ROW(TIE, ZORKelDimension_LifeCycleObject, LifeCycleObject, CodeExtension, ZORSpecLifeCycleObjectExt, "DIMENSION") */ \
-  /* ROW(TIE, ZORKelMeasure, ZORISiMeasure, DataExtension, ZOREventSubscriber, "MEASURE") */ \
+  ROW(TIE, ZORKelDimension_LifeCycleObject, LifeCycleObject, CodeExtension, ZORSpecLifeCycleObjectExt, "DIMENSION") \
+  ROW(TIE, ZORKelMeasure, ZORISiMeasure, DataExtension, ZOREventSubscriber, "MEASURE") \
   /* ROW(TIE, ZORKelMeasureArc3Points_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_ARC3POINTS") */ \
   /* ROW(TIE, ZORKelMeasureBetween_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_BETWEEN") */ \
   /* ROW(TIE, ZORKelMeasureBetween_MORVEXUnstream_Impl, ZORIMorvexUnstream, Implementation, ZORBaseUnknown, "MORVEXZORNull") */ \
   /* ROW(TIE, ZORKelMeasureBetween_MORVEXUnstream_Impl, ZORICreateInstance, Implementation, ZORBaseUnknown, "MORVEXZORNull") */ \
-  /* ROW(TIE, ZORKelMeasureExt, ZORIBuild, DataExtension, ZORBaseUnknown, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasureCont_MeasureFactory, ZORISiMeasureFactory, DataExtension, ZORBaseUnknown, "contmeasure", "SECTION_RESULT", "DISTANCE_RESULT", "ITFCLASH_RESULT", "ZORPrtCont") */ \
+  ROW(TIE, ZORKelMeasureExt, ZORIBuild, DataExtension, ZORBaseUnknown, "MEASURE") \
+  ROW(TIE, ZORKelMeasureCont_MeasureFactory, ZORISiMeasureFactory, DataExtension, ZORBaseUnknown, "contmeasure", "SECTION_RESULT", "DISTANCE_RESULT", "ITFCLASH_RESULT", "ZORPrtCont") \
   /* ROW(TIE, ZORKelMeasureItem_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_ITEM") */ \
   /* ROW(TIE, ZORKelMeasureItem_MORVEXUnstream_Impl, ZORIMorvexUnstream, Implementation, ZORBaseUnknown, "MORVEXZORNull") */ \
   /* ROW(TIE, ZORKelMeasureItem_MORVEXUnstream_Impl, ZORICreateInstance, Implementation, ZORBaseUnknown, "MORVEXZORNull") */ \
@@ -39,19 +51,19 @@
   /* ROW(TIE, ZORKelMeasure_XTVModel_Impl, ZORIXTVModel, CodeExtension, ZORBaseUnknown, "MEASURE") */ \
   /* ROW(TIE, ZORKelMeasure_QEPDBIntegration_Impl, ZORIQEPDBIntegration, CacheExtension, ZORBaseUnknown, "MEASURE", "contmeasure") */ \
   /* ROW(TIE, ZORKelMeasure_QEPGeoVisu, ZORIQEPGeoVisu, DataExtension, ZORExtIVisu, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_ExtLink, ZORIExternalLink, CodeExtension, ZORBaseUnknown, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_ExtLink, ZORIExternalLinkValuate, CodeExtension, ZORBaseUnknown, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_LifeCycleObject, LifeCycleObject, CodeExtension, ZORSpecLifeCycleObjectExt, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_MoveProduct_Impl, ZORIQEPUpdateObj, CodeExtension, ZORBaseUnknown, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_ParmValuator_Impl, ZORIParmValuator, CodeExtension, ZORBaseUnknown, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_Publisher_Impl, ZORIParmPublisher, DataExtension, ZORBaseUnknown, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_SelectShow_Impl, ZORISelectShow, CodeExtension, ZORBaseUnknown, "MEASURE", "MEASURE_INERTIA") */ \
-  /* ROW(TIE, ZORKelMeasure_SiAnalysis_Impl, ZORISiAnalysis, CodeExtension, ZORBaseUnknown, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_SiAxis_Impl, ZORISiAxis, CodeExtension, ZORBaseUnknown, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_SiInfos, ZORISiInfos, CodeExtension, ZORBaseUnknown, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_SiList_Impl, ZORISiList, DataExtension, ZORExtISiList, "MEASURE") */ \
+  ROW(TIE, ZORKelMeasure_ExtLink, ZORIExternalLink, CodeExtension, ZORBaseUnknown, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_ExtLink, ZORIExternalLinkValuate, CodeExtension, ZORBaseUnknown, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_LifeCycleObject, LifeCycleObject, CodeExtension, ZORSpecLifeCycleObjectExt, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_MoveProduct_Impl, ZORIQEPUpdateObj, CodeExtension, ZORBaseUnknown, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_ParmValuator_Impl, ZORIParmValuator, CodeExtension, ZORBaseUnknown, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_Publisher_Impl, ZORIParmPublisher, DataExtension, ZORBaseUnknown, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_SelectShow_Impl, ZORISelectShow, CodeExtension, ZORBaseUnknown, "MEASURE", "MEASURE_INERTIA") \
+  ROW(TIE, ZORKelMeasure_SiAnalysis_Impl, ZORISiAnalysis, CodeExtension, ZORBaseUnknown, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_SiAxis_Impl, ZORISiAxis, CodeExtension, ZORBaseUnknown, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_SiInfos, ZORISiInfos, CodeExtension, ZORBaseUnknown, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_SiList_Impl, ZORISiList, DataExtension, ZORExtISiList, "MEASURE") \
   /* ROW(TIE, ZORKelMeasure_VisProperties, ZORIVisProperties, DataExtension, ZORBaseUnknown, "DIMENSION", "MEASURE") */ \
-  /* ROW(TIE, ZORKelNavigModify, ZORINavigModify, DataExtension, ZORNodeExtension, "MEASURE_node") */ \
+  ROW(TIE, ZORKelNavigModify, ZORINavigModify, DataExtension, ZORNodeExtension, "MEASURE_node") \
 
 #define MEASURE_COMMANDS(ROW) \
   /* ROW(ZORSiLaMeasure2DCmd) */ \

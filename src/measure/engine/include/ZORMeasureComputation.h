@@ -114,6 +114,7 @@ class ZORMeasureComputation {
                    ZORSoftwareConfiguration* configuration, bool onlyShown);
 
   void SetMeasureWithGeometryType(int status);
+  ZORMeasModeOfCalc GetCalculationMode() const { return calculationMode_; }
 
   // `betweenKind` is `kMinimumDistance` or a maximum-distance kind; an item ignores it. A minimum
   // distance without a value and selections that cannot be measured still give S_OK: the

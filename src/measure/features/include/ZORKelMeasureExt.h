@@ -2,11 +2,12 @@
 
 #include <vector>
 
-#include "ZORIBuild.h"
+#include "ZORDocumentInterfaces.h"
 #include "ZORISiMeasure.h"
 #include "ZORMathPoint.h"
 
 class ZORMeasureComputation;
+struct MeasureBuild;
 
 // Turns a computation into the dimensions and parameters of a between or item measure. As the
 // extension of a MEASURE it recomputes the measure for the host's update; a command makes one on
@@ -31,4 +32,14 @@ class ZORKelMeasureExt : public ZORIBuild {
   // Fails for an item type that has no results.
   HRESULT BuildFromItemCommand(const ZORISiMeasure_var& measure, ZORMeasureItemMode itemMode,
                                const ZORMeasureComputation& record);
+
+ private:
+  static HRESULT Run(MeasureBuild& build);
+  static HRESULT Rebuild(MeasureBuild& build);
+  // Computes unless the build holds a record, then writes dimensions, parameters and types.
+  static HRESULT PerformBuild(MeasureBuild& build);
+  static void PublishResults(ZORISiMeasure& measure, const ZORKelMeasureResultTable& table,
+                             bool firstTime);
+  // Removes the parameters whose result is gone, and publishes the results that have none yet.
+  static void ReconcileResultParameters(ZORISiMeasure& measure, ZORKelMeasureResultTable table);
 };

@@ -23,9 +23,6 @@ inline constexpr char kMeasureVolumeKeyword[] = "MeasureVolume";
 inline constexpr char kMeasureThicknessKeyword[] = "MeasureThickness";
 inline constexpr char kMeasureArcsKeyword[] = "MeasureArcs";
 
-// The late type of a document's measure container.
-inline constexpr char kMeasureContainerType[] = "contmeasure";
-
 // Whether "KEL_MEASURE_IN_PART_RXX" is set now.
 bool MeasuresLiveInParts();
 
