@@ -6,7 +6,11 @@ ZORPathElement::ZORPathElement(const std::vector<ZORBaseUnknown_var>& elements) 
   for (const auto& element : elements) AddChildElement(element);
 }
 
-ZORPathElement_var ZORPathElement::Clone() const { return MakeRef<ZORPathElement>(elements_); }
+ZORPathElement_var ZORPathElement::Clone() const {
+  auto clone = MakeRef<ZORPathElement>(elements_);
+  clone->brothers_ = brothers_;
+  return clone;
+}
 
 ZORBaseUnknown* ZORPathElement::At(int index) const {
   return index >= 0 && index < GetSize() ? elements_[index].Get() : nullptr;
@@ -20,6 +24,10 @@ int ZORPathElement::IndexOf(const ZORBaseUnknown* element) const {
 
 void ZORPathElement::AddChildElement(ZORBaseUnknown* element) {
   if (element != nullptr) elements_.emplace_back(element->GetImpl());
+}
+
+void ZORPathElement::AddBrotherElement(ZORBaseUnknown* brother) {
+  if (brother != nullptr) brothers_.emplace_back(brother->GetImpl());
 }
 
 void ZORPathElement::RemoveElement(const ZORBaseUnknown* element) {

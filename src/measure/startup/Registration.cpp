@@ -4,6 +4,7 @@
 
 #include "ZORDictionary.h"
 #include "ZORKelDimension.h"
+#include "ZORKelDimension_GeoVisu.h"
 #include "ZORKelMeasure.h"
 #include "ZORKelMeasureCont_MeasureFactory.h"
 #include "ZORKelMeasureExt.h"
@@ -11,8 +12,10 @@
 #include "ZORKelMeasureKnowledge.h"
 #include "ZORKelMeasureLifeCycle.h"
 #include "ZORKelMeasureServices.h"
+#include "ZORKelMeasure_GeoVisu.h"
 #include "ZORKelMeasure_MoveProduct_Impl.h"
 #include "ZORKelMeasure_SiInfos.h"
+#include "ZORKelMeasure_VisProperties.h"
 #include "ZORKelNavigModify.h"
 #include "ZORKel_DimensionFactory.h"
 
@@ -33,8 +36,8 @@
   ROW(BOA, ZORKelContMeasure_ExtLinks, ZORIExternalLinks, CacheExtension, ZORIExternalLinks, "contmeasure") \
   ROW(TIE, ZORKelDimension, ZORISiDimension, DataExtension, ZORBaseUnknown, "DIMENSION") \
   ROW(TIE, ZORKel_DimensionFactory, ZORISiDimensionFactory, DataExtension, ZORBaseUnknown, "0", "contmeasure", "MEASURE") \
-  /* ROW(TIE, ZORKelDimension_3DGeoVisu, ZORI3DGeoVisu, DataExtension, ZORExtIVisu, "DIMENSION") */ \
-  /* ROW(TIE, ZORKelDimension_QEPGeoVisu, ZORIQEPGeoVisu, DataExtension, ZORExtIVisu, "DIMENSION") */ \
+  ROW(TIE, ZORKelDimension_3DGeoVisu, ZORI3DGeoVisu, DataExtension, ZORExtIVisu, "DIMENSION") \
+  ROW(TIE, ZORKelDimension_QEPGeoVisu, ZORIQEPGeoVisu, DataExtension, ZORExtIVisu, "DIMENSION") \
   ROW(TIE, ZORKelDimension_LifeCycleObject, LifeCycleObject, CodeExtension, ZORSpecLifeCycleObjectExt, "DIMENSION") \
   ROW(TIE, ZORKelMeasure, ZORISiMeasure, DataExtension, ZOREventSubscriber, "MEASURE") \
   /* ROW(TIE, ZORKelMeasureArc3Points_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_ARC3POINTS") */ \
@@ -46,11 +49,11 @@
   /* ROW(TIE, ZORKelMeasureItem_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_ITEM") */ \
   /* ROW(TIE, ZORKelMeasureItem_MORVEXUnstream_Impl, ZORIMorvexUnstream, Implementation, ZORBaseUnknown, "MORVEXZORNull") */ \
   /* ROW(TIE, ZORKelMeasureItem_MORVEXUnstream_Impl, ZORICreateInstance, Implementation, ZORBaseUnknown, "MORVEXZORNull") */ \
-  /* ROW(TIE, ZORKelMeasure_3DGeoVisu, ZORI3DGeoVisu, DataExtension, ZORExtIVisu, "MEASURE") */ \
+  ROW(TIE, ZORKelMeasure_3DGeoVisu, ZORI3DGeoVisu, DataExtension, ZORExtIVisu, "MEASURE") \
   /* ROW(TIE, ZORKelMeasure_MORVEXStream_Impl, ZORIMorvexStream, CodeExtension, ZORExtIMorvexStream, "MEASURE") */ \
   /* ROW(TIE, ZORKelMeasure_XTVModel_Impl, ZORIXTVModel, CodeExtension, ZORBaseUnknown, "MEASURE") */ \
   /* ROW(TIE, ZORKelMeasure_QEPDBIntegration_Impl, ZORIQEPDBIntegration, CacheExtension, ZORBaseUnknown, "MEASURE", "contmeasure") */ \
-  /* ROW(TIE, ZORKelMeasure_QEPGeoVisu, ZORIQEPGeoVisu, DataExtension, ZORExtIVisu, "MEASURE") */ \
+  ROW(TIE, ZORKelMeasure_QEPGeoVisu, ZORIQEPGeoVisu, DataExtension, ZORExtIVisu, "MEASURE") \
   ROW(TIE, ZORKelMeasure_ExtLink, ZORIExternalLink, CodeExtension, ZORBaseUnknown, "MEASURE") \
   ROW(TIE, ZORKelMeasure_ExtLink, ZORIExternalLinkValuate, CodeExtension, ZORBaseUnknown, "MEASURE") \
   ROW(TIE, ZORKelMeasure_LifeCycleObject, LifeCycleObject, CodeExtension, ZORSpecLifeCycleObjectExt, "MEASURE") \
@@ -62,7 +65,7 @@
   ROW(TIE, ZORKelMeasure_SiAxis_Impl, ZORISiAxis, CodeExtension, ZORBaseUnknown, "MEASURE") \
   ROW(TIE, ZORKelMeasure_SiInfos, ZORISiInfos, CodeExtension, ZORBaseUnknown, "MEASURE") \
   ROW(TIE, ZORKelMeasure_SiList_Impl, ZORISiList, DataExtension, ZORExtISiList, "MEASURE") \
-  /* ROW(TIE, ZORKelMeasure_VisProperties, ZORIVisProperties, DataExtension, ZORBaseUnknown, "DIMENSION", "MEASURE") */ \
+  ROW(TIE, ZORKelMeasure_VisProperties, ZORIVisProperties, DataExtension, ZORBaseUnknown, "DIMENSION", "MEASURE") \
   ROW(TIE, ZORKelNavigModify, ZORINavigModify, DataExtension, ZORNodeExtension, "MEASURE_node") \
 
 #define MEASURE_COMMANDS(ROW) \

@@ -46,6 +46,12 @@ class ZORPathElement : public ZORISearchObject {
   // Keeps the first `size` elements.
   void Truncate(int size);
 
+  // Objects that were picked together with the leaf, such as the axis of a cylindrical face. They
+  // are no elements, and count in no comparison.
+  const std::vector<ZORBaseUnknown_var>& BrotherList() const { return brothers_; }
+  // A null brother is ignored.
+  void AddBrotherElement(ZORBaseUnknown* brother);
+
   // The cursor stands between two elements, so one step back gives the same element again.
   void InitToTopElement() const { cursor_ = 0; }
   void InitToLeafElement() const { cursor_ = GetSize(); }
@@ -64,5 +70,6 @@ class ZORPathElement : public ZORISearchObject {
 
  private:
   std::vector<ZORBaseUnknown_var> elements_;
+  std::vector<ZORBaseUnknown_var> brothers_;
   mutable int cursor_ = 0;
 };

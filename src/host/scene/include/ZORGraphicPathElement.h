@@ -24,21 +24,14 @@ class ZORGraphicElementIntersection : public virtual ZORBaseUnknown {
 class ZORGraphicPathElement : public ZORPathElement {
   ZOR_CLASS(ZORGraphicPathElement, ZORPathElement)
 
+  // Takes the brothers of the path or, when it has none, those of its leaf.
   ZORGraphicPathElement(const ZORPathElement& path, const ZORMathPoint& point,
-                        const ZORMathVector& normal)
-      : ZORPathElement(path.Elements()),
-        intersection_(MakeRef<ZORGraphicElementIntersection>(point, normal)) {}
+                        const ZORMathVector& normal);
 
   const ZORGraphicElementIntersection& GetIntersection() const { return *intersection_; }
 
-  ZORPathElement_var Clone() const override {
-    return MakeRef<ZORGraphicPathElement>(*this, intersection_->GetPoint(),
-                                          intersection_->GetNormal());
-  }
-  ZORBaseUnknown_var SearchObject(std::string_view name) const override {
-    if (name == ZORGraphicElementIntersection::ClassName()) return intersection_;
-    return ZORPathElement::SearchObject(name);
-  }
+  ZORPathElement_var Clone() const override;
+  ZORBaseUnknown_var SearchObject(std::string_view name) const override;
 
  private:
   ZORVar<ZORGraphicElementIntersection> intersection_;

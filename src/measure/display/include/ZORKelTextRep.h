@@ -22,7 +22,7 @@ class ZORKelTextGP : public ZORDynamicGP {
   ZORMathPoint anchor_;
   std::vector<ZORUnicodeString> lines_;
   // In characters.
-  int longestLine_ = 0;
+  std::size_t longestLine_ = 0;
 };
 
 // The text of a label.
