@@ -18,6 +18,12 @@
 #include "ZORKelMeasure_VisProperties.h"
 #include "ZORKelNavigModify.h"
 #include "ZORKel_DimensionFactory.h"
+#include "ZORMeasureOperations_Body.h"
+#include "ZORMeasureOperations_ModelOrv.h"
+#include "ZORMeasureOperations_Part.h"
+#include "ZORMeasureOperations_Product.h"
+#include "ZORMeasureOperations_Sketch.h"
+#include "ZORMeasureOperations_Sketcher.h"
 
 // Each row: the form of the creator's name, class, interface, kind, base of the metaobject, and the
 // late types with the primary one first (or the name of an array of them).
@@ -25,13 +31,13 @@
 #define MEASURE_EXTENSIONS(ROW) \
   /* ROW(TIE, ZORMeasureMORVEXStreamable, ZORIMorvexStreamable, Implementation, ZORBaseUnknown, "ZORKelMeasure_MORVEXStreamable_Impl") */ \
   /* ROW(TIE, ZORMeasureMORVEXExtStreamable, ZORICreateInstance, CodeExtension, ZORBaseUnknown, "ZORKelMeasure_MORVEXStreamable_Impl") */ \
-  /* ROW(TIE, ZORMeasureOperations_Body, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "MechanicalTool", "WQTTool", "HybridBody") */ \
+  ROW(TIE, ZORMeasureOperations_Body, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "MechanicalTool", "WQTTool", "HybridBody") \
   /* ROW(TIE, ZORMeasureOperations_GeomObjects, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, kGeometricLateTypes) */ \
-  /* ROW(TIE, ZORMeasureOperations_ModelOrv, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "ZOR_1000_1", "ZOR_1001_1") */ \
-  /* ROW(TIE, ZORMeasureOperations_Part, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "MechanicalPart") */ \
-  /* ROW(TIE, ZORMeasureOperations_Product, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "ASMPRODUCT") */ \
-  /* ROW(TIE, ZORMeasureOperations_Sketch, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "PRTSketch") */ \
-  /* ROW(TIE, ZORMeasureOperations_Sketcher, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "2DGeometry", "ZORPathObject", "2DAxis_VDirection", "2DAxis_HDirection", "2DAxis_Origin", "ZOREarlyGenItem", "ZOREarlyGenPoint") */ \
+  ROW(TIE, ZORMeasureOperations_ModelOrv, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "ZOR_1000_1", "ZOR_1001_1") \
+  ROW(TIE, ZORMeasureOperations_Part, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "MechanicalPart") \
+  ROW(TIE, ZORMeasureOperations_Product, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "ASMPRODUCT") \
+  ROW(TIE, ZORMeasureOperations_Sketch, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "PRTSketch") \
+  ROW(TIE, ZORMeasureOperations_Sketcher, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "2DGeometry", "ZORPathObject", "2DAxis_VDirection", "2DAxis_HDirection", "2DAxis_Origin", "ZOREarlyGenItem", "ZOREarlyGenPoint") \
   /* ROW(TIE, ZORMeasureRepPath_3DCylinder, ZORISiMeasureRepPath, CodeExtension, ZORBaseUnknown, "ZOR3DCylinderRep") */ \
   ROW(BOA, ZORKelContMeasure_ExtLinks, ZORIExternalLinks, CacheExtension, ZORIExternalLinks, "contmeasure") \
   ROW(TIE, ZORKelDimension, ZORISiDimension, DataExtension, ZORBaseUnknown, "DIMENSION") \

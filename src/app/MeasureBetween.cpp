@@ -1,0 +1,128 @@
+#include <chrono>
+
+#include "MeasureRows.h"
+#include "Measures.h"
+#include "ZORMeasureCalculations.h"
+
+namespace {
+
+struct Side {
+  ZORPathElement_var path;
+  ZORMeasSelectionMode mode;
+  ZORExtent extent;
+  ZORMathPoint pick;
+};
+
+struct Gap {
+  HRESULT result = E_FAIL;
+  ZORSiCalculationType calculation = ZORSiCalculationType::NotComputed;
+  double distance = 0;
+  ZORMathVector components;
+  ZORMathPoint point1;
+  ZORMathPoint point2;
+};
+
+struct Angle {
+  std::optional<double> degrees;
+  ZORSiCalculationType calculation = ZORSiCalculationType::NotComputed;
+};
+
+// The module would silently measure the element itself in the place of a centre or an end that it
+// does not have.
+void RequireFittingHow(ZORMeasureCalculations& engine, const Side& side,
+                       const Selection& selection) {
+  const bool wantsCentre = side.mode == ZORMeasSelectionMode::ArcCenter;
+  if (!wantsCentre && side.mode != ZORMeasSelectionMode::EdgeLimits) return;
+  ZORMeasurableName name = ZORMeasurableName::Unknown;
+  const auto type =
+      engine.IsAnAcceptableType(side.path, &name, nullptr, ZORMeasModeOfCalc::ExactElseApproximate);
+  if (wantsCentre ? name == ZORMeasurableName::Circle : type == ZORSiMeasureItemType::Edge) return;
+  throw Refusal(ExitStatus::NoResult,
+                "selection '" + selection.text + "': select " +
+                    (wantsCentre ? "a circle or an arc to measure from its centre"
+                                 : "an edge to measure from its end"));
+}
+
+Side SideOf(ZORMeasureCalculations& engine, ZORDocument& document, const Selection& selection) {
+  const ZORPathElement_var path = ResolveSelection(document, selection);
+  const SelectionHow how = selection.how.value_or(SelectionHow());
+  const Side side{path, how.mode, how.extent, PickPointOf(*path)};
+  RequireFittingHow(engine, side, selection);
+  return side;
+}
+
+// The module writes into the modes and the picks, so each measure takes copies of the sides.
+
+Gap MinimumGap(ZORMeasureCalculations& engine, Side first, Side second,
+               ZORMeasModeOfCalc calculationMode) {
+  Gap gap;
+  double alongSection = 0;
+  ZORRealisedItemType type1 = ZORRealisedItemType::VolumeOrNone;
+  ZORRealisedItemType type2 = ZORRealisedItemType::VolumeOrNone;
+  gap.result = engine.DistanceBetween(first.path, first.mode, first.extent, first.pick, second.path,
+                                      second.mode, second.extent, second.pick, calculationMode,
+                                      gap.distance, gap.components.x, gap.components.y,
+                                      gap.components.z, alongSection, gap.point1, gap.point2, type1,
+                                      nullptr, nullptr, type2, nullptr, nullptr, gap.calculation);
+  return gap;
+}
+
+Gap MaximumGap(ZORMeasureCalculations& engine, const Side& first, const Side& second,
+               ZORMeasModeOfCalc calculationMode) {
+  Gap gap{.point1 = first.pick, .point2 = second.pick};
+  gap.result = engine.DistanceMaximum(first.path, second.path, first.extent, second.extent,
+                                      first.mode, second.mode, calculationMode, kMaximumBothWays,
+                                      gap.distance, gap.point1, gap.point2, gap.calculation);
+  gap.components = gap.point2 - gap.point1;
+  return gap;
+}
+
+Angle AngleOf(ZORMeasureCalculations& engine, Side first, Side second,
+              ZORMeasModeOfCalc calculationMode) {
+  Angle angle;
+  double degrees = kNoResult;
+  engine.AngleBetween(first.path, first.mode, first.extent, first.pick, second.path, second.mode,
+                      second.extent, second.pick, degrees, angle.calculation);
+  const bool isAllowed = calculationMode != ZORMeasModeOfCalc::ExactOnly ||
+                         angle.calculation == ZORSiCalculationType::Exact;
+  if (degrees != kNoResult && isAllowed) angle.degrees = degrees;
+  return angle;
+}
+
+Report ReportOf(const Gap& gap, const Angle& angle, std::chrono::duration<double> spent) {
+  Report report;
+  report.Add(MeasuredRow("distance", gap.distance, kLengthUnit, gap.calculation));
+  report.Add(MeasuredRow("components", gap.components, kLengthUnit, gap.calculation));
+  report.Add(MeasuredRow("point1", gap.point1, kLengthUnit, gap.calculation));
+  report.Add(MeasuredRow("point2", gap.point2, kLengthUnit, gap.calculation));
+  report.Add(MeasuredRow("angle", angle.degrees, kAngleUnit, angle.calculation));
+  report.Add(CalculationRow(gap.calculation));
+  report.Add({.key = "measure_seconds", .value = spent.count(), .isForPeople = false});
+  return report;
+}
+
+}  // namespace
+
+Report MeasureBetween(ZORDocument& document, const Selection& first, const Selection& second,
+                      DistanceKind kind, ZORMeasModeOfCalc calculationMode) {
+  ZORMeasureCalculations engine;
+  const Side side1 = SideOf(engine, document, first);
+  const Side side2 = SideOf(engine, document, second);
+  const bool isMinimum = kind == DistanceKind::Minimum;
+
+  const auto start = std::chrono::steady_clock::now();
+  const Gap gap = isMinimum ? MinimumGap(engine, side1, side2, calculationMode)
+                            : MaximumGap(engine, side1, side2, calculationMode);
+  const Angle angle = isMinimum ? AngleOf(engine, side1, side2, calculationMode) : Angle();
+  const auto spent = std::chrono::steady_clock::now() - start;
+
+  const std::string both = "'" + first.text + "' and '" + second.text + "'";
+  if (SUCCEEDED(gap.result) && gap.calculation == ZORSiCalculationType::NotComputed) {
+    throw Refusal(
+        ExitStatus::NoResult,
+        both + " are the same element, or one holds the other; select two different ones");
+  }
+  RequireResult(gap.result, gap.calculation, calculationMode,
+                (isMinimum ? "the distance between " : "the maximum distance between ") + both);
+  return ReportOf(gap, angle, spent);
+}

@@ -1,0 +1,57 @@
+#include "ModelFile.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+
+#include "Refusal.h"
+#include "ZORError.h"
+#include "ZORModelProduct.h"
+#include "ZORStepImport.h"
+
+namespace {
+
+constexpr int kFirstProgressSecond = 2;
+constexpr int kProgressInterval = 5;
+constexpr std::uintmax_t kLargeFileBytes = 1'000'000;
+
+// A small file is slow only when it is damaged, and then a script should get one line: the refusal.
+bool WantsProgress(const std::string& path) {
+  std::error_code failure;
+  const std::uintmax_t size = std::filesystem::file_size(path, failure);
+  return isatty(STDERR_FILENO) != 0 || (!failure && size >= kLargeFileBytes);
+}
+
+ZORDocument_var ImportWithProgress(const std::string& path) {
+  const auto showProgress = [&path](int seconds) {
+    if (seconds % kProgressInterval != kFirstProgressSecond || !WantsProgress(path)) return;
+    std::cerr << "torrimex: reading " << path << " (" << seconds << " s)\n";
+  };
+  return ImportStepFile(path, {.onProgress = showProgress});
+}
+
+void AppendInstances(const ZORModelProduct& father, const std::string& prefix, std::string& lines) {
+  for (const ZORModelProduct* product : father.GetChildProducts()) {
+    const std::string path = prefix + product->GetAlias();
+    if (product->GetChildrenCount() == 0) lines += path + '\n';
+    AppendInstances(*product, path + '/', lines);
+  }
+}
+
+}  // namespace
+
+ZORDocument_var OpenModel(const std::string& path) {
+  try {
+    return ZORDocument::IsDocumentFile(path) ? ZORDocument::Open(path) : ImportWithProgress(path);
+  } catch (const ZORError& error) {
+    throw Refusal(ExitStatus::BadInput, error.what());
+  }
+}
+
+std::string ListInstances(const ZORDocument& document) {
+  std::string lines;
+  if (const auto* root = dynamic_cast<ZORModelProduct*>(document.GetRoot()))
+    AppendInstances(*root, "", lines);
+  return lines;
+}

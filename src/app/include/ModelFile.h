@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "ZORDocument.h"
+
+// Opens a STEP file or a saved document, by what the file holds and not by its name. A long read
+// shows its progress on standard error. Throws a `Refusal` that names the file.
+ZORDocument_var OpenModel(const std::string& path);
+
+// One line for each instance of a part: its path below the root, such as "Tower.1/Pin.2".
+std::string ListInstances(const ZORDocument& document);

@@ -1,0 +1,138 @@
+// The program. Being linked to the module is all it takes to load it.
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <iostream>
+#include <string>
+
+#include "Measures.h"
+#include "ModelFile.h"
+#include "Refusal.h"
+#include "ResultOutput.h"
+
+namespace {
+
+constexpr const char* kFooter = R"(MODEL is a STEP file or a document saved by this program.
+
+Selections, in the root's coordinates and in millimetres:
+  KIND@X,Y,Z[:HOW]   the vertex, edge, face, body or part nearest to the point
+  product=NAME/NAME  an instance, by its path below the root
+  product            the root
+
+HOW says what the element counts as. Without it a circle is its centre and a cylinder its axis.
+  infinite                        its unbounded line or plane
+  centre, limit                   the arc's centre; the edge's end nearer to the pick
+  edge-only, surface-only, whole  itself, with nothing put in its place
+
+Example:
+  torrimex between examples/assembly.step face@0,-40,12 face@20,-52,46
+
+Exit status: 0 measured, 1 no result, 2 bad arguments or an unreadable file.)";
+
+struct Arguments {
+  std::string model;
+  std::string first;
+  std::string second;
+  bool maximum = false;
+  bool exact = false;
+  bool approximate = false;
+  bool json = false;
+
+  ZORMeasModeOfCalc CalculationMode() const {
+    if (exact) return ZORMeasModeOfCalc::ExactOnly;
+    return approximate ? ZORMeasModeOfCalc::ApproximateOnly
+                       : ZORMeasModeOfCalc::ExactElseApproximate;
+  }
+  std::string Format(const Report& report) const {
+    return json ? report.AsJson() : report.AsText();
+  }
+};
+
+CLI::App& AddVerb(CLI::App& program, const char* name, const char* description,
+                  Arguments& arguments) {
+  CLI::App& verb = *program.add_subcommand(name, description);
+  verb.add_option("MODEL", arguments.model, "The model")->required();
+  return verb;
+}
+
+void AddMeasureFlags(CLI::App& verb, Arguments& arguments) {
+  CLI::Option* exact = verb.add_flag("--exact", arguments.exact, "Refuse an approximate result");
+  verb.add_flag("--approximate", arguments.approximate, "Measure on the tessellation")
+      ->excludes(exact);
+  verb.add_flag("--json", arguments.json, "Print one JSON object, at full precision");
+}
+
+void AddTree(CLI::App& program, Arguments& arguments, const ResultOutput& output) {
+  AddVerb(program, "tree", "List the instances, by path", arguments).callback([&] {
+    output.Print(ListInstances(*OpenModel(arguments.model)));
+  });
+}
+
+// Selections are parsed before the model is read, so that a slip of the hand costs no wait.
+
+void AddBetween(CLI::App& program, Arguments& arguments, const ResultOutput& output) {
+  CLI::App& verb = AddVerb(program, "between",
+                           "Measure the distance and the angle between two selections", arguments);
+  verb.add_option("A", arguments.first, "The first selection")->required();
+  verb.add_option("B", arguments.second, "The second selection")->required();
+  verb.add_flag("--max", arguments.maximum, "The maximum distance, in both directions");
+  AddMeasureFlags(verb, arguments);
+  verb.callback([&] {
+    const Selection first = ParseSelection(arguments.first);
+    const Selection second = ParseSelection(arguments.second);
+    const DistanceKind kind = arguments.maximum ? DistanceKind::Maximum : DistanceKind::Minimum;
+    output.Print(arguments.Format(MeasureBetween(*OpenModel(arguments.model), first, second, kind,
+                                                 arguments.CalculationMode())));
+  });
+}
+
+void AddItem(CLI::App& program, Arguments& arguments, const ResultOutput& output) {
+  CLI::App& verb =
+      AddVerb(program, "item", "Measure a point, an edge, a surface or a volume", arguments);
+  verb.add_option("A", arguments.first, "The selection")->required();
+  AddMeasureFlags(verb, arguments);
+  verb.callback([&] {
+    const Selection selection = ParseSelection(arguments.first);
+    output.Print(arguments.Format(
+        MeasureItem(*OpenModel(arguments.model), selection, arguments.CalculationMode())));
+  });
+}
+
+void Run(int argc, char** argv) {
+  const ResultOutput output;
+  Arguments arguments;
+  CLI::App program("Measures distances, angles, lengths, areas and volumes in CAD models.",
+                   "torrimex");
+  program.footer(kFooter);
+  program.require_subcommand(0, 1);
+  AddTree(program, arguments, output);
+  AddBetween(program, arguments, output);
+  AddItem(program, arguments, output);
+  try {
+    program.parse(argc, argv);
+    if (program.get_subcommands().empty()) throw CLI::RequiredError("A command");
+  } catch (const CLI::CallForHelp&) {
+    output.Print(program.help());
+  } catch (const CLI::ParseError& error) {
+    throw Refusal(ExitStatus::BadInput, std::string(error.what()) + "; see `torrimex --help`");
+  }
+}
+
+int Fail(ExitStatus status, std::string line) {
+  std::ranges::replace(line, '\n', ' ');
+  std::cerr << "torrimex: " << line << '\n';
+  return static_cast<int>(status);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    Run(argc, argv);
+    return static_cast<int>(ExitStatus::Done);
+  } catch (const Refusal& refusal) {
+    return Fail(refusal.Status(), refusal.what());
+  } catch (const std::exception& error) {
+    return Fail(ExitStatus::NoResult, error.what());
+  }
+}
