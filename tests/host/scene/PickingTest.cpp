@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "MathChecks.h"
+#include "SceneFixture.h"
+#include "ZOR3DManipulator.h"
+
+namespace {
+
+class PickingTest : public testing::Test {
+ protected:
+  const ZORPickPath* PickAt(const ZORMathPoint& point) {
+    viewer->SetMousePosition(viewer->GetPixelFromModel(point));
+    return viewer->GetCurrentPickPath();
+  }
+  ZORRep* LeafAt(const ZORMathPoint& point) {
+    const ZORPickPath* pick = PickAt(point);
+    return pick ? pick->GetLeaf() : nullptr;
+  }
+  ZORRep* Cell(int dimension) const { return tile->GetCellRep({dimension, 0}); }
+
+  ZORViewer_var viewer = MakeViewer();
+  ZOR3DBodyRep_var tile = MakeTile();
+};
+
+TEST_F(PickingTest, VertexGoesBeforeEdgeBeforeFaceWithinFivePixels) {
+  viewer->AddRep(tile);
+  EXPECT_EQ(LeafAt({0.3, 0.1, 0}), Cell(0));
+  EXPECT_EQ(LeafAt({5, 0.6, 0}), Cell(2));
+  EXPECT_EQ(LeafAt({5, -0.6, 0}), nullptr);
+  EXPECT_EQ(LeafAt({5, -0.4, 0}), Cell(1));
+  EXPECT_TRUE(IsNear(viewer->GetCurrentPickPath()->GetGlobalIntersection(), {5, 0, 0}));
+}
+
+TEST_F(PickingTest, MeetsATurnedInstanceInSceneCoordinatesUnderBothProjections) {
+  const auto position = Shift(3, 4, -20) * ZORMathTransformation::Rotation(ZORMathJ, ZORPI / 6);
+  viewer->AddRep(Placed(tile, position));
+  for (const auto type : {ZORProjectionType::Parallel, ZORProjectionType::Perspective}) {
+    viewer->GetMain3DViewpoint().SetProjectionType(type);
+    for (const ZORMathPoint& local : {ZORMathPoint(7, 3, 0), ZORMathPoint(2, 8, 0)}) {
+      const ZORPickPath* pick = PickAt(position * local);
+      ASSERT_NE(pick, nullptr);
+      EXPECT_TRUE(IsNear(pick->GetGlobalIntersection(), position * local));
+      EXPECT_TRUE(IsNear(pick->GetGlobalNormal(), {0.5, 0, std::sqrt(0.75)}));
+    }
+    EXPECT_EQ(LeafAt(position * ZORMathPoint(5, -0.3, 0)), Cell(1));
+  }
+}
+
+TEST_F(PickingTest, NormalIsInterpolatedBetweenThoseOfTheCorners) {
+  viewer->AddRep(MakeRef<ZOR3DFaceRep>(ZORMesh::MakeTriangles(
+      {{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, {0, 1, 2}, {ZORMathK, ZORMathI, ZORMathJ})));
+  EXPECT_TRUE(
+      IsNear(PickAt({5, 2, 0})->GetGlobalNormal(), ZORMathVector(0.5, 0.2, 0.3).Normalized()));
+}
+
+TEST_F(PickingTest, AFaceHidesWhatLiesBehindItUnlessItIsHiddenOrUnpickable) {
+  const auto cover = Placed(tile, Shift(-5, -5, 1));
+  const auto behind = Placed(tile, {});
+  viewer->AddRep(behind);
+  viewer->AddRep(cover);
+  EXPECT_EQ(PickAt({0, 0, 0})->GetReps().front().Get(), cover.Get());
+  EXPECT_EQ(viewer->PickAtMouse().size(), 1U);
+
+  cover->SetHidden(true);
+  EXPECT_EQ(LeafAt({0, 0, 0}), Cell(0));
+  cover->SetGraphicAttributeSet(ZORGraphicAttributeSet().SetPickable(false));
+  EXPECT_EQ(LeafAt({0, 0, 0}), Cell(0));
+}
+
+TEST_F(PickingTest, FindsEachOfManyInstancesAlsoAfterOneHasMoved) {
+  const auto assembly = MakeRef<ZOR3DBagRep>();
+  std::vector<ZOR3DBagRep_var> instances;
+  for (int i = 0; i < 150; ++i) {
+    instances.push_back(Placed(tile, Shift(i % 13 * 20, i / 13 * 20, i % 7)));
+    assembly->AddChild(instances.back());
+  }
+  viewer->AddRep(assembly);
+  for (const ZOR3DBagRep_var& instance : instances) {
+    const ZORPickPath* pick = PickAt(*instance->GetMatrix() * ZORMathPoint(5, 5, 0));
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(pick->GetReps()[1].Get(), instance.Get());
+  }
+  instances[0]->SetMatrix(Shift(-100, 0, 0));
+  EXPECT_EQ(LeafAt({5, 5, 0}), nullptr);
+  EXPECT_EQ(LeafAt({-95, 5, 0}), Cell(2));
+}
+
+TEST_F(PickingTest, A2DPickNamesThePrimitiveAndKeepsTheBagMatrix) {
+  const auto drawing = MakeRef<ZOR2DCustomRep>();
+  drawing->AddGP(
+      MakeRef<ZOR2DLineGP>(std::vector<ZORMathPoint2D>{{0, -9}, {9, -9}}, ZORLineKind::Strip), {});
+  drawing->AddGP(
+      MakeRef<ZOR2DLineGP>(std::vector<ZORMathPoint2D>{{0, 0}, {4, 0}, {0, 4}}, ZORLineKind::Loop),
+      {});
+  const auto sheet = MakeRef<ZOR2DBagRep>();
+  sheet->SetMatrix(ZORMathTransformation(ZORMath3x3Matrix() * 2, {10, 0, 0}));
+  sheet->AddChild(drawing);
+  viewer->AddRep(sheet);
+
+  const ZORMathPoint2D besideClosingSegment = viewer->GetPixelFromModel({9.2, 4, 0});
+  EXPECT_TRUE(viewer->Pick(besideClosingSegment).empty());
+  const std::vector<ZORPickPath> picks = viewer->Pick(besideClosingSegment, 30);
+  ASSERT_EQ(picks.size(), 1U);
+  EXPECT_EQ(picks[0].GetSubElementList(), std::vector{1});
+  EXPECT_TRUE(IsNear(picks[0].GetGlobalIntersection(), {10, 4, 0}));
+}
+
+TEST_F(PickingTest, AKnownElementBecomesTheCurrentPickWithoutAPointer) {
+  const auto object = MakeRef<Shown>([&] { return tile; });
+  viewer->SetMousePosition({0, 0});
+  const auto picked = viewer->SetCurrentPick(ZORPathElement({object}), {1, 2, 0}, -ZORMathK);
+
+  ASSERT_EQ(viewer->PickAtMouse().size(), 1U);
+  EXPECT_TRUE(IsNear(viewer->PickAtMouse()[0].GetGlobalNormal(), -ZORMathK));
+  const ZORVar<ZORGraphicElementIntersection> kept =
+      picked->Clone()->SearchObject("ZORGraphicElementIntersection");
+  ASSERT_TRUE(kept);
+  EXPECT_TRUE(IsNear(kept->GetPoint(), {1, 2, 0}));
+  EXPECT_TRUE(IsSameObject(picked->Leaf(), object));
+}
+
+TEST_F(PickingTest, ManipulatorsFollowThePointersDisplacementWithinTheirConstraint) {
+  struct Case {
+    ZORManipulationStyle style;
+    ZORMathPoint expected;
+  };
+  // Each is grabbed at (20, 0), away from its position, and the pointer goes to (0, 30).
+  for (const auto& [style, expected] : {Case{ZORManipulationStyle::Translation, {10, 30, 2}},
+                                        Case{ZORManipulationStyle::Plane, {-10, 30, 2}},
+                                        Case{ZORManipulationStyle::LineRotation, {0, 10, 2}}}) {
+    ZORCommand father;
+    const auto handle = MakeRef<ZOR3DManipulator>(&father, "Handle", style);
+    handle->SetPosition({{10, 0, 2}});
+    handle->SetRotationLine(ZORMathLine({}, ZORMathK));
+    if (style == ZORManipulationStyle::Translation) handle->SetTranslationDirection({0, -2, 0});
+    std::vector<std::string> heard;
+    for (const char* name : {handle->GetZORBeginManipulate(), handle->GetZORManipulate(),
+                             handle->GetZOREndManipulate()})
+      father.AddAnalyseNotificationCB(
+          handle, name, [&](const ZOREvent& event) { heard.emplace_back(event.name); });
+
+    handle->BeginDrag({{20, 0, 50}, -ZORMathK});
+    handle->Drag({{0, 30, 50}, -ZORMathK});
+    handle->Drag({{0, 0, 50}, style == ZORManipulationStyle::Translation ? ZORMathJ : ZORMathI});
+    handle->EndDrag();
+    EXPECT_TRUE(IsNear(handle->GetPosition().origin, expected));
+    EXPECT_EQ(heard, (std::vector<std::string>{"ZORBeginManipulate", "ZORManipulate",
+                                               "ZOREndManipulate"}));
+  }
+}
+
+TEST_F(PickingTest, AManipulatorIsFoundBehindAFaceAndOutlivesItsRep) {
+  ZORRep_var line = MakeRef<ZOR3DLineRep>(ZORMathPoint(0, 5, -30), ZORMathPoint(10, 5, -30));
+  viewer->AddRep(tile);
+  viewer->AddRep(line);
+  ZORCommand father;
+  auto handle = MakeRef<ZOR3DManipulator>(&father, "Handle", ZORManipulationStyle::Plane);
+  handle->AddRepToManipulate(line);
+  const ZORMathPoint2D pixel = viewer->GetPixelFromModel({5, 5, 0});
+  EXPECT_EQ(viewer->FindManipulator(pixel).Get(), handle.Get());
+
+  viewer->RemoveRep(line);
+  line = nullptr;
+  EXPECT_FALSE(viewer->FindManipulator(pixel));
+  father.AddAnalyseNotificationCB(handle, handle->GetZORManipulate(),
+                                  [&](const ZOREvent&) { handle = nullptr; });
+  handle->DragTo({1, 1, 0});
+  EXPECT_TRUE(ZOR3DManipulator::GetAll().empty());
+}
+
+}  // namespace
