@@ -24,6 +24,7 @@
 #include "ZORMeasureOperations_Product.h"
 #include "ZORMeasureOperations_Sketch.h"
 #include "ZORMeasureOperations_Sketcher.h"
+#include "ZORMeasureRepPath_3DCylinder.h"
 
 // Each row: the form of the creator's name, class, interface, kind, base of the metaobject, and the
 // late types with the primary one first (or the name of an array of them).
@@ -38,7 +39,7 @@
   ROW(TIE, ZORMeasureOperations_Product, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "ASMPRODUCT") \
   ROW(TIE, ZORMeasureOperations_Sketch, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "PRTSketch") \
   ROW(TIE, ZORMeasureOperations_Sketcher, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "2DGeometry", "ZORPathObject", "2DAxis_VDirection", "2DAxis_HDirection", "2DAxis_Origin", "ZOREarlyGenItem", "ZOREarlyGenPoint") \
-  /* ROW(TIE, ZORMeasureRepPath_3DCylinder, ZORISiMeasureRepPath, CodeExtension, ZORBaseUnknown, "ZOR3DCylinderRep") */ \
+  ROW(TIE, ZORMeasureRepPath_3DCylinder, ZORISiMeasureRepPath, CodeExtension, ZORBaseUnknown, "ZOR3DCylinderRep") \
   ROW(BOA, ZORKelContMeasure_ExtLinks, ZORIExternalLinks, CacheExtension, ZORIExternalLinks, "contmeasure") \
   ROW(TIE, ZORKelDimension, ZORISiDimension, DataExtension, ZORBaseUnknown, "DIMENSION") \
   ROW(TIE, ZORKel_DimensionFactory, ZORISiDimensionFactory, DataExtension, ZORBaseUnknown, "0", "contmeasure", "MEASURE") \

@@ -1,0 +1,81 @@
+#include "Cluster.h"
+
+namespace facetted {
+namespace {
+
+void AppendBelowTop(const Occurrence& place, ZORRepPath& path) {
+  if (!place.father) return;
+  AppendBelowTop(*place.father, path);
+  path.AddRep(place.rep);
+}
+
+}  // namespace
+
+Cluster::Cluster(const Shape& shape, Place place, const ZORMesh* mesh, int subElement)
+    : shape_(&shape),
+      place_(std::move(place)),
+      mesh_(mesh),
+      subElement_(subElement),
+      node_(&Tree().Root()),
+      box_(node_->box, place_->toScene) {}
+
+std::vector<Cluster> Cluster::Roots(const Shape& shape) {
+  std::vector<Cluster> roots;
+  if (shape.Top()) {
+    Enter(shape, std::make_shared<Occurrence>(Occurrence{shape.Top(), shape.ToScene(), {}}), roots);
+  }
+  return roots;
+}
+
+void Cluster::Enter(const Shape& shape, const Place& place, std::vector<Cluster>& clusters) {
+  const ZORRep& rep = *place->rep;
+  if (rep.IsBag()) {
+    if (!rep.GetChildTree().IsEmpty()) clusters.push_back({shape, place, nullptr, 0});
+    return;
+  }
+  for (const int subElement : shape.SubElementsOf(rep)) {
+    const ZORMeshRef mesh = rep.GetMesh(subElement);
+    if (mesh && !mesh->GetTree().IsEmpty()) {
+      clusters.push_back({shape, place, mesh.get(), subElement});
+    }
+  }
+}
+
+std::vector<Cluster> Cluster::Split() const {
+  if (!node_->IsLeaf()) return {At(Tree().Left(*node_)), At(Tree().Right(*node_))};
+  std::vector<Cluster> parts;
+  for (const std::uint32_t item : Tree().Items(*node_)) {
+    ZORRep& child = *Rep()->GetChildren()[item];
+    if (!shape_->Counts(child)) continue;
+    const Occurrence below{&child, Below(place_->toScene, child), place_};
+    Enter(*shape_, std::make_shared<Occurrence>(below), parts);
+  }
+  return parts;
+}
+
+std::vector<Simplex> Cluster::Elements() const {
+  std::vector<Simplex> elements;
+  elements.reserve(node_->count);
+  for (const std::uint32_t item : Tree().Items(*node_)) {
+    elements.push_back(ElementOf(*mesh_, item, place_->toScene));
+  }
+  return elements;
+}
+
+ZORRepPath Cluster::Prolong(ZORRepPath path) const {
+  AppendBelowTop(*place_, path);
+  path.SetSubElementList({});
+  if (Rep()->GetSubElementCount() > 1) path.SetSubElementList({subElement_});
+  return path;
+}
+
+const ZORBoxTree& Cluster::Tree() const { return mesh_ ? mesh_->GetTree() : Rep()->GetChildTree(); }
+
+Cluster Cluster::At(const ZORBoxTree::Node& node) const {
+  Cluster part = *this;
+  part.node_ = &node;
+  part.box_ = OrientedBox(node.box, place_->toScene);
+  return part;
+}
+
+}  // namespace facetted

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "OrientedBox.h"
+#include "Shape.h"
+
+namespace facetted {
+
+// One occurrence of a rep below the top of a shape.
+struct Occurrence {
+  ZORRep* rep = nullptr;
+  ZORMathTransformation toScene;             // from the frame of its meshes or children
+  std::shared_ptr<const Occurrence> father;  // null for the top
+};
+
+// A node of one of the trees below a shape, in its place in the scene. The trees of bags and meshes
+// nest, so splitting leads from the whole shape down to a few elements. The shape must outlive it.
+class Cluster {
+ public:
+  // Together they hold the whole shape.
+  static std::vector<Cluster> Roots(const Shape& shape);
+
+  const OrientedBox& Box() const { return box_; }
+  // Whether it holds elements, and cannot be split.
+  bool IsFinal() const { return mesh_ != nullptr && node_->IsLeaf(); }
+  std::vector<Cluster> Split() const;
+  // Of a final cluster, in the coordinates of the scene.
+  std::vector<Simplex> Elements() const;
+  // Of a final cluster: the size of the whole mesh that it lies in.
+  double MeshDiagonal() const { return mesh_->GetBox().Diagonal(); }
+
+  ZORRep* Rep() const { return place_->rep; }
+  // The shape's own path, prolonged to this cluster's mesh.
+  ZORRepPath Prolong(ZORRepPath path) const;
+
+ private:
+  using Place = std::shared_ptr<const Occurrence>;
+
+  Cluster(const Shape& shape, Place place, const ZORMesh* mesh, int subElement);
+  static void Enter(const Shape& shape, const Place& place, std::vector<Cluster>& clusters);
+  const ZORBoxTree& Tree() const;
+  Cluster At(const ZORBoxTree::Node& node) const;
+
+  const Shape* shape_;
+  Place place_;
+  const ZORMesh* mesh_;  // null in the tree of a bag
+  int subElement_;
+  const ZORBoxTree::Node* node_;
+  OrientedBox box_;
+};
+
+}  // namespace facetted

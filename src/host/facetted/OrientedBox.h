@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "ZORMathBox.h"
+#include "ZORMathTransformation.h"
+
+namespace facetted {
+
+// A box of a part's tree as it stands in the scene. Keeping its directions keeps the bounds on its
+// distance as tight in a turned assembly as in an upright one.
+class OrientedBox {
+ public:
+  OrientedBox(const ZORMathBox& box, const ZORMathTransformation& toScene);
+
+  const ZORMathPoint& Centre() const { return centre_; }
+  // Of a sphere about the centre that holds the box.
+  double Radius() const { return radius_; }
+  std::array<ZORMathPoint, 8> Corners() const;
+
+  // Lower bounds.
+  double DistanceTo(const ZORMathPoint& point) const;
+  double DistanceTo(const OrientedBox& other) const;
+
+ private:
+  // Half the box's width along a unit direction.
+  double Reach(const ZORMathVector& direction) const;
+  double SquareGapInOwnFrame(const OrientedBox& other) const;
+
+  ZORMathPoint centre_;
+  std::array<ZORMathVector, 3> halfSides_;
+  std::array<ZORMathVector, 3> frame_;  // orthonormal, also when the matrix is not
+  double radius_ = 0;
+};
+
+}  // namespace facetted

@@ -1,0 +1,111 @@
+#include "Search.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace facetted {
+namespace {
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// A rival must be nearer by this many millimetres. Without the margin, rounding would have the
+// search go through every pair of elements on two parallel faces.
+constexpr double kTieMargin = 1e-10;
+
+template <class Cost, class Visit>
+void CheapestFirst(const std::vector<Cluster>& clusters, const Cost& cost, const double& limit,
+                   const Visit& visit) {
+  std::vector<std::pair<double, const Cluster*>> order;
+  order.reserve(clusters.size());
+  for (const Cluster& cluster : clusters) order.emplace_back(cost(cluster.Box()), &cluster);
+  std::sort(order.begin(), order.end());
+  for (const auto& [price, cluster] : order) {
+    if (price < limit) visit(*cluster);
+  }
+}
+
+struct SingleSearch {
+  const std::function<double(const OrientedBox&)>& cost;
+  const double& limit;
+  const std::function<void(const Cluster&, const Simplex&)>& visit;
+
+  void Run(const std::vector<Cluster>& clusters) const {
+    CheapestFirst(clusters, cost, limit, [&](const Cluster& cluster) {
+      if (!cluster.IsFinal()) return Run(cluster.Split());
+      for (const Simplex& element : cluster.Elements()) visit(cluster, element);
+    });
+  }
+};
+
+struct PairSearch {
+  const double& limit;
+  const std::function<void(const Element&, const Element&)>& visit;
+
+  static auto DistanceFrom(const Cluster& cluster) {
+    return [&cluster](const OrientedBox& box) { return cluster.Box().DistanceTo(box); };
+  }
+
+  void Run(const std::vector<Cluster>& firsts, const Cluster& second) const {
+    CheapestFirst(firsts, DistanceFrom(second), limit,
+                  [&](const Cluster& first) { Descend(first, second); });
+  }
+
+  void Run(const Cluster& first, const std::vector<Cluster>& seconds) const {
+    CheapestFirst(seconds, DistanceFrom(first), limit,
+                  [&](const Cluster& second) { Descend(first, second); });
+  }
+
+  // Splits the larger of the two, for as long as one can be split.
+  void Descend(const Cluster& first, const Cluster& second) const {
+    const bool firstIsLarger = first.Box().Radius() >= second.Box().Radius();
+    if (!first.IsFinal() && (firstIsLarger || second.IsFinal())) return Run(first.Split(), second);
+    if (!second.IsFinal()) return Run(first, second.Split());
+    const std::vector<Simplex> seconds = second.Elements();
+    for (const Simplex& one : first.Elements()) {
+      for (const Simplex& other : seconds) visit({first, one}, {second, other});
+    }
+  }
+};
+
+}  // namespace
+
+void Search(const Shape& shape, const std::function<double(const OrientedBox&)>& cost,
+            const double& limit, const std::function<void(const Cluster&, const Simplex&)>& visit) {
+  SingleSearch{cost, limit, visit}.Run(Cluster::Roots(shape));
+}
+
+void SearchPairs(const Shape& first, const Shape& second, const double& limit,
+                 const std::function<void(const Element&, const Element&)>& visit) {
+  const std::vector<Cluster> seconds = Cluster::Roots(second);
+  for (const Cluster& root : Cluster::Roots(first)) PairSearch{limit, visit}.Run(root, seconds);
+}
+
+std::optional<NearestElement> FindNearest(const Shape& shape, const ZORMathPoint& point) {
+  std::optional<NearestElement> nearest;
+  double limit = kNoLimit;
+  const auto cost = [&](const OrientedBox& box) { return box.DistanceTo(point); };
+  Search(shape, cost, limit, [&](const Cluster& cluster, const Simplex& element) {
+    const ZORMathPoint foot = ClosestPoint(element, point);
+    const double distance = foot.DistanceTo(point);
+    if (!(distance < limit)) return;
+    nearest = {foot, distance, element, cluster.Rep()};
+    limit = distance - kTieMargin;
+  });
+  return nearest;
+}
+
+std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& second) {
+  std::optional<NearestPair> nearest;
+  double limit = kNoLimit;
+  SearchPairs(first, second, limit, [&](const Element& one, const Element& other) {
+    const PointPair points = ClosestPoints(one.simplex, other.simplex);
+    const double distance = std::sqrt(points.SquareDistance());
+    if (!(distance < limit)) return;
+    nearest = {points, one.cluster, other.cluster};
+    limit = distance - kTieMargin;
+  });
+  return nearest;
+}
+
+}  // namespace facetted

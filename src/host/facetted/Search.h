@@ -1,0 +1,46 @@
+#pragma once
+
+// Branch and bound over the trees of one shape or of two.
+
+#include <functional>
+#include <optional>
+
+#include "Cluster.h"
+
+namespace facetted {
+
+// Visits the elements in every box whose cost is below `limit`, cheaper boxes first. The visitor
+// may lower the limit.
+void Search(const Shape& shape, const std::function<double(const OrientedBox&)>& cost,
+            const double& limit, const std::function<void(const Cluster&, const Simplex&)>& visit);
+
+struct Element {
+  const Cluster& cluster;
+  const Simplex& simplex;
+};
+
+// Visits at least every pair of elements less than `limit` apart, nearer boxes first. The visitor
+// may lower the limit.
+void SearchPairs(const Shape& first, const Shape& second, const double& limit,
+                 const std::function<void(const Element&, const Element&)>& visit);
+
+struct NearestElement {
+  ZORMathPoint point;
+  double distance = 0;
+  Simplex simplex;
+  ZORRep* rep = nullptr;
+};
+
+// Nothing for a shape without elements.
+std::optional<NearestElement> FindNearest(const Shape& shape, const ZORMathPoint& point);
+
+struct NearestPair {
+  PointPair points;
+  Cluster first;
+  Cluster second;
+};
+
+// The same one of several equally near pairs every time.
+std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& second);
+
+}  // namespace facetted

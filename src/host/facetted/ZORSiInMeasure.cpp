@@ -1,0 +1,181 @@
+#include "ZORSiInMeasure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Flat.h"
+#include "Polyline.h"
+#include "Search.h"
+
+using facetted::Flat;
+using facetted::Shape;
+using facetted::Simplex;
+
+namespace {
+
+// Elements meet, and intersection points are one, within this many millimetres.
+constexpr double kMeetingTolerance = 0.001;
+
+// The two sides of a measure, with the line or plane of each that is taken as infinite.
+struct Sides {
+  Shape first;
+  Shape second;
+  std::optional<Flat> flat1;
+  std::optional<Flat> flat2;
+
+  Sides(const ZORFacettedSide& side1, const ZORFacettedSide& side2, bool includeHidden)
+      : first(side1.path, includeHidden), second(side2.path, includeHidden) {
+    if (side1.extent == ZORExtent::Infinite) flat1 = Flat::Of(first);
+    if (side2.extent == ZORExtent::Infinite) flat2 = Flat::Of(second);
+    // Against a bounded side, a large enough piece does for the unbounded one.
+    if (flat1 && !flat2) first = flat1->PieceUnder(second.Box());
+    if (flat2 && !flat1) second = flat2->PieceUnder(first.Box());
+  }
+
+  bool AreBothInfinite() const { return flat1 && flat2; }
+
+  facetted::PointPair NearestPointsOfFlats(const ZORMathPoint& hint) const {
+    const ZORMathPoint point = flat1->PointNearestTo(*flat2, hint);
+    return {point, flat2->Project(point)};
+  }
+};
+
+ZORFacettedGap MakeGap(const facetted::PointPair& points, const ZORRepPath& element1,
+                       const ZORRepPath& element2) {
+  return {points.first.DistanceTo(points.second), points.first, points.second, element1, element2};
+}
+
+void AddMeetingPoint(const facetted::PointPair& pair, std::vector<ZORMathPoint>& points) {
+  const auto meets = [&](const ZORMathPoint& point) {
+    return point.DistanceTo(pair.first) <= kMeetingTolerance;
+  };
+  if (meets(pair.second) && std::none_of(points.begin(), points.end(), meets)) {
+    points.push_back(pair.first);
+  }
+}
+
+void Append(std::vector<Simplex>& elements, const std::vector<Simplex>& more) {
+  elements.insert(elements.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+ZORMeasureCategory ZORSiInMeasure::DetermineCategory(const ZORRepPath& path,
+                                                     int* pointCount) const {
+  return Shape(path, includeHidden_).Category(pointCount);
+}
+
+std::optional<ZORMathPoint> ZORSiInMeasure::MeasurePoint(const ZORRepPath& path) const {
+  const Shape shape(path, includeHidden_);
+  if (shape.Category() != ZORMeasureCategory::Point) return std::nullopt;
+  return shape.Elements(ZORMeshKind::Points).front().corner[0];
+}
+
+std::optional<ZORFacettedEdge> ZORSiInMeasure::MeasureEdge(const ZORRepPath& path) const {
+  const Shape shape(path, includeHidden_);
+  if (shape.Category() != ZORMeasureCategory::Edge) return std::nullopt;
+  return facetted::RecogniseEdge(shape.Elements(ZORMeshKind::Segments));
+}
+
+std::optional<ZORMathPlane> ZORSiInMeasure::MeasurePlane(const ZORRepPath& path) const {
+  const auto flat = Flat::Of(Shape(path, includeHidden_));
+  if (!flat || !flat->Plane()) return std::nullopt;
+  return *flat->Plane();
+}
+
+std::optional<ZORFacettedGap> ZORSiInMeasure::MeasureBetween(const ZORFacettedSide& first,
+                                                             const ZORFacettedSide& second) const {
+  const Sides sides(first, second, includeHidden_);
+  if (sides.AreBothInfinite()) {
+    return MakeGap(sides.NearestPointsOfFlats(first.pick), first.path, second.path);
+  }
+  const auto nearest = facetted::FindNearestPair(sides.first, sides.second);
+  if (!nearest) return std::nullopt;
+  return MakeGap(nearest->points, sides.flat1 ? first.path : nearest->first.Prolong(first.path),
+                 sides.flat2 ? second.path : nearest->second.Prolong(second.path));
+}
+
+std::optional<double> ZORSiInMeasure::MeasureAngleBetween(const ZORFacettedSide& first,
+                                                          const ZORFacettedSide& second) const {
+  const auto flat1 = Flat::Of(Shape(first.path, includeHidden_));
+  if (!flat1) return std::nullopt;
+  const auto flat2 = Flat::Of(Shape(second.path, includeHidden_));
+  if (!flat2) return std::nullopt;
+  return flat1->AngleTo(*flat2, first.pick, second.pick);
+}
+
+std::optional<ZORCurveSpan> ZORSiInMeasure::MeasureBetweenCurveCurve(
+    const ZORFacettedSide& first, const ZORFacettedSide& second) const {
+  const Shape shape1(first.path, includeHidden_);
+  const Shape shape2(second.path, includeHidden_);
+  const auto from = facetted::FindNearest(shape1, first.pick);
+  const auto to = facetted::FindNearest(shape2, second.pick);
+  if (!from || !to) return std::nullopt;
+  std::vector<Simplex> segments = shape1.Elements(ZORMeshKind::Segments);
+  Append(segments, shape2.Elements(ZORMeshKind::Segments));
+  const auto length = facetted::LengthAlong(segments, from->point, to->point);
+  if (!length) return std::nullopt;
+  return ZORCurveSpan{from->point.DistanceTo(to->point), *length};
+}
+
+std::vector<ZORMathPoint> ZORSiInMeasure::Intersect(const ZORFacettedSide& first,
+                                                    const ZORFacettedSide& second) const {
+  const Sides sides(first, second, includeHidden_);
+  std::vector<ZORMathPoint> points;
+  if (!sides.AreBothInfinite()) {
+    facetted::SearchPairs(sides.first, sides.second, kMeetingTolerance,
+                          [&](const facetted::Element& one, const facetted::Element& other) {
+                            if (one.simplex.IsTriangle() && other.simplex.IsTriangle()) return;
+                            AddMeetingPoint(ClosestPoints(one.simplex, other.simplex), points);
+                          });
+  } else if (sides.flat1->Line() || sides.flat2->Line()) {
+    AddMeetingPoint(sides.NearestPointsOfFlats(first.pick), points);
+  }
+  return points;
+}
+
+std::optional<ZORMathPlane> ZORSiInMeasure::PlaneBetween(const ZORRepPath& first,
+                                                         const ZORRepPath& second) const {
+  std::vector<Simplex> elements;
+  for (const ZORRepPath* path : {&first, &second}) {
+    const Shape shape(*path, includeHidden_);
+    const ZORMeasureCategory category = shape.Category();
+    if (category != ZORMeasureCategory::Point && category != ZORMeasureCategory::Edge) {
+      return std::nullopt;
+    }
+    Append(elements, shape.Elements(ZORMeshKind::Points));
+    Append(elements, shape.Elements(ZORMeshKind::Segments));
+  }
+  return facetted::FitPlane(facetted::CornersOf(elements));
+}
+
+ZORRep* ZORSiInMeasure::ClosestRepToPoint(const ZORRepPath& path, const ZORMathPoint& point) const {
+  const auto nearest = facetted::FindNearest(Shape(path, includeHidden_), point);
+  return nearest ? nearest->rep : nullptr;
+}
+
+ZORMathPoint ZORSiInMeasure::PtOnArc(const ZORMathPoint& start, const ZORMathPoint& end,
+                                     const ZORMathPoint& centre, double angle, double radius,
+                                     const ZORMathVector& axis, double ratio) {
+  const ZORMathVector toStart = (start - centre).Normalized();
+  const ZORMathVector toEnd = end - centre;
+  ZORMathVector normal = axis;
+  if (!toStart.IsParallel(toEnd))
+    normal = angle > 180 ? toEnd.Cross(toStart) : toStart.Cross(toEnd);
+  const ZORMathVector sideways =
+      normal.IsParallel(toStart) ? toStart.AnyPerpendicular() : normal.Cross(toStart).Normalized();
+  const double turn = angle * ratio * ZORDegreeToRadian;
+  return centre + (toStart * std::cos(turn) + sideways * std::sin(turn)) * radius;
+}
+
+ZORArcSection ZORSiInMeasure::MeasureArcSection(const ZORMathPoint& start,
+                                                const ZORMathPoint& middle,
+                                                const ZORMathPoint& end) {
+  const auto arc = facetted::ArcThrough(start, middle, end);
+  if (!arc) return {.centre = Midpoint(start, end)};
+  return {arc->centre, arc->radius, arc->length, arc->angle};
+}
+
+double ZORSiInMeasure::MeasureBetweenPtPt(const ZORMathPoint& first, const ZORMathPoint& second) {
+  return first.DistanceTo(second);
+}

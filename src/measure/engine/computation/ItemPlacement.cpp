@@ -1,0 +1,59 @@
+#include "ItemPlacement.h"
+
+#include "Sideways.h"
+#include "ZOR3DGeomRep.h"
+#include "ZORExtIVisu.h"
+#include "ZORMeasureCalculations.h"
+#include "ZORPathElement.h"
+
+namespace {
+
+// An arc of no more degrees than this is too flat to show a direction.
+constexpr double kFlattestArc = 1.0;
+
+ZORMathVector Bisector(const ZORItemResults& angle) {
+  const ZORMathVector firstLeg = angle.point1 - angle.meanCentre;
+  const ZORMathVector secondLeg = angle.point2 - angle.meanCentre;
+  return (firstLeg.Normalized() + secondLeg.Normalized()) *
+         ((firstLeg.Norm() + secondLeg.Norm()) / 4);
+}
+
+ZORMathPoint NearestPoint(ZORMeasureCalculations& engine, ZORPathElement* selection,
+                          const ZORMathPoint& point) {
+  const auto rep = MakeRef<ZOR3DPointRep>(point, ZORSymbolType::FullSquare);
+  ZORPathElement mark({MakeRef<ZORModelForRep3D>(rep)});
+  double distance = 0;
+  ZORMathVector components;
+  ZORMathPoint onMark;
+  ZORMathPoint onSelection;
+  auto type = ZORSiCalculationType::NotComputed;
+  engine.DistanceBetween(&mark, ZORExtent::Finite, selection, ZORExtent::Finite, distance,
+                         components.x, components.y, components.z, onMark, onSelection, type);
+  return onSelection;
+}
+
+ZORMathVector Direction(const ZORItemResults& item) {
+  if (item.edgeType != ZORSiMeasureEdgeType::Arc) {
+    return Sideways((item.point1 - item.point2).Normalized()) * (item.value / 2);
+  }
+  if (item.angle <= kFlattestArc) return {};
+  return (item.meanMiddle - item.meanCentre).Normalized() * (item.radius / 2);
+}
+
+}  // namespace
+
+ZORItemAnnotation PlaceItemAnnotation(ZORMeasureCalculations& engine, ZORPathElement* selection,
+                                      ZORMeasureItemMode mode, const ZORItemResults& results) {
+  ZORItemAnnotation annotation;
+  if (mode == ZORMeasureItemMode::Thickness) {
+    annotation.direction = CrossedWithAxis(results.components).Normalized() * results.value;
+  } else if (mode == ZORMeasureItemMode::AngleThreePoints) {
+    annotation.offset = Bisector(results);
+  } else {
+    annotation.anchor = NearestPoint(engine, selection, results.centreOfGravity);
+    annotation.direction = Direction(results);
+    annotation.offset = (results.meanMiddle - results.meanCentre) / 2;
+    annotation.labelOffset = -results.radius / 4;
+  }
+  return annotation;
+}

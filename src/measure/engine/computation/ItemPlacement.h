@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ZORMeasureComputation.h"
+
+ZORItemAnnotation PlaceItemAnnotation(ZORMeasureCalculations& engine, ZORPathElement* selection,
+                                      ZORMeasureItemMode mode, const ZORItemResults& results);
