@@ -42,8 +42,8 @@ Operand OperandOf(const ZORPathElement& object, Mode mode) {
   return {&object, ditto ? Ditto::Apply : Ditto::Ignore};
 }
 
-// The face, edge or vertex at which `nearest` ends; the selection itself when its own reps end there
-// too, or when they lead to no element. Leaf and position must come from the same path.
+// The face, edge or vertex at which `nearest` ends; the selection itself when its own reps end
+// there too, or when they lead to no element. Leaf and position must come from the same path.
 ZORVar<const ZORPathElement> Isolate(const ZORRepPath& nearest, const ZORPathElement& selection,
                                      const ZORRepPath& own) {
   if (nearest.GetLeaf() == own.GetLeaf()) return &selection;
