@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "ZORMsgCatalog.h"
-
 namespace {
 
 // Neither is ever destroyed: dialogs may outlive the static objects.
@@ -20,12 +18,9 @@ std::vector<ZORWeak<ZORDlgDialog>>& AllDialogs() {
 
 std::vector<ZORDlgDialog::Button> MakeButtons(ZORDlgButtonSet set) {
   std::vector<ZORDlgDialog::Button> buttons;
-  const auto add = [&buttons](ZORDlgButton which, std::string_view key) {
-    buttons.push_back({which, ZORMsgCatalog::BuildMessage(ZORDlgDialog::ClassName(), key)});
-  };
-  if (set >= ZORDlgButtonSet::OKCancel) add(ZORDlgButton::OK, "OKButton");
-  if (set == ZORDlgButtonSet::OKApplyCancel) add(ZORDlgButton::Apply, "ApplyButton");
-  if (set != ZORDlgButtonSet::None) add(ZORDlgButton::Cancel, "CancelButton");
+  if (set >= ZORDlgButtonSet::OKCancel) buttons.push_back({ZORDlgButton::OK});
+  if (set == ZORDlgButtonSet::OKApplyCancel) buttons.push_back({ZORDlgButton::Apply});
+  if (set != ZORDlgButtonSet::None) buttons.push_back({ZORDlgButton::Cancel});
   return buttons;
 }
 
@@ -48,6 +43,15 @@ std::vector<ZORDlgDialog*> ZORDlgDialog::GetOpenDialogs() {
   return open;
 }
 
+std::vector<ZORDlgDialog::Button> ZORDlgDialog::GetButtons() const {
+  constexpr const char* kTitleKeys[] = {"OKButton", "ApplyButton", "CancelButton"};
+  std::vector<Button> buttons = buttons_;
+  for (Button& button : buttons) {
+    button.title = GetResourceValue(kTitleKeys[static_cast<int>(button.which)]);
+  }
+  return buttons;
+}
+
 bool ZORDlgDialog::IsButtonSensitive(ZORDlgButton which) const {
   const auto button = std::ranges::find(buttons_, which, &Button::which);
   return button != buttons_.end() && button->sensitive;
@@ -56,11 +60,6 @@ bool ZORDlgDialog::IsButtonSensitive(ZORDlgButton which) const {
 void ZORDlgDialog::SetButtonSensitivity(ZORDlgButton which, bool sensitive) {
   const auto button = std::ranges::find(buttons_, which, &Button::which);
   if (button != buttons_.end()) Change(button->sensitive, sensitive);
-}
-
-void ZORDlgDialog::SetButtonTitle(ZORDlgButton which, ZORUnicodeString title) {
-  const auto button = std::ranges::find(buttons_, which, &Button::which);
-  if (button != buttons_.end()) Change(button->title, std::move(title));
 }
 
 void ZORDlgDialog::SetDefaultButton(std::optional<ZORDlgButton> which) {

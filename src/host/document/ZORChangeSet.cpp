@@ -18,6 +18,15 @@ void ZORChangeSet::Absorb(ZORChangeSet& later) {
   later.changes_.clear();
 }
 
+ZORChangeSet ZORChangeSet::TakeAnnotations() {
+  ZORChangeSet taken;
+  for (auto entry = changes_.begin(); entry != changes_.end();) {
+    const auto current = entry++;
+    if (current->second.object->IsAnnotation()) taken.changes_.insert(changes_.extract(current));
+  }
+  return taken;
+}
+
 void ZORChangeSet::AnnounceDepartures() const {
   for (auto entry = changes_.rbegin(); entry != changes_.rend(); ++entry) {
     const auto& [object, next] = entry->second;

@@ -14,6 +14,8 @@ class ZORChangeSet {
   void Record(ZORDocumentObject& object);
   // Takes over a later set, which is left empty.
   void Absorb(ZORChangeSet& later);
+  // Moves the changes of annotations into a set of their own.
+  ZORChangeSet TakeAnnotations();
 
   // The three stages of an undo or a redo. Listeners run in the first and the last.
   void AnnounceDepartures() const;

@@ -4,6 +4,7 @@
 
 #include "ZORChangeSet.h"
 #include "ZORDocument.h"
+#include "ZORError.h"
 #include "ZORScope.h"
 
 namespace {
@@ -36,6 +37,8 @@ struct ZORUndoHistory::Timeline {
   std::vector<ZORChangeSet> transactions;
   std::vector<Step> undone;
 
+  ZORChangeSet& Recording() { return transactions.empty() ? loose : transactions.back(); }
+
   ZORChangeSet TakeAllChanges() {
     ZORChangeSet all = std::move(beforeSteps);
     for (Step& step : done) all.Absorb(step.changes);
@@ -50,8 +53,7 @@ ZORUndoHistory::ZORUndoHistory(ZORDocument& document) : document_(document), tim
 ZORUndoHistory::~ZORUndoHistory() = default;
 
 void ZORUndoHistory::Record(ZORDocumentObject& object) {
-  Timeline& timeline = timelines_.back();
-  (timeline.transactions.empty() ? timeline.loose : timeline.transactions.back()).Record(object);
+  timelines_.back().Recording().Record(object);
 }
 
 void ZORUndoHistory::Begin() { timelines_.back().transactions.emplace_back(); }
@@ -84,12 +86,17 @@ void ZORUndoHistory::AddStep(const std::string& title, ZORUndoActions actions,
     // What a listener does about an undo must not end what can be redone.
     timeline.loose.Absorb(changes);
   } else if (!changes.IsEmpty() || HasAny(actions)) {
-    (timeline.done.empty() ? timeline.beforeSteps : timeline.done.back().changes)
-        .Absorb(timeline.loose);
-    if (timelines_.size() == 1) timeline.beforeSteps = {};
-    timeline.undone.clear();
-    timeline.done.push_back({title, std::move(actions), std::move(changes)});
+    AppendStep(timeline, title, std::move(actions), std::move(changes));
   }
+}
+
+void ZORUndoHistory::AppendStep(Timeline& timeline, const std::string& title,
+                                ZORUndoActions actions, ZORChangeSet changes) {
+  (timeline.done.empty() ? timeline.beforeSteps : timeline.done.back().changes)
+      .Absorb(timeline.loose);
+  if (&timeline == &timelines_.front()) timeline.beforeSteps = {};
+  timeline.undone.clear();
+  timeline.done.push_back({title, std::move(actions), std::move(changes)});
 }
 
 void ZORUndoHistory::BeginGroup() { timelines_.emplace_back(); }
@@ -197,3 +204,30 @@ ZORTransaction::~ZORTransaction() {
 void ZORTransaction::Commit(ZORUndoActions actions) {
   if (history_) std::exchange(history_, nullptr)->Commit(title_, std::move(actions));
 }
+
+ZORSideWork::ZORSideWork(ZORDocument& document, std::string title)
+    : document_(&document), title_(std::move(title)), changes_(std::make_unique<ZORChangeSet>()) {}
+
+ZORSideWork::~ZORSideWork() {
+  if (!document_ || changes_->IsEmpty()) return;
+  ZORUndoHistory& history = document_->GetHistory();
+  history.AppendStep(history.timelines_.front(), title_, {}, std::move(*changes_));
+}
+
+bool ZORSideWork::Do(const std::function<void()>& piece) {
+  if (!document_) return false;
+  ZORUndoHistory& history = document_->GetHistory();
+  history.Begin();
+  if (!Attempt(piece)) {
+    history.Abort();
+    return false;
+  }
+  ZORChangeSet changes = history.EndTransaction();
+  // An annotation that heard of the change may belong to a group, and be rolled back with it.
+  ZORChangeSet reactions = changes.TakeAnnotations();
+  history.timelines_.back().Recording().Absorb(reactions);
+  changes_->Absorb(changes);
+  return true;
+}
+
+void ZORSideWork::Forget() { *changes_ = {}; }

@@ -2,11 +2,11 @@
 
 #include "DimensionAccess.h"
 #include "FormatMeasureValue.h"
+#include "SelectionWords.h"
 #include "ZORError.h"
 #include "ZORISiMeasureOperations.h"
 #include "ZORMeasureFlags.h"
 #include "ZORMeasurePathUtils.h"
-#include "ZORMsgCatalog.h"
 
 namespace {
 
@@ -17,49 +17,17 @@ ZORISiMeasure_var& CurrentMeasure() {
 
 int CurrentFlag(BetweenFlag flag) { return CustomizationOf(CurrentMeasure())[flag]; }
 
-ZORUnicodeString BetweenWord(std::string_view key) {
-  return ZORMsgCatalog::BuildMessage("ZORDlgMeasureBtwnDialog", key);
-}
-
-ZORUnicodeString ItemWord(std::string_view key) {
-  return ZORMsgCatalog::BuildMessage("ZORDlgMeasureEdgeDialog", key);
-}
-
 ZORUnicodeString EdgeWord(ZORISiMeasure& measure, int side) {
   auto type = ZORSiMeasureEdgeType::Undetermined;
   measure.GetEdgeType(side, type);
-  switch (type) {
-    case ZORSiMeasureEdgeType::Line:
-      return BetweenWord("LineLabel");
-    case ZORSiMeasureEdgeType::Arc:
-      return BetweenWord("ArcLabel");
-    case ZORSiMeasureEdgeType::Curve:
-      return BetweenWord("CurveLabel");
-    case ZORSiMeasureEdgeType::Ellipse:
-      return BetweenWord("EllipseLabel");
-    case ZORSiMeasureEdgeType::Parabola:
-      return BetweenWord("ParabolaLabel");
-    case ZORSiMeasureEdgeType::Hyperbola:
-      return BetweenWord("HyperbolaLabel");
-    default:
-      return ItemWord("CurveLabel");
-  }
+  return BetweenEdgeWord(type);
 }
 
 ZORUnicodeString SurfaceWord(ZORPathElement* selection) {
   auto type = ZORSiMeasureSurfaceType::Other;
   if (const ZORVar<ZORISiMeasureOperations> operations = GetLeafElement(selection))
     Attempt([&] { type = operations->GetSurfaceType(); });
-  switch (type) {
-    case ZORSiMeasureSurfaceType::Plane:
-      return BetweenWord("PlaneLabel");
-    case ZORSiMeasureSurfaceType::Cylinder:
-      return ItemWord("CylinderLabel");
-    case ZORSiMeasureSurfaceType::Sphere:
-      return ItemWord("SphereLabel");
-    default:
-      return BetweenWord("SurfaceLabel");
-  }
+  return BetweenSurfaceWord(type);
 }
 
 ZORUnicodeString SelectionText(ZORISiMeasure& measure, int side) {
@@ -68,14 +36,14 @@ ZORUnicodeString SelectionText(ZORISiMeasure& measure, int side) {
   ZORUnicodeString name = GetElementDisplayName(selection);
   if (name.empty()) measure.GetProduct(side, name);
 
-  const ZORUnicodeString onName = name.empty() ? "" : BetweenWord("OnLabel") + name;
+  const ZORUnicodeString onName = name.empty() ? "" : BetweenText("OnLabel") + name;
   switch (ItemTypeOf(measure, side)) {
     case ZORSiMeasureItemType::Point:
-      return BetweenWord("PointLabel") + onName;
+      return BetweenText("PointLabel") + onName;
     case ZORSiMeasureItemType::Edge:
       return EdgeWord(measure, side) + onName;
     case ZORSiMeasureItemType::Surface:
-      return name.empty() ? "" : SurfaceWord(selection) + BetweenWord("InLabel") + name;
+      return name.empty() ? "" : SurfaceWord(selection) + BetweenText("InLabel") + name;
     case ZORSiMeasureItemType::Volume:
     case ZORSiMeasureItemType::Complex:
       return name;

@@ -25,8 +25,8 @@ class ZORDlgDialog : public ZORDialog {
 
   struct Button {
     ZORDlgButton which;
-    ZORUnicodeString title;
     bool sensitive = true;
+    ZORUnicodeString title{};
   };
 
   // Without a parent the toolkit itself holds the dialog.
@@ -37,12 +37,12 @@ class ZORDlgDialog : public ZORDialog {
   // The dialogs that are visible and not doomed, oldest first.
   static std::vector<ZORDlgDialog*> GetOpenDialogs();
 
-  // From left to right.
-  const std::vector<Button>& GetButtons() const { return buttons_; }
+  // From left to right. Their titles are the texts of "OKButton", "ApplyButton" and "CancelButton",
+  // which the catalog of a derived class may hold too.
+  std::vector<Button> GetButtons() const;
   // False for a button that the dialog does not have.
   bool IsButtonSensitive(ZORDlgButton which) const;
   void SetButtonSensitivity(ZORDlgButton which, bool sensitive);
-  void SetButtonTitle(ZORDlgButton which, ZORUnicodeString title);
   // The button that the Enter key presses; OK at first.
   std::optional<ZORDlgButton> GetDefaultButton() const { return defaultButton_; }
   void SetDefaultButton(std::optional<ZORDlgButton> which);

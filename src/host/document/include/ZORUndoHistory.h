@@ -1,8 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "ZORBaseUnknown.h"
 
 class ZORChangeSet;
 class ZORDocument;
@@ -64,6 +67,7 @@ class ZORUndoHistory {
 
  private:
   friend class ZORDocumentObject;
+  friend class ZORSideWork;
   struct Timeline;
   enum class Direction { Back, Forward };
 
@@ -73,6 +77,8 @@ class ZORUndoHistory {
   ZORChangeSet EndTransaction();
   ZORChangeSet CloseGroup();
   void AddStep(const std::string& title, ZORUndoActions actions, ZORChangeSet changes);
+  void AppendStep(Timeline& timeline, const std::string& title, ZORUndoActions actions,
+                  ZORChangeSet changes);
   void MoveStep(Direction direction);
   void Replay(ZORChangeSet& changes);
 
@@ -95,4 +101,26 @@ class ZORTransaction {
  private:
   ZORUndoHistory* history_;  // Null once committed.
   std::string title_;
+};
+
+// Work that a user does, piece by piece, while a command runs, and that is not that command's: no
+// undo inside the command's group reaches it, and no rollback. When this object ends, the work
+// becomes one step of the document's own history, older than the open groups. Of the model it must
+// change nothing that those groups have changed.
+class ZORSideWork {
+ public:
+  ZORSideWork(ZORDocument& document, std::string title);
+  ZORSideWork(const ZORSideWork&) = delete;
+  ZORSideWork& operator=(const ZORSideWork&) = delete;
+  ~ZORSideWork();
+
+  // False, with nothing changed, when `piece` throws a ZORError or the document is gone.
+  bool Do(const std::function<void()>& piece);
+  // Makes no step of the work so far, for work whose pieces cancel each other out.
+  void Forget();
+
+ private:
+  ZORWeak<ZORDocument> document_;
+  std::string title_;
+  std::unique_ptr<ZORChangeSet> changes_;
 };

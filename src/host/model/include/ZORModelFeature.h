@@ -26,6 +26,9 @@ class ZORModelFeature : public ZORFeature,
   // From this feature's coordinates to those of the one above it in a path.
   virtual ZORMathTransformation GetPlacement() const { return {}; }
 
+  // `kind`, a dot and a number above that of every child so named.
+  std::string NextChildName(const std::string& kind) const;
+
   // Its own state, whatever its fathers'.
   bool IsHidden();
   void SetHidden(bool hidden);
@@ -46,8 +49,6 @@ class ZORModelFeature : public ZORFeature,
     }
     return children;
   }
-  // `kind`, a dot and a number above that of every child so named.
-  std::string NextChildName(const std::string& kind) const;
   // A new last child. `fill` writes its attributes before it is drawn and announced.
   template <class T, class Fill>
   T& AddChild(std::string_view lateType, const std::string& name, Fill fill) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "ZORDlgButtons.h"
@@ -37,14 +36,14 @@ class ZORDlgMeasure2DDialog : public ZORDlgDialog {
     ZORDlgLabel* label = nullptr;
     ZORDlgMeasureValueField* field = nullptr;
 
-    // Without a value the field is empty and the label insensitive.
-    void Show(std::optional<double> value) const;
+    // Otherwise the field is empty and the label insensitive.
+    void ShowIf(bool applies, double value) const;
   };
 
   void Build();
   void BuildTypeRow();
-  Row AddValueRow(ZORDlgFrame* frame, int row, const std::string& labelName,
-                  const std::string& fieldPrefix, const char* magnitude);
+  Row AddValueRow(int number, const std::string& labelName, const std::string& fieldPrefix,
+                  const char* magnitude);
 
   bool measureMode_ = true;
   ZORDlgFrame* measureFrame_ = nullptr;

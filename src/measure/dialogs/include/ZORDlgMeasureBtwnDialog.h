@@ -77,6 +77,7 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
   void ReadFlags();
   void DropSmallestAngle();
   void SetUpDefinition(const ZORPanelRecord& record);
+  void ListenToDefinition();
   void MeasureModeSelected(Mode mode);
   void ItemModeSelected(int definition);
 

@@ -11,6 +11,7 @@ class ZORDlgMeasureEdgeDialog : public ZORDlgMeasurePanel {
   // `measure` is empty unless one is edited.
   ZORDlgMeasureEdgeDialog(ZORDialog* parent, ZORISwitchingPanelOwner* command,
                           const ZORISiMeasure_var& measure, bool editMode);
+  ~ZORDlgMeasureEdgeDialog() override;
 
   // The command is not told of a change: it asks when it needs the type.
   ZORMeasItemInputType GetInputType() const;
@@ -73,27 +74,28 @@ class ZORDlgMeasureEdgeDialog : public ZORDlgMeasurePanel {
     ZORMathPlane plane{};
   };
 
-  // Gives the input type with which the selector starts.
+  // Both give the input type with which the selector starts.
   ZORMeasItemInputType InitSettings();
-  void SetUpDefinition(ZORMeasItemInputType inputType);
+  ZORMeasItemInputType InitFromMeasure();
+  bool IsThicknessChosen() const;
   void RestrictDefinition(ZORMeasItemInputType inputType);
+  void ListenToDefinition();
   void ItemModeSelected(Mode mode);
   void InputTypeSelected();
   void BetweenModeSelected(Mode mode);
 
   void TakeResults(const ZORISiMeasure_var& measure, Results results);
-  bool OffersGeometry() const;
   bool IsMultipleSelection() const;
+  void BuildPointRows();
+  void BuildThicknessRows();
   void BuildEdgeRows();
   void BuildArcRows();
   void BuildSurfaceRows();
   void BuildVolumeRows();
   void BuildAngleRows();
   void DisplayResults();
-  void DisplayEdge();
-  void DisplaySurface();
-  void DisplayThickness();
-  void DisplayAngle();
+  void DisplayDerivedValues();
+  void BlankValuesOfOneElement();
   ZORUnicodeString Description() const;
 
   void BuildResults() override;

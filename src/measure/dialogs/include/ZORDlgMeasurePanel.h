@@ -18,7 +18,6 @@ class ResultRows;
 class ZORDlgFrame;
 class ZORDlgLabel;
 class ZORDlgMeasureInputTypeCombo;
-class ZORPathElement;
 class ZORQEPGeoCreationPanel;
 struct GeometryRequest;
 
@@ -64,7 +63,7 @@ class ZORDlgMeasurePanel : public ZORDlgDialog, public ZORIGeometryCreationOwner
   void SetGeometryCreated(bool associative) override;
 
  protected:
-  // The radio buttons, from left to right.
+  // The radio buttons, from left to right. The first three are numbered as the between modes.
   enum class Mode { Between, Chain, Fan, Item, Thickness };
   using SelectorMaker = std::function<std::unique_ptr<ZORDlgMeasureInputTypeCombo>(
       ZORDialog* frame, const std::string& name)>;
@@ -72,11 +71,13 @@ class ZORDlgMeasurePanel : public ZORDlgDialog, public ZORIGeometryCreationOwner
   ZORDlgMeasurePanel(ZORDialog* parent, std::string name, ZORISwitchingPanelOwner* command,
                      ZORISiMeasure_var measure, bool editMode);
 
+  bool HasRestrictedStyle() const;
+
   // Builds the definition, with no listener but the one on the calculation mode.
   void BuildDefinition(Mode mode, int calculationLine, const SelectorMaker& makeSelector);
   ZORDlgRadioButton* Radio(Mode mode) const { return radios_[static_cast<int>(mode)]; }
-  void OnRadio(Mode mode, const std::function<void()>& handler);
   void DisableRadios(std::initializer_list<Mode> modes);
+  void DisableTargetRow();
   void ShowModeIcon(Mode mode);
 
   // Replaces all below the definition.
@@ -85,7 +86,7 @@ class ZORDlgMeasurePanel : public ZORDlgDialog, public ZORIGeometryCreationOwner
   void AddInvertButton(const std::string& name);
   void EnableGeometryCreation() { createGeometryButton_->SetSensitivity(true); }
 
-  virtual void OKPressed();
+  virtual void OKPressed() { CloseKeepingWork(); }
   // Ends this command without undoing its work, and starts the other with its measures.
   void SwitchCommand(std::string_view commandClass);
 
@@ -100,7 +101,7 @@ class ZORDlgMeasurePanel : public ZORDlgDialog, public ZORIGeometryCreationOwner
   ZORISiMeasure_var measure_;
   const bool editMode_;
   // Neither keep nor geometry creation is offered.
-  bool restricted_ = false;
+  bool restricted_;
   bool keep_ = false;
   ZORResultCustomization flags_{};
   // From the coordinates of the points held, where they are not absolute, to absolute ones.
@@ -120,19 +121,19 @@ class ZORDlgMeasurePanel : public ZORDlgDialog, public ZORIGeometryCreationOwner
   bool IsOnlyShownInForce() const;
 
   void CloseRequested();
-  void KeepStateChanged();
+  void CloseKeepingWork();
+  void KeepStateChanged(bool keep);
   void CustomisePressed();
 
   void CreateGeometryPressed();
   void AskForPart();
   void GeometryCreationRequested();
-  void ForgetPartChoice();
-  void OpenGeometryDialog(const ZORPathElement* partPath, const GeometryRequest& request,
-                          const std::optional<ZORMathTransformation>& transformation);
+  void ClosePartChoice();
 
-  bool offersShownElements_ = true;
+  const bool offersShownElements_;
   bool otherAxis_ = false;
   ZORDlgRadioButton* radios_[kModeCount] = {};
+  ZORDlgLabel* targetLabel_ = nullptr;
   ZORDlgLabel* iconLabel_ = nullptr;
   ZORDlgCheckButton* otherAxisButton_ = nullptr;
   ZORDlgSelectorList* otherAxisEditor_ = nullptr;
