@@ -23,14 +23,6 @@ bool WantsProgress(const std::string& path) {
   return isatty(STDERR_FILENO) != 0 || (!failure && size >= kLargeFileBytes);
 }
 
-ZORDocument_var ImportWithProgress(const std::string& path) {
-  const auto showProgress = [&path](int seconds) {
-    if (seconds % kProgressInterval != kFirstProgressSecond || !WantsProgress(path)) return;
-    std::cerr << "torrimex: reading " << path << " (" << seconds << " s)\n";
-  };
-  return ImportStepFile(path, {.onProgress = showProgress});
-}
-
 void AppendInstances(const ZORModelProduct& father, const std::string& prefix, std::string& lines) {
   for (const ZORModelProduct* product : father.GetChildProducts()) {
     const std::string path = prefix + product->GetAlias();
@@ -42,8 +34,16 @@ void AppendInstances(const ZORModelProduct& father, const std::string& prefix, s
 }  // namespace
 
 ZORDocument_var OpenModel(const std::string& path) {
+  return OpenModel(path, [&path](int seconds) {
+    if (seconds % kProgressInterval != kFirstProgressSecond || !WantsProgress(path)) return;
+    std::cerr << "torrimex: reading " << path << " (" << seconds << " s)\n";
+  });
+}
+
+ZORDocument_var OpenModel(const std::string& path, const std::function<void(int)>& onProgress) {
   try {
-    return ZORDocument::IsDocumentFile(path) ? ZORDocument::Open(path) : ImportWithProgress(path);
+    if (ZORDocument::IsDocumentFile(path)) return ZORDocument::Open(path);
+    return ImportStepFile(path, {.onProgress = onProgress});
   } catch (const ZORError& error) {
     throw Refusal(ExitStatus::BadInput, error.what());
   }
