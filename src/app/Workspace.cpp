@@ -95,7 +95,7 @@ void Workspace::Move(ZORModelProduct& instance, const ZORMathVector& shift) {
 void Workspace::SetHidden(const ZORBaseUnknown_var& object, bool hidden) {
   Change(hidden ? "Hide" : "Show", [&] {
     if (const ZORVar<ZORModelFeature> feature = object) return feature->SetHidden(hidden);
-    const auto show = hidden ? ZORShowAttribute::NoShow : ZORShowAttribute::Show;
+    const auto show = hidden ? ZORShowAttribute::Hidden : ZORShowAttribute::Shown;
     if (FAILED(SetShowAttribute(object, show))) Refuse("this cannot be hidden or shown");
   });
 }
