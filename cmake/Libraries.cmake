@@ -3,6 +3,7 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(pugixml REQUIRED)
+find_package(Qt6 REQUIRED COMPONENTS Widgets OpenGLWidgets Test)
 
 # Open CASCADE's own package file insists on modules that are not needed here.
 find_path(OCCT_INCLUDE_DIR Standard_Version.hxx PATH_SUFFIXES opencascade REQUIRED)

@@ -9,6 +9,7 @@
 #include "ModelFile.h"
 #include "Refusal.h"
 #include "ResultOutput.h"
+#include "Screen.h"
 
 namespace {
 
@@ -98,6 +99,12 @@ void AddItem(CLI::App& program, Arguments& arguments, const ResultOutput& output
   });
 }
 
+void AddView(CLI::App& program, Arguments& arguments) {
+  CLI::App& verb = *program.add_subcommand("view", "Open the window");
+  verb.add_option("MODEL", arguments.model, "The model");
+  verb.callback([&] { RunWindow(arguments.model); });
+}
+
 void Run(int argc, char** argv) {
   const ResultOutput output;
   Arguments arguments;
@@ -108,6 +115,7 @@ void Run(int argc, char** argv) {
   AddTree(program, arguments, output);
   AddBetween(program, arguments, output);
   AddItem(program, arguments, output);
+  AddView(program, arguments);
   try {
     program.parse(argc, argv);
     if (program.get_subcommands().empty()) throw CLI::RequiredError("A command");

@@ -1,0 +1,95 @@
+#include "PanelDock.h"
+
+#include <QBoxLayout>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "UserAction.h"
+
+namespace {
+
+constexpr int kMargin = 6;
+
+const std::map<ZORDlgButton, const char*> kButtonNames = {
+    {ZORDlgButton::OK, "OK"}, {ZORDlgButton::Apply, "Apply"}, {ZORDlgButton::Cancel, "Cancel"}};
+
+}  // namespace
+
+PanelDock::PanelDock(ZORDlgDialog& dialog, QWidget* parent)
+    : QDockWidget(parent),
+      dialog_(&dialog),
+      content_(ControlMirror::For(dialog)),
+      scroller_(new QScrollArea) {
+  scroller_->setWidget(content_->Widget());
+  scroller_->setWidgetResizable(true);
+  scroller_->setFrameShape(QFrame::NoFrame);
+  scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  auto* foot = new QHBoxLayout;
+  foot->addStretch();
+  for (const ZORDlgDialog::Button& button : dialog.GetButtons()) {
+    auto* push = buttons_[button.which] = new QPushButton;
+    push->setObjectName(kButtonNames.at(button.which));
+    connect(push, &QPushButton::clicked, [this, which = button.which] { Press(which); });
+    foot->addWidget(push);
+  }
+
+  setWidget(new QWidget);
+  auto* column = new QVBoxLayout(widget());
+  column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+  column->addWidget(scroller_);
+  column->addLayout(foot);
+}
+
+void PanelDock::Refresh() {
+  if (!dialog_) return;
+  setWindowTitle(QString::fromStdString(dialog_->GetTitle()));
+  content_->Refresh();
+  for (const ZORDlgDialog::Button& button : dialog_->GetButtons()) {
+    buttons_.at(button.which)->setText(QString::fromStdString(button.title));
+    buttons_.at(button.which)->setEnabled(button.sensitive);
+  }
+  FitContent();
+  if (std::exchange(focusRequests_, dialog_->GetFocusRequestCount()) != focusRequests_) {
+    raise();
+    activateWindow();
+  }
+}
+
+void PanelDock::FitContent() {
+  // Nested layouts tell each other of a change one event at a time.
+  const QWidget* content = content_->Widget();
+  QSize needed;
+  while (needed != content->minimumSizeHint()) {
+    needed = content->minimumSizeHint();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  }
+  // It only ever widens, so that the model does not jump about beside it.
+  const int width = needed.width() + scroller_->verticalScrollBar()->sizeHint().width();
+  scroller_->setMinimumWidth(std::max(scroller_->minimumWidth(), width));
+  scroller_->setMinimumHeight(isFloating() ? content->sizeHint().height() : 0);
+}
+
+void PanelDock::Press(ZORDlgButton which) {
+  // What has been typed counts, also when the editor still has the focus.
+  if (QWidget* editor = focusWidget()) editor->clearFocus();
+  if (dialog_) PerformUserAction([&] { dialog_->Press(which); });
+}
+
+void PanelDock::closeEvent(QCloseEvent* event) {
+  // The dialog decides; the dock goes when it is no longer open.
+  event->ignore();
+  if (dialog_) PerformUserAction([&] { dialog_->Close(); });
+}
+
+void PanelDock::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && dialog_ && dialog_->GetDefaultButton()) {
+    Press(*dialog_->GetDefaultButton());
+  } else {
+    QDockWidget::keyPressEvent(event);
+  }
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QOpenGLWidget>
+#include <QPoint>
+
+#include "ZORViewer.h"
+
+// Shows a viewer and hands it the mouse. The left button picks, drags a label or turns the model;
+// the middle or the right one pans, the right one also opens the menu; the wheel zooms.
+class ViewerWidget : public QOpenGLWidget {
+ public:
+  // From the front, the right and above.
+  static constexpr ZORMathVector kObliqueSight{-0.55, 1.0, -0.7};
+
+  explicit ViewerWidget(QWidget* parent = nullptr);
+  ~ViewerWidget() override;
+
+  // Null shows nothing. The viewer is not kept alive. A camera that nobody has turned yet is turned
+  // to the oblique view.
+  void SetViewer(ZORViewer* viewer);
+  void FitAll();
+  // Has no effect on a 2D viewer.
+  void LookAlong(const ZORMathVector& sight, const ZORMathVector& up);
+
+ protected:
+  void paintGL() override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  // `Pressed` becomes one of the later three once the mouse has really moved.
+  enum class Gesture { None, Pressed, Dragging, Turning, Panning };
+
+  void UpdateViewport();
+  bool CanTurn() const;
+  Gesture StartGesture();
+  void Turn(const QPointF& motion);
+  void Pan(const QPointF& motion);
+  void ShowContextualMenu(const QPoint& screenPosition);
+
+  ZORWeak<ZORViewer> viewer_;
+  Gesture gesture_ = Gesture::None;
+  Qt::MouseButton button_ = Qt::NoButton;
+  QPointF lastPosition_;
+  // The whole model is kept in view through resizes, until the user moves the camera or picks.
+  bool followsSize_ = true;
+};
