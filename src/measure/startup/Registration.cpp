@@ -19,6 +19,7 @@
 #include "ZORKelNavigModify.h"
 #include "ZORKel_DimensionFactory.h"
 #include "ZORMeasureOperations_Body.h"
+#include "ZORMeasureOperations_GeomObjects.h"
 #include "ZORMeasureOperations_ModelOrv.h"
 #include "ZORMeasureOperations_Part.h"
 #include "ZORMeasureOperations_Product.h"
@@ -33,7 +34,7 @@
   /* ROW(TIE, ZORMeasureMORVEXStreamable, ZORIMorvexStreamable, Implementation, ZORBaseUnknown, "ZORKelMeasure_MORVEXStreamable_Impl") */ \
   /* ROW(TIE, ZORMeasureMORVEXExtStreamable, ZORICreateInstance, CodeExtension, ZORBaseUnknown, "ZORKelMeasure_MORVEXStreamable_Impl") */ \
   ROW(TIE, ZORMeasureOperations_Body, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "MechanicalTool", "WQTTool", "HybridBody") \
-  /* ROW(TIE, ZORMeasureOperations_GeomObjects, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, kGeometricLateTypes) */ \
+  ROW(TIE, ZORMeasureOperations_GeomObjects, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, kGeometricLateTypes) \
   ROW(TIE, ZORMeasureOperations_ModelOrv, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "ZOR_1000_1", "ZOR_1001_1") \
   ROW(TIE, ZORMeasureOperations_Part, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "MechanicalPart") \
   ROW(TIE, ZORMeasureOperations_Product, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "ASMPRODUCT") \
