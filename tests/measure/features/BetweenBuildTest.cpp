@@ -1,0 +1,189 @@
+#include "FeatureChecks.h"
+#include "ZORApplicationFrame.h"
+#include "ZORISiAnalysis.h"
+#include "ZORMeasureFlags.h"
+#include "ZORSettingRepository.h"
+
+namespace {
+
+const Names kBetweenParameters =
+    Expanded({"Length", "DistanceMax", "Pt1*", "Pt2*", "PtMax1*", "PtMax2*", "Dir*"});
+
+using BetweenBuildTest = StoredMeasureTest;
+
+TEST_F(TwoPointsTest, ANewMeasureHoldsItsDistanceAndPublishesIt) {
+  EXPECT_EQ(DimensionNamesOf(measure), Names{"Distance between"});
+  EXPECT_EQ(distance->GetType(), DimensionType::Distance);
+  EXPECT_EQ(distance->GetCalcType(), ZORSiCalculationType::Exact);
+  EXPECT_NEAR(distance->GetValue(), 50, 1e-9);
+  EXPECT_EQ(distance->GetValue2(), kNoResult);
+  EXPECT_TRUE(IsNear(distance->GetPoint3(), {30, 40, 0}));
+
+  EXPECT_EQ(ParameterNamesOf(measure), kBetweenParameters);
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-12);
+  EXPECT_EQ(ParameterOf(measure, "DistanceMax"), 0);
+  EXPECT_TRUE(IsNear(ParametersOf(measure, "Pt2"), {0.03, 0.04, 0}, 1e-12));
+  EXPECT_EQ(StateOf(measure), State::UpToDate);
+}
+
+TEST_F(TwoPointsTest, AnUpdateFollowsAMoveAndKeepsTheLabelWhereTheUserPutIt) {
+  distance->SetOffset2({1, 2, 3}, ZORNotify::Yes);
+  EventLog events(model.Document());
+  EXPECT_TRUE(UpdateMeasure(measure));
+  EXPECT_EQ(events.Take(), Names());
+
+  b.instance->Translate({30, 40, 0});
+  EXPECT_EQ(IconOf(measure), "I_MeasureBetweenNodeNoUpdate");
+  EXPECT_NEAR(distance->GetValue(), 50, 1e-9);
+
+  EXPECT_TRUE(UpdateMeasure(measure));
+  EXPECT_NEAR(distance->GetValue(), 100, 1e-9);
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.1, 1e-12);
+  EXPECT_TRUE(IsNear(distance->GetOffset2(), {1, 2, 3}));
+  EXPECT_EQ(ParameterNamesOf(measure), kBetweenParameters);
+  EXPECT_EQ(IconOf(measure), "I_MeasureBetweenNode");
+}
+
+TEST_F(TwoPointsTest, WithAutomaticUpdatesTheMoveAloneRebuilds) {
+  ZORSettingRepository::GetRepository("MeasureSettings")->WriteSetting("CheckUpdateProd", 1);
+  b.instance->Translate({30, 40, 0});
+  EXPECT_NEAR(distance->GetValue(), 100, 1e-9);
+  EXPECT_EQ(StateOf(measure), State::UpToDate);
+}
+
+TEST_F(TwoPointsTest, AMeasureWhoseElementIsGoneFailsAndKeepsItsValue) {
+  b.feature.Delete();
+  EXPECT_EQ(IconOf(measure), "I_MeasureBetweenNodeNotValid");
+  EXPECT_FALSE(UpdateMeasure(measure));
+  EXPECT_NEAR(distance->GetValue(), 50, 1e-9);
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-12);
+  EXPECT_EQ(StateOf(measure), State::Failed);
+}
+
+TEST_F(TwoPointsTest, ARebuildThatFindsNoValueIsAFailure) {
+  // Nothing is left of the second selection, yet its link holds.
+  measure = StoreBetween(model.Vertex({0, 0, 0}), model.Product("B.1"));
+  b.feature.Delete();
+  ZORApplicationFrame::GetFrame()->ForgetMessages();
+
+  EXPECT_FALSE(UpdateMeasure(measure));
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-6);
+  EXPECT_EQ(StateOf(measure), State::ToRebuild);
+  EXPECT_THAT(ZORApplicationFrame::GetFrame()->GetMessages(),
+              testing::ElementsAre(testing::Field(&ZORUserMessage::key, "MaxDistanceNoSolution")));
+}
+
+TEST_F(TwoPointsTest, AnElementAgainstItsOwnProductIsRebuiltAsZero) {
+  measure = StoreBetween(model.Product("B.1"), model.Vertex({30, 40, 0}));
+  b.instance->Translate(ZORMathI);
+  EXPECT_TRUE(UpdateMeasure(measure));
+  EXPECT_EQ(ParameterOf(measure, "Length"), 0);
+}
+
+TEST_F(TwoPointsTest, ARebuiltMeasureGoesWithItsDocument) {
+  b.instance->Translate(ZORMathI);
+  ASSERT_TRUE(UpdateMeasure(measure));
+  const ZORWeak<ZORISiMeasure> remnant = measure;
+  measure = nullptr;
+  distance = nullptr;
+  Open({});
+  // The labels hold on to the measure that was drawn last.
+  model.AddGeometry("Point", shapes::Point({}));
+  StoreItem(model.Vertex({}));
+  EXPECT_FALSE(remnant);
+}
+
+class TwoLinesTest : public StoredMeasureTest {
+ protected:
+  const ZORMathPoint end{10, 10 * std::sqrt(3.0), 0};
+  ZORBuiltShape fixed = model.AddGeometry("A", shapes::Segment({0, 0, 0}, {20, 0, 0}));
+  ZORBuiltShape turned = model.AddGeometry("B", shapes::Segment({0, 0, 0}, end));
+  ZORISiMeasure_var measure = StoreBetween(model.Edge({10, 0, 0}), model.Edge(Midpoint({}, end)));
+};
+
+TEST_F(TwoLinesTest, AnAngleKeepsTheSideFromWhichItWasLastSeen) {
+  ASSERT_EQ(DimensionNamesOf(measure), (Names{"Distance between", "Angle Between"}));
+  EXPECT_EQ(measure->GetDimension(0)->GetType(), DimensionType::DistanceWithAngle);
+  EXPECT_NEAR(ParameterOf(measure, "Angle"), ZORPI / 3, 1e-9);
+
+  const ZORISiDimension_var angle = measure->GetDimension(1);
+  const ZORMathVector otherSide = -angle->GetOffset1();
+  angle->SetOffset1(otherSide, ZORNotify::No);
+  ZORISiAnalysis_var(measure)->Run();
+  EXPECT_NEAR(angle->GetValue(), 300, 1e-7);
+  EXPECT_NEAR(ParameterOf(measure, "Angle"), 5 * ZORPI / 3, 1e-9);
+  EXPECT_NEAR(measure->GetDimension(0)->GetValue2(), 60, 1e-7);
+
+  ZORResultCustomization flags = kBetweenDefaults;
+  flags[BetweenFlag::SmallestAngle] = 1;
+  measure->SetResultCustomization(flags);
+  ZORISiAnalysis_var(measure)->Run();
+  EXPECT_NEAR(angle->GetValue(), 60, 1e-7);
+}
+
+TEST_F(TwoLinesTest, TheAngleComesAndGoesWithItsDisplayFlag) {
+  turned.feature.SetShape(shapes::Segment({0, 5, 0}, {20, 5, 0}));
+  ASSERT_TRUE(UpdateMeasure(measure));
+  EXPECT_EQ(DimensionNamesOf(measure), Names{"Distance between"});
+  EXPECT_EQ(DisplayFlagCountOf(measure), 1);
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.005, 1e-12);
+
+  turned.feature.SetShape(shapes::Segment({0, 0, 0}, end));
+  ASSERT_TRUE(UpdateMeasure(measure));
+  ZORISiAnalysis_var(measure)->Run();
+  EXPECT_EQ(DimensionNamesOf(measure), (Names{"Distance between", "Angle Between"}));
+  EXPECT_EQ(DisplayFlagCountOf(measure), 2);
+  EXPECT_NEAR(measure->GetDimension(1)->GetValue(), 60, 1e-7);
+}
+
+TEST_F(BetweenBuildTest, ARebuildTiesTheSymbolOfAnInfinitePlaneToItsResultPoint) {
+  model.AddSolid("Plate", shapes::Box({0, 0, 0}, {10, 10, 5}));
+  const auto pin = model.AddGeometry("Pin", shapes::Point({40, 30, 25}));
+  const auto measure =
+      StoreBetween(model.Face({5, 5, 5}), model.Vertex({40, 30, 25}),
+                   {.extent1 = ZORExtent::Infinite, .infiniteDisplayVectors = {ZORMathK}});
+  pin.instance->Translate({10, 0, 0});
+  ASSERT_TRUE(UpdateMeasure(measure));
+
+  const ZORISiDimension_var distance = measure->GetDimension(0);
+  EXPECT_NEAR(distance->GetValue(), 20, 1e-7);
+  EXPECT_TRUE(IsNear(distance->GetEntityPoint1(), {50, 30, 5}));
+  EXPECT_TRUE(IsNear(distance->GetEntityPoint2(), {50, 30, 5}));
+  EXPECT_TRUE(IsNear(distance->GetEntityPoint3(), {0, 0, 0}));
+}
+
+TEST_F(BetweenBuildTest, AnAxisSystemTurnsTheParametersButNotTheDrawnPoints) {
+  const auto first = model.AddGeometry("A", shapes::Point({10, 0, 0}));
+  model.AddGeometry("B", shapes::Point({10, 20, 0}));
+  auto& axis = first.part.AddAxisSystem("Turned", {{10, 0, 0}, ZORMathJ, -ZORMathI, ZORMathK});
+  const auto axisPath = PathTo(axis);
+  const auto measure =
+      StoreBetween(model.Vertex({10, 0, 0}), model.Vertex({10, 20, 0}), {.axisSystem = axisPath});
+  EXPECT_EQ(StateOf(measure), State::UpToDate);
+  EXPECT_TRUE(IsNear(ParametersOf(measure, "Pt2"), {0.02, 0, 0}, 1e-12));
+  EXPECT_TRUE(IsNear(ParametersOf(measure, "Dir"), {0.02, 0, 0}, 1e-12));
+  EXPECT_TRUE(IsNear(measure->GetDimension(0)->GetPoint2(), {10, 20, 0}));
+  EXPECT_TRUE(IsNear(measure->GetDimension(0)->GetPoint3(), {20, 0, 0}));
+
+  axis.SetDefinition({.origin = {0, 0, 5}});
+  EXPECT_EQ(StateOf(measure), State::ToRebuild);
+  ASSERT_TRUE(UpdateMeasure(measure));
+  EXPECT_TRUE(IsNear(ParametersOf(measure, "Pt2"), {0.01, 0.02, -0.005}, 1e-12));
+}
+
+TEST_F(BetweenBuildTest, AMaximumDistanceIsRebuiltAsAMaximum) {
+  model.AddGeometry("Floor", shapes::Polygon({{0, 0, 0}, {20, 0, 0}, {20, 20, 0}, {0, 20, 0}}));
+  const auto roof =
+      model.AddGeometry("Roof", shapes::Polygon({{0, 0, 8}, {20, 0, 8}, {20, 20, 8}, {0, 20, 8}}));
+  const auto measure =
+      StoreBetween(model.Face({5, 5, 0}), model.Face({5, 5, 8}), {.maximum = true});
+  EXPECT_EQ(measure->GetDimension(0)->GetType(), DimensionType::DistanceWithAngle);
+
+  roof.instance->Translate({0, 0, 4});
+  ASSERT_TRUE(UpdateMeasure(measure));
+  EXPECT_NEAR(ParameterOf(measure, "DistanceMax"), 0.012, 1e-7);
+  EXPECT_EQ(ParameterOf(measure, "Length"), 0);
+  EXPECT_EQ(ShownParametersOf(measure), (Names{"DistanceMax", "Angle"}));
+}
+
+}  // namespace
