@@ -113,7 +113,6 @@ enum class ZORKelDimensionType {
 };
 
 enum class ZORMeasUpdateState { UpToDate = 0, ToRebuild = 1, Failed = 2, Locked = 3 };
-using ZORMeasureUpdateState = ZORMeasUpdateState;
 
 enum class ZORMeasInputType {
   AnyGeometry = 0,

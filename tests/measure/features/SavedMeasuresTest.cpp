@@ -1,0 +1,129 @@
+// Stored measures together with the host's documents: saving, updating, editing and undo.
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <functional>
+#include <random>
+
+#include "StoredMeasures.h"
+#include "TestEnvironment.h"
+#include "ZORKelMeasFeatServices.h"
+#include "ZORMeasureDocumentUtils.h"
+#include "ZORUndoHistory.h"
+
+namespace {
+
+using enum ZORMeasUpdateState;
+using Utils = ZORMeasureDocumentUtils;
+
+constexpr double kTolerance = 1e-12;
+
+shapes::Body Block(double width) { return shapes::Box({0, 0, 0}, {width, 10, 10}); }
+
+// Two 10 mm cubes, 20 mm apart along x.
+class SavedMeasuresTest : public StoredMeasureTest {
+ protected:
+  void AddCubes() {
+    model.AddSolid("Left", Block(10));
+    model.AddSolid("Right", Block(10), ZORMathTransformation({30, 0, 0}));
+  }
+  ZORISiMeasure_var StoreGap() {
+    return StoreBetween(model.Face({10, 5, 5}), model.Face({30, 5, 5}));
+  }
+  ZORModelProduct& Right() { return *model.Root().FindProduct("Right.1"); }
+  ZORShapedFeature& LeftSolid() { return *model.Face({0, 5, 5})->Search<ZORShapedFeature>(); }
+  Utils::UpdateReport Update() { return Utils::UpdateMeasures(model.Document()); }
+};
+
+TEST_F(SavedMeasuresTest, MeasuresSavedByAnotherProcessFollowTheModel) {
+  const std::string path = ScratchPath("cubes.tmx");
+  const auto measureAndSave = [&] {
+    AddCubes();
+    StoreGap();
+    StoreItem(model.Body({0, 5, 5}));
+    model.Document()->Save(path);
+    _exit(0);
+  };
+  ASSERT_EXIT(measureAndSave(), testing::ExitedWithCode(0), "");
+  Open(ZORModelBuilder(ZORDocument::Open(path)));
+  const ZORISiMeasure_var gap = Utils::GetMeasures(model.Document()).at(0);
+  const ZORISiMeasure_var volume = Utils::GetMeasures(model.Document()).at(1);
+  EXPECT_EQ(StateOf(gap), UpToDate);
+  EXPECT_NEAR(ParameterOf(gap, "Length"), 0.020, kTolerance);
+
+  Right().Translate({5, 0, 0});
+  EXPECT_THAT(Update().rebuilt, testing::ElementsAre(gap));
+  EXPECT_NEAR(ParameterOf(gap, "Length"), 0.025, kTolerance);
+
+  LeftSolid().SetShape(Block(12));
+  EXPECT_EQ(Update().rebuilt.size(), 2U);
+  EXPECT_NEAR(ParameterOf(gap, "Length"), 0.023, kTolerance);
+  EXPECT_NEAR(ParameterOf(volume, "Volume"), 1200e-9, kTolerance);
+
+  Right().Delete();
+  EXPECT_THAT(Update().failed, testing::ElementsAre(gap));
+  const std::vector<ZORISiMeasure_var> reopened = SaveAndReopen();
+  EXPECT_EQ(StateOf(reopened.at(0)), Failed);
+  EXPECT_NEAR(ParameterOf(reopened.at(0), "Length"), 0.023, kTolerance);
+  EXPECT_EQ(StateOf(reopened.at(1)), UpToDate);
+}
+
+TEST_F(SavedMeasuresTest, AnEditionReplacesTheSelectionsButGivesAThicknessNone) {
+  AddCubes();
+  const auto edit = [](const ZORISiMeasure_var& measure,
+                       const std::vector<ZORPathElement_var>& paths) {
+    ZORKelMeasFeatServices::UpdateDataForMeasureFeature(measure, paths, "Name", "Name", nullptr,
+                                                        kAbsoluteAxisMode,
+                                                        ZORSiCalculationType::Exact, {});
+  };
+  const ZORISiMeasure_var area = StoreItem(model.Face({30, 5, 5}));
+  Right().Delete();
+  edit(area, {model.Face({5, 5, 10}), model.Face({0, 5, 5})});
+  EXPECT_EQ(StateOf(area), UpToDate);
+  LeftSolid().SetShape(Block(20));
+  ASSERT_TRUE(UpdateMeasure(area));
+  EXPECT_NEAR(ParameterOf(area, "Area"), 300e-6, kTolerance);
+
+  const ZORISiMeasure_var thickness =
+      StoreThickness(model.Body({5, 5, 10}), {5, 5, 10}, {0, 0, -1});
+  edit(thickness, {model.Body({5, 5, 10})});
+  EXPECT_EQ(StateOf(thickness), Locked);
+}
+
+// Changes come inside and outside transactions, since neither may escape an undo.
+TEST_F(SavedMeasuresTest, AMeasureThatCallsItselfUpToDateIsRightWhateverHappened) {
+  AddCubes();
+  ZORISiMeasure_var gap = StoreGap();
+  std::mt19937 random(7);
+  const auto history = [&]() -> ZORUndoHistory& { return model.Document()->GetHistory(); };
+  const std::function<void()> changes[] = {
+      [&] {
+        Right().Translate({1.0 + random() % 4, 0, 0});
+      },
+      [&] { LeftSolid().SetShape(Block(5.0 + random() % 10)); },
+      [&] { Update(); },
+      [&] { Update(); },
+  };
+  int checked = 0;
+  for (int action = 1; action <= 400; ++action) {
+    const auto choice = random() % 8;
+    if (choice < std::size(changes)) {
+      const bool inTransaction = random() % 3 != 0;
+      if (inTransaction) history().Begin();
+      changes[choice]();
+      if (inTransaction) history().Commit("Change");
+    } else {
+      choice % 2 == 0 ? history().Undo() : history().Redo();
+    }
+    if (action % 100 == 0) gap = SaveAndReopen().at(0);
+    if (StateOf(gap) != UpToDate) continue;
+    const double left = PickPointOf(*model.Face({15, 5, 5})).x;
+    const double right = (Right().GetPosition() * ZORMathPoint()).x;
+    ASSERT_NEAR(gap->GetDimension(0)->GetValue(), right - left, 1e-9) << action;
+    ASSERT_NEAR(ParameterOf(gap, "Length"), (right - left) / 1000, kTolerance) << action;
+    ++checked;
+  }
+  EXPECT_GT(checked, 50);
+}
+
+}  // namespace
