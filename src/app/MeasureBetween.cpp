@@ -2,6 +2,7 @@
 
 #include "MeasureRows.h"
 #include "Measures.h"
+#include "ZORFrmEditor.h"
 #include "ZORMeasureCalculations.h"
 
 namespace {
@@ -105,6 +106,8 @@ Report ReportOf(const Gap& gap, const Angle& angle, std::chrono::duration<double
 
 Report MeasureBetween(ZORDocument& document, const Selection& first, const Selection& second,
                       DistanceKind kind, ZORMeasModeOfCalc calculationMode) {
+  // The equivalent of a sketch element lies in no document, so its measure needs the editor's.
+  const ZORFrmEditor_var editor = ZORFrmEditor::Open(&document);
   ZORMeasureCalculations engine;
   const Side side1 = SideOf(engine, document, first);
   const Side side2 = SideOf(engine, document, second);

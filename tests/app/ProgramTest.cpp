@@ -1,0 +1,154 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "RunProgram.h"
+#include "StepText.h"
+#include "ZORModelBuilder.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+// The document "model": a 100 x 60 x 10 plate with a hole of radius 5 at (20, 30), a ball of radius
+// 10 at (50, 30, 45) in a sub-assembly, and a sketch of one line at z = -8.
+class ProgramTest : public testing::Test {
+ protected:
+  ProgramTest() {
+    ZORModelBuilder model;
+    const auto plate = model.AddSolid(
+        "Plate",
+        shapes::Cut(shapes::Box({}, {100, 60, 10}), shapes::Cylinder({20, 30, 0}, {0, 0, 10}, 5)));
+    plate.part.AddSketch("Sketch", {.origin = {0, 0, -8}}).AddLine({0, 0}, {10, 0});
+    model.AddSolid("Ball", shapes::Sphere({}, 10), {},
+                   &model.Root().AddAssembly("Top:1", ZORMathTransformation({50, 30, 45})));
+    model.Document()->Save(ScratchPath("model"));
+  }
+};
+
+void ExpectAgrees(const json& actual, const json& expected) {
+  if (expected.is_object()) {
+    for (const auto& [key, value] : expected.items()) ExpectAgrees(actual.at(key), value);
+  } else if (expected.is_array()) {
+    for (std::size_t i = 0; i < expected.size(); ++i) ExpectAgrees(actual.at(i), expected[i]);
+  } else if (expected.is_number()) {
+    EXPECT_NEAR(actual.get<double>(), expected.get<double>(), 1e-6);
+  } else {
+    EXPECT_EQ(actual, expected);
+  }
+}
+
+TEST_F(ProgramTest, MeasuresAsJson) {
+  const std::pair<const char*, json> cases[] = {
+      {"between model face@50,5,10 face@50,30,55",
+       {{"distance", 25},
+        {"components", {0, 0, 25}},
+        {"point1", {50, 30, 10}},
+        {"calculation", "exact"}}},
+      {"between model face@50,5,10 face@50,0,5 --exact", {{"distance", 0}, {"angle", 90}}},
+      {"between model vertex@100,0,10 edge@20,35,10",
+       {{"point2", {20, 30, 10}}, {"angle", nullptr}}},
+      {"between model vertex@100,0,10 edge@20,35,10:edge-only",
+       {{"distance", std::hypot(80, 30) - 5}}},
+      {"between model edge@10,0,10:limit vertex@100,0,0", {{"components", {100, 0, -10}}}},
+      {"between model edge@5,0,-8:infinite vertex@100,0,0 --exact", {{"distance", 8}}},
+      {"between model vertex@0,0,0 vertex@100,60,10 --approximate",
+       {{"components", {100, 60, 10}}, {"calculation", "approximate"}}},
+      {"between model vertex@0,0,0 face@50,5,10 --max",
+       {{"point2", {100, 60, 10}}, {"calculation", "approximate"}}},
+      // A sketch's operations print on standard output, which must not spoil the result.
+      {"between model body@5,0,-8 vertex@0,60,0", {{"distance", std::hypot(60, 8)}}},
+      {"item model vertex@99,59,9",
+       {{"type", "point"}, {"centre", {100, 60, 10}}, {"length", nullptr}}},
+      {"item model edge@50,0,0",
+       {{"type", "edge"}, {"length", 100}, {"radius", nullptr}, {"centre", nullptr}}},
+      {"item model edge@20,35,10",
+       {{"length", 10 * ZORPI}, {"radius", 5}, {"angle", 360}, {"centre", {20, 30, 10}}}},
+      {"item model face@50,5,10",
+       {{"type", "surface"},
+        {"area", 6000 - 25 * ZORPI},
+        {"perimeter", 320 + 10 * ZORPI},
+        {"radius", nullptr}}},
+      {"item model product=Top:1/Ball.1 --exact",
+       {{"type", "volume"},
+        {"volume", 4000 * ZORPI / 3},
+        {"area", 400 * ZORPI},
+        {"centre", {50, 30, 45}}}},
+  };
+  for (const auto& [arguments, expected] : cases) {
+    const ProgramRun run = RunProgram(std::string(arguments) + " --json");
+    SCOPED_TRACE(std::string(arguments) + ": " + run.output + run.errors);
+    ASSERT_EQ(run.status, 0);
+    ExpectAgrees(json::parse(run.output), expected);
+  }
+}
+
+TEST_F(ProgramTest, PrintsUnitsAndMarksWhatIsApproximate) {
+  EXPECT_EQ(RunProgram("item model edge@50,0,0").output,
+            "type         edge\nlength       100 mm\ncalculation  exact\n");
+  EXPECT_THAT(RunProgram("between model vertex@0,0,0 vertex@0,0,10 --approximate").output,
+              HasSubstr("distance     ~10 mm\n"));
+  EXPECT_EQ(RunProgram("tree model").output, "Plate.1\nTop:1/Ball.1\n");
+  EXPECT_THAT(RunProgram("--help").output, HasSubstr("KIND@X,Y,Z"));
+}
+
+TEST_F(ProgramTest, RefusesInOneLine) {
+  WriteFileAtomically(ScratchPath("cut"), ReadWholeFile(ScratchPath("model")).substr(0, 200));
+  const std::tuple<const char*, int, const char*> cases[] = {
+      {"", 2, "--help"},
+      {"weigh model", 2, "weigh"},
+      {"item model", 2, "A is required"},
+      {"item model part@0,0,0 --exact --approximate", 2, "excludes"},
+      {"tree missing.step", 2, "missing.step: No such file"},
+      {"tree .", 2, "directory"},
+      {"tree cut", 2, "cut"},
+      {"item model face@1,2", 2, "three numbers"},
+      {"item model face@1,2,nan", 2, "three numbers"},
+      {"item model hole@1,2,3", 2, "KIND is one of"},
+      {"item model face@1,2,3:center", 2, "HOW is one of"},
+      {"item model product=Plate", 2, "no instance 'Plate'"},
+      {"between model face@50,5,10 face@60,5,10", 1, "the same element"},
+      {"between model edge@50,0,0:centre vertex@0,60,0", 1, "a circle or an arc"},
+      {"between model product=Plate.1 product=Top:1 --exact", 1, "exactly"},
+      {"between model vertex@0,0,0 face@50,5,10 --max --exact", 1, "exactly"},
+  };
+  for (const auto& [arguments, status, text] : cases) {
+    const ProgramRun run = RunProgram(arguments);
+    SCOPED_TRACE(arguments);
+    EXPECT_EQ(run.status, status);
+    EXPECT_EQ(run.output, "");
+    EXPECT_THAT(run.errors, HasSubstr(text));
+    EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1);
+  }
+}
+
+TEST(ProgramModelTest, MeasuresTheExampleThroughItsTurnedSubAssemblies) {
+  // The head of a bolt, 45 along the shaft and 32 across it; the shaft is turned by 20 degrees.
+  const double turn = 20 * ZORDegreeToRadian;
+  const ProgramRun run =
+      RunProgram("item " + SourcePath("examples/assembly.step") + " face@31,45,28 --json");
+  EXPECT_EQ(run.errors, "");
+  ExpectAgrees(json::parse(run.output), {{"area", 1.5 * std::sqrt(3) * 7.5 * 7.5},
+                                         {"centre",
+                                          {45 * std::cos(turn) - 32 * std::sin(turn),
+                                           45 * std::sin(turn) + 32 * std::cos(turn), 27.5}}});
+}
+
+TEST(ProgramModelTest, OpensAndMeasures9800InstancesInUnder500Megabytes) {
+  WriteFileAtomically(ScratchPath("store.step"), step_text::Store(98, 100));
+  EXPECT_EQ(std::ranges::count(RunProgram("tree store.step").output, '\n'), 9800);
+  const ProgramRun run = RunProgram("between store.step part@1003,0,0 part@98300,0,0 --json");
+  ExpectAgrees(json::parse(run.output), {{"distance", 98300 - 1003 - 2}});
+#ifndef __SANITIZE_ADDRESS__  // The sanitizer holds freed memory back.
+  rusage children{};
+  getrusage(RUSAGE_CHILDREN, &children);
+  EXPECT_LT(children.ru_maxrss, 500'000);
+#endif
+}
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "MathChecks.h"
+#include "StepText.h"
+#include "TestEnvironment.h"
+#include "ZORError.h"
+#include "ZORModelBuilder.h"
+#include "ZORStepImport.h"
+#include "ZORSystem.h"
+
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class StepImportTest : public testing::Test {
+ protected:
+  ~StepImportTest() override { SetProblemHandler(earlierHandler_); }
+
+  ZORModelBuilder Import(const std::string& text, const ZORStepOptions& options = {}) {
+    WriteFileAtomically(path_, text);
+    return ZORModelBuilder(ImportStepFile(path_, options));
+  }
+
+  // Empty when the file opens.
+  std::string RefusalOf(const std::string& text, const ZORStepOptions& options = {}) {
+    try {
+      Import(text, options);
+      return {};
+    } catch (const ZORError& error) {
+      EXPECT_THAT(error.what(), AllOf(StartsWith(path_), Not(HasSubstr("\n"))));
+      return error.what();
+    }
+  }
+
+  std::string path_ = ScratchPath("model.step");
+  std::vector<std::string> warnings_;
+  ZORProblemHandler earlierHandler_ =
+      SetProblemHandler([this](const std::string& text) { warnings_.push_back(text); });
+};
+
+std::string Replaced(std::string text, const std::string& old, const std::string& replacement) {
+  return text.replace(text.find(old), old.size(), replacement);
+}
+
+std::vector<std::string> NamesBelow(const ZORModelProduct& father) {
+  std::vector<std::string> names;
+  for (const ZORModelProduct* child : father.GetChildProducts()) names.push_back(child->GetAlias());
+  return names;
+}
+
+TEST_F(StepImportTest, GivesMillimetresWhateverTheUnit) {
+  for (const auto& [unit, size] : {std::pair{step_text::kMillimetre, 1.0},
+                                   {step_text::kInch, 25.4},
+                                   {step_text::kMetre, 1000.0}}) {
+    const ZORModelBuilder model = Import(step_text::Store(1, 1, unit));
+    const ZORMeasuredVolume ball = model.Root().GetVolume().value();
+    EXPECT_NEAR(ball.volume / std::pow(size, 3), 4 * ZORPI / 3, 1e-6);
+    EXPECT_TRUE(IsNear(ball.centre, {1003 * size, 0, 0}, 1e-6 * size));
+  }
+  EXPECT_THAT(warnings_, ElementsAre());
+}
+
+TEST_F(StepImportTest, KeepsNamesMakesThemUniqueAndSharesParts) {
+  const ZORModelBuilder model =
+      Import(step_text::Store(2, 3, step_text::kMillimetre, R"(Bille \X2\00E9\X0\)"));
+  EXPECT_EQ(model.Root().GetAlias(), "Store");
+  EXPECT_THAT(NamesBelow(model.Root()), ElementsAre("Rack.1", "Rack.2"));
+  EXPECT_THAT(NamesBelow(*model.Root().FindProduct("Rack.2")),
+              ElementsAre("Bille é", "Bille é.2", "Bille é.3"));
+
+  ZORModelPart* part = model.Root().FindProduct("Rack.1/Bille é")->GetPart();
+  EXPECT_EQ(model.Root().FindProduct("Rack.2/Bille é.3")->GetPart(), part);
+  EXPECT_EQ(part->GetAlias(), "Ball");
+  EXPECT_EQ(part->GetBodyFeatures().at(0)->GetAlias(), "Core");
+  EXPECT_EQ(part->GetOriginAxisSystem()->GetDefinition(), ZORMathOIJK);
+}
+
+TEST_F(StepImportTest, RefusesWhatHoldsNoModel) {
+  const std::string sound = step_text::Store(1, 1);
+  EXPECT_THAT(RefusalOf(""), HasSubstr("is empty"));
+  EXPECT_THAT(RefusalOf("solid cube\n"), HasSubstr("not a STEP file"));
+  EXPECT_THAT(RefusalOf(sound.substr(0, sound.size() / 2)), HasSubstr("cut short"));
+  EXPECT_THAT(RefusalOf(std::string(step_text::kHeader) + step_text::kMetre +
+                        "ENDSEC;\nEND-ISO-10303-21;\n"),
+              HasSubstr("no geometry"));
+  EXPECT_THAT(RefusalOf(step_text::Store(1, 2000), {.timeLimit = std::chrono::milliseconds(1)}),
+              HasSubstr("could not be read within"));
+  // An assembly that holds itself sends the reader into endless recursion.
+  EXPECT_NE(RefusalOf(Replaced(sound, "#102,#22,$", "#102,#102,$")), "");
+}
+
+TEST_F(StepImportTest, SaysSoWhenItCouldReadOnlyAPart) {
+  Import(Replaced(ReadWholeFile(SourcePath("examples/assembly.step")), "= CYLINDRICAL_SURFACE(",
+                  "= NO_SUCH_SURFACE("));
+  EXPECT_THAT(warnings_, ElementsAre(AllOf(StartsWith(path_), HasSubstr("only in part"))));
+}
+
+TEST_F(StepImportTest, SurvivesChangedReferencesAndNumbers) {
+  constexpr int kFiles = 20;
+  constexpr int kChanges = 3;
+  const std::string sound = ReadWholeFile(SourcePath("examples/assembly.step"));
+  std::mt19937 random(1);
+  std::size_t refusals = 0;
+  for (int file = 0; file < kFiles; ++file) {
+    std::string damaged = sound;
+    for (int change = 0; change < kChanges; ++change) {
+      const std::size_t digit = damaged.find_first_of(
+          "0123456789", damaged.find_first_of("(,", random() % (sound.size() - 500)));
+      damaged[digit] = static_cast<char>('1' + random() % 9);
+    }
+    if (!RefusalOf(damaged, {.timeLimit = std::chrono::seconds(5)}).empty()) ++refusals;
+  }
+  EXPECT_GT(refusals + warnings_.size(), 0U);
+}
+
+}  // namespace
