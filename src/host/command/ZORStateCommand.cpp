@@ -88,7 +88,11 @@ void ZORStateCommand::End() {
 void ZORStateCommand::CloseUndoGroup() {
   const ZORDocument_var document = std::exchange(document_, nullptr);
   if (!document) return;
-  if (undoAtEnd_) return document->GetHistory().RollBackGroup();
+  if (undoAtEnd_) {
+    document->GetHistory().RollBackGroup();
+    document->GetHistory().BeginGroup();
+    AfterUndoAtEnd();
+  }
   const ZORCommandGlobalUndo global = GetGlobalUndo();
   ZORUndoActions actions;
   actions.afterUndo = global.undo;

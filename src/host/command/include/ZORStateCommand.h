@@ -113,6 +113,8 @@ class ZORStateCommand : public ZORCommand {
 
   // Has all that this command did to the document rolled back, once `Cancel` has returned.
   void ExecuteUndoAtEnd() { undoAtEnd_ = true; }
+  // Called after that rollback. What it changes stays, as a step of its own.
+  virtual void AfterUndoAtEnd() {}
 
   void PrepareDestruction() override { End(); }
 
