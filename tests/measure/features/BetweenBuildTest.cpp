@@ -121,6 +121,37 @@ TEST_F(TwoLinesTest, AnAngleKeepsTheSideFromWhichItWasLastSeen) {
   EXPECT_NEAR(angle->GetValue(), 60, 1e-7);
 }
 
+TEST_F(TwoLinesTest, MovingBothLinesTogetherLeavesTheirAngleAlone) {
+  const ZORMathTransformation moves[] = {
+      ZORMathTransformation({50, 0, 0}),
+      ZORMathTransformation({-30, 40, 0}),
+      ZORMathTransformation::Rotation(ZORMathK, ZORPI),
+      ZORMathTransformation::Rotation(ZORMathI, ZORPI),
+      ZORMathTransformation::Rotation(ZORMathI, ZORPI / 2),
+      ZORMathTransformation::Rotation({1, 2, 3}, 2.5, {40, 0, -7}),
+      ZORMathTransformation(),
+  };
+  for (const ZORMathTransformation& position : moves) {
+    fixed.instance->SetPosition(position);
+    turned.instance->SetPosition(position);
+    ASSERT_TRUE(UpdateMeasure(measure));
+    EXPECT_NEAR(measure->GetDimension(1)->GetValue(), 60, 1e-7);
+  }
+}
+
+TEST_F(BetweenBuildTest, ThePickedEndOfAnEdgeStaysTheMeasuredOneAfterAMove) {
+  const auto edge = model.AddGeometry("Edge", shapes::Segment({0, 0, 0}, {10, 0, 0}));
+  model.AddGeometry("Point", shapes::Point({100, 0, 0}));
+  const auto measure = StoreBetween(model.Edge({9, 0, 0}), model.Vertex({100, 0, 0}),
+                                    {.mode1 = ZORMeasSelectionMode::EdgeLimits});
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.090, 1e-12);
+  for (const double expected : {0.070, 0.050}) {
+    edge.instance->Translate({20, 0, 0});
+    ASSERT_TRUE(UpdateMeasure(measure));
+    EXPECT_NEAR(ParameterOf(measure, "Length"), expected, 1e-12);
+  }
+}
+
 TEST_F(TwoLinesTest, TheAngleComesAndGoesWithItsDisplayFlag) {
   turned.feature.SetShape(shapes::Segment({0, 5, 0}, {20, 5, 0}));
   ASSERT_TRUE(UpdateMeasure(measure));

@@ -54,6 +54,19 @@ TEST_F(ArcItemTest, DimensionsAndParametersFollowTheKindOfEdge) {
   EXPECT_NEAR(ParameterOf(measure, "Radius"), 0.02, 1e-10);
 }
 
+TEST_F(ArcItemTest, AnArcThatIsTurnedOverKeepsItsAngleAndAlsoItsReflexOne) {
+  arc.instance->SetPosition(ZORMathTransformation::Rotation(ZORMathI, ZORPI));
+  ASSERT_TRUE(UpdateMeasure(measure));
+  EXPECT_NEAR(ParameterOf(measure, "Angle"), ZORPI / 2, 1e-9);
+
+  const ZORISiDimension_var angle = measure->GetDimension(2);
+  angle->SetOffset1(-angle->GetOffset1(), ZORNotify::No);
+  arc.instance->SetPosition({});
+  ASSERT_TRUE(UpdateMeasure(measure));
+  EXPECT_NEAR(ParameterOf(measure, "Angle"), 3 * ZORPI / 2, 1e-9);
+  EXPECT_NEAR(measure->GetDimension(1)->GetValue2(), 90, 1e-7);
+}
+
 TEST_F(ArcItemTest, ARadiusWithoutItsAngleIsReused) {
   const ZORISiDimension_var radius = measure->GetDimension(1);
   measure->SetShowDim(1, false, ZORNotify::No);

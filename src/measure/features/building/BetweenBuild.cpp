@@ -46,6 +46,8 @@ class BetweenBuild {
     placement_ = build_.record->ComputeBetweenAnnotation(KeepsSmallestAngle());
     results_.angle = placement_.angle;
 
+    measure_.SetSelectionPoints(1, inputs_.sides[0].pick);
+    measure_.SetSelectionPoints(2, inputs_.sides[1].pick);
     WriteDistance();
     if (placement_.hasArc) {
       WriteAngle();
@@ -68,10 +70,12 @@ class BetweenBuild {
     ZORPathElement* path1 = build_.selections[0];
     ZORPathElement* path2 = build_.selections[1];
     const auto& [first, second] = inputs_.sides;
+    const ZORMathPoint vertex =
+        angle_ ? inputs_.motions.Carry(0, angle_->GetPoint3()) : ZORMathPoint();
     ZORMeasureComputation& record = build_.record.emplace();
     record.InitBetween(path1, path2, first.extent, second.extent, first.mode, second.mode,
-                       first.pick, second.pick, angle_ ? angle_->GetPoint3() : ZORMathPoint(),
-                       inputs_.calculationMode, true, inputs_.configuration, inputs_.onlyShown);
+                       first.pick, second.pick, vertex, inputs_.calculationMode, true,
+                       inputs_.configuration, inputs_.onlyShown);
     record.SetMeasureWithGeometryType(inputs_.geometryTypeStatus);
     if (const HRESULT status = record.Compute(DistanceKind()); FAILED(status)) return status;
 
@@ -140,7 +144,9 @@ class BetweenBuild {
     if (!angle_) return;
 
     OrientedAngle angle{results_.angle, placement_.arcAxis, placement_.initialDirection};
-    if (angle.OppositionTo(*angle_) > 0.0 && !KeepsSmallestAngle()) angle = angle.Reflex();
+    if (angle.OppositionTo(*angle_, inputs_.motions) > 0.0 && !KeepsSmallestAngle()) {
+      angle = angle.Reflex();
+    }
     results_.angle = angle.degrees;
 
     angle_->SetValue(angle.degrees);

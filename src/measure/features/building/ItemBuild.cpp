@@ -72,8 +72,8 @@ HRESULT Compute(MeasureBuild& build, const StoredInputs& inputs) {
 class DimensionWriter {
  public:
   DimensionWriter(ZORISiMeasure& measure, ZORItemResults& results,
-                  const ZORItemAnnotation& placement)
-      : measure_(measure), results_(results), placement_(placement) {}
+                  const ZORItemAnnotation& placement, const SelectionMotions& motions)
+      : measure_(measure), results_(results), placement_(placement), motions_(motions) {}
 
   // An angle that is drawn as its reflex one is changed in the results too.
   void Write(const DimensionKind& mainKind) {
@@ -158,13 +158,13 @@ class DimensionWriter {
 
   OrientedAngle KeepOrientation(ZORISiDimension& dimension) const {
     const OrientedAngle angle = AngleAsComputed();
-    return angle.OppositionTo(dimension) > 0.0 ? angle.Reflex() : angle;
+    return angle.OppositionTo(dimension, motions_) > 0.0 ? angle.Reflex() : angle;
   }
 
   void WriteThreePointAngle(ZORISiDimension& dimension) {
     OrientedAngle angle = KeepOrientation(dimension);
     // The direction bisects the two legs, and a reflex angle's arc lies opposite.
-    if (results_.angle > kHalfTurn && AngleAsComputed().OppositionTo(dimension) == 0.0) {
+    if (results_.angle > kHalfTurn && AngleAsComputed().OppositionTo(dimension, motions_) == 0.0) {
       angle.direction = -angle.direction;
     }
     dimension.SetProjectedAngle(results_.angleXY, results_.angleYZ, results_.angleXZ);
@@ -213,6 +213,7 @@ class DimensionWriter {
   ZORISiMeasure& measure_;
   ZORItemResults& results_;
   const ZORItemAnnotation& placement_;
+  const SelectionMotions& motions_;
 };
 
 void ExpressIn(const ZORMathTransformation& frame, ZORItemResults& results) {
@@ -292,7 +293,7 @@ HRESULT BuildItem(MeasureBuild& build, const StoredInputs& inputs, BuildOutcome&
   if (results.points.size() > 1) {
     ZORKelMeasFeatServices::SetSelectionCOGPoints(&measure, results.points);
   }
-  DimensionWriter(measure, results, placement).Write(*mainKind);
+  DimensionWriter(measure, results, placement, inputs.motions).Write(*mainKind);
 
   ExpressIn(inputs.toResultFrame, results);
   FillTable(results, outcome);

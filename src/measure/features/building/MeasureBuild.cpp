@@ -1,6 +1,7 @@
 #include "MeasureBuild.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "ZORISiDimensionFactory.h"
 #include "ZORKelMeasFeatServices.h"
@@ -41,7 +42,10 @@ ZORMathTransformation ToResultFrame(ZORISiMeasure& measure) {
 
 StoredInputs::StoredInputs(const MeasureBuild& build) {
   ZORISiMeasure& measure = *build.measure;
-  if (!build.record) configuration = ZORMfAlgoConfigServices::GetConfiguration(&measure);
+  if (!build.record) {
+    configuration = ZORMfAlgoConfigServices::GetConfiguration(&measure);
+    motions = SelectionMotions(&measure, build.selections);
+  }
   if (FAILED(measure.GetCalculationMode(calculationMode))) {
     calculationMode = ModeOfOlderMeasure(build);
   }
@@ -51,6 +55,7 @@ StoredInputs::StoredInputs(const MeasureBuild& build) {
     measure.GetSelectionMode(number, side.mode);
     measure.GetExtentMode(number, side.extent);
     measure.GetSelectionPoints(number, side.pick);
+    side.pick = motions.Carry(number - 1, side.pick);
   }
   measure.GetResultCustomization(flags);
   onlyShown = ZORKelMeasFeatServices::GetMeasShownElemsStatus(&measure) == 1;
@@ -80,3 +85,10 @@ void PlaceLabelOnce(ZORISiDimension& dimension, const ZORMathVector& offset) {
 }
 
 OrientedAngle OrientedAngle::Reflex() const { return {kFullTurn - degrees, -normal, -direction}; }
+
+double OrientedAngle::OppositionTo(ZORISiDimension& dimension,
+                                   const SelectionMotions& motions) const {
+  const double opposition = -motions.Turn(dimension.GetOffset1()).Dot(normal);
+  // After a quarter turn, rounding must not decide between an angle and its reflex.
+  return std::abs(opposition) < kAngularTolerance ? 0.0 : opposition;
+}

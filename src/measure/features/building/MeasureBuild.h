@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "SelectionMotions.h"
 #include "ZORISiMeasure.h"
 #include "ZORMathTransformation.h"
 #include "ZORMeasureComputation.h"
@@ -35,6 +36,7 @@ struct StoredInputs {
   struct Side {
     ZORMeasSelectionMode mode = ZORMeasSelectionMode::AnyGeometry;
     ZORExtent extent = ZORExtent::Finite;
+    // Absolute, and where it is now.
     ZORMathPoint pick;
   };
 
@@ -44,6 +46,7 @@ struct StoredInputs {
   ZORMeasModeOfCalc calculationMode = ZORMeasModeOfCalc::ExactElseApproximate;
   // From absolute coordinates to those in which the results are published.
   ZORMathTransformation toResultFrame;
+  SelectionMotions motions;
   std::array<Side, 2> sides;
   ZORResultCustomization flags{};
   bool onlyShown = false;
@@ -92,7 +95,5 @@ struct OrientedAngle {
   // The rest of the full turn, seen from the other side.
   OrientedAngle Reflex() const;
   // Positive when the dimension was last drawn from the other side; 0 for a new dimension.
-  double OppositionTo(ZORISiDimension& dimension) const {
-    return -dimension.GetOffset1().Dot(normal);
-  }
+  double OppositionTo(ZORISiDimension& dimension, const SelectionMotions& motions) const;
 };

@@ -164,6 +164,7 @@ HRESULT ZORKelMeasureExt::PerformBuild(MeasureBuild& build) {
     const HRESULT status =
         isItem ? BuildItem(build, inputs, outcome) : BuildBetween(build, inputs, outcome);
     if (FAILED(status)) return status;
+    SelectionMotions::RecordPositions(&measure);
     if (isItem && firstTime) RemoveAllParameters(measure);
     PublishResults(measure, outcome.table, firstTime);
   }
