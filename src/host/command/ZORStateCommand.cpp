@@ -44,6 +44,15 @@ ZORStateCondition IsOutputSetCondition(const ZORDialogAgent* agent) {
   return [agent] { return agent->IsOutputSet(); };
 }
 
+ZORDiaAction Action(std::function<void()> run, std::function<void()> undo,
+                    std::function<void()> redo) {
+  const auto succeed = [run = std::move(run)] {
+    run();
+    return true;
+  };
+  return {succeed, std::move(undo), std::move(redo)};
+}
+
 ZORStateCommand::ZORStateCommand(std::string name)
     : ZORCommand(nullptr, std::move(name)), editor_(ZORFrmEditor::GetCurrentEditor()) {
   if (editor_) document_ = editor_->GetDocument();

@@ -26,6 +26,7 @@
 #include "ZORMeasureOperations_Sketch.h"
 #include "ZORMeasureOperations_Sketcher.h"
 #include "ZORMeasureRepPath_3DCylinder.h"
+#include "ZORSiLaMeasureBetwCmd.h"
 
 // Each row: the form of the creator's name, class, interface, kind, base of the metaobject, and the
 // late types with the primary one first (or the name of an array of them).
@@ -79,7 +80,7 @@
 #define MEASURE_COMMANDS(ROW) \
   /* ROW(ZORSiLaMeasure2DCmd) */ \
   /* ROW(ZORSiLaMeasureArcsCmd) */ \
-  /* ROW(ZORSiLaMeasureBetwCmd) */ \
+  ROW(ZORSiLaMeasureBetwCmd) \
   /* ROW(ZORSiLaMeasureEdgeCmd) */
 
 // clang-format on

@@ -49,6 +49,10 @@ struct ZORDiaAction {
   std::function<void()> redo = {};
 };
 
+// An action that cannot fail.
+ZORDiaAction Action(std::function<void()> run, std::function<void()> undo = {},
+                    std::function<void()> redo = {});
+
 // Called after the work of an ended command has been undone or redone. The command is gone by then.
 struct ZORCommandGlobalUndo {
   void (*undo)() = nullptr;

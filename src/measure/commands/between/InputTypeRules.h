@@ -1,0 +1,45 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "ZORMeasureEnums.h"
+
+struct InputTypeRule {
+  // The key of the prompt, after "Ref" or "Target"; empty for no prompt.
+  std::string_view prompt;
+  // None keeps the mode that the side had.
+  std::optional<ZORMeasSelectionMode> mode;
+};
+
+constexpr InputTypeRule RuleOf(ZORMeasInputType type) {
+  using Mode = ZORMeasSelectionMode;
+  switch (type) {
+    case ZORMeasInputType::AnyGeometry:
+    case ZORMeasInputType::AnyGeometryInfinite:
+      return {"AnyGeometryMsg", Mode::AnyGeometry};
+    case ZORMeasInputType::PointOnGeometry:
+      return {"PtOnGeometryMsg", Mode::PickedPoint};
+    case ZORMeasInputType::PointOnly:
+      return {"PointOnlyMsg", std::nullopt};
+    case ZORMeasInputType::EdgeOnly:
+      return {"EdgeOnlyMsg", Mode::EdgeOnly};
+    case ZORMeasInputType::SurfaceOnly:
+      return {"SurfaceOnlyMsg", Mode::SurfaceOnly};
+    case ZORMeasInputType::Intersection:
+      return {"PrimaryIntersectionMsg", Mode::IntersectionPoint};
+    case ZORMeasInputType::Edgelimits:
+      return {"EdgeLimitsMsg", Mode::EdgeLimits};
+    case ZORMeasInputType::ArcCenter:
+      return {"ArcCenterItemMsg", Mode::ArcCenter};
+    case ZORMeasInputType::Coordinate:
+      return {"CoordinateMsg", Mode::PickedPoint};
+    default:
+      return {};
+  }
+}
+
+// Whether an element picked under that type is shown with its infinite line or plane.
+constexpr bool ShowsInfiniteForm(ZORMeasInputType type) {
+  return type == ZORMeasInputType::AnyGeometryInfinite || type == ZORMeasInputType::Intersection;
+}

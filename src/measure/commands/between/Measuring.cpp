@@ -1,0 +1,258 @@
+// From the two selections of the between command to a stored measure.
+
+#include "DisplayOptionsSwitch.h"
+#include "MeasureTrace.h"
+#include "TemporaryElements.h"
+#include "ZORApplicationFrame.h"
+#include "ZORCommandHeader.h"
+#include "ZORISiMeasureOperations.h"
+#include "ZORKelMeasFeatServices.h"
+#include "ZORKelMeasureExt.h"
+#include "ZORKelPathUtilsIn.h"
+#include "ZORMeasureCalculations.h"
+#include "ZORMeasureComputation.h"
+#include "ZORMeasureCreation.h"
+#include "ZORMeasureLabelServices.h"
+#include "ZORMeasurePathUtils.h"
+#include "ZORMeasureVisuUtils.h"
+#include "ZORScope.h"
+#include "ZORSettingRepository.h"
+#include "ZORSiLaMeasureBetwCmd.h"
+#include "ZORSystem.h"
+
+namespace {
+
+using Pair = std::array<BetweenSelection, 2>;
+
+bool IsPointOnSection(const BetweenSelection& selection) {
+  return IsASectionResult(selection.standIn) &&
+         selection.reading->mode == ZORMeasSelectionMode::PickedPoint;
+}
+
+// Only two points on sections are measured along the section's curve.
+void ReduceLoneSectionPoint(Pair& pair) {
+  if (IsPointOnSection(pair[0]) && IsPointOnSection(pair[1])) return;
+  for (BetweenSelection& selection : pair) {
+    if (IsPointOnSection(selection))
+      selection.standIn = CreateTempPointElement(selection.pickPoint);
+  }
+}
+
+bool IsSurfaceSelectionHeaderOn() {
+  const ZORPathElement_var active = ZORKelPathUtilsIn::GetUIActivePathElement();
+  for (int i = active->GetSize() - 1; i >= 0; --i) {
+    const bool product = active->At(i)->IsAKindOf("ASMPRODUCT");
+    if (!product && !active->At(i)->IsAKindOf("MechanicalPart")) continue;
+    const auto* header = Query<ZORAfrSelectionTypeHeader>(
+        ZORCommandHeader::GetHeaderFromList(product ? "AsmUSTHSurface" : "USTHSurface"));
+    return header && header->IsOn();
+  }
+  return false;
+}
+
+// While the user selects surfaces only, a cylinder is not taken for its axis.
+void ApplySurfaceSelectionHeader(Pair& pair) {
+  if (!IsSurfaceSelectionHeaderOn()) return;
+  for (BetweenSelection& selection : pair) {
+    const ZORISiMeasureOperations_var leaf = GetLeafElement(selection.Measured());
+    if (leaf && leaf->IsACylinder()) selection.reading->mode = ZORMeasSelectionMode::SurfaceOnly;
+  }
+}
+
+bool SkipsPartCheck(const Pair& pair) {
+  return IsPartUIActivated() && (pair[0].inGraphicRep || pair[1].inGraphicRep);
+}
+
+bool IsProduct(const BetweenSelection& selection) {
+  const ZORBaseUnknown* leaf = GetLeafElement(selection.Measured());
+  return leaf && leaf->IsAKindOf("ASMPRODUCT");
+}
+
+std::vector<ZORMathVector> DisplayVectors(const Pair& pair) {
+  std::vector<ZORMathVector> vectors;
+  for (const BetweenSelection& selection : pair) {
+    for (const ElementAxis& element : {selection.firstElement, selection.secondElement}) {
+      vectors.insert(vectors.end(), {element.vector1, element.vector2});
+    }
+  }
+  return vectors;
+}
+
+}  // namespace
+
+BetweenSelection ZORSiLaMeasureBetwCmd::PrepareSelection(Side& side) {
+  const BetweenSelection::Reading reading = ReadingOf(side);
+  if (reading.type == ZORMeasInputType::AnyGeometryInfinite ||
+      reading.type == ZORMeasInputType::PickingAxis) {
+    side.selection.extent = ZORExtent::Infinite;
+  }
+  BetweenSelection prepared = side.selection;
+  prepared.reading = reading;
+  return prepared;
+}
+
+void ZORSiLaMeasureBetwCmd::PerformMeasure() {
+  measured_ = {PrepareSelection(reference_), PrepareSelection(target_)};
+  ReduceLoneSectionPoint(*measured_);
+  ApplySurfaceSelectionHeader(*measured_);
+  ReleaseMeasure(ReplacesCurrentMeasure(), false);
+  MeasurePair();
+}
+
+void ZORSiLaMeasureBetwCmd::RecomputeMeasure() {
+  if (!currentMeasure_ || editing_ || !measured_) return;
+  const ScopedValue editing(editing_, true);
+  const ScopedValue edited(measureToEdit_, currentMeasure_);
+  ReleaseDimensions();
+  MeasurePair();
+}
+
+void ZORSiLaMeasureBetwCmd::AxisSystemChanged(AxisChange change) {
+  const ZORDialogState* resting =
+      change == AxisChange::SwitchedOff ? GetCurrentState() : reference_.firstState;
+  if (stateBeforeAxis_ != resting || !axis_.path || !MeasureInHand() || !measured_) return;
+  if (!(*measured_)[0].IsHeld() || !(*measured_)[1].IsHeld()) return;
+  ReleaseMeasure(true, false);
+  MeasurePair();
+}
+
+void ZORSiLaMeasureBetwCmd::MeasurePair() {
+  const ZORTraceScope trace(kMeasureTrace, ClassName(), "PerformMeasure");
+  ZORApplicationFrame::GetFrame()->SetBusyCursor();
+  SelectionPair pair = *measured_;
+  if (!editing_) {
+    currentMeasure_ = CreateMeasureFeature(kMeasureBetweenKeyword, pair[0].Measured(), axis_.path,
+                                           pair[1].Measured(), nullptr, 0, SkipsPartCheck(pair));
+  }
+  const ZORSoftwareConfiguration_var configuration = ConfigureMeasure();
+  // Also after a failure, or the stored selections would be measured again without end.
+  updateState_ = ZORMeasUpdateState::UpToDate;
+  ZORMeasureComputation record;
+  if (!Compute(record, pair, configuration)) return DropCurrentMeasure();
+
+  TakeResults(record, pair);
+  StoreSelections(pair, configuration);
+  if (MeasureInHand()) BuildMeasure(record, pair);
+  ExpressResultsInAxisSystem();
+  UpdatePanelResults(MeasureInHand());
+  if (!measureToEdit_) ZORMeasureVisuUtils::SetPropertiesOnMeasure(currentMeasure_);
+}
+
+bool ZORSiLaMeasureBetwCmd::Compute(ZORMeasureComputation& record, const SelectionPair& pair,
+                                    ZORSoftwareConfiguration* configuration) const {
+  const auto& [reference, target] = pair;
+  const ZORMeasSelectionMode referenceMode =
+      reference.reading->type == ZORMeasInputType::ProductOnly ? ZORMeasSelectionMode::WholeElement
+                                                               : reference.reading->mode;
+  record.InitBetween(reference.Measured(), target.Measured(), reference.extent, target.extent,
+                     referenceMode, target.reading->mode, reference.pickPoint, target.pickPoint, {},
+                     panel_->GetModeOfCalc(), notExactFlag_, configuration, onlyShown_);
+  record.SetMeasureWithGeometryType(
+      ZORKelMeasFeatServices::IsMeasureOnGeometryTypeSet(MeasureInHand()));
+  const int kind = DistanceKind();
+  const bool computed = SUCCEEDED(record.Compute(kind));
+  if (!computed && kind != kMinimumDistance) Inform(kItemCatalog, "MaxDistanceNotPossible");
+  if (IsExactEnough(pair, record.GetBetweenResults().distanceType)) return computed;
+  Inform(kItemCatalog, "MeasureNotExact");
+  return false;
+}
+
+bool ZORSiLaMeasureBetwCmd::IsExactEnough(const SelectionPair& pair,
+                                          ZORSiCalculationType type) const {
+  if (panel_->GetModeOfCalc() != ZORMeasModeOfCalc::ExactOnly) return true;
+  if (type == ZORSiCalculationType::Exact) return true;
+  return IsProduct(pair[0]) && IsProduct(pair[1]) && ZORGetEnv("MEASURE_EXACT_MODE_FOR_PRODUCT");
+}
+
+int ZORSiLaMeasureBetwCmd::DistanceKind() const {
+  ZORResultCustomization flags{};
+  if (measureToEdit_) {
+    measureToEdit_->GetResultCustomization(flags);
+  } else if (const auto* settings = ZORSettingRepository::GetRepository(kPanelSettingsRepository)) {
+    settings->ReadSetting(kBetweenFlagsKey, flags);
+  }
+  const bool old = UseOldDisplayOptions();
+  if (flags[old ? BetweenFlag::MaximumDistance : BetweenFlag::KindMaximum]) return kMaximumBothWays;
+  if (flags[old ? BetweenFlag::MaximumDistance1To2 : BetweenFlag::KindMaximum1To2]) {
+    return kMaximumFromFirst;
+  }
+  return kMinimumDistance;
+}
+
+void ZORSiLaMeasureBetwCmd::TakeResults(const ZORMeasureComputation& record, SelectionPair& pair) {
+  const ZORBetweenResults computed = record.GetBetweenResults();
+  pair[0].pickPoint = computed.pick1;
+  pair[1].pickPoint = computed.pick2;
+  results_ = {};
+  results_.minPoint1 = computed.point1;
+  results_.minPoint2 = computed.point2;
+  results_.maxPoint1 = computed.maximumPoint1;
+  results_.maxPoint2 = computed.maximumPoint2;
+  results_.distance = computed.distance;
+  results_.maxDistance = computed.maximumDistance;
+  results_.components = computed.components;
+  results_.angle = computed.angle;
+  results_.curveLength = computed.sectionCurveValue;
+  results_.calculationType = computed.distanceType;
+
+  const auto describe = [&](ZORBetweenPanelResults::Selection& shown,
+                            const BetweenSelection& side) {
+    shown.name = GetElementDisplayName(side.path);
+    shown.itemType =
+        side.standIn ? ZORSiMeasureItemType::Point : GetPathItemType(side.path).itemType;
+  };
+  describe(results_.reference, pair[0]);
+  describe(results_.target, pair[1]);
+}
+
+void ZORSiLaMeasureBetwCmd::StoreSelections(const SelectionPair& pair,
+                                            ZORSoftwareConfiguration* configuration) {
+  const ZORUnicodeString& referenceName = results_.reference.name;
+  const ZORUnicodeString& targetName = results_.target.name;
+  if (editing_) {
+    ZORKelMeasFeatServices::UpdateDataForMeasureFeature(
+        measureToEdit_, pair[0].Measured(), pair[1].Measured(), nullptr, referenceName, targetName,
+        axis_.path, axis_.GlobalAxisMode(), results_.calculationType);
+  } else if (currentMeasure_) {
+    ReinitMeasureFeature(currentMeasure_, kMeasureBetweenKeyword, referenceName, pair[0].Measured(),
+                         targetName, pair[1].Measured(), nullptr, axis_.path,
+                         axis_.GlobalAxisMode(), results_.calculationType, configuration, 0,
+                         SkipsPartCheck(pair));
+    measureList_.emplace_back(currentMeasure_);
+  }
+}
+
+void ZORSiLaMeasureBetwCmd::BuildMeasure(const ZORMeasureComputation& record,
+                                         const SelectionPair& pair) {
+  const ZORISiMeasure_var measure = MeasureInHand();
+  const auto& [reference, target] = pair;
+  if (!UseOldDisplayOptions()) ZORMeasureLabelServices::SetCurrentMeasure(measure);
+  measure->SetMeasureType(ZORKelMeasureType::Between);
+  measure->SetItemType(reference_.number, results_.reference.itemType);
+  measure->SetItemType(target_.number, results_.target.itemType);
+  ZORKelMeasureExt().BuildFromBetweenCommand(
+      measure, reference.axisDirection.has_value(), target.axisDirection.has_value(),
+      reference.axisDirection.value_or(ZORMathVector()),
+      target.axisDirection.value_or(ZORMathVector()), reference.pickPoint, target.pickPoint,
+      reference.extent, target.extent, reference.reading->mode, target.reading->mode, record,
+      DisplayVectors(pair), reference.firstElement.point1, reference.secondElement.point1,
+      target.firstElement.point1, target.secondElement.point1);
+
+  distanceDimension_ = measure->GetDimension(0);
+  if (measure->GetNbDimensions() == 2) angleDimension_ = measure->GetDimension(1);
+  Own(distanceDimension_);
+  Own(angleDimension_);
+  if (styleRestricted_) return;
+  ApplyCustomisation();
+  AttachManipulators();
+}
+
+// The points of a maximum distance stay absolute.
+void ZORSiLaMeasureBetwCmd::ExpressResultsInAxisSystem() {
+  if (!axis_.inForce) return;
+  const ZORMathTransformation toAxis = axis_.FromAbsolute();
+  results_.minPoint1 = toAxis * results_.minPoint1;
+  results_.minPoint2 = toAxis * results_.minPoint2;
+  results_.components = toAxis * results_.components;
+  results_.minPointsInOtherAxis = true;
+}
