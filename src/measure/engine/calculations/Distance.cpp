@@ -11,7 +11,7 @@ HRESULT ZORMeasureCalculations::DistanceBetween(
   if (!selection1 || !selection2) return E_FAIL;
   const DistanceOperand first{*selection1, mode1, extent1, pick1, type1, vector1a, vector1b};
   const DistanceOperand second{*selection2, mode2, extent2, pick2, type2, vector2a, vector2b};
-  Gap gap;
+  MeasuredGap gap;
   const HRESULT result = MinimumDistance(settings_, first, second, calculationMode).Measure(gap);
   distance = gap.distance;
   dx = gap.components.x;

@@ -12,9 +12,9 @@ namespace {
 using Mode = ZORMeasSelectionMode;
 using Type = ZORSiCalculationType;
 
-constexpr Gap kNoGap{kNoResult, {kNoResult, kNoResult, kNoResult}, {}, {}};
+constexpr MeasuredGap kNoGap{kNoResult, {kNoResult, kNoResult, kNoResult}, {}, {}};
 
-Gap GapOf(const ZORFacettedGap& facetted, Type type) {
+MeasuredGap GapOf(const ZORFacettedGap& facetted, Type type) {
   return {facetted.distance, facetted.point2 - facetted.point1, facetted.point1, facetted.point2,
           type};
 }
@@ -52,12 +52,12 @@ ZORVar<const ZORPathElement> Isolate(const ZORRepPath& nearest, const ZORPathEle
 }
 
 // The side's operations measure, against the other side.
-std::optional<Gap> AskOperations(const ZORMeasureEngineSettings& settings,
-                                 const DistanceOperand& side, const Operand& operand,
-                                 const DistanceOperand& otherSide, Operand other,
-                                 bool fineElements) {
-  const Gap start{0, {}, side.pick, otherSide.pick, Type::Exact};
-  Gap gap = start;
+std::optional<MeasuredGap> AskOperations(const ZORMeasureEngineSettings& settings,
+                                         const DistanceOperand& side, const Operand& operand,
+                                         const DistanceOperand& otherSide, Operand other,
+                                         bool fineElements) {
+  const MeasuredGap start{0, {}, side.pick, otherSide.pick, Type::Exact};
+  MeasuredGap gap = start;
   auto& [dx, dy, dz] = gap.components;
   const auto call = [&](ZORISiMeasureOperations& operations, ZORBaseUnknown* otherLeaf) {
     operations.DistanceBetween(otherLeaf, other.position, side.mode, otherSide.mode, gap.distance,
@@ -88,7 +88,7 @@ ZORRepPath CentreOrSelf(const ZORSiInMeasure& facetted, const DistanceOperand& s
 
 }  // namespace
 
-HRESULT MinimumDistance::Measure(Gap& gap) {
+HRESULT MinimumDistance::Measure(MeasuredGap& gap) {
   const bool alongSection = AreBothPickedPoints() && IsASectionResult(&first_.selection) &&
                             IsASectionResult(&second_.selection);
   if (!alongSection && IsOneElementTwice()) return S_OK;
@@ -122,7 +122,7 @@ bool MinimumDistance::IsMeasureWithProduct() const {
   return EndsAt(first_.selection, "ASMPRODUCT") && EndsAt(second_.selection, "ASMPRODUCT");
 }
 
-Gap MinimumDistance::MeasureSectionCurveLength() const {
+MeasuredGap MinimumDistance::MeasureSectionCurveLength() const {
   const ZORMathVector components = second_.pick - first_.pick;
   const ZORCurveSpan span = FacettedEngine(settings_)
                                 .MeasureBetweenCurveCurve({reps1_, first_.extent, first_.pick},
@@ -134,7 +134,7 @@ Gap MinimumDistance::MeasureSectionCurveLength() const {
 
 // On a whole part or product, the tessellation first finds the nearest faces. Its distance stands
 // when they cannot be measured exactly.
-std::optional<Gap> MinimumDistance::MeasureAsExactlyAsPossible() {
+std::optional<MeasuredGap> MinimumDistance::MeasureAsExactlyAsPossible() {
   if (calculationMode_ == ZORMeasModeOfCalc::ApproximateOnly) return std::nullopt;
   if (AreBothPickedPoints()) {
     const auto between = MeasureOn(reps1_, reps2_);
@@ -153,16 +153,16 @@ std::optional<Gap> MinimumDistance::MeasureAsExactlyAsPossible() {
   if (!nearest) {
     return mayBeExact ? MeasureExactlyOn(first_.selection, second_.selection, true) : std::nullopt;
   }
-  const Gap approximate = GapOf(*nearest, Type::Approximate);
+  const MeasuredGap approximate = GapOf(*nearest, Type::Approximate);
   if (!mayBeExact) return approximate;
   return MeasureExactlyOn(*Isolate(nearest->element1, first_.selection, reps1_),
                           *Isolate(nearest->element2, second_.selection, reps2_), true)
       .value_or(approximate);
 }
 
-std::optional<Gap> MinimumDistance::MeasureExactlyOn(const ZORPathElement& object1,
-                                                     const ZORPathElement& object2,
-                                                     bool fineElements) const {
+std::optional<MeasuredGap> MinimumDistance::MeasureExactlyOn(const ZORPathElement& object1,
+                                                             const ZORPathElement& object2,
+                                                             bool fineElements) const {
   const Operand operand1 = OperandOf(object1, first_.mode);
   const Operand operand2 = OperandOf(object2, second_.mode);
   const bool direct = operand1.operations && (operand2.operations || second_.IsPickedPoint());
@@ -187,11 +187,11 @@ std::optional<ZORFacettedGap> MinimumDistance::MeasureOn(const ZORRepPath& reps1
                                                   {reps2, second_.extent, second_.pick});
 }
 
-Gap MinimumDistance::MeasureApproximately() const {
+MeasuredGap MinimumDistance::MeasureApproximately() const {
   const ZORSiInMeasure facetted = FacettedEngine(settings_);
   const auto nearest =
       MeasureOn(CentreOrSelf(facetted, first_, reps1_), CentreOrSelf(facetted, second_, reps2_));
-  const Gap gap = nearest ? GapOf(*nearest, Type::Approximate) : kNoGap;
+  const MeasuredGap gap = nearest ? GapOf(*nearest, Type::Approximate) : kNoGap;
   kMeasureTrace.TraPutLN(" Second time Facetted distance = ", gap.distance);
   return gap;
 }

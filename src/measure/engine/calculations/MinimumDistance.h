@@ -17,7 +17,7 @@ struct DistanceOperand {
   bool IsPickedPoint() const { return mode == ZORMeasSelectionMode::PickedPoint; }
 };
 
-struct Gap {
+struct MeasuredGap {
   double distance = 0;
   ZORMathVector components;
   ZORMathPoint point1;
@@ -33,7 +33,7 @@ class MinimumDistance {
                   const DistanceOperand& second, ZORMeasModeOfCalc calculationMode)
       : settings_(settings), first_(first), second_(second), calculationMode_(calculationMode) {}
 
-  HRESULT Measure(Gap& gap);
+  HRESULT Measure(MeasuredGap& gap);
 
  private:
   bool IsOneElementTwice() const;
@@ -41,12 +41,13 @@ class MinimumDistance {
   bool IsFineElementToBeIsolated() const;
   bool IsMeasureWithProduct() const;
 
-  Gap MeasureSectionCurveLength() const;
-  std::optional<Gap> MeasureAsExactlyAsPossible();
-  std::optional<Gap> MeasureExactlyOn(const ZORPathElement& object1, const ZORPathElement& object2,
-                                      bool fineElements) const;
+  MeasuredGap MeasureSectionCurveLength() const;
+  std::optional<MeasuredGap> MeasureAsExactlyAsPossible();
+  std::optional<MeasuredGap> MeasureExactlyOn(const ZORPathElement& object1,
+                                              const ZORPathElement& object2,
+                                              bool fineElements) const;
   std::optional<ZORFacettedGap> MeasureOn(const ZORRepPath& reps1, const ZORRepPath& reps2) const;
-  Gap MeasureApproximately() const;
+  MeasuredGap MeasureApproximately() const;
 
   const ZORMeasureEngineSettings& settings_;
   DistanceOperand first_;

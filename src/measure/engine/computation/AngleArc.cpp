@@ -35,7 +35,7 @@ void AngleArc::FitToEdges(const ZORMathPoint& meeting, double angle) {
       PlaceOnLine(*side, side->start, side->end, side->pick.DistanceTo(centre_));
     }
   } else if (angle > 90) {
-    TurnSecondEndTowardsItsEdge();
+    MoveSecondEndAcrossCentre();
   }
   MoveOffCentre(first_);
   MoveOffCentre(second_);
@@ -92,7 +92,7 @@ void AngleArc::PlaceOnLine(Side& side, const ZORMathPoint& from, const ZORMathPo
   side.arcEnd = line.Project(centre_ + line.GetDirection() * distance);
 }
 
-void AngleArc::TurnSecondEndTowardsItsEdge() {
+void AngleArc::MoveSecondEndAcrossCentre() {
   const double toStart = centre_.DistanceTo(second_.start);
   const double toEnd = centre_.DistanceTo(second_.end);
   if (toStart == 0 || toEnd == 0) return;

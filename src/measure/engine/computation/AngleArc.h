@@ -21,8 +21,8 @@ class AngleArc {
   AngleArc(const ZORMathPoint& centre, const AngleLeg& first, const AngleLeg& second,
            double edgeLength);
 
-  // Moves ends that lie beyond their edges back onto them, given where the edges' lines meet and
-  // the angle in degrees.
+  // Given where the edges' lines meet and the angle in degrees: at a corner, brings ends that lie
+  // off their edges back; at a crossing, exchanges an obtuse angle for the acute one.
   void FitToEdges(const ZORMathPoint& meeting, double angle);
 
   const ZORMathPoint& End1() const { return first_.arcEnd; }
@@ -42,7 +42,7 @@ class AngleArc {
   void PlaceEnd(Side& side, double firstNudge);
   void MoveOffCentre(Side& side);
   void PlaceOnLine(Side& side, const ZORMathPoint& from, const ZORMathPoint& to, double distance);
-  void TurnSecondEndTowardsItsEdge();
+  void MoveSecondEndAcrossCentre();
 
   ZORMathPoint centre_;
   Side first_;

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "FacettedScenes.h"
+#include "MathChecks.h"
+#include "Simplex.h"
+#include "ZORSiInDistanceMaxServices.h"
+#include "ZORSiInMeasure.h"
+
+using facetted::Simplex;
+
+namespace {
+
+constexpr auto kFinite = ZORExtent::Finite;
+constexpr auto kInfinite = ZORExtent::Infinite;
+
+double DistanceOf(const Simplex& first, const Simplex& second) {
+  return std::sqrt(ClosestPoints(first, second).SquareDistance());
+}
+
+class Dice {
+ public:
+  explicit Dice(unsigned seed) : engine_(seed) {}
+
+  double Number(double reach) { return std::uniform_real_distribution(-reach, reach)(engine_); }
+  ZORMathVector Vector(double reach) { return {Number(reach), Number(reach), Number(reach)}; }
+  ZORMathTransformation Placement(double reach) {
+    const ZORMathVector axis = Vector(1);
+    const auto turn = ZORMathTransformation::Rotation(axis, Number(ZORPI));
+    return ZORMathTransformation(Vector(reach)) * turn;
+  }
+  Simplex AnySimplex(int corners, const ZORMathPoint& near) {
+    return {{near + Vector(3), near + Vector(3), near + Vector(3)}, corners};
+  }
+
+ private:
+  std::mt19937 engine_;
+};
+
+// A scene, and all its elements spelled out for brute force.
+struct Scene {
+  ZORRep_var rep;
+  std::vector<Simplex> elements;
+};
+
+Scene RandomPart(Dice& dice) {
+  Scene part;
+  std::vector<ZORMeshRef> meshes;
+  for (const int corners : {1, 2, 3}) {
+    Points points;
+    std::vector<std::uint32_t> indices;
+    for (int i = 0; i < 12; ++i) {
+      part.elements.push_back(dice.AnySimplex(corners, ZORMathPoint(dice.Vector(8))));
+      for (const ZORMathPoint& corner : part.elements.back().Corners()) {
+        indices.push_back(static_cast<std::uint32_t>(points.size()));
+        points.push_back(corner);
+      }
+    }
+    meshes.push_back(std::make_shared<ZORMesh>(static_cast<ZORMeshKind>(corners), points, indices,
+                                               std::vector<ZORMathVector>()));
+  }
+  part.rep = MakeRef<ZOR3DGeomRep>(meshes);
+  return part;
+}
+
+Scene Instances(const Scene& part, const std::vector<ZORMathTransformation>& placements) {
+  Scene assembly;
+  std::vector<ZORRep_var> instances;
+  for (const ZORMathTransformation& placement : placements) {
+    instances.push_back(Bag({part.rep}, placement));
+    for (Simplex element : part.elements) {
+      for (ZORMathPoint& corner : element.corner) corner = placement * corner;
+      assembly.elements.push_back(element);
+    }
+  }
+  assembly.rep = Bag(instances);
+  return assembly;
+}
+
+Scene RandomAssembly(const Scene& part, Dice& dice) {
+  const Scene inner = Instances(part, {dice.Placement(15), dice.Placement(15), dice.Placement(15)});
+  return Instances(inner, {dice.Placement(25)});
+}
+
+double BruteForce(const Scene& first, const Scene& second) {
+  double least = ZORMathBox::kFar;
+  for (const Simplex& one : first.elements) {
+    for (const Simplex& other : second.elements) least = std::min(least, DistanceOf(one, other));
+  }
+  return least;
+}
+
+ZORFacettedGap Between(const ZORRep_var& first, const ZORRep_var& second,
+                       ZORExtent extent1 = kFinite, ZORExtent extent2 = kFinite) {
+  return ZORSiInMeasure()
+      .MeasureBetween({ZORRepPath(first), extent1}, {ZORRepPath(second), extent2})
+      .value();
+}
+
+// Two convex sets are nearest at p and q exactly when neither reaches past its point towards the
+// other, which can be checked at their corners.
+TEST(SimplexDistance, IsTheMinimumForEveryPairOfKinds) {
+  Dice dice(1);
+  int crossings = 0;
+  for (int round = 0; round < 4500; ++round) {
+    const Simplex first = dice.AnySimplex(1 + round % 3, {});
+    const Simplex second = dice.AnySimplex(1 + round / 3 % 3, {});
+    const auto [p, q] = ClosestPoints(first, second);
+    ASSERT_TRUE(IsNear(ClosestPoint(first, p), p, 1e-9));
+    ASSERT_TRUE(IsNear(ClosestPoint(second, q), q, 1e-9));
+    for (const ZORMathPoint& corner : first.Corners()) ASSERT_LE((corner - p).Dot(q - p), 1e-9);
+    for (const ZORMathPoint& corner : second.Corners()) ASSERT_LE((corner - q).Dot(p - q), 1e-9);
+    crossings += p == q;
+  }
+  EXPECT_GT(crossings, 100);
+}
+
+TEST(SimplexDistance, HandlesDegenerateAndCoplanarCases) {
+  const auto triangle = Simplex::Triangle({0, 0, 0}, {10, 0, 0}, {0, 10, 0});
+  const std::pair<Simplex, double> cases[] = {
+      {Simplex::Triangle({1, 1, 0}, {2, 1, 0}, {1, 2, 0}), 0},
+      {Simplex::Triangle({-1, -1, 4}, {20, -1, 4}, {-1, 20, 4}), 4},
+      {Simplex::Triangle({1, 1, 2}, {2, 2, 2}, {3, 3, 2}), 2},
+      {Simplex::Triangle({-3, -4, 0}, {-3, -4, 0}, {-3, -4, 0}), 5},
+      {Simplex::Segment({-5, 2, 0}, {15, 2, 0}), 0},
+      {Simplex::Segment({5, 0, -1}, {5, 0, 1}), 0},
+      {Simplex::Segment({2, -3, 0}, {7, -3, 0}), 3},
+  };
+  for (const auto& [other, distance] : cases) {
+    EXPECT_NEAR(DistanceOf(triangle, other), distance, 1e-12);
+    EXPECT_NEAR(DistanceOf(other, triangle), distance, 1e-12);
+  }
+}
+
+TEST(FacettedDistance, AgreesWithBruteForceApartTouchingAndCrossing) {
+  int apart = 0;
+  int crossing = 0;
+  for (unsigned seed = 0; seed < 24; ++seed) {
+    SCOPED_TRACE(seed);
+    Dice dice(seed);
+    const Scene part = RandomPart(dice);
+    const Scene first = RandomAssembly(part, dice);
+    const Scene second = Instances(RandomAssembly(part, dice), {dice.Placement(seed)});
+    const ZORFacettedGap gap = Between(first.rep, second.rep);
+    EXPECT_NEAR(gap.distance, BruteForce(first, second), 1e-9);
+    ++(gap.distance > 0 ? apart : crossing);
+
+    const Scene touching = Instances(second, {ZORMathTransformation(gap.point1 - gap.point2)});
+    EXPECT_NEAR(Between(first.rep, touching.rep).distance, 0, 1e-9);
+  }
+  EXPECT_GE(apart, 3);
+  EXPECT_GE(crossing, 3);
+}
+
+TEST(FacettedDistance, EndsItsPathsAtTheNearestElementAndKeepsToWhatIsAsked) {
+  const ZORRep_var block = Block({10, 10, 10});
+  const ZORRep_var raised = Bag({block}, ZORMathTransformation({0, 0, 20}));
+  const ZORRepPath both(Bag({block, raised}));
+  const ZORRepPath probe(Dot({5, 5, 33}));
+  ZORSiInMeasure measure;
+
+  const ZORFacettedGap gap = measure.MeasureBetween({both}, {probe}).value();
+  EXPECT_TRUE(IsNear(gap.point1, {5, 5, 30}));
+  EXPECT_EQ(gap.element1.GetReps(),
+            (std::vector<ZORRep_var>{both.GetLeaf(), raised, block, block->GetChildren().front()}));
+
+  raised->SetHidden(true);
+  EXPECT_DOUBLE_EQ(measure.MeasureBetween({both}, {probe})->distance, 23);
+  EXPECT_FALSE(measure.MeasureBetween({gap.element1}, {probe}));
+  EXPECT_FALSE(measure.MeasureBetween({ZORRepPath()}, {probe}));
+  measure.SetIsNoShow(true);
+  EXPECT_DOUBLE_EQ(measure.MeasureBetween({both}, {probe})->distance, 3);
+
+  ZORRepPath pair(MakeRef<ZOR3DGeomRep>(
+      std::vector{ZORMesh::MakePoints({{5, 5, 0}}), ZORMesh::MakePoints({{5, 5, 32}})}));
+  EXPECT_EQ(measure.MeasureBetween({pair}, {probe})->element1.GetSubElementList(), std::vector{1});
+  pair.SetSubElementList({0});
+  EXPECT_DOUBLE_EQ(measure.MeasureBetween({pair}, {probe})->distance, 33);
+}
+
+TEST(FacettedDistance, ExtendsOnlyStraightAndFlatSides) {
+  const ZORRep_var alongX = Curve({{0, 0, 0}, {1, 0, 0}});
+  const ZORRep_var floor = Rectangle({0, 0, -2}, ZORMathI, ZORMathJ);
+  const struct {
+    ZORRep_var infinite;
+    ZORRep_var other;
+    ZORExtent otherExtent;
+    double distance;
+  } cases[] = {
+      {alongX, Dot({5000, 3, 4}), kFinite, 5},
+      {alongX, Curve({{70, 5, 2}, {70, 6, 2}}), kInfinite, 2},
+      {alongX, Curve({{70, 5, 0}, {71, 5, 0}}), kInfinite, 5},
+      {floor, Bag({Block({30, 30, 30})}, ZORMathTransformation({-900, 700, 5})), kFinite, 7},
+      {floor, alongX, kInfinite, 2},
+      {floor, Curve({{50, 0, 9}, {51, 0, 10}}), kInfinite, 0},
+      {floor, Rectangle({50, 0, 9}, ZORMathJ, {1, 0, 1}), kInfinite, 0},
+      {Curve({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}), Dot({9, 0, 0}), kFinite, 8},
+  };
+  for (const auto& [infinite, other, otherExtent, distance] : cases) {
+    EXPECT_NEAR(Between(infinite, other, kInfinite, otherExtent).distance, distance, 1e-9);
+    EXPECT_NEAR(Between(other, infinite, otherExtent, kInfinite).distance, distance, 1e-9);
+  }
+}
+
+TEST(FacettedDistance, FollowsASectionCurveBetweenTwoPicks) {
+  const ZORRepPath loop(Curve({{0, 0, 0}, {3, 0, 0}, {3, 4, 0}, {0, 4, 0}, {0, 0, 0}}));
+  const auto along = [&](const ZORMathPoint& from, const ZORMathPoint& to) {
+    return ZORSiInMeasure().MeasureBetweenCurveCurve({loop, kFinite, from}, {loop, kFinite, to});
+  };
+  EXPECT_DOUBLE_EQ(along({0, 0, 0}, {3, 4, 0})->chord, 5);
+  EXPECT_DOUBLE_EQ(along({0, 0, 0}, {3, 4, 0})->lengthAlongCurve, 7);
+  EXPECT_DOUBLE_EQ(along({1, 0, 0}, {0, 2, 0})->lengthAlongCurve, 3);
+  EXPECT_DOUBLE_EQ(along({3, 1, 0}, {3, 3, 0})->lengthAlongCurve, 2);
+  const ZORRepPath elsewhere(Curve({{9, 0, 0}, {9, 1, 0}}));
+  EXPECT_FALSE(ZORSiInMeasure().MeasureBetweenCurveCurve({loop}, {elsewhere}));
+}
+
+TEST(FacettedMaximum, SeeksTheFarthestPointOnItsSecondArgumentAlsoBetweenCorners) {
+  const ZORRepPath origin(Dot({}));
+  const ZORRepPath edge(Curve({{3, 0, 0}, {3, 4, 0}}));
+  const auto outward = ZORSiInDistanceMaxServices::DistanceMax(origin, edge).value();
+  EXPECT_DOUBLE_EQ(outward.distance, 5);
+  EXPECT_TRUE(IsNear(outward.point2, {3, 4, 0}));
+  EXPECT_DOUBLE_EQ(ZORSiInDistanceMaxServices::DistanceMax(edge, origin)->distance, 3);
+  EXPECT_FALSE(ZORSiInDistanceMaxServices::DistanceMax({}, edge));
+
+  // Every corner of the plate lies on the rails; the farthest points are 3.5 from both.
+  const ZORRepPath rails(Bag({Curve({{0, 0, 0}, {10, 0, 0}}), Curve({{0, 3, 0}, {10, 3, 0}}),
+                              Curve({{0, 10, 0}, {10, 10, 0}})}));
+  const ZORRepPath plate(Rectangle({}, {10, 0, 0}, {0, 10, 0}));
+  const auto inside = ZORSiInDistanceMaxServices::DistanceMax(rails, plate).value();
+  EXPECT_NEAR(inside.distance, 3.5, 0.01);
+  EXPECT_NEAR(inside.point2.y, 6.5, 0.01);
+}
+
+}  // namespace

@@ -1,0 +1,287 @@
+#include "EngineFixture.h"
+#include "TestEnvironment.h"
+#include "ZORFrmEditor.h"
+#include "ZORGeoFactory.h"
+#include "ZORMeasurePathUtils.h"
+#include "calculations/ClosestPointsOfSegments.h"
+#include "maximum/ZORKelTessDistanceMax.h"
+
+namespace {
+
+struct Outcome : ZORBetweenResults {
+  HRESULT code = S_OK;
+};
+
+class BetweenTest : public EngineTest {
+ protected:
+  Outcome Distance(Side first, Side second, Calc mode = Calc::ExactElseApproximate) {
+    Outcome out;
+    ZORRealisedItemType type{};
+    out.code = engine_.DistanceBetween(
+        first.path, first.mode, first.extent, first.pick, second.path, second.mode, second.extent,
+        second.pick, mode, out.distance, out.components.x, out.components.y, out.components.z,
+        out.sectionCurveValue, out.point1, out.point2, type, nullptr, nullptr, type, nullptr,
+        nullptr, out.distanceType);
+    return out;
+  }
+
+  ZORVar<Stubborn> StubbornEdge(const ZORMathPoint& start, const ZORMathPoint& end) {
+    return MakeRef<Stubborn>(Polyline({start, end}));
+  }
+};
+
+TEST_F(BetweenTest, FallsBackFromTheElementsToTheirEquivalentsAndThenToTheTessellation) {
+  const auto expectResult = [&](const ZORPathElement_var& first, const ZORPathElement_var& second,
+                                Type type) {
+    const ZORBetweenResults results = Between({first}, {second}).GetBetweenResults();
+    EXPECT_NEAR(results.distance, 5, 1e-9);
+    EXPECT_TRUE(IsNear(results.components, {0, 3, 4}));
+    EXPECT_TRUE(IsNear(results.point2, {0, 3, 4}));
+    EXPECT_NEAR(results.angle, 90, 1e-9);
+    EXPECT_EQ(results.distanceType, type);
+    EXPECT_EQ(results.angleType, type);
+  };
+  const auto editor = ZORFrmEditor::Open(model_.Document());
+  expectResult(AddEdge({0, 0, 0}, {10, 0, 0}), AddEdge({0, 3, 4}, {0, 13, 4}), Type::Exact);
+
+  const auto first = StubbornEdge({0, 0, 0}, {10, 0, 0});
+  const auto second = StubbornEdge({0, 3, 4}, {0, 13, 4});
+  expectResult(PathOf({first}), PathOf({second}), Type::Approximate);
+  const Outcome refused = Distance({PathOf({first})}, {PathOf({second})}, Calc::ExactOnly);
+  EXPECT_EQ(refused.code, E_FAIL);
+  EXPECT_NEAR(refused.distance, 5, 1e-9);
+
+  const auto factory = BRYCreateRootContainer();
+  first->equivalent = [&] { return factory->CreateLine({0, 0, 0}, {10, 0, 0}).Get(); };
+  second->equivalent = [&] { return factory->CreateLine({0, 3, 4}, {0, 13, 4}).Get(); };
+  expectResult(PathOf({first}), PathOf({second}), Type::Exact);
+
+  second->equivalent = []() -> ZORGeometry* { throw std::logic_error("no host error"); };
+  EXPECT_THROW(Distance({PathOf({first})}, {PathOf({second})}), std::logic_error);
+}
+
+TEST_F(BetweenTest, GivesNoValueForOneElementTwiceOrForNothingToMeasure) {
+  const ZORPathElement_var edge = AddEdge({0, 0, 0}, {10, 0, 0});
+  const ZORBetweenResults same = Between({edge}, {edge}).GetBetweenResults();
+  EXPECT_EQ(same.distance, 0);
+  EXPECT_EQ(same.distanceType, Type::NotComputed);
+  EXPECT_EQ(same.angle, kNoResult);
+  EXPECT_EQ(Distance({edge}, {edge}).code, S_OK);
+  EXPECT_NEAR(
+      Distance({edge, Mode::EdgeLimits, {1, 0, 0}}, {edge, Mode::EdgeLimits, {9, 0, 0}}).distance,
+      10, 1e-9);
+  EXPECT_EQ(Distance({edge}, {nullptr}).code, E_FAIL);
+
+  for (const Mode mode : {Mode::AnyGeometry, Mode::PickedPoint}) {
+    const Outcome empty = Distance({Mark({}), mode}, {PathOf({MakeRef<ZOR3DBagRep>()}), mode});
+    EXPECT_EQ(empty.code, E_FAIL);
+    EXPECT_EQ(empty.distanceType, Type::NotComputed);
+    EXPECT_EQ(empty.components.x, kNoResult);
+  }
+  EXPECT_EQ(Distance({Mark({})}, {Mark({kNoResult, 0, 0})}).code, S_OK);
+  const Outcome tiny = Distance({Mark({})}, {Mark({5e-10, 0, 0})});
+  EXPECT_EQ(tiny.distance, 0);
+  EXPECT_EQ(tiny.point1, tiny.point2);
+}
+
+TEST_F(BetweenTest, MeasuresAFacettedArcFromItsCentreUnlessTheEdgeIsAskedFor) {
+  model_.AddGeometry("Ring", shapes::Circle({}, ZORMathK, 10));
+  const ZORPathElement_var ring = model_.Edge({});
+  EXPECT_NEAR(Distance({ring}, {Mark({30, 0, 0})}, Calc::ApproximateOnly).distance, 30, 1e-6);
+  EXPECT_NEAR(Distance({Mark({30, 0, 0})}, {ring, Mode::EdgeOnly}, Calc::ApproximateOnly).distance,
+              20, 0.02);
+}
+
+TEST_F(BetweenTest, MeasuresPickedPoints) {
+  const Side origin{Mark({}), Mode::PickedPoint, {}};
+  const Side corner{Mark({3, 4, 0}), Mode::PickedPoint, {3, 4, 0}};
+  const Outcome points = Distance(origin, corner);
+  EXPECT_DOUBLE_EQ(points.distance, 5);
+  EXPECT_EQ(points.distanceType, Type::Exact);
+
+  const Outcome swapped = Distance(corner, {AddEdge({0, 9, 0}, {10, 9, 0})});
+  EXPECT_TRUE(IsNear(swapped.point1, {3, 4, 0}));
+  EXPECT_TRUE(IsNear(swapped.components, {0, 5, 0}));
+  EXPECT_EQ(swapped.distanceType, Type::Exact);
+
+  const auto section = PathOf({MakeRef<SectionResult>(Polyline({{}, {3, 0, 0}, {3, 4, 0}}))});
+  const Side from{section, Mode::PickedPoint, origin.pick};
+  const Side to{section, Mode::PickedPoint, corner.pick};
+  const Outcome along = Distance(from, to);
+  EXPECT_EQ(along.code, S_OK);
+  EXPECT_DOUBLE_EQ(along.distance, 5);
+  EXPECT_DOUBLE_EQ(along.sectionCurveValue, 7);
+  EXPECT_EQ(along.distanceType, Type::Approximate);
+  EXPECT_EQ(Distance(from, to, Calc::ExactOnly).code, E_FAIL);
+}
+
+TEST_F(BetweenTest, MeasuresPartsExactlyOnTheirNearestFacesAndProductsOnlyOnRequest) {
+  model_.AddSolid("Block", shapes::Box({0, 0, 0}, {10, 10, 10}));
+  model_.AddSolid("Ball", shapes::Sphere({}, 7), ZORMathTransformation({32, 4, 3}));
+  const Outcome parts = Distance({model_.Part({})}, {model_.Part({32, 4, 10})});
+  EXPECT_NEAR(parts.distance, 15, 1e-9);
+  EXPECT_EQ(parts.distanceType, Type::Exact);
+
+  const Side block{model_.Product("Block.1")};
+  const Side ball{model_.Product("Ball.1")};
+  const Outcome products = Distance(block, ball, Calc::ExactOnly);
+  EXPECT_EQ(products.code, S_OK);
+  EXPECT_NEAR(products.distance, 15, 0.05);
+  EXPECT_EQ(products.distanceType, Type::Approximate);
+  const ScopedSwitch exactProducts("MEASURE_EXACT_MODE_FOR_PRODUCT");
+  EXPECT_NEAR(Distance(block, ball, Calc::ExactOnly).distance, 15, 1e-9);
+}
+
+TEST_F(BetweenTest, KeepsThePlacementOfASideThatCannotBeIsolated) {
+  model_.AddSolid("Block", shapes::Box({5, 5, 5}, {10, 10, 10}));
+  ZORModelPart& empty = model_.AddPart("Empty");
+  model_.Root().AddInstance("Empty.1", empty, ZORMathTransformation({100, 200, 300}));
+  const Side block{model_.Part({})};
+
+  const ZORPathElement_var undrawn = PathTo(empty);
+  undrawn->AddChildElement(MakeRef<ZORPoint>(ZORMathPoint(1, 0, 0)));
+  const Outcome toPoint = Distance(block, {undrawn});
+  EXPECT_TRUE(IsNear(toPoint.point2, {101, 200, 300}));
+  EXPECT_EQ(toPoint.distanceType, Type::Exact);
+
+  // The rep of an axis lies in no bag, so it cannot be traced back to its element.
+  const Side axis{PathTo(*empty.GetOriginAxisSystem()->GetAxisReference(0))};
+  EXPECT_NEAR(Distance(block, axis).distance, std::hypot(190, 290), 1e-6);
+}
+
+TEST_F(BetweenTest, ReportsNoAngleForPointModesAndExactTypesOnRequest) {
+  const ZORPathElement_var first = PathOf({Polyline({{0, 0, 0}, {10, 0, 0}})});
+  const ZORPathElement_var second = PathOf({Polyline({{0, 1, 0}, {0, 10, 0}})});
+  EXPECT_EQ(Between({first, Mode::EdgeLimits}, {second}).GetBetweenResults().angle, kNoResult);
+
+  ZORMeasureComputation record;
+  EXPECT_EQ(record.Compute(), E_FAIL);
+  record.InitBetween(first, second, {}, {}, {}, {}, {}, {}, {}, {}, false, nullptr, false);
+  record.Compute();
+  const ZORBetweenResults copied = ZORMeasureComputation(record).GetBetweenResults();
+  EXPECT_NEAR(copied.angle, 90, 1e-9);
+  EXPECT_EQ(copied.distanceType, Type::Exact);
+  EXPECT_EQ(copied.angleType, Type::Exact);
+}
+
+TEST_F(BetweenTest, MaximumSamplesTheSecondSelectionOrBoth) {
+  const Side point{AddVertex({})};
+  const Side edge{AddEdge({3, 0, 0}, {3, 4, 0})};
+  const std::size_t containers = ZORGeoFactory::GetLiveCount();
+
+  ZORMeasureComputation outward = Between(point, edge, kMaximumFromFirst);
+  EXPECT_NEAR(outward.GetBetweenResults().maximumDistance, 5, 1e-9);
+  EXPECT_EQ(outward.GetBetweenResults().distanceType, Type::Approximate);
+  EXPECT_TRUE(IsNear(outward.ComputeBetweenAnnotation(false).offset, {0, 0, 4}));
+  EXPECT_NEAR(Between(edge, point, kMaximumFromFirst).GetBetweenResults().maximumDistance, 3, 1e-9);
+  const ZORBetweenResults both = Between(edge, point, kMaximumBothWays).GetBetweenResults();
+  EXPECT_TRUE(IsNear(both.maximumPoint1, {3, 4, 0}));
+  EXPECT_TRUE(IsNear(both.components, {-3, -4, 0}));
+  EXPECT_EQ(ZORGeoFactory::GetLiveCount(), containers);
+}
+
+TEST_F(BetweenTest, MaximumHeedsSelectionModesAndKeepsTheFacettedResultOtherwise) {
+  model_.AddGeometry("Ring", shapes::Circle({}, ZORMathK, 10), ZORMathTransformation({0, 50, 0}));
+  model_.AddSolid("Block", shapes::Box({0, -22, 0}, {3, -20, 4}));
+  model_.AddGeometry("Sheet", Rectangle(0, 5, 0, 5), ZORMathTransformation({0, 0, -12}));
+  model_.AddGeometry("Slope", shapes::Polygon({{0, 0, 20}, {5, 0, 20}, {5, 5, 30}}));
+  const Side point{AddVertex({0, 10, 0})};
+  const Side farPoint{AddVertex({110, 0, 0})};
+  const struct {
+    Side first;
+    Side second;
+    double distance;
+  } cases[] = {
+      {point, {model_.Edge({0, 60, 0})}, 40},
+      {point, {model_.Edge({0, 60, 0}), Mode::WholeElement}, 50},
+      // The end nearer to the facetted result, not the one nearer to the origin.
+      {{AddEdge({70, 0, 0}, {100, 0, 0}), Mode::EdgeLimits}, farPoint, 10},
+      {point, {model_.Body({0, -20, 0})}, std::hypot(3, 32, 4)},
+      {{model_.Face({1, 1, -12})}, {model_.Face({4, 1, 22})}, 42},
+  };
+  for (const auto& [first, second, distance] : cases) {
+    EXPECT_NEAR(Between(first, second, kMaximumFromFirst).GetBetweenResults().maximumDistance,
+                distance, 0.01);
+  }
+
+  double distance = 1;
+  ZORMathPoint unused;
+  Type type = Type::NotComputed;
+  EXPECT_EQ(engine_.DistanceMaximum(point.path, nullptr, {}, {}, {}, {}, {}, kMaximumBothWays,
+                                    distance, unused, unused, type),
+            E_FAIL);
+  EXPECT_EQ(distance, 0);
+}
+
+TEST(TessellatedMaximum, CountsOnlyPerpendicularFeetOnTheElement) {
+  const auto maximum = [](const shapes::Body& searched, const shapes::Body& sampled) {
+    ZORKelTessDistanceMax engine(*BRYCreateRootContainer(), searched, sampled);
+    EXPECT_FALSE(engine.GetResult());
+    engine.Compute();
+    engine.Clear();
+    return engine.GetResult() ? engine.GetResult()->distance : kNoResult;
+  };
+  const shapes::Body edge = shapes::Segment({3, 0, 0}, {3, 4, 0});
+  EXPECT_NEAR(maximum(shapes::Point({}), edge), 5, 1e-9);
+  EXPECT_NEAR(maximum(edge, shapes::Point({})), 3, 1e-9);
+  EXPECT_EQ(maximum(edge, shapes::Point({0, 9, 0})), kNoResult);
+  // The rising line leaves the triangle at a height of 5, and the rectangle around it at 10.
+  const shapes::Body triangle = shapes::Polygon({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}});
+  EXPECT_NEAR(maximum(triangle, shapes::Segment({0, 0, 0}, {20, 20, 20})), 5, 0.21);
+}
+
+TEST_F(BetweenTest, IntersectsNearThePickAndRefusesSurfaces) {
+  ZORMathPoint point;
+  Type type{};
+  const auto meet = [&](const ZORPathElement_var& first, const ZORPathElement_var& second) {
+    return GetIntersectionPointNearPick(first, second, point, type);
+  };
+  const ZORPathElement_var stub = AddEdge({0, 0, 0}, {1, 0, 0});
+  // Lines this close meet, although no exact operation says so.
+  ASSERT_EQ(meet(stub, AddEdge({5, 1, 0.0009}, {5, 2, 0.0009})), S_OK);
+  EXPECT_TRUE(IsNear(point, {5, 0, 0}, 0.001));
+  EXPECT_EQ(type, Type::Exact);
+  EXPECT_EQ(meet(stub, AddEdge({7, 1, 1}, {7, 2, 1})), E_FAIL);
+  EXPECT_EQ(meet(stub, stub), E_FAIL);
+
+  model_.AddGeometry("Ring", shapes::Circle({}, ZORMathK, 30));
+  for (const double x : {-30.0, 30.0}) {
+    ASSERT_EQ(meet(stub, model_.Edge({x, 3, 0})), S_OK);
+    EXPECT_TRUE(IsNear(point, {x, 0, 0}));
+  }
+  ASSERT_EQ(meet(stub, PathOf({Polyline({{8, 1, 0}, {8, 2, 0}})})), S_OK);
+  EXPECT_TRUE(IsNear(point, {8, 0, 0}));
+  EXPECT_EQ(type, Type::Approximate);
+
+  model_.AddSolid("Block", shapes::Box({50, 0, 0}, {60, 10, 10}));
+  EXPECT_EQ(meet(model_.Face({55, 5, 10}), model_.Face({60, 5, 5})), E_FAIL);
+}
+
+TEST(SegmentApproach, FindsTheClosestPointsInEveryArrangement) {
+  const struct {
+    ZORMathPoint start, end, onFirst, onSecond;
+  } cases[] = {
+      {{4, -1, 2}, {4, 1, 2}, {4, 0, 0}, {4, 0, 2}},      // across
+      {{12, -1, 0}, {12, 1, 0}, {10, 0, 0}, {12, 0, 0}},  // beyond the first
+      {{4, 1, 0}, {5, 3, 0}, {4, 0, 0}, {4, 1, 0}},       // short of the second
+      {{9, 1, 0}, {-1, 2, 0}, {9, 0, 0}, {9, 1, 0}},      // beyond both
+      {{13, 1, 0}, {12, 1, 0}, {10, 0, 0}, {12, 1, 0}},   // parallel, apart
+      {{-5, 1, 0}, {5, 1, 0}, {0, 0, 0}, {0, 1, 0}},      // parallel, overlapping
+      {{3, 0, 0}, {6, 0, 0}, {3, 0, 0}, {3, 0, 0}},       // covered
+  };
+  ZORMathPointf p;
+  ZORMathPointf q;
+  for (const auto& [start, end, onFirst, onSecond] : cases) {
+    double threshold = 100;
+    ASSERT_TRUE(ClosestPointsOfSegments(false, {}, {10, 0, 0}, start, end, p, q, threshold));
+    EXPECT_TRUE(IsNear(ZORMathPoint(p), onFirst));
+    EXPECT_TRUE(IsNear(ZORMathPoint(q), onSecond));
+    EXPECT_NEAR(threshold, onFirst.SquareDistanceTo(onSecond), 1e-9);
+    threshold -= 0.1;
+    EXPECT_FALSE(ClosestPointsOfSegments(true, {}, {10, 0, 0}, start, end, p, q, threshold));
+  }
+  double threshold = 100;
+  EXPECT_FALSE(ClosestPointsOfSegments(false, {}, {10, 0, 0}, {}, {}, p, q, threshold));
+}
+
+}  // namespace
