@@ -284,7 +284,8 @@ TEST_F(SketchTest, PickChoosesTheEndOfAnElement) {
 
   const auto cube = AddCube();
   EXPECT_NEAR(Distance().Measure(line, &cube.body, Move({0, 0, 3})).distance, 3, 1e-9);
-  EXPECT_NEAR(Distance().Measure(cube.body, &line, Move({0, -4, 0})).distance, 4, 1e-9);
+  EXPECT_EQ(ErrorSource([&] { Distance().Measure(cube.body, &line); }), "ZORMeasureOperations_Body")
+      << "an element gives a body no list of bodies, so the engine must fall back";
 }
 
 // An element whose single query gives nothing, which leaves the angle to its two end points.
