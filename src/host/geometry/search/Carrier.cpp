@@ -74,6 +74,14 @@ Jet Carrier::Derive(const Params& at) const {
   return {point.XYZ(), {du.XYZ(), dv.XYZ()}, {{{duu.XYZ(), duv.XYZ()}, {duv.XYZ(), dvv.XYZ()}}}};
 }
 
+std::pair<gp_XYZ, gp_XYZ> Carrier::ValueAndNormal(const Params& at) const {
+  gp_Pnt point;
+  gp_Vec du;
+  gp_Vec dv;
+  surface_.D1(at[0], at[1], point, du, dv);
+  return {point.XYZ(), du.Crossed(dv).XYZ()};
+}
+
 std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) const {
   const double high = limits_.high[direction];
   std::vector<double> breaks{limits_.low[direction]};

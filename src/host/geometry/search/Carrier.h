@@ -5,6 +5,7 @@
 #include <TopoDS_Shape.hxx>
 #include <array>
 #include <gp_XYZ.hxx>
+#include <utility>
 #include <vector>
 
 namespace search {
@@ -41,6 +42,8 @@ class Carrier {
 
   gp_XYZ Value(const Params& at) const;
   Jet Derive(const Params& at) const;
+  // For a surface: its point, and the cross product of its two first derivatives.
+  std::pair<gp_XYZ, gp_XYZ> ValueAndNormal(const Params& at) const;
 
   // The parameters in `direction`, limits included, between which the carrier has `continuity`.
   std::vector<double> Breaks(int direction, GeomAbs_Shape continuity) const;

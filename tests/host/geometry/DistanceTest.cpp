@@ -1,0 +1,228 @@
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <cmath>
+
+#include "Kernel.h"
+#include "MathChecks.h"
+#include "RandomPlacements.h"
+#include "ZORDistanceOperators.h"
+#include "ZORShapeMakers.h"
+#include "ZORTopOperators.h"
+
+namespace {
+
+using namespace shapes;
+
+ZORBody_var InfiniteLine(const ZORMathPoint& start, const ZORMathPoint& end) {
+  ZORGeoFactory factory;
+  const ZORLine_var line = factory.CreateLine(start, end);
+  return ZORCreateTopWire(factory, *line, line->GetMaxLimits());
+}
+
+ZORBody_var InfinitePlane(const ZORMathPoint& origin, const ZORMathVector& normal) {
+  ZORGeoFactory factory;
+  return ZORCreateTopSkin(factory, *factory.CreatePlane({origin, normal}), ZORPlane::kMaxLimits);
+}
+
+ZORBody_var Moved(const ZORBody_var& body, const ZORMathTransformation& position) {
+  return ZORCreateDynTransformation(*BRYCreateRootContainer(), *body, position);
+}
+
+ZORBody_var Skin(const ZORBody_var& body) {
+  return ZORBody::FromCells(body->GetAllCells(ZORCell::kFace));
+}
+
+struct Case {
+  const char* name;
+  Body first;
+  Body second;
+  double distance;
+};
+
+std::vector<Case> ClosedForms() {
+  const Body torus = Torus({}, ZORMathK, 20, 5);
+  const Body drilled = Cut(Box({-20, -20, 0}, {20, 20, 10}), Cylinder({0, 0, -1}, {0, 0, 12}, 8));
+  const Body ellipse = Ellipse({}, ZORMathK, {10, 0, 0}, 6);
+  return {
+      {"spheres", Sphere({}, 5), Sphere({3, 4, 12}, 2), 6},
+      {"spheres pole to pole", Sphere({}, 5), Sphere({0, 0, 12}, 2), 5},
+      {"spheres that touch", Sphere({}, 5), Sphere({3, 4, 12}, 8), 0},
+      {"ball above a torus", torus, Sphere({0, 0, 15}, 3), 25 - 5 - 3},
+      {"ball in the ring", torus, Sphere({3, 4, 0}, 2), 15 - 5 - 2},
+      {"linked tori", torus, Torus({0, 17, 0}, ZORMathI, 20, 3), 17 - 5 - 3},
+      {"cone and ball", Cone({}, {0, 0, 40}, 30, 0), Sphere({0, 31, 32}, 5), 20 - 5},
+      {"tip of a cone", Cone({}, {0, 0, 40}, 30, 0), Box({-9, -9, 43}, {9, 9, 50}), 3},
+      {"crossed shafts", Cylinder({-30, 0, 0}, {60, 0, 0}, 4),
+       Cylinder({3, -30, 10}, {0, 60, 0}, 2), 4},
+      {"shaft off centre in a hole", drilled, Cylinder({0.6, 0.8, -5}, {0, 0, 20}, 5), 2},
+      {"shaft centred in a hole", drilled, Cylinder({0, 0, -5}, {0, 0, 20}, 5), 3},
+      {"ball over a hole", drilled, Sphere({0, 0, 16}, 7), 3},
+      {"ellipse and a point on its axis", ellipse, Point({3.2, 0, 0}), 6 * std::sqrt(1 - 0.16)},
+      {"circles in planes at right angles", Circle({}, ZORMathK, 10),
+       Circle({0, 30, 0}, ZORMathI, 7), 13},
+      {"skew segments", Segment({-5, 0, 0}, {5, 0, 0}), Segment({1, -5, 2}, {2, 5, 2}), 2},
+      {"crossing faces", Polygon({{0, 0, 0}, {9, 0, 0}, {0, 9, 0}}),
+       Polygon({{2, 2, -1}, {2, 2, 5}, {9, 9, 5}}), 0},
+      {"hollow ball around a ball", Skin(Sphere({}, 10)), Sphere({1, 2, 2}, 4), 3},
+  };
+}
+
+TEST(MinimumDistance, MatchesClosedFormsInAnyFrameAndAsSplines) {
+  RandomPlacements random(1);
+  for (const Case& known : ClosedForms()) {
+    SCOPED_TRACE(known.name);
+    for (const bool asSplines : {false, true}) {
+      for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(500)}) {
+        const Body first = Moved(asSplines ? AsNurbs(known.first) : known.first, frame);
+        const Body second = Moved(asSplines ? AsNurbs(known.second) : known.second, frame);
+        const ZORBodyDistance gap = ZORCreateDistanceBodyBody(*first, *second);
+        EXPECT_NEAR(gap.distance, known.distance, 1e-7) << "splines: " << asSplines;
+        EXPECT_NEAR(gap.first.point.DistanceTo(gap.second.point), known.distance, 1e-7);
+      }
+    }
+  }
+}
+
+double KernelDistance(const ZORTopology& first, const ZORTopology& second) {
+  return BRepExtrema_DistShapeShape(kernel::ShapeOf(first), kernel::ShapeOf(second)).Value();
+}
+
+// The kernel's own search can miss the minimum, but what it finds is real.
+TEST(MinimumDistance, EndsOnItsSupportsAndIsNeverBeatenByTheKernel) {
+  const std::vector<Body> bodies{
+      Cut(Box({-8, -6, -4}, {8, 6, 4}), Sphere({8, 6, 4}, 7)), Cone({0, 0, -5}, {0, 0, 12}, 7, 2),
+      Torus({}, ZORMathK, 8, 2), Ellipse({}, ZORMathK, {12, 0, 0}, 4),
+      Extruded(Spline({{-9, 0, 0}, {-3, 4, 0}, {2, -3, 0}, {9, 2, 0}}), {0, 0, 8})};
+  RandomPlacements random(2);
+  for (const Body& first : bodies) {
+    for (const Body& unplaced : bodies) {
+      const Body second = Moved(unplaced, random.Placement(20));
+      const ZORBodyDistance gap = ZORCreateDistanceBodyBody(*first, *second);
+      EXPECT_LE(gap.distance, KernelDistance(*first, *second) + 1e-6);
+      for (const ZORDistanceEnd& end : {gap.first, gap.second}) {
+        EXPECT_LT(KernelDistance(*end.support, *Point(end.point)), 1e-6);
+      }
+    }
+  }
+}
+
+TEST(MinimumDistance, ChoosesAmongEqualSolutionsAlikeInEveryFrameAndOrder) {
+  const Body first = Box({0, 0, 0}, {10, 10, 10});
+  const Body second = Box({25, 2, 3}, {30, 8, 7});
+  const ZORBodyDistance reference = ZORCreateDistanceBodyBody(*first, *second);
+  EXPECT_EQ(reference.first.support->GetDimension(), ZORCell::kFace);
+  EXPECT_EQ(reference.second.support->GetDimension(), ZORCell::kVertex);
+
+  RandomPlacements random(3);
+  for (int i = 0; i < 10; ++i) {
+    const ZORMathTransformation frame = random.Placement(1000);
+    const ZORBodyDistance gap =
+        ZORCreateDistanceBodyBody(*Moved(second, frame), *Moved(first, frame));
+    EXPECT_TRUE(IsNear(gap.second.point, frame * reference.first.point));
+  }
+}
+
+TEST(MinimumDistance, FindsABodyInsideASolidButNotInItsCavity) {
+  const Body hollow = Cut(Box({0, 0, 0}, {30, 30, 30}), Box({10, 10, 10}, {20, 20, 20}));
+  const Body parts = Group({Box({100, 0, 0}, {110, 10, 10}), hollow});
+  const Body inMatter = Group({Point({-50, 0, 0}), Sphere({5, 5, 5}, 2)});
+
+  for (const ZORBodyDistance& gap : {ZORCreateDistanceBodyBody(*parts, *inMatter),
+                                     ZORCreateDistanceBodyBody(*inMatter, *parts)}) {
+    EXPECT_EQ(gap.distance, 0.0);
+    EXPECT_FALSE(gap.first.support || gap.second.support);
+    EXPECT_NEAR(gap.first.point.DistanceTo({5, 5, 5}), 2, 1e-9);
+  }
+  EXPECT_NEAR(ZORCreateDistanceBodyBody(*parts, *Sphere({15, 15, 15}, 2)).distance, 3, 1e-9);
+  EXPECT_THROW(ZORCreateDistanceBodyBody(*parts, *Group({})), ZORError);
+}
+
+TEST(MinimumDistance, MeasuresInfiniteElementsNearTheModel) {
+  const Body axis = InfiniteLine({}, {1, 0, 0});
+  const Body ground = InfinitePlane({}, ZORMathK);
+  const std::vector<Case> cases{
+      {"parallel lines", axis, InfiniteLine({7, 3, 4}, {9, 3, 4}), 5},
+      {"lines parallel but for noise", axis, InfiniteLine({0, 60, 0}, {100, 60 - 1e-8, 0}), 60},
+      {"skew lines", axis, InfiniteLine({500, 9, 2}, {501, 10, 2}), 2},
+      {"line along a plane", InfiniteLine({0, 0, 3}, {1, 1, 3}), ground, 3},
+      {"line through a plane", InfiniteLine({0, 0, 3}, {100, 0, 2}), ground, 0},
+      {"parallel planes", ground, InfinitePlane({40, 0, -6}, -ZORMathK), 6},
+      {"line and a far ball", axis, AsNurbs(Sphere({900, 6, 8}, 4)), 6},
+      {"plane and a tilted ring", ground, Torus({300, 0, 20}, {3, 0, 4}, 10, 2), 20 - 6 - 2},
+      {"line along a box", axis, Box({50, 3, 4}, {60, 9, 9}), 5},
+  };
+  RandomPlacements random(4);
+  for (const Case& known : cases) {
+    const ZORMathTransformation frame = random.Placement(100);
+    const ZORBodyDistance gap =
+        ZORCreateDistanceBodyBody(*Moved(known.first, frame), *Moved(known.second, frame));
+    EXPECT_NEAR(gap.distance, known.distance, 1e-7) << known.name;
+    EXPECT_LT(gap.first.point.AsVector().Norm(), 2000) << known.name;
+  }
+}
+
+TEST(MaximumDistance, SeeksTheFarthestPointOfTheSecondBody) {
+  const Body plate = Polygon({{-50, -50, 0}, {50, -50, 0}, {50, 50, 0}, {-50, 50, 0}});
+  const Body ball =
+      Placed(Skin(Sphere({}, 10)), {ZORMath3x3Matrix::Rotation({1, 2, 0}, 1), {0, 0, 30}});
+
+  const ZORMaximumDistance toBall = ZORCreateDistanceMaxTopo(*plate, *ball);
+  EXPECT_NEAR(toBall.distance, 40, 1e-6);
+  EXPECT_TRUE(IsNear(toBall.onSecond, {0, 0, 40}, 1e-2));
+  EXPECT_TRUE(toBall.diagnoses.empty());
+  EXPECT_NEAR(ZORCreateDistanceMaxTopo(*ball, *plate).distance, std::hypot(50, 50, 30) - 10, 1e-6);
+  EXPECT_EQ(ZORCreateDistanceMaxTopo(*ball, *InfinitePlane({}, ZORMathK)).diagnoses,
+            std::vector{std::string(kUnboundedMaximumDiagnosis)});
+}
+
+TEST(PointProjection, GivesPerpendicularFeetOnlyWithinTheLimits) {
+  ZORGeoFactory factory;
+  ZORDistanceMinPtCrv onArc(*factory.CreateCircle(10, {}, 0, ZORPI / 2));
+  EXPECT_NEAR(onArc.Run({30, 30, 5}), ZORPI / 4, 1e-9);
+  EXPECT_EQ(onArc.Run({30, -5, 0}), 0.0);
+
+  const ZORCylinder_var cylinder = factory.CreateCylinder({}, 5, 0, 10);
+  ZORDistanceMinPtSur onCylinder(*cylinder);
+  EXPECT_TRUE(IsNear(cylinder->EvalPoint(onCylinder.Run({-6, -8, 4}).value()), {-3, -4, 4}));
+  EXPECT_TRUE(IsNear(cylinder->EvalPoint(onCylinder.RunFrom({6, 8, 4}, {1, 1})), {3, 4, 4}));
+  EXPECT_FALSE(onCylinder.Run({6, 8, 12}));
+}
+
+TEST(Intersection, GivesTheCommonCellsOfFiniteAndInfiniteBodies) {
+  struct Meeting {
+    const char* name;
+    Body first;
+    Body second;
+    int edgeCount;
+    std::vector<ZORMathPoint> points;
+  };
+  const Body axis = InfiniteLine({100, 0, 0}, {101, 0, 0});
+  const Body ground = InfinitePlane({}, ZORMathK);
+  const std::vector<Meeting> cases{
+      {"lines", axis, InfiniteLine({5, 1, 0}, {5, 2, 0}), 0, {{5, 0, 0}}},
+      {"skew lines", axis, InfiniteLine({5, 1, 1}, {5, 2, 1}), 0, {}},
+      {"line and plane", InfiniteLine({0, 0, 3}, {1, 0, 2}), ground, 0, {{3, 0, 0}}},
+      {"line and circle", axis, Circle({0, 3, 0}, ZORMathK, 5), 0, {{4, 0, 0}, {-4, 0, 0}}},
+      {"line and ball", axis, AsNurbs(Sphere({0, 3, 0}, 5)), 0, {{4, 0, 0}, {-4, 0, 0}}},
+      {"parallel planes", ground, InfinitePlane({0, 0, 1}, ZORMathK), 0, {}},
+      {"overlapping segments",
+       Segment({}, {5, 0, 0}),
+       Segment({3, 0, 0}, {9, 0, 0}),
+       1,
+       {{3, 0, 0}, {5, 0, 0}}},
+  };
+  ZORGeoFactory factory;
+  for (const Meeting& known : cases) {
+    const Body common = ZORCreateTopIntersect(factory, *known.first, *known.second);
+    EXPECT_EQ(common->GetCellCount(ZORCell::kEdge), known.edgeCount) << known.name;
+    ASSERT_EQ(common->GetCellCount(ZORCell::kVertex), std::ssize(known.points)) << known.name;
+    for (const ZORMathPoint& point : known.points) {
+      EXPECT_LT(ZORCreateDistanceBodyBody(*common, *Point(point)).distance, 1e-6) << known.name;
+    }
+  }
+
+  const Body fold = ZORCreateTopIntersect(factory, *ground, *InfinitePlane({4, 0, 3}, {3, 0, -4}));
+  EXPECT_TRUE(fold->GetCell(ZORCell::kVertex, 1)->IsInfinite());
+  EXPECT_NEAR(ZORCreateDistanceBodyBody(*fold, *Point({2, 77, 0})).distance, 2, 1e-9);
+}
+
+}  // namespace
