@@ -48,7 +48,8 @@ struct Operand {
 ZORBody_var BodyOf(Operand operand, const ZORMathTransformation& ownPosition,
                    TemporaryGeometry& scratch) {
   const AngleSide& side = operand.side;
-  const Selection selection{&operand.element, operand.position, side.pick, side.mode, side.extent};
+  const SelectedSide selection{&operand.element, operand.position, side.pick, side.mode,
+                               side.extent};
   ZORBody_var body = SubstituteSelectionBody(*scratch.Factory(), selection, ownPosition);
   for (const ZORExtend extent : {ZORExtend::Infinite, ZORExtend::Finite}) {
     if (body) break;

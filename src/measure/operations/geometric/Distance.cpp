@@ -16,8 +16,8 @@ ZORRawCollPV BodiesOf(Operand operand, bool fineElements, const ZORMathTransform
                       TemporaryGeometry& scratch) {
   const DistanceSide& side = operand.side;
   if (side.mode != ZORMeasSelectionMode::WholeElement && !fineElements) {
-    const Selection selection{operand.element, operand.position, side.point, side.mode,
-                              side.extent};
+    const SelectedSide selection{operand.element, operand.position, side.point, side.mode,
+                                 side.extent};
     if (const ZORBody_var body =
             SubstituteSelectionBody(*scratch.Factory(), selection, ownPosition)) {
       return {body};

@@ -2,6 +2,7 @@
 
 #include "BodyTools.h"
 #include "GeometricElement.h"
+#include "InertiaOutputs.h"
 #include "ZORMassProperties.h"
 #include "ZORMeasureOperations_GeomObjects.h"
 
@@ -65,9 +66,9 @@ Mass Placed(Mass (*measure)(const GeometricElement&), const GeometricElement& el
 Mass SurfaceMass(const GeometricElement& element) { return Placed(OwnSurfaceMass, element); }
 Mass VolumeMass(const GeometricElement& element) { return Placed(OwnVolumeMass, element); }
 
-template <class T>
-void Give(T* output, const T& value) {
-  if (output != nullptr) *output = value;
+HRESULT Give(const InertiaOutputs& outputs, const Mass& mass) {
+  if (!mass) return outputs.Write(std::nullopt);
+  return outputs.Write(ZORMeasureInertia{mass->wetArea, mass->volume, mass->centre, mass->inertia});
 }
 
 template <class T>
@@ -76,7 +77,7 @@ void GiveArray(T** output, const T& value) {
 }
 
 // The outputs that the surface and the volume arrays have in common. A failure gives zeros.
-struct InertiaArrays {
+struct OneEntryArrays {
   double** areas;
   ZORMathPoint** centres;
   ZORMath3x3Matrix** matrices;
@@ -112,18 +113,13 @@ ZORMath3x3Matrix ZORMeasureOperations_GeomObjects::GetSurfaceInertiaMatrix() {
 
 HRESULT ZORMeasureOperations_GeomObjects::GetSurfaceInertia(double* area, ZORMathPoint* centre,
                                                             ZORMath3x3Matrix* matrix) {
-  const Mass mass = SurfaceMass(Element());
-  const ZORMassProperties values = mass.value_or(ZORMassProperties());
-  Give(area, values.wetArea);
-  Give(centre, values.centre);
-  Give(matrix, values.inertia);
-  return ResultOf(mass.has_value());
+  return Give({area, nullptr, centre, matrix}, SurfaceMass(Element()));
 }
 
 HRESULT ZORMeasureOperations_GeomObjects::GetAllSurfaceInertia(
     double** areas, ZORMathPoint** centres, ZORMath3x3Matrix** matrices, double** densities,
     ZORUnicodeString** names, int& count) {
-  const InertiaArrays arrays{areas, centres, matrices, densities, names, count};
+  const OneEntryArrays arrays{areas, centres, matrices, densities, names, count};
   return arrays.Fill(SurfaceMass(Element()), kSurfaceInertiaUnit, kSurfaceDensity);
 }
 
@@ -146,13 +142,7 @@ ZORMath3x3Matrix ZORMeasureOperations_GeomObjects::GetVolumeInertiaMatrix() {
 HRESULT ZORMeasureOperations_GeomObjects::GetVolumeInertia(double* wetArea, double* volume,
                                                            ZORMathPoint* centre,
                                                            ZORMath3x3Matrix* matrix) {
-  const Mass mass = VolumeMass(Element());
-  const ZORMassProperties values = mass.value_or(ZORMassProperties());
-  Give(wetArea, values.wetArea);
-  Give(volume, values.volume);
-  Give(centre, values.centre);
-  Give(matrix, values.inertia);
-  return ResultOf(mass.has_value());
+  return Give({wetArea, volume, centre, matrix}, VolumeMass(Element()));
 }
 
 HRESULT ZORMeasureOperations_GeomObjects::GetAllVolumeInertia(
@@ -160,6 +150,6 @@ HRESULT ZORMeasureOperations_GeomObjects::GetAllVolumeInertia(
     double** densities, ZORUnicodeString** names, int& count) {
   const Mass mass = VolumeMass(Element());
   GiveArray(volumes, mass ? mass->volume * kCubicMetre : 0.0);
-  const InertiaArrays arrays{wetAreas, centres, matrices, densities, names, count};
+  const OneEntryArrays arrays{wetAreas, centres, matrices, densities, names, count};
   return arrays.Fill(mass, kVolumeInertiaUnit, kVolumeDensity);
 }

@@ -15,7 +15,7 @@ using enum ZORMeasSelectionMode;
 // In the coordinates of the root.
 using Substitute = std::variant<std::monostate, ZORMathPoint, ZORMathLine>;
 
-Substitute AxisOfCylinder(const Selection& selection) {
+Substitute AxisOfCylinder(const SelectedSide& selection) {
   ZORISiMeasureOperations& element = *selection.element;
   ZORMathPoint origin;
   ZORMathVector direction;
@@ -26,7 +26,7 @@ Substitute AxisOfCylinder(const Selection& selection) {
   return selection.position * ZORMathLine(origin, direction);
 }
 
-Substitute CentreOrAxisOfEdge(const Selection& selection, bool isAxis) {
+Substitute CentreOrAxisOfEdge(const SelectedSide& selection, bool isAxis) {
   ZORISiMeasureOperations& element = *selection.element;
   const ZORSiMeasureEdgeType type = element.GetEdgeType();
   if (type == ZORSiMeasureEdgeType::Arc && selection.extent != ZORExtend::Infinite) {
@@ -38,7 +38,7 @@ Substitute CentreOrAxisOfEdge(const Selection& selection, bool isAxis) {
   return {};
 }
 
-Substitute LimitOfEdge(const Selection& selection) {
+Substitute LimitOfEdge(const SelectedSide& selection) {
   ZORMeasSelectionMode& mode = selection.mode;
   if (mode != EdgeLimits && mode != EdgeStart && mode != EdgeEnd) return {};
   const ZORMathPoint start = selection.element->GetStartPoint();
@@ -49,7 +49,7 @@ Substitute LimitOfEdge(const Selection& selection) {
   return mode == EdgeStart ? start : end;
 }
 
-Substitute FindSubstitute(const Selection& selection, const ZORMathTransformation& ownPosition) {
+Substitute FindSubstitute(const SelectedSide& selection, const ZORMathTransformation& ownPosition) {
   ZORISiMeasureOperations* element = selection.element;
   if (element == nullptr) return selection.mode == PickedPoint ? selection.pick : Substitute();
   // Two instances of one part share their operations, which must end up at the measuring side.
@@ -77,7 +77,7 @@ ZORBody_var BuildBody(ZORGeoFactory& factory, const Substitute& substitute) {
 
 }  // namespace
 
-ZORBody_var SubstituteSelectionBody(ZORGeoFactory& factory, const Selection& selection,
+ZORBody_var SubstituteSelectionBody(ZORGeoFactory& factory, const SelectedSide& selection,
                                     const ZORMathTransformation& ownPosition) {
   return Attempt([&] { return BuildBody(factory, FindSubstitute(selection, ownPosition)); })
       .value_or(nullptr);

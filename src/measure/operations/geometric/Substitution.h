@@ -5,7 +5,7 @@
 #include "ZORISiMeasureOperations.h"
 
 // One side of a distance or an angle.
-struct Selection {
+struct SelectedSide {
   // Null for an element without operations.
   ZORISiMeasureOperations* element;
   ZORMathTransformation position;
@@ -18,7 +18,7 @@ struct Selection {
 // The point or the infinite line that the mode puts in the place of the element: the centre of an
 // arc, an end of an edge, an axis, the pick. Null when the element counts as itself. Leaves the
 // element at `ownPosition`, that of the measuring side.
-ZORBody_var SubstituteSelectionBody(ZORGeoFactory& factory, const Selection& selection,
+ZORBody_var SubstituteSelectionBody(ZORGeoFactory& factory, const SelectedSide& selection,
                                     const ZORMathTransformation& ownPosition);
 
 // The container for a measure between the two: a root container when both are BRep references.
