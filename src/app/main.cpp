@@ -10,6 +10,8 @@
 #include "Refusal.h"
 #include "ResultOutput.h"
 #include "Screen.h"
+#include "ScriptPlayer.h"
+#include "Workspace.h"
 
 namespace {
 
@@ -34,6 +36,7 @@ struct Arguments {
   std::string model;
   std::string first;
   std::string second;
+  std::string script;
   bool maximum = false;
   bool exact = false;
   bool approximate = false;
@@ -99,6 +102,20 @@ void AddItem(CLI::App& program, Arguments& arguments, const ResultOutput& output
   });
 }
 
+void AddPlay(CLI::App& program, Arguments& arguments, const ResultOutput& output) {
+  CLI::App& verb = AddVerb(program, "play", "Play a user's actions, without a screen", arguments);
+  verb.add_option("SCRIPT", arguments.script, "One action a line; - is standard input")->required();
+  verb.callback([&] {
+    const std::string script = ReadScript(arguments.script);
+    Workspace workspace;
+    workspace.Show(OpenModel(arguments.model));
+    ScriptPlayer player(workspace, [&](std::string_view line) { output.Print(line); });
+    player.AddAction("snapshot FILE.png",
+                     [&](std::string_view file) { WriteSnapshot(workspace, std::string(file)); });
+    player.Play(script, arguments.script == "-" ? "standard input" : arguments.script);
+  });
+}
+
 void AddView(CLI::App& program, Arguments& arguments) {
   CLI::App& verb = *program.add_subcommand("view", "Open the window");
   verb.add_option("MODEL", arguments.model, "The model");
@@ -115,6 +132,7 @@ void Run(int argc, char** argv) {
   AddTree(program, arguments, output);
   AddBetween(program, arguments, output);
   AddItem(program, arguments, output);
+  AddPlay(program, arguments, output);
   AddView(program, arguments);
   try {
     program.parse(argc, argv);

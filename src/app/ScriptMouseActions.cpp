@@ -1,0 +1,60 @@
+// What a script does in the viewer. As with the mouse, a command may ignore a click on an element
+// that it has no use for.
+
+#include "ScriptActions.h"
+#include "Selection.h"
+#include "Workspace.h"
+#include "ZORDlgMenu.h"
+#include "ZORUserInput.h"
+#include "ZORViewer.h"
+
+namespace {
+
+ZORPathElement_var ReadSelection(const Workspace& workspace, std::string_view text) {
+  return ReadArgument([&] {
+    const Selection selection = ParseSelection(text);
+    if (selection.how)
+      RefuseLine("a script's selection takes no HOW; the panel's input type decides");
+    return ResolveSelection(workspace.GetDocument(), selection);
+  });
+}
+
+ZORMathPoint2D ReadPixel(const Workspace& workspace, std::string_view point) {
+  return workspace.GetEditor()->GetViewer()->GetPixelFromModel(ReadPoint(point));
+}
+
+void Drag(const Workspace& workspace, std::string_view arguments) {
+  const auto [from, to] = SplitFirstWord(arguments);
+  const ZORMathPoint2D end = ReadPixel(workspace, to);
+  if (!ZORUserInput::BeginDrag(ReadPixel(workspace, from))) {
+    RefuseLine("nothing can be dragged at " + std::string(from));
+  }
+  ZORUserInput::DragTo(end);
+  ZORUserInput::EndDrag();
+}
+
+void ChooseFromMenu(std::string_view name) {
+  const ZORDlgContextualMenu* menu = ZORUserInput::OpenContextualMenu();
+  ZORDlgPushItem* item = menu ? menu->Find<ZORDlgPushItem>(name) : nullptr;
+  if (!item) RefuseLine("the contextual menu offers no '" + std::string(name) + "' here");
+  ZORUserInput::Perform([item] { item->Press(); });
+}
+
+}  // namespace
+
+void AddMouseActions(ScriptPlayer& player, Workspace& workspace) {
+  using Text = std::string_view;
+  player.AddAction("pick SELECTION",
+                   [&](Text text) { ZORUserInput::Click(*ReadSelection(workspace, text)); });
+  player.AddAction("ctrl-pick SELECTION", [&](Text text) {
+    ZORUserInput::Click(*ReadSelection(workspace, text), ZORModifier::Control);
+  });
+  player.AddAction("hover SELECTION",
+                   [&](Text text) { ZORUserInput::Hover(*ReadSelection(workspace, text)); });
+  // These two aim at the pixels where the camera shows the points.
+  player.AddAction("click X,Y,Z",
+                   [&](Text point) { ZORUserInput::ClickAt(ReadPixel(workspace, point)); });
+  player.AddAction("drag X,Y,Z X,Y,Z", [&](Text points) { Drag(workspace, points); });
+  player.AddAction("menu NAME", ChooseFromMenu);
+  player.AddAction("escape", [](Text) { ZORUserInput::Escape(); });
+}
