@@ -145,7 +145,11 @@ void ZORDialog::NoteChange() {
 
 bool ZORDialog::Operate(const std::function<void()>& action) {
   if (!IsReachable()) return false;
-  action();
+  {
+    // A listener may work off the queue before the action is through.
+    const ZORVar<ZORDialog> held = this;
+    action();
+  }
   RunDelayedDestructions();
   return true;
 }

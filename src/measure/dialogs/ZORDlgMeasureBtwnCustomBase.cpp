@@ -9,12 +9,8 @@ ZORDlgMeasureBtwnCustomBase::ZORDlgMeasureBtwnCustomBase(ZORDialog* parent,
                                                          bool editMode,
                                                          const ZORResultCustomization* flags)
     : ZORDlgMeasureCustomDialog(parent, "MeasBtwnCustomise", panel, editMode, kBetweenFlagsKey,
-                                flags) {
-  if (flags_[BetweenFlag::MaximumDistance]) {
-    openingKind_ = DistanceKind::Maximum;
-  } else if (flags_[BetweenFlag::MaximumDistance1To2]) {
-    openingKind_ = DistanceKind::Maximum1To2;
-  }
+                                flags),
+      openingKind_(ShownDistanceKind(flags_)) {
   ZORMeasureDocumentUtils::DeActivateUndoRedo();
 }
 

@@ -15,13 +15,12 @@ class ZORDlgMeasureBtwnCustomBase
 
  protected:
   using FlagList = std::initializer_list<BetweenFlag>;
-  enum class DistanceKind { Minimum, Maximum, Maximum1To2 };
 
   ZORDlgMeasureBtwnCustomBase(ZORDialog* parent, ZORDlgMeasureBtwnDialog* panel, bool editMode,
                               const ZORResultCustomization* flags);
 
   // The kind that the flags showed when the dialog opened.
-  DistanceKind OpeningKind() const { return openingKind_; }
+  ZORDistanceKind OpeningKind() const { return openingKind_; }
 
   // These act on the buttons. Unchecking notifies as the user's click does, so the rules of each
   // button that changes run in turn.
@@ -34,5 +33,5 @@ class ZORDlgMeasureBtwnCustomBase
  private:
   void CompleteFlags() override;
 
-  DistanceKind openingKind_ = DistanceKind::Minimum;
+  ZORDistanceKind openingKind_;
 };

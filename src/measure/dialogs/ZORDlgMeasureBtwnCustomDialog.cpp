@@ -11,9 +11,9 @@ ZORDlgMeasureBtwnCustomDialog::ZORDlgMeasureBtwnCustomDialog(ZORDialog* parent,
     : ZORDlgMeasureBtwnCustomBase(parent, panel, editMode, flags) {
   Build();
   if (!editMode) return;
-  Enable({MinimumDistance, Angle}, OpeningKind() == DistanceKind::Minimum);
-  Enable({MaximumDistance}, OpeningKind() == DistanceKind::Maximum);
-  Enable({MaximumDistance1To2}, OpeningKind() == DistanceKind::Maximum1To2);
+  Enable({MinimumDistance, Angle}, OpeningKind() == ZORDistanceKind::Minimum);
+  Enable({MaximumDistance}, OpeningKind() == ZORDistanceKind::Maximum);
+  Enable({MaximumDistance1To2}, OpeningKind() == ZORDistanceKind::Maximum1To2);
 }
 
 void ZORDlgMeasureBtwnCustomDialog::Build() {
@@ -39,9 +39,9 @@ void ZORDlgMeasureBtwnCustomDialog::FlagChanged(BetweenFlag flag, bool checked) 
 
 bool ZORDlgMeasureBtwnCustomDialog::HasKindChanged() const {
   const DistanceKind opening = OpeningKind();
-  return (opening != DistanceKind::Minimum && AnyChecked({MinimumDistance, Angle})) ||
-         (opening != DistanceKind::Maximum && AnyChecked({MaximumDistance})) ||
-         (opening != DistanceKind::Maximum1To2 && AnyChecked({MaximumDistance1To2}));
+  return (opening != ZORDistanceKind::Minimum && AnyChecked({MinimumDistance, Angle})) ||
+         (opening != ZORDistanceKind::Maximum && AnyChecked({MaximumDistance})) ||
+         (opening != ZORDistanceKind::Maximum1To2 && AnyChecked({MaximumDistance1To2}));
 }
 
 // Nothing is measured again, so the rows of another kind must wait for the next measure.

@@ -50,9 +50,9 @@ ZORDlgMeasureBtwnCustomDialog2::ZORDlgMeasureBtwnCustomDialog2(ZORDialog* parent
   BuildSpecifications();
   BuildDisplayOptions();
   if (!editMode) return;
-  Enable({KindMinimum, SmallestAngle}, OpeningKind() == DistanceKind::Minimum);
-  Enable({KindMaximum}, OpeningKind() == DistanceKind::Maximum);
-  Enable({KindMaximum1To2}, OpeningKind() == DistanceKind::Maximum1To2);
+  Enable({KindMinimum, SmallestAngle}, OpeningKind() == ZORDistanceKind::Minimum);
+  Enable({KindMaximum}, OpeningKind() == ZORDistanceKind::Maximum);
+  Enable({KindMaximum1To2}, OpeningKind() == ZORDistanceKind::Maximum1To2);
 }
 
 void ZORDlgMeasureBtwnCustomDialog2::BuildSpecifications() {
@@ -71,7 +71,9 @@ void ZORDlgMeasureBtwnCustomDialog2::BuildDisplayOptions() {
       Add<ZORDlgFrame>("DisplayOptions", ZORDlgOrientation::Vertical, ZORDlgFrameStyle::Titled);
   grid->Add<ZORDlgLabel>("3DLabel")->SetCell(Centred(0, k3DColumn));
   grid->Add<ZORDlgLabel>("PanelLabel")->SetCell(Centred(0, kPanelColumn));
-  int row = 1;
+  grid->Add<ZORDlgSeparator>("Separator4")->SetCell({.row = 1, .columnSpan = kPanelColumn + 1});
+  constexpr int kFirstRow = 2;
+  int row = kFirstRow;
   for (const GridRow& line : kGridRows) {
     grid->Add<ZORDlgLabel>(line.label)->SetCell({row, kCaptionColumn});
     if (line.button3D != nullptr) {
@@ -81,8 +83,7 @@ void ZORDlgMeasureBtwnCustomDialog2::BuildDisplayOptions() {
     ++row;
   }
   grid->Add<ZORDlgSeparator>("Separator3", ZORDlgOrientation::Vertical)
-      ->SetCell({.column = kSeparatorColumn, .rowSpan = row});
-  grid->Add<ZORDlgSeparator>("Separator4")->SetCell({.row = row, .columnSpan = kPanelColumn + 1});
+      ->SetCell({.row = kFirstRow, .column = kSeparatorColumn, .rowSpan = row - kFirstRow});
 }
 
 bool ZORDlgMeasureBtwnCustomDialog2::IsDistanceShown() const {

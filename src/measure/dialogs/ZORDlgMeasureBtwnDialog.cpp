@@ -188,11 +188,12 @@ ZORVar<ZORDlgDialog> ZORDlgMeasureBtwnDialog::MakeCustomDialog() {
 void ZORDlgMeasureBtwnDialog::ApplyCustomisation(const ZORResultCustomization& flags,
                                                  bool applyNow) {
   flags_ = flags;
-  if (!applyNow && resultsShown_) return;
+  if (!applyNow && resultsKind_) return;
   Build();
-  if (resultsShown_) DisplayResults();
+  const bool resultsFit = resultsKind_ == ShownDistanceKind(flags_);
+  if (resultsFit) DisplayResults();
   if (measure_) {
-    EnableGeometryCreation();
+    if (resultsFit) EnableGeometryCreation();
     if (!UseOldDisplayOptions()) {
       DisableShownElements();
       measure_->SetCustomizationType(kNewCustomizationType);

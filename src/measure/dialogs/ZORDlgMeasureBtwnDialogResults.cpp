@@ -38,6 +38,12 @@ constexpr double kFullTurn = 360.0;
 
 }  // namespace
 
+ZORDistanceKind ShownDistanceKind(const ZORResultCustomization& flags) {
+  if (flags[BetweenFlag::MaximumDistance]) return ZORDistanceKind::Maximum;
+  return flags[BetweenFlag::MaximumDistance1To2] ? ZORDistanceKind::Maximum1To2
+                                                 : ZORDistanceKind::Minimum;
+}
+
 void ZORDlgMeasureBtwnDialog::BuildResults() {
   flags_[BetweenFlag::CalculationMode] = 1;
   if (UseOldDisplayOptions()) {
@@ -50,7 +56,7 @@ void ZORDlgMeasureBtwnDialog::BuildResults() {
   rows_->AddIf(flags_[BetweenFlag::Selection2], kSelection2);
   rows_->AddIf(flags_[BetweenFlag::MinimumDistance], kMinimum);
   rows_->AddIf(flags_[BetweenFlag::MinimumDistance] && hasCurveLength, kCurveLength);
-  rows_->AddIf(ShowsMaximumDistance(), kMaximum);
+  rows_->AddIf(ShownDistanceKind(flags_) != ZORDistanceKind::Minimum, kMaximum);
   rows_->AddIf(flags_[BetweenFlag::Angle], kAngle);
   rows_->AddIf(flags_[BetweenFlag::Components], kComponents);
   rows_->AddIf(flags_[BetweenFlag::ReferencePoint], kRefPoint);
@@ -58,14 +64,11 @@ void ZORDlgMeasureBtwnDialog::BuildResults() {
   AddInvertButton("MeasBtwnInvertButton");
 }
 
-bool ZORDlgMeasureBtwnDialog::ShowsMaximumDistance() const {
-  return flags_[BetweenFlag::MaximumDistance] || flags_[BetweenFlag::MaximumDistance1To2];
-}
-
 void ZORDlgMeasureBtwnDialog::SetResults(const ZORISiMeasure_var& measure,
                                          const ZORBetweenPanelResults& results) {
   measure_ = measure;
   results_ = results;
+  resultsKind_ = ShownDistanceKind(flags_);
   pointsAxis_.reset();
   if (results.minPointsInOtherAxis && command_) pointsAxis_ = command_->GetAxisTransformation();
   Build();
@@ -75,7 +78,7 @@ void ZORDlgMeasureBtwnDialog::SetResults(const ZORISiMeasure_var& measure,
 }
 
 void ZORDlgMeasureBtwnDialog::DisplayResults() {
-  resultsShown_ = true;
+  const bool maximum = resultsKind_ != ZORDistanceKind::Minimum;
   const ResultRows& rows = *rows_;
   rows[kCalculation].Show(CalculationTypeText(results_.calculationType));
   rows[kSelection1].Show(DescribeBetweenSelection(measure_, 1, results_.reference));
@@ -84,8 +87,8 @@ void ZORDlgMeasureBtwnDialog::DisplayResults() {
   rows[kCurveLength].Show(results_.curveLength);
   rows[kMinimum].Show(results_.distance);
   rows[kComponents].Show(results_.components);
-  rows[kRefPoint].Show(ShowsMaximumDistance() ? results_.maxPoint1 : results_.minPoint1);
-  rows[kTargetPoint].Show(ShowsMaximumDistance() ? results_.maxPoint2 : results_.minPoint2);
+  rows[kRefPoint].Show(maximum ? results_.maxPoint1 : results_.minPoint1);
+  rows[kTargetPoint].Show(maximum ? results_.maxPoint2 : results_.minPoint2);
   DisplayAngle();
 }
 
@@ -123,7 +126,7 @@ void ZORDlgMeasureBtwnDialog::SetAngle(double angle) {
 
 GeometryRequest ZORDlgMeasureBtwnDialog::MakeGeometryRequest() const {
   constexpr auto kOffer = GeometryRequest::Offer::PointsAndLine;
-  if (ShowsMaximumDistance()) {
+  if (resultsKind_ != ZORDistanceKind::Minimum) {
     return {kOffer, measure_, results_.maxPoint1, results_.maxPoint2, ZORMeasDistType::Maximum};
   }
   GeometryRequest request{kOffer, measure_, results_.minPoint1, results_.minPoint2};

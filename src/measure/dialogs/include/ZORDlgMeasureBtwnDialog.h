@@ -8,6 +8,10 @@
 
 enum class ZORMeasureBetweenMode { Between = 0, Chain = 1, Fan = 2 };
 
+enum class ZORDistanceKind { Minimum, Maximum, Maximum1To2 };
+// The kind that the flags of a between measure show.
+ZORDistanceKind ShownDistanceKind(const ZORResultCustomization& flags);
+
 // What the between panel shows of one measure, in millimetres and degrees.
 struct ZORBetweenPanelResults {
   struct Selection {
@@ -60,7 +64,8 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
   void DisableTargetInputTypeCombo();
 
   bool GetCustomisationFlag(BetweenFlag flag) const { return flags_[flag] != 0; }
-  // Without `applyNow`, a result that is shown keeps its rows and its measure keeps its flags.
+  // Without `applyNow`, a result that is shown keeps its rows and its measure keeps its flags. The
+  // rows of another kind of distance stay empty until a result of that kind arrives.
   void ApplyCustomisation(const ZORResultCustomization& flags, bool applyNow);
 
   void SetResults(const ZORISiMeasure_var& measure, const ZORBetweenPanelResults& results);
@@ -83,7 +88,6 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
 
   void DisplayResults();
   void DisplayAngle();
-  bool ShowsMaximumDistance() const;
 
   void OKPressed() override;
   void BuildResults() override;
@@ -94,5 +98,6 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
   ZORWeak<ZORIBetweenPanelOwner> betweenCommand_;
   ZORMeasureBetweenMode measureMode_ = ZORMeasureBetweenMode::Between;
   ZORBetweenPanelResults results_;
-  bool resultsShown_ = false;
+  // What the results were measured as; none before the first.
+  std::optional<ZORDistanceKind> resultsKind_;
 };
