@@ -38,7 +38,7 @@ void ZORDlgMeasureBtwnCustomDialog::FlagChanged(BetweenFlag flag, bool checked) 
 }
 
 bool ZORDlgMeasureBtwnCustomDialog::HasKindChanged() const {
-  const DistanceKind opening = OpeningKind();
+  const ZORDistanceKind opening = OpeningKind();
   return (opening != ZORDistanceKind::Minimum && AnyChecked({MinimumDistance, Angle})) ||
          (opening != ZORDistanceKind::Maximum && AnyChecked({MaximumDistance})) ||
          (opening != ZORDistanceKind::Maximum1To2 && AnyChecked({MaximumDistance1To2}));

@@ -1,13 +1,10 @@
 // The two routes from a panel's result to the dialog that creates geometry: straight into the
 // UI-active part, or into a part that the user chooses.
 
-#include <algorithm>
-
 #include "ZORDlgMeasureGeometryCreation.h"
 #include "ZORDlgMeasurePanel.h"
 #include "ZORDocument.h"
 #include "ZORFrmEditor.h"
-#include "ZORKelMeasFeatServices.h"
 #include "ZORKelPathUtilsIn.h"
 #include "ZORMeasurePathUtils.h"
 #include "ZORQEPGeoCreationPanel.h"
@@ -22,12 +19,10 @@ ZORPathElement_var PathOfActivePart(const ZORISiMeasure_var& measure) {
   return editor->GetUIActiveObject();
 }
 
-// A selection that leads through products is measured in the coordinates of their root, also while
-// a part is UI-active.
-bool IsInRootCoordinates(const ZORISiMeasure_var& measure) {
-  return std::ranges::any_of(ZORKelMeasFeatServices::GetSelections(measure), [](const auto& path) {
-    return ZORKelPathUtilsIn::IsProductInPathElement(path);
-  });
+// Results are in the coordinates of the document's root, also while a part is UI-active.
+GeometryRequest InPartCoordinates(GeometryRequest request, ZORPathElement* partPath) {
+  request.Transform(GetPathPosition(partPath).Inverse());
+  return request;
 }
 
 }  // namespace
@@ -39,9 +34,8 @@ void ZORDlgMeasurePanel::CreateGeometryPressed() {
     AskForPart();
     return;
   }
-  GeometryRequest request = MakeGeometryRequest();
-  if (IsInRootCoordinates(measure_)) request.Transform(GetPathPosition(partPath).Inverse());
-  const auto dialog = MakeRef<ZORDlgMeasureGeometryCreation>(GetParent(), this, partPath, request);
+  const auto dialog = MakeRef<ZORDlgMeasureGeometryCreation>(
+      GetParent(), this, partPath, InPartCoordinates(MakeGeometryRequest(), partPath));
   if (pointsAxis_) dialog->SetTransformation(*pointsAxis_);
 }
 
@@ -60,11 +54,9 @@ void ZORDlgMeasurePanel::GeometryCreationRequested() {
   const ZORPathElement_var partPath = partChoice_->GetPartPath();
   ClosePartChoice();
 
-  const ZORMathTransformation rootToPart = GetPathPosition(partPath).Inverse();
-  GeometryRequest request = MakeGeometryRequest();
-  request.Transform(rootToPart);
-  MakeRef<ZORDlgMeasureGeometryCreation>(GetParent(), this, partPath, request)
-      ->SetTransformation(rootToPart);
+  const auto dialog = MakeRef<ZORDlgMeasureGeometryCreation>(
+      GetParent(), this, partPath, InPartCoordinates(MakeGeometryRequest(), partPath));
+  dialog->SetTransformation(GetPathPosition(partPath).Inverse());
 }
 
 void ZORDlgMeasurePanel::ClosePartChoice() {
