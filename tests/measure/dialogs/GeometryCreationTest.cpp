@@ -3,12 +3,15 @@
 #include "MathChecks.h"
 #include "PanelFixture.h"
 #include "ZORBodyFeature.h"
+#include "ZORCommandHeader.h"
 #include "ZORDlgMeasureGeometryCreation.h"
-#include "ZORKelMeasFeatServices.h"
+#include "ZORMeasureDocumentUtils.h"
 #include "ZORModelPart.h"
 #include "ZORModelProduct.h"
 #include "ZORModelSelection.h"
+#include "ZORStateCommand.h"
 #include "ZORUndoHistory.h"
+#include "ZORUserInput.h"
 
 namespace {
 
@@ -208,6 +211,28 @@ TEST_F(GeometryCreation, InAnAssemblyTheUserChoosesThePart) {
   Press("CreateGeometry");
   EXPECT_TRUE(panel->Close());
   EXPECT_THAT(ZORDlgDialog::GetOpenDialogs(), IsEmpty());
+}
+
+TEST_F(GeometryCreation, StaysWhenTheRealCommandDropsItsMeasureAndCanThenBeMeasured) {
+  OpenMovedAssembly();
+  model_->AddSolid("Ball", shapes::Sphere({105, 10, 60}, 5));
+  const auto start = [] { KEL_GetHeader("ZORSiLaMeasureBetwCmd")->StartCommand(); };
+  ZORUserInput::Perform(start);
+  ZORUserInput::Click(*model_->Face({105, 10, 30}));
+  ZORUserInput::Click(*model_->Face({105, 10, 55}));
+  Press("CreateGeometry");
+  EXPECT_FALSE(editor_->GetRunningCommand()->IsListening());
+  Press(ZORDlgButton::OK);
+  EXPECT_TRUE(editor_->GetRunningCommand()->IsListening() && !GeometryCreationOpen);
+  Press("GeomCreationLine");
+  Press(ZORDlgButton::OK);
+  Press(ZORDlgButton::OK);
+  EXPECT_THAT(ZORMeasureDocumentUtils::GetMeasures(model_->Document()), IsEmpty());
+
+  ZORUserInput::Perform(start);
+  ZORUserInput::Click(*model_->Edge({105, 10, 45}));
+  ZORUserInput::Click(*model_->Vertex({100, 0, 30}));
+  EXPECT_THAT(Rows(&Top()), testing::Contains("MinDistValue 11.18mm"));
 }
 
 TEST_F(GeometryCreation, WithoutAPartTheDialogNeverShowsAndGoesAway) {

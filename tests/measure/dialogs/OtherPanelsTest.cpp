@@ -99,8 +99,8 @@ TEST_F(EveryDialog, HasWordsOrAnIconOnEveryControl) {
   auto* between = OpenBetween();
   ZORBetweenPanelResults results = PointToPointResults();
   results.curveLength = 1;
-  between->SetResults(measure, results);
   between->ApplyCustomisation(all, true);
+  between->SetResults(measure, results);
   between->Add<ZORDlgCoordinateEntryDialog>()->Show("Point");
   Press("CreateGeometry");
   Press("Customise");
