@@ -3,8 +3,8 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -18,26 +18,28 @@ namespace {
 
 constexpr int kFew = 250;
 constexpr int kMany = 1000;
-constexpr int kRepeats = 5;
+constexpr int kRepeats = 3;
 constexpr double kPitch = 20;
 
+// Processor time, which other programs and the disk do not disturb.
 template <class Work>
 double SecondsFor(Work work) {
-  const auto start = std::chrono::steady_clock::now();
+  const std::clock_t start = std::clock();
   work();
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
 // A row of cubes in an open editor, to be measured from each one to the next.
 struct Row {
   explicit Row(int measureCount) {
     const ZORBuiltShape cube = model.AddSolid("Cube", shapes::Box({0, 0, 0}, {10, 10, 10}));
-    const ZORBaseUnknown_var corner = cube.feature.GetCellReference({.dimension = 0, .index = 0});
-    corners.push_back(PathTo(*corner, cube.instance));
     for (int index = 1; index <= measureCount; ++index) {
-      const ZORMathTransformation position({kPitch * index, 0, 0});
-      const std::string name = "Cube." + std::to_string(index + 1);
-      corners.push_back(PathTo(*corner, &model.Root().AddInstance(name, cube.part, position)));
+      model.Root().AddInstance("Cube." + std::to_string(index + 1), cube.part,
+                               ZORMathTransformation({kPitch * index, 0, 0}));
+    }
+    const ZORBaseUnknown_var corner = cube.feature.GetCellReference({.dimension = 0, .index = 0});
+    for (ZORModelProduct* instance : model.Root().GetChildProducts()) {
+      corners.push_back(PathTo(*corner, instance));
     }
     editor = ZORFrmEditor::Open(model.Document());
   }

@@ -49,10 +49,11 @@ void ZORChangeSet::Exchange(ZORDocument& document) {
     }
   }
   for (auto& [id, change] : changes_) change.object->Enlist();
+  ++contents.revision;
+  ++contents.modelRevision;
   for (auto& [id, change] : changes_) {
     if (change.object->GetStamp() != change.state.stamp) change.object->DropCaches();
   }
-  ++contents.revision;
 }
 
 void ZORChangeSet::AnnounceArrivals(ZORDocument& document) const {

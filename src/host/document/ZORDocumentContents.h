@@ -33,6 +33,8 @@ struct ZORDocumentContents {
   std::string path;
   std::uint64_t revision = 0;
   std::uint64_t savedRevision = 0;
+  // Rises like the revision, but not for annotations. It is never 0.
+  std::uint64_t modelRevision = 1;
 
   ZORUndoHistory history;
   ZORIContainer_var startUpContainer;

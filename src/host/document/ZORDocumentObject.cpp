@@ -72,6 +72,7 @@ ZORObjectState& ZORDocumentObject::Edit() {
   if (document_) {
     document_->contents_->history.Record(*this);
     ++document_->contents_->revision;
+    if (!IsAnnotation()) ++document_->contents_->modelRevision;
   }
   return *state_;
 }

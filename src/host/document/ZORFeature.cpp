@@ -92,7 +92,17 @@ std::vector<ZORFeature*> ZORFeature::GetInputs() const {
   return inputs;
 }
 
+// Drawing a measure asks for its state many times, and its leaf may be a whole assembly.
 ZORStamp ZORFeature::GetDeepStamp(bool withVisibility) const {
+  if (IsRemoved() || IsAnnotation()) return ComputeDeepStamp(withVisibility);
+  const std::uint64_t revision = GetDocument()->contents_->modelRevision;
+  if (deepStamp_.modelRevision != revision || deepStamp_.withVisibility != withVisibility) {
+    deepStamp_ = {revision, withVisibility, ComputeDeepStamp(withVisibility)};
+  }
+  return deepStamp_.stamp;
+}
+
+ZORStamp ZORFeature::ComputeDeepStamp(bool withVisibility) const {
   std::uint64_t digest = 0;
   std::unordered_set<const ZORFeature*> met{this};
   std::vector<const ZORFeature*> waiting{this};

@@ -4,6 +4,7 @@
 
 #include "ZORChangeSet.h"
 #include "ZORDocument.h"
+#include "ZORDocumentContents.h"
 #include "ZORError.h"
 #include "ZORScope.h"
 
@@ -36,6 +37,8 @@ struct ZORUndoHistory::Timeline {
   ZORChangeSet loose;
   std::vector<ZORChangeSet> transactions;
   std::vector<Step> undone;
+  // The document's revision when the group began.
+  std::uint64_t firstRevision = 0;
 
   ZORChangeSet& Recording() { return transactions.empty() ? loose : transactions.back(); }
 
@@ -99,7 +102,9 @@ void ZORUndoHistory::AppendStep(Timeline& timeline, const std::string& title,
   timeline.done.push_back({title, std::move(actions), std::move(changes)});
 }
 
-void ZORUndoHistory::BeginGroup() { timelines_.emplace_back(); }
+void ZORUndoHistory::BeginGroup() {
+  timelines_.emplace_back().firstRevision = document_.GetRevision();
+}
 
 ZORChangeSet ZORUndoHistory::CloseGroup() {
   if (timelines_.size() == 1) return {};
@@ -114,8 +119,11 @@ void ZORUndoHistory::EndGroup(const std::string& title, ZORUndoActions actions) 
 }
 
 void ZORUndoHistory::RollBackGroup() {
+  if (timelines_.size() == 1) return;
+  const bool returnsToSaved = timelines_.back().firstRevision == document_.contents_->savedRevision;
   ZORChangeSet changes = CloseGroup();
   Replay(changes);
+  if (returnsToSaved) document_.MarkUnmodified();
 }
 
 bool ZORUndoHistory::IsIdle() const { return !undoBlocked && !replaying_ && !IsInTransaction(); }

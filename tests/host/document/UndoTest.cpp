@@ -95,11 +95,13 @@ TEST_F(UndoTest, ARolledBackGroupLeavesTheHistoryAsItWas) {
   StepTo(1);
   StepTo(2);
   History().Undo();
+  document_->MarkUnmodified();
   History().BeginGroup();
   Step([&] { AddBlock("Removed")->remove(0); });
   Step([&] { AddBlock("Kept"); });
   SetValue(7);
   History().RollBackGroup();
+  EXPECT_FALSE(document_->IsModified());
   EXPECT_EQ(Value(), 1);
   EXPECT_EQ(Root().GetChildCount(), 0U);
   EXPECT_TRUE(History().Redo());

@@ -91,6 +91,7 @@ class ZORDocument : public ZORIDocRoots, public ZORIDocEvents {
   friend class ZORDocumentWriter;
   friend class ZORFeature;
   friend class ZOROsmSUHandler;
+  friend class ZORUndoHistory;
 
   explicit ZORDocument(std::string_view type);
   // Gives a new object its identity and its place.

@@ -99,6 +99,13 @@ class ZORFeature : public ZORDocumentObject,
   friend class ZORDocumentWriter;
   friend class ZORStartUp;
 
+  struct KnownDeepStamp {
+    std::uint64_t modelRevision = 0;
+    bool withVisibility = false;
+    ZORStamp stamp = kInvalidStamp;
+  };
+
+  ZORStamp ComputeDeepStamp(bool withVisibility) const;
   void Place(ZORFeature* father);
   bool IsList(std::string_view name) const;
   template <class T>
@@ -108,4 +115,5 @@ class ZORFeature : public ZORDocumentObject,
 
   // Null for a feature that comes from no catalog.
   const ZORStartUp* startUp_ = nullptr;
+  mutable KnownDeepStamp deepStamp_;
 };

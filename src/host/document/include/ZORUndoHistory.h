@@ -43,7 +43,7 @@ class ZORUndoHistory {
   void BeginGroup();
   // Makes one step of the group; none when it changed nothing.
   void EndGroup(const std::string& title, ZORUndoActions actions = {});
-  // Takes the group's changes back for good.
+  // Takes the group's changes back for good. A document that was unmodified is so again.
   void RollBackGroup();
 
   // False inside a transaction and while blocked.
