@@ -1,7 +1,7 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
-#include <TopExp_Explorer.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <vector>
@@ -42,37 +42,47 @@ ZORBodyDistance BetweenBorders(const ZORBody& first, const ZORBody& second) {
   return {gap->distance, EndOn(first, gap->feet[0]), EndOn(second, gap->feet[1])};
 }
 
-// The vertices of each connected piece of a shape.
-std::vector<std::vector<gp_Pnt>> VerticesByPiece(const ZORBody& body) {
-  std::vector<std::vector<gp_Pnt>> pieces;
+gp_Pnt PointOf(const TopoDS_Shape& vertex) { return BRep_Tool::Pnt(TopoDS::Vertex(vertex)); }
+
+// The vertices of each cell of each domain. The cells of one domain need not touch each other.
+std::vector<std::vector<TopoDS_Shape>> VerticesByCell(const ZORBody& body) {
+  std::vector<std::vector<TopoDS_Shape>> pieces;
   for (const ZORDomain_var& domain : body.GetDomains()) {
-    // The cells of a shell or a wire that was put together need not touch each other.
     for (const ZORCell_var& cell : domain->GetCells()) {
-      std::vector<gp_Pnt>& points = pieces.emplace_back();
-      for (TopExp_Explorer vertex(kernel::ShapeOf(*cell), TopAbs_VERTEX); vertex.More();
-           vertex.Next()) {
-        points.push_back(BRep_Tool::Pnt(TopoDS::Vertex(vertex.Current())));
-      }
+      const auto vertices = kernel::MapCells(kernel::ShapeOf(*cell), ZORCell::kVertex);
+      if (!vertices.IsEmpty()) pieces.emplace_back(vertices.cbegin(), vertices.cend());
     }
   }
   return pieces;
 }
 
-// A point of `inner` in a solid of `outer`. Their borders are known not to meet, so each piece lies
-// inside or outside as a whole.
+// No piece meets the border of the solid, so each lies inside or outside as a whole. Classifying a
+// point is costly, and needless for a piece that leaves the box or touches one known to be outside.
+std::optional<ZORMathPoint> PointInSolid(const std::vector<std::vector<TopoDS_Shape>>& pieces,
+                                         const TopoDS_Shape& solid) {
+  const Bnd_Box box = search::BoxAround(solid);
+  std::optional<BRepClass3d_SolidClassifier> classifier;
+  TopTools_MapOfShape outside;
+  const auto isKnownOutside = [&](const TopoDS_Shape& vertex) {
+    return outside.Contains(vertex) || box.IsOut(PointOf(vertex));
+  };
+  for (const std::vector<TopoDS_Shape>& vertices : pieces) {
+    if (std::ranges::none_of(vertices, isKnownOutside)) {
+      if (!classifier) classifier.emplace(solid);
+      classifier->Perform(PointOf(vertices.front()), Precision::Confusion());
+      if (classifier->State() == TopAbs_IN) return kernel::ToPoint(PointOf(vertices.front()));
+    }
+    for (const TopoDS_Shape& vertex : vertices) outside.Add(vertex);
+  }
+  return std::nullopt;
+}
+
+// A point of `inner` in a solid of `outer`, whose borders are known not to meet.
 std::optional<ZORMathPoint> PointInside(const ZORBody& inner, const ZORBody& outer) {
   if (inner.IsInfinite() || outer.GetCellCount(ZORCell::kVolume) == 0) return std::nullopt;
-  const std::vector<std::vector<gp_Pnt>> pieces = VerticesByPiece(inner);
+  const std::vector<std::vector<TopoDS_Shape>> pieces = VerticesByCell(inner);
   for (const ZORCell_var& solid : outer.GetAllCells(ZORCell::kVolume)) {
-    const Bnd_Box box = search::BoxAround(kernel::ShapeOf(*solid));
-    std::optional<BRepClass3d_SolidClassifier> classifier;
-    for (const std::vector<gp_Pnt>& points : pieces) {
-      const auto isOut = [&](const gp_Pnt& point) { return box.IsOut(point); };
-      if (points.empty() || std::ranges::any_of(points, isOut)) continue;
-      if (!classifier) classifier.emplace(kernel::ShapeOf(*solid));
-      classifier->Perform(points.front(), Precision::Confusion());
-      if (classifier->State() == TopAbs_IN) return kernel::ToPoint(points.front());
-    }
+    if (const auto point = PointInSolid(pieces, kernel::ShapeOf(*solid))) return point;
   }
   return std::nullopt;
 }
