@@ -50,7 +50,7 @@ void ZORSiLaMeasureBetwCmd::ApplyCustomisation() {
   if (flag(BetweenFlag::SmallestAngle)) RefreshAngleDimension();
 }
 
-// The rebuild turns an obtuse angle into the smallest one.
+// The rebuild takes a reflex angle back.
 void ZORSiLaMeasureBetwCmd::RefreshAngleDimension() {
   const ZORISiMeasure_var measure = MeasureInHand();
   if (measure && angleDimension_->GetValue() > kRightAngle) {

@@ -98,19 +98,18 @@ void ZORSiLaMeasureBetwCmd::ShowCoordinateDialog(const Side& side) {
   coordinateDialog_->Show(CatalogText(kBetweenCatalog, side.key + "CoordEntryTitle"));
 }
 
+// Both sides share the agents: with one each, the OK that completes the reference would go on to
+// the target's.
 void ZORSiLaMeasureBetwCmd::CreateCoordinateDialog() {
   coordinateDialog_ = panel_->Add<ZORDlgCoordinateEntryDialog>();
+  auto* applied = AddAgent<ZORDialogAgent>("Coord applied");
+  applied->AcceptOnNotify(coordinateDialog_, ZORDlgDialog::GetDiaOKNotification());
+  auto* visibility = AddAgent<ZORDialogAgent>("Coord visibility");
+  visibility->AcceptOnNotify(coordinateDialog_, ZORDialog::GetVisibilityNotification());
   for (Side* side : {&reference_, &target_}) {
-    const std::string name = IsReference(*side) ? "Reference" : "Target";
-    side->coordinatesAgent = AddAgent<ZORDialogAgent>(name + " coord applied");
-    side->coordinatesAgent->AcceptOnNotify(coordinateDialog_, ZORDlgDialog::GetDiaOKNotification());
-    auto* visibilityAgent = AddAgent<ZORDialogAgent>(name + " coord visibility");
-    visibilityAgent->AcceptOnNotify(coordinateDialog_, ZORDialog::GetVisibilityNotification());
-    side->coordinateState->AddDialogAgent(side->coordinatesAgent);
-    side->coordinateState->AddDialogAgent(visibilityAgent);
-
-    AddTransition(side->coordinateState, side->secondState,
-                  IsOutputSetCondition(side->coordinatesAgent),
+    side->coordinateState->AddDialogAgent(applied);
+    side->coordinateState->AddDialogAgent(visibility);
+    AddTransition(side->coordinateState, side->secondState, IsLastModifiedAgentCondition(applied),
                   Action([this, side] { ProcessCoordinates(*side); }));
     AddTransition(side->coordinateState, side->firstState,
                   [this] { return !coordinateDialog_->IsVisible(); });
@@ -119,7 +118,6 @@ void ZORSiLaMeasureBetwCmd::CreateCoordinateDialog() {
 
 // The user types in the coordinates of the UI-active element.
 void ZORSiLaMeasureBetwCmd::ProcessCoordinates(Side& side) {
-  side.coordinatesAgent->InitializeAcquisition();
   const ZORMathPoint point = GetPathPosition(ZORKelPathUtilsIn::GetUIActivePathElement()) *
                              coordinateDialog_->GetCoordinates();
   ReplaceSelection(side, BetweenSelection::OfPoint(point));

@@ -32,8 +32,7 @@ void ZORSiLaMeasureBetwCmd::BuildGraph() {
     AddArcCentreTransitions(*side);
     AddSecondStateTransitions(*side);
   }
-  UpdatePrompt(target_);
-  UpdatePrompt(reference_);
+  ShowPrompt(reference_);
   Await(reference_);
 }
 
@@ -112,7 +111,6 @@ void ZORSiLaMeasureBetwCmd::ResetAgents() {
   for (const Side* side : {&reference_, &target_}) {
     side->firstAgent->InitializeAcquisition();
     side->secondAgent->InitializeAcquisition();
-    if (side->coordinatesAgent) side->coordinatesAgent->InitializeAcquisition();
   }
   indicationAgent_->InitializeAcquisition();
 }

@@ -22,9 +22,13 @@ BetweenSelection::Reading ZORSiLaMeasureBetwCmd::ReadingOf(const Side& side) con
 }
 
 void ZORSiLaMeasureBetwCmd::UpdatePrompt(Side& side) {
+  side.selectionMode = RuleOf(PanelInputType(side)).mode.value_or(side.selectionMode);
+  ShowPrompt(side);
+}
+
+void ZORSiLaMeasureBetwCmd::ShowPrompt(const Side& side) const {
   const ZORMeasInputType type = PanelInputType(side);
   const InputTypeRule rule = RuleOf(type);
-  if (rule.mode) side.selectionMode = *rule.mode;
   if (type == ZORMeasInputType::Coordinate) SetCursor(ZORMeasCursorType::Coordinates);
   side.firstState->SetMessage(
       rule.prompt.empty() ? "" : CatalogText(kBetweenCatalog, side.key + std::string(rule.prompt)));

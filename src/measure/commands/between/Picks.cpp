@@ -147,7 +147,6 @@ void ZORSiLaMeasureBetwCmd::CompleteTarget() {
   ResetAgents();
   PerformMeasure();
   if (panel_->GetMeasureMode() == ZORMeasureBetweenMode::Chain) SwapTargetToReference();
-  UpdatePrompt(target_);
   UpdatePrompt(reference_);
   Await(reference_);
   UpdateMarkerValues();

@@ -67,8 +67,6 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
     ZORDialogState* arcCentreState = nullptr;
     ZORPathElementAgent* firstAgent = nullptr;
     ZORPathElementAgent* secondAgent = nullptr;
-    // Null until there is a coordinate dialog.
-    ZORDialogAgent* coordinatesAgent = nullptr;
   };
 
   // The reference and the target of one measure, each with its reading.
@@ -123,7 +121,9 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   ZORMeasInputType AwaitedInputType(const Side& side) const;
   // Of the selection held.
   BetweenSelection::Reading ReadingOf(const Side& side) const;
+  // Also takes the selection mode over.
   void UpdatePrompt(Side& side);
+  void ShowPrompt(const Side& side) const;
   void InputTypeChanged(Side& side);
   // Shows the side's cursor and marker.
   void Await(const Side& side);

@@ -1,0 +1,107 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "RunProgram.h"
+#include "ZORModelBuilder.h"
+#include "ZORUnicodeString.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+// The document "model": a plate whose top lies at z = 10, and a ball of radius 10 at (50, 30, 45).
+class PlayTest : public testing::Test {
+ protected:
+  PlayTest() {
+    ZORModelBuilder model;
+    model.AddSolid("Plate", shapes::Box({}, {100, 60, 10}));
+    model.AddSolid("Ball", shapes::Sphere({}, 10), ZORMathTransformation({50, 30, 45}));
+    model.Document()->Save(ScratchPath("model"));
+  }
+
+  static ProgramRun Play(const std::string& script, const std::string& source = "script") {
+    WriteFileAtomically(ScratchPath("script"), script);
+    return RunProgram("play model " + source);
+  }
+};
+
+TEST_F(PlayTest, AKeptMeasureFollowsAMoveAndSurvivesASave) {
+  const ProgramRun run = Play(R"(# From the plate to the ball.
+start between
+check KeepState
+pick face@50,5,10
+pick face@50,30,55   # the ball
+ok
+print
+move Ball.1 0,0,10
+print
+update
+print
+save kept #1
+open kept
+move Plate.1 0,0,-1
+update
+print
+undo
+print
+)",
+                              "- <script");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const struct {
+    int state;
+    double length;
+    const char* label;
+  } expected[] = {{0, 0.025, "25mm"},
+                  {1, 0.025, "25mm"},
+                  {0, 0.035, "35mm"},
+                  {0, 0.036, "36mm"},
+                  {1, 0.035, "35mm"}};
+  const auto lines = Split(Trimmed(run.output), '\n');
+  ASSERT_EQ(lines.size(), std::size(expected));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    const json measures = json::parse(lines[i]).at("measures");
+    ASSERT_EQ(measures.size(), 1U);
+    EXPECT_EQ(measures[0].at("state"), expected[i].state);
+    EXPECT_NEAR(measures[0].at("parameters").at("Length"), expected[i].length, 1e-12);
+    EXPECT_EQ(measures[0].at("labels"), json::array({expected[i].label}));
+  }
+}
+
+TEST_F(PlayTest, PrintsTheKeysOfTheMessagesShown) {
+  const ProgramRun run = Play(
+      "start between\r\nchoose ModeOfCalcCombo 1\r\npress Customise\r\ncheck MaximumDistance\r\n"
+      "ok\r\npick face@50,5,10\r\npick face@50,30,55\r\nprint");
+  EXPECT_EQ(run.output, "{\"measures\":[],\"messages\":[\"MeasureNotExact\"]}\n") << run.errors;
+}
+
+TEST_F(PlayTest, ALineThatCannotBeCarriedOutStopsTheScript) {
+  const struct {
+    const char* line;
+    int status;
+    const char* reason;
+  } cases[] = {{"jump", 1, "no action 'jump'"},
+               {"pick", 1, "write 'pick SELECTION'"},
+               {"pick face@1,2", 1, "three numbers"},
+               {"pick face@1,2,3:infinite", 1, "no HOW"},
+               {"check Nothing", 1, "'Nothing'"},
+               {"press CreateGeometry", 1, "greyed out"},
+               {"choose ModeOfCalcCombo 7", 1, "no line '7'"},
+               {"ok", 1, "OK cannot be pressed"},
+               {"undo", 1, "nothing can be undone"},
+               {"move Ball.1 0,0,1", 1, "a command is running"},
+               {"open missing.step", 2, "missing.step"}};
+  for (const auto& [line, status, reason] : cases) {
+    const ProgramRun run = Play(std::string("start between\n\n") + line + "\nprint\n");
+    EXPECT_EQ(run.status, status) << line;
+    EXPECT_EQ(run.output, "") << line;
+    EXPECT_THAT(run.errors, testing::MatchesRegex("torrimex: script, line 3: [^\n]*\n"));
+    EXPECT_THAT(run.errors, HasSubstr(reason));
+  }
+  EXPECT_EQ(Play("", "missing").status, 2);
+}
+
+}  // namespace

@@ -1,0 +1,182 @@
+#include <cmath>
+
+#include "BetweenFixture.h"
+#include "TestEnvironment.h"
+#include "ZORDlgLists.h"
+#include "ZORDlgMenu.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class BetweenInput : public BetweenTest {
+ protected:
+  static std::string Typed(const std::string& x, const std::string& y, const std::string& z) {
+    return "type XCoord " + x + "; type YCoord " + y + "; type ZCoord " + z + "; ok";
+  }
+  static std::vector<std::string> MenuNames() {
+    std::vector<std::string> names;
+    if (const ZORDialog* menu = ZORUserInput::OpenContextualMenu()) {
+      for (const ZORDialog* item : menu->GetChildren()) names.push_back(item->GetName());
+    }
+    return names;
+  }
+};
+
+TEST_F(BetweenInput, EachTypeMeasuresWhatItNames) {
+  Add(shapes::Segment({1, 0, 0}, {5, 0, 0}));
+  Add(shapes::Segment({0, 1, 0}, {0, 5, 0}));
+  Add(shapes::Circle({100, 0, 0}, ZORMathK, 10));
+  model.AddSolid("Pin", shapes::Cylinder({}, {0, 0, 20}, 4), ZORMathTransformation({200, 0, 0}));
+  AddPoints({{5, 0, 12}, {100, 0, 5}, {210, 0, 10}});
+  const struct {
+    Type reference;
+    Type target;
+    std::string picks;
+    double distance;
+  } cases[] = {
+      {Type::AnyGeometry, Type::AnyGeometry, "pick edge@110,0,0; pick vertex@100,0,5", 5},
+      {Type::AnyGeometry, Type::AnyGeometry, "pick face@204,0,10; pick vertex@210,0,10", 10},
+      {Type::AnyGeometryInfinite, Type::AnyGeometry, "pick edge@2,0,0; pick vertex@100,0,5", 5},
+      {Type::AnyGeometry, Type::AnyGeometryInfinite, "pick vertex@100,0,5; pick edge@2,0,0", 5},
+      {Type::PointOnGeometry, Type::AnyGeometry, "pick edge@2,0,0; pick vertex@5,0,12",
+       std::hypot(3, 12)},
+      {Type::PointOnGeometry, Type::PointOnGeometry, "pick edge@3,0,0; pick edge@0,4,0", 5},
+      // The edge and the face are ignored.
+      {Type::PointOnly, Type::EdgeOnly,
+       "pick edge@2,0,0; pick vertex@100,0,5; pick face@200,0,20; pick edge@110,0,0",
+       std::hypot(10, 5)},
+      {Type::SurfaceOnly, Type::PointOnly,
+       "pick edge@2,0,0; pick face@204,0,10; pick vertex@210,0,10", 6},
+      {Type::AnyGeometry, Type::AnyGeometry, "pick edge@2,0,0; pick vertex@5,0,12", 12},
+      {Type::ProductOnly, Type::AnyGeometry, "pick vertex@204,0,20; pick vertex@210,0,10", 6},
+      {Type::AnyGeometry, Type::PartOnly, "pick vertex@210,0,10; pick face@200,0,0", 6},
+      {Type::PickingAxis, Type::AnyGeometry, "pick edge@2,0,0; pick vertex@5,0,12", 3},
+      {Type::PickingAxis, Type::AnyGeometry, "click 5,40,0; pick vertex@5,0,12", 40},
+      {Type::AnyGeometry, Type::PickingAxis, "pick vertex@5,0,12; click 5,-30,0", 30},
+      // The first second element does not cross.
+      {Type::Intersection, Type::AnyGeometry,
+       "pick edge@2,0,0; pick face@200,0,20; pick edge@0,2,0; pick vertex@5,0,12", 13},
+      {Type::AnyGeometry, Type::Intersection,
+       "pick vertex@5,0,12; pick edge@2,0,0; pick edge@0,2,0", 13},
+      {Type::Edgelimits, Type::AnyGeometry, "pick edge@4,0,0; pick vertex@5,0,12", 12},
+      {Type::Edgelimits, Type::AnyGeometry, "pick edge@2,0,0; pick vertex@5,0,12",
+       std::hypot(4, 12)},
+      // The reference's own pick chooses its end, not the later ones.
+      {Type::Edgelimits, Type::Intersection, "pick edge@4,0,0; pick edge@2,0,0; pick edge@0,2,0",
+       5},
+      {Type::ArcCenter, Type::AnyGeometry, "pick edge@2,0,0; pick edge@90,0,0; pick vertex@100,0,5",
+       5},
+      // A point that is given twice does not count, nor one in line with the first two.
+      {Type::CenterArc3Pts, Type::AnyGeometry,
+       "pick edge@110,0,0; pick edge@110,0,0; pick edge@90,0,0; pick edge@2,0,0;"
+       "pick edge@100,10,0; pick vertex@100,0,5",
+       5},
+      {Type::AnyGeometry, Type::CenterArc3Pts,
+       "pick vertex@100,0,5; pick edge@110,0,0; pick edge@100,10,0; pick edge@90,0,0", 5},
+      {Type::Coordinate, Type::Coordinate, Typed("1", "2", "3") + ";" + Typed("4", "6", "3"), 5},
+      {Type::Intersection, Type::Coordinate,
+       "pick edge@2,0,0; pick edge@0,2,0;" + Typed("0", "0", "7"), 7},
+      {Type::AnyGeometry, Type::Coordinate, "pick edge@2,0,0;" + Typed("3", "0", "7"), 7},
+  };
+  Play("start between");
+  for (const auto& [reference, target, picks, distance] : cases) {
+    SCOPED_TRACE(picks);
+    const auto before = Measures();
+    ChooseTypes(reference, target);
+    Play(picks);
+    EXPECT_NE(Measures(), before);
+    EXPECT_THAT(Values(), AreNear({distance}));
+  }
+  Play("hover edge@110,0,0; cancel");
+  EXPECT_EQ(MarkCount(), 0U);
+  EXPECT_EQ(Editor().GetHSO()->GetSize() + Editor().GetPSO()->GetSize(), 0);
+}
+
+TEST_F(BetweenInput, ChainMovesOnAndFanStays) {
+  // Moved instances: a position applied twice would show.
+  for (const ZORMathVector& place : {ZORMathVector(1, 1, 0), {11, 1, 0}, {11, 21, 0}, {1, 6, 0}}) {
+    model.AddGeometry("At" + FormatExact(place.x + place.y), shapes::Point({}),
+                      ZORMathTransformation(place));
+  }
+  const std::string picks = "pick vertex@1,1,0; pick vertex@11,1,0; pick vertex@11,21,0";
+  Play("start between; check KeepState; check MeasBtwnChainPushButton;" + picks);
+  EXPECT_THAT(Values(), AreNear({10, 20}));
+  Play("undo; pick vertex@1,6,0");
+  EXPECT_THAT(Values(), AreNear({10, std::hypot(10, 5)}));
+
+  Play("cancel; start between; check MeasBtwnFanPushButton;" + picks + "; pick vertex@1,6,0");
+  EXPECT_THAT(Values(), AreNear({10, std::hypot(10, 20), 5}));
+
+  // A change of mode between the two picks loses no reference.
+  Play("check MeasBtwnPushButton; cancel; start between; pick vertex@1,1,0");
+  Play("check MeasBtwnChainPushButton; pick vertex@1,6,0");
+  EXPECT_THAT(Values(), AreNear({5}));
+}
+
+TEST_F(BetweenInput, TheExtentStaysWithItsElementInAChain) {
+  Add(shapes::Segment({0, 0, 0}, {10, 0, 0}));
+  AddPoints({{50, 3, 0}, {80, 4, 0}});
+  Play("start between; check KeepState");
+  ChooseTypes(Type::AnyGeometry, Type::AnyGeometryInfinite);
+  Play("check MeasBtwnChainPushButton; pick vertex@50,3,0; pick edge@5,0,0; hover vertex@50,3,0");
+  Play("choose _TargetMeasInputCombo 0; pick vertex@80,4,0; pick edge@5,0,0; pick vertex@50,3,0");
+  EXPECT_THAT(Values(), AreNear({3, 4, std::hypot(70, 4), std::hypot(40, 3)}));
+}
+
+TEST_F(BetweenInput, TheMenuGovernsOnePickOfOneSide) {
+  const ScopedSwitch menu("KEL_MEASURE_CONTEXTUAL_MENU");
+  model = ZORModelBuilder::NewPartDocument();
+  Add(shapes::Circle({}, ZORMathK, 10));
+  Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  Add(shapes::Segment({200, 3, 0}, {200, 9, 0}));
+  model.AddSolid("Pin", shapes::Cylinder({0, 50, 0}, {0, 0, 20}, 4));
+  AddPoints({{0, 0, 5}});
+  Play("start between; check KeepState; hover edge@10,0,0");
+  EXPECT_THAT(MenuNames(), ElementsAre("Separator", "ArcCenterPushButton", "InfiniteEdgePushButton",
+                                       "EdgeOnlyPushButton", "EdgeLimitPushButton",
+                                       "PickPointPushButton", "PickAxisPushButton"));
+  Play("click 100,-80,0");
+  EXPECT_THAT(MenuNames(), ElementsAre("Separator"));
+
+  Play("hover edge@10,0,0; menu ArcCenterPushButton; pick vertex@0,0,5");
+  Play("hover edge@105,0,0; menu InfiniteEdgePushButton; pick edge@200,5,0");
+  Play("pick edge@105,0,0; hover edge@200,5,0; menu InfiniteEdgePushButton");
+  Play("pick vertex@0,0,5; hover edge@10,0,0; menu EdgeOnlyPushButton");
+  Play("pick vertex@0,0,5; hover face@0,46,5; menu SurfaceOnlyPushButton");
+  Play("pick vertex@0,0,5; pick face@0,46,5");
+  EXPECT_THAT(Values(), AreNear({5, 3, 90, std::hypot(10, 5), 46, 50}));
+  EXPECT_EQ(Panel().Find<ZORDlgCombo>("_RefMeasInputCombo")->GetSelect(), 0);
+}
+
+TEST_F(BetweenInput, AMovedUIActivePartChangesNoDistance) {
+  const auto box =
+      model.AddSolid("Box", shapes::Box({}, {10, 20, 30}), ZORMathTransformation({100, 0, 0}));
+  Play("");
+  Editor().SetUIActiveObject(*PathTo(box.part));
+  Play("start between; check KeepState");
+  ChooseTypes(Type::PointOnGeometry, Type::AnyGeometry);
+  Play("check MeasBtwnFanPushButton; pick face@103,5,30; pick face@110,10,15; pick face@100,10,15");
+  Play("check MeasBtwnPushButton; ok; start between");
+  ChooseTypes(Type::PickingAxis, Type::AnyGeometry);
+  Play("pick face@103,4,30; pick vertex@100,0,0");
+  // Typed points are the part's.
+  ChooseTypes(Type::AnyGeometry, Type::Coordinate);
+  Play("pick vertex@100,0,0;" + Typed("0", "0", "-2"));
+  EXPECT_THAT(Values(), AreNear({7, 3, 5, 2}));
+}
+
+TEST_F(BetweenInput, TheMouseReachesElementsThroughPixels) {
+  model.AddSolid("Low", shapes::Box({}, {100, 100, 10}));
+  model.AddSolid("High", shapes::Box({20, 20, 30}, {40, 40, 45}));
+  Play("start between");
+  ZORUserInput::HoverAt(Viewer().GetPixelFromModel({70, 70, 10}));
+  EXPECT_EQ(Editor().GetPSO()->GetSize(), 1);
+  EXPECT_EQ(Frame().GetCursor().element, ZORMeasurableName::Plane);
+  ZORUserInput::HoverAt({1, 1});
+  EXPECT_EQ(Editor().GetPSO()->GetSize(), 0);
+  Play("click 70,70,10; click 30,30,45");
+  EXPECT_THAT(Values(), AreNear({35}));
+}
+
+}  // namespace

@@ -1,0 +1,333 @@
+#include "BetweenFixture.h"
+#include "MathChecks.h"
+#include "Refusal.h"
+#include "StoredMeasures.h"
+#include "ZOR3DManipulator.h"
+#include "ZORCommandHeader.h"
+#include "ZORHwqServices.h"
+#include "ZORIVisProperties.h"
+#include "ZORMeasureDataForCmd.h"
+#include "ZORParameters.h"
+#include "ZORRecordingRender.h"
+#include "ZORScope.h"
+#include "ZORSiLaMeasureBetwCmd.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr char kThirteen[] = "pick vertex@0,0,0; pick vertex@3,4,12";
+constexpr char kFive[] = "pick vertex@0,0,0; pick vertex@3,4,0";
+constexpr char kTwelve[] = "pick vertex@3,4,0; pick vertex@3,4,12";
+
+class BetweenLifeCycle : public BetweenTest {
+ protected:
+  BetweenLifeCycle() { AddPoints({{0, 0, 0}, {3, 4, 12}, {3, 4, 0}}); }
+
+  void StartWith(ZORMeasureDataForCmd data) {
+    ZORUserInput::Perform([&] { KEL_GetHeader("ZORSiLaMeasureBetwCmd")->StartCommand(&data); });
+  }
+  void Keep(const std::string& picks) { Play("start between; check KeepState;" + picks + "; ok"); }
+};
+
+TEST_F(BetweenLifeCycle, MeasuresTwoVertices) {
+  Play("start between");
+  const std::string firstPrompt = Frame().GetPrompt();
+  Play("pick vertex@0,0,0");
+  EXPECT_NE(Frame().GetPrompt(), firstPrompt);
+  EXPECT_EQ(Frame().GetCursor().type, ZORMeasCursorType::Target);
+  Play("pick vertex@3,4,12");
+
+  EXPECT_EQ(Frame().GetPrompt(), firstPrompt);
+  EXPECT_EQ(Shown("MinDistValue"), "13mm");
+  EXPECT_EQ(Shown("Angle"), "");
+  EXPECT_THAT(DimensionNamesOf(LastMeasure()), ElementsAre("Distance between"));
+  EXPECT_EQ(LastMeasure()->GetDimension(0)->GetType(), ZORKelDimensionType::Distance);
+  EXPECT_TRUE(IsNear(LastMeasure()->GetDimension(0)->GetPoint3(), {3, 4, 12}));
+}
+
+TEST_F(BetweenLifeCycle, KeepAndTheLastButtonDecideWhatStays) {
+  const struct {
+    const char* keep;
+    const char* end;
+    std::vector<double> during;
+    std::vector<double> after;
+  } cases[] = {{"uncheck", "ok", {12}, {}},
+               {"check", "cancel", {13, 5, 12}, {}},
+               {"check", "escape", {13, 5, 12}, {}},
+               {"check", "ok", {13, 5, 12}, {13, 5, 12}}};
+  for (const auto& [keep, end, during, after] : cases) {
+    SCOPED_TRACE(std::string(keep) + " " + end);
+    Play(std::string("start between;") + keep + " KeepState");
+    for (const char* picks : {kThirteen, kFive, kTwelve}) Play(picks);
+    EXPECT_THAT(Values(), AreNear(during));
+    Play(end);
+    EXPECT_THAT(Values(), AreNear(after));
+    EXPECT_THAT(ZORDlgDialog::GetOpenDialogs(), IsEmpty());
+    EXPECT_THAT(ZOR3DManipulator::GetAll(), IsEmpty());
+    EXPECT_EQ(MeasureCmdCount.count, 0);
+    EXPECT_EQ(Frame().GetCursor(), ZORCursor());
+  }
+  Play("undo");
+  EXPECT_THAT(Values(), IsEmpty());
+  Play("redo");
+  EXPECT_THAT(Values(), AreNear({13, 5, 12}));
+}
+
+TEST_F(BetweenLifeCycle, ACarriedOverMeasureStaysAtOkAndGoesAtCancel) {
+  Keep(kThirteen);
+  const ZORListValZORISpecObject_var carried = {LastMeasure()};
+  StartWith(ZORMeasureDataForCmd(carried));
+  Play(std::string("uncheck KeepState;") + kFive + "; ok");
+  EXPECT_THAT(Values(), AreNear({13}));
+
+  StartWith(ZORMeasureDataForCmd(carried));
+  Play("ok");
+  EXPECT_THAT(Values(), AreNear({13}));
+
+  StartWith(ZORMeasureDataForCmd(carried));
+  Play("cancel");
+  EXPECT_THAT(Values(), IsEmpty());
+}
+
+TEST_F(BetweenLifeCycle, ARefusedStartLeavesNothingBehind) {
+  const ZORDocument_var analysis = ZORDocument::New(kAnalysisDocumentType);
+  analysis->SetRoot(analysis->CreateFeature("ASMPRODUCT", "Root"));
+  workspace.Show(analysis);
+  EXPECT_THROW(Play("start between"), Refusal);
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureBetweenInZORAnalysis"));
+
+  workspace.Show(model.Document());
+  Editor().ShowVisibleSpace(false);
+  EXPECT_THROW(Play("start between"), Refusal);
+  EXPECT_THAT(ZORDlgDialog::GetOpenDialogs(), IsEmpty());
+  EXPECT_EQ(MeasureCmdCount.count, 0);
+  EXPECT_EQ(Frame().GetCursor(), ZORCursor());
+}
+
+TEST_F(BetweenLifeCycle, OnlyASelectionOfTwoIsMeasuredAtTheStart) {
+  Play("pick vertex@3,4,0; start between");
+  Play(kThirteen);
+  EXPECT_THAT(Values(), AreNear({13}));
+  Play("cancel; pick vertex@0,0,0; ctrl-pick vertex@3,4,0; start between");
+  EXPECT_THAT(Values(), AreNear({5}));
+}
+
+TEST_F(BetweenLifeCycle, UndoAndRedoGoPickByPick) {
+  Play(std::string("start between; check KeepState;") + kThirteen + "; undo");
+  EXPECT_THAT(Values(), IsEmpty());
+  EXPECT_EQ(Shown("MinDistValue"), "");
+  Play("redo");
+  EXPECT_EQ(Shown("MinDistValue"), "13mm");
+
+  // Back to before the second pick of the first measure, whose reference holds again.
+  Play("pick vertex@3,4,0; undo; undo; pick vertex@3,4,0");
+  EXPECT_THAT(Values(), AreNear({5}));
+  Play("undo; undo");
+  EXPECT_THROW(Play("undo"), Refusal);
+  Play("redo; redo; ok");
+  EXPECT_THAT(Values(), AreNear({5}));
+}
+
+TEST_F(BetweenLifeCycle, AReplacedMeasureThatUndoBroughtBackIsNotKept) {
+  Play(std::string("start between;") + kThirteen + ";" + kFive + "; undo");
+  EXPECT_THAT(Values(), AreNear({13}));
+  Play("ok");
+  EXPECT_THAT(Values(), IsEmpty());
+}
+
+TEST_F(BetweenLifeCycle, EditingShowsTheStoredValuesAndMeasuresInPlace) {
+  Keep(kThirteen);
+  const ZORISiMeasure_var measure = LastMeasure();
+  workspace.SetHidden(measure, true);
+  Play("edit 1");
+  EXPECT_EQ(Shown("MinDistValue"), "13mm");
+  EXPECT_EQ(GetShowAttribute(measure), ZORShowAttribute::Shown);
+  Play(std::string(kFive) + "; cancel");
+  EXPECT_THAT(Values(), AreNear({13}));
+
+  Play(std::string("edit 1;") + kTwelve + "; undo; redo; ok");
+  EXPECT_THAT(Measures(), ElementsAre(measure));
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.012, 1e-12);
+  EXPECT_EQ(GetShowAttribute(measure), ZORShowAttribute::Hidden);
+  EXPECT_EQ(measure->GetDimension(0)->GetOwnerCommand(), nullptr);
+}
+
+TEST_F(BetweenLifeCycle, EditingABrokenMeasureAsksOnlyForWhatIsGone) {
+  Keep(kThirteen);
+  workspace.Delete({model.Root().FindProduct("P1.1")});
+  ASSERT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::Failed);
+  Play("edit 1; pick vertex@3,4,0; ok");
+  EXPECT_THAT(Values(), AreNear({5}));
+
+  Play("undo; undo");
+  workspace.Delete({model.Root().FindProduct("P0.1")});
+  Play("edit 1; pick vertex@3,4,0; ok");
+  EXPECT_THAT(Values(), AreNear({12}));
+  EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::UpToDate);
+}
+
+TEST_F(BetweenLifeCycle, ResultsFollowTheOtherAxisSystem) {
+  const auto axis = AddAxisSystem({{1, 0, 0}, ZORMathJ, -ZORMathI, ZORMathK});
+  Play("start between; check KeepState");
+  Customise("check ComponentsPanel; check ReferencePointPanel; check TargetPointPanel");
+  Play(kThirteen);
+  ChooseAxisSystem(*axis);
+  EXPECT_EQ(Shown("MinDistRefPt"), "0mm 1mm 0mm");
+  EXPECT_EQ(Shown("MinDistTargetPt"), "4mm -2mm 12mm");
+  EXPECT_EQ(Shown("MinDistComponents"), "4mm -3mm 12mm");
+  Play("uncheck OtherAxisCheckBut");
+  EXPECT_EQ(Shown("MinDistTargetPt"), "3mm 4mm 12mm");
+  Play("check OtherAxisCheckBut; ok");
+  ASSERT_EQ(Measures().size(), 1U);
+  EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "Pt2"), {0.004, -0.002, 0.012}));
+
+  // The edited measure brings its axis system along.
+  Play(std::string("edit 1;") + kFive);
+  EXPECT_EQ(Shown("MinDistTargetPt"), "4mm -2mm 0mm");
+  Play("uncheck OtherAxisCheckBut; ok");
+  EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "Pt2"), {0.003, 0.004, 0}));
+}
+
+TEST_F(BetweenLifeCycle, AnAxisChangeKeepsTheStoredExtentsAndPicks) {
+  Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  const auto axis = AddAxisSystem({.origin = {1, 0, 0}});
+  Play("start between; check KeepState");
+  ChooseTypes(Type::AnyGeometryInfinite, Type::PointOnGeometry);
+  Play("pick edge@105,0,0; pick vertex@3,4,0");
+  ChooseTypes(Type::AnyGeometryInfinite, Type::AnyGeometry);
+  Play("pick edge@105,0,0; pick vertex@3,4,0");
+  ChooseTypes(Type::Edgelimits, Type::AnyGeometry);
+  Play("pick edge@109,0,0; pick vertex@0,0,0");
+  ChooseTypes(Type::AnyGeometry, Type::AnyGeometry);
+  Play("ok");
+  for (const char* edit : {"edit 2", "edit 3"}) {
+    Play(edit);
+    ChooseAxisSystem(*axis);
+    Play("ok");
+  }
+  EXPECT_THAT(Values(), AreNear({4, 4, 110}));
+  EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "Pt1"), {0.109, 0, 0}));
+}
+
+TEST_F(BetweenLifeCycle, ARefusedResultLeavesTheKeptMeasuresAlone) {
+  Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  Play(std::string("start between; check KeepState;") + kThirteen);
+  Play("choose ModeOfCalcCombo 1");
+  Customise("check MaximumDistance");
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+  EXPECT_THAT(Values(), IsEmpty());
+
+  Customise("check MinimumDistanceCurveLengthAngle");
+  Play(kFive);
+  Play("choose ModeOfCalcCombo 0; pick vertex@0,0,0; pick edge@105,0,0");
+  Play("choose ModeOfCalcCombo 2; pick vertex@0,0,0; pick edge@105,0,0");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~100mm"));
+  Play("undo; uncheck KeepState; ok");
+  EXPECT_THAT(Values(), AreNear({5, 100}));
+}
+
+TEST_F(BetweenLifeCycle, AnotherKindOfDistanceRecomputesTheLastPair) {
+  Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  Play("start between; check MeasBtwnChainPushButton; pick edge@105,0,0; pick vertex@0,0,0");
+  const ZORISiMeasure_var measure = LastMeasure();
+  Customise("check MaximumDistance");
+  EXPECT_THAT(Measures(), ElementsAre(measure));
+  EXPECT_EQ(Shown("MaxDistValue"), "110mm");
+}
+
+TEST_F(BetweenLifeCycle, DraggingTheArcAcrossItsVertexGivesTheReflexAngle) {
+  Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  Add(shapes::Segment({100, 0, 5}, {100, 10, 5}));
+  Play("start between; check KeepState");
+  Customise("check Angle3D");
+  Play("pick edge@108,0,0; pick edge@100,8,5");
+  ASSERT_THAT(DimensionNamesOf(LastMeasure()), ElementsAre("Distance between", "Angle Between"));
+  const ZORISiDimension_var angle = LastMeasure()->GetDimension(1);
+  EXPECT_EQ(LastMeasure()->GetDimension(0)->GetType(), ZORKelDimensionType::DistanceWithAngle);
+  EXPECT_FALSE(LastMeasure()->GetDimension(0)->GetShowValue2());
+  EXPECT_EQ(Shown("Angle"), "90deg");
+  ASSERT_EQ(ZOR3DManipulator::GetAll().size(), 4U);
+
+  Play("undo; redo");
+  // Near the arc's end, clear of the label.
+  const ZORMathPoint grip =
+      angle->GetAnglePoint() + ZORMathVector(1, 4, 0).Normalized() * angle->GetOffset3().Norm();
+  ASSERT_TRUE(ZORUserInput::BeginDrag(Viewer().GetPixelFromModel(grip)));
+  ZORUserInput::DragTo(Viewer().GetPixelFromModel(grip - angle->GetOffset3() * 2));
+  ZORUserInput::EndDrag();
+  EXPECT_NEAR(angle->GetValue(), 270, 1e-6);
+  EXPECT_EQ(Shown("Angle"), "270deg");
+
+  Customise("check SmallestAngle");
+  EXPECT_EQ(Shown("Angle"), "90deg");
+  EXPECT_NEAR(ParameterOf(LastMeasure(), "Angle"), ZORPI / 2, 1e-9);
+}
+
+TEST_F(BetweenLifeCycle, TheRestrictedStyleNeitherDragsNorKeeps) {
+  Play("");
+  StartWith(ZORMeasureDataForCmd(ZORMeasureDataForCmd::kRestrictedStyle));
+  Play(kThirteen);
+  EXPECT_THAT(Values(), AreNear({13}));
+  EXPECT_THAT(ZOR3DManipulator::GetAll(), IsEmpty());
+  Play("ok");
+  EXPECT_THAT(Values(), IsEmpty());
+}
+
+TEST_F(BetweenLifeCycle, TheParameterEditorGetsTheLastValue) {
+  Play("");
+  const ZORIRhuParmFactory_var factory =
+      ZORSiMuFindMeasureContainers(model.Document(), "contmeasure", true);
+  const auto depth =
+      factory->CreateDimension(ZORParmDictionary::FindMagnitude("LENGTH"), "Depth", 0);
+  ZORHwqServices::SetMeasureCmdFromParamEditor(true);
+  const ScopeExit leave([] { ZORHwqServices::SetMeasureCmdFromParamEditor(false); });
+  ZORHwqServices::SetLengthMeasureParm(depth);
+  Play(std::string("start between;") + kThirteen + ";" + kFive +
+       "; check MeasBtwnInvertButton; ok");
+  EXPECT_THAT(Values(), AreNear({5}));
+  EXPECT_NEAR(depth->Value(), -0.005, 1e-12);
+}
+
+TEST_F(BetweenLifeCycle, TheMarkerModeHidesThePanelAndKeepsTheMeasure) {
+  Play("");
+  ZORCommandHeader header("Markers", "ZORSiLaMeasureBetwCmd", "Qj_GEOMGEOM");
+  ZORUserInput::Perform([&] { header.StartCommand(); });
+  EXPECT_THAT(ZORDlgDialog::GetOpenDialogs(), IsEmpty());
+  const auto markerTexts = [&] {
+    ZORRecordingRender render;
+    render.BeginView(Viewer().GetMain3DViewpoint(), Viewer().GetViewport());
+    Query<ZORNavigation3DViewer>(&Viewer())->Get3DPicking().GetRep()->DrawShading(render);
+    return render.GetTextLines();
+  };
+  Play(kThirteen);
+  EXPECT_THAT(markerTexts(), ElementsAre("10*mm\n", "1", "13mm"));
+  Play("pick vertex@0,0,0");
+  EXPECT_THAT(markerTexts(), ElementsAre("10*mm\n", "2", "13mm"));
+  Play("escape");
+  EXPECT_THAT(Values(), AreNear({13}));
+  EXPECT_EQ(Query<ZORNavigation3DViewer>(&Viewer())->Get3DPicking().GetRep(), nullptr);
+}
+
+TEST_F(BetweenLifeCycle, ClosingTheDocumentEndsTheCommand) {
+  const ZORFrmEditor_var editor = ZORFrmEditor::Open(model.Document());
+  std::size_t objects = 0;
+  // The first round makes what the host keeps for good.
+  for (int round = 0; round < 2; ++round) {
+    objects = ZORBaseUnknown::LiveCount();
+    ZORModelBuilder other;
+    other.AddSolid("Box", shapes::Box({}, {10, 20, 30}));
+    const ZORFrmEditor_var closing = ZORFrmEditor::Open(other.Document());
+    ZORUserInput::Perform([] { KEL_GetHeader("ZORSiLaMeasureBetwCmd")->StartCommand(); });
+    ZORUserInput::Click(*other.Face({5, 10, 0}));
+    ZORUserInput::Click(*other.Face({5, 10, 30}));
+    ZORUserInput::Hover(*other.Edge({5, 0, 0}));
+    ASSERT_EQ(Shown("MinDistValue"), "30mm");
+  }
+  EXPECT_EQ(ZORBaseUnknown::LiveCount(), objects);
+  EXPECT_THAT(ZORDlgDialog::GetOpenDialogs(), IsEmpty());
+  EXPECT_EQ(ZORFrmEditor::GetCurrentEditor(), editor.Get());
+}
+
+}  // namespace
