@@ -15,7 +15,7 @@
 
 namespace {
 
-int inputDepth = 0;
+bool inInput = false;
 ZORWeak<ZOR3DManipulator> dragged;
 
 // Where the cursor is, and what lies under it: the best match first.
@@ -147,12 +147,17 @@ void ClickMouse(const Place& place, ZORModifier modifier) {
 }  // namespace
 
 void ZORUserInput::Perform(const std::function<void()>& action) {
-  if (inputDepth > 0) return action();
-  const ScopeExit rest(ComeToRest);
-  const ScopedValue depth(inputDepth, 1);
-  action();
-  // What the action changed in a panel may let a transition fire that waits for no agent.
-  if (const auto command = ListeningCommand()) command->Evaluate();
+  if (inInput) return action();
+  try {
+    const ScopedValue performing(inInput, true);
+    action();
+    // What the action changed in a panel may let a transition fire that waits for no agent.
+    if (const auto command = ListeningCommand()) command->Evaluate();
+  } catch (...) {
+    ComeToRest();
+    throw;
+  }
+  ComeToRest();
 }
 
 void ZORUserInput::HoverAt(const ZORMathPoint2D& pixel) { MoveMouse(pixel); }
