@@ -47,6 +47,15 @@ void ZORMeasureCommand::PrepareDocument() const {
   }
 }
 
+void ZORMeasureCommand::AddFeedback(ZORDialogState* state, ZORDialogAgent* agent,
+                                    std::function<void()> show) {
+  const auto neverFires = [show = std::move(show)] {
+    show();
+    return false;
+  };
+  AddTransition(state, state, AndCondition(IsLastModifiedAgentCondition(agent), neverFires));
+}
+
 void ZORMeasureCommand::Own(const ZORISiDimension_var& dimension) {
   if (!dimension) return;
   dimension->SetOwnerCommand(static_cast<ZORIDimensionOwner*>(this));

@@ -27,6 +27,7 @@
 #include "ZORMeasureOperations_Sketcher.h"
 #include "ZORMeasureRepPath_3DCylinder.h"
 #include "ZORSiLaMeasureBetwCmd.h"
+#include "ZORSiLaMeasureEdgeCmd.h"
 
 // Each row: the form of the creator's name, class, interface, kind, base of the metaobject, and the
 // late types with the primary one first (or the name of an array of them).
@@ -81,7 +82,7 @@
   /* ROW(ZORSiLaMeasure2DCmd) */ \
   /* ROW(ZORSiLaMeasureArcsCmd) */ \
   ROW(ZORSiLaMeasureBetwCmd) \
-  /* ROW(ZORSiLaMeasureEdgeCmd) */
+  ROW(ZORSiLaMeasureEdgeCmd)
 
 // clang-format on
 

@@ -1,7 +1,5 @@
 // The states, agents and transitions of the between command.
 
-#include <utility>
-
 #include "MeasureTrace.h"
 #include "ZORSiLaMeasureBetwCmd.h"
 
@@ -92,15 +90,6 @@ void ZORSiLaMeasureBetwCmd::AddSecondStateTransitions(Side& side) {
                 SecondPickAction(side));
   AddFeedback(side.secondState, side.secondAgent,
               [this, &side] { SecondElementPreselected(side); });
-}
-
-void ZORSiLaMeasureBetwCmd::AddFeedback(ZORDialogState* state, ZORDialogAgent* agent,
-                                        std::function<void()> show) {
-  const auto neverFires = [show = std::move(show)] {
-    show();
-    return false;
-  };
-  AddTransition(state, state, AndCondition(IsLastModifiedAgentCondition(agent), neverFires));
 }
 
 ZORStateCondition ZORSiLaMeasureBetwCmd::Awaits(const Side& side, ZORMeasInputType type) const {

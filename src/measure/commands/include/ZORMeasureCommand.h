@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,6 +42,9 @@ class ZORMeasureCommand : public ZORStateCommand, public ZORIDimensionOwner {
   bool Has3DViewer() const { return Query<ZOR3DViewer>(viewer_) != nullptr; }
   // Loads what the document needs to hold measures.
   void PrepareDocument() const;
+
+  // Calls `show` whenever the agent gets a value in that state, by hovering too. Nothing fires.
+  void AddFeedback(ZORDialogState* state, ZORDialogAgent* agent, std::function<void()> show);
 
   // The dimension's visualisation calls this command from now on. Empty handles are ignored.
   void Own(const ZORISiDimension_var& dimension);

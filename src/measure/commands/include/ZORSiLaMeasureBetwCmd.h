@@ -109,7 +109,6 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   void AddFirstStateTransitions(Side& side);
   void AddArcCentreTransitions(Side& side);
   void AddSecondStateTransitions(Side& side);
-  void AddFeedback(ZORDialogState* state, ZORDialogAgent* agent, std::function<void()> show);
   ZORStateCondition Awaits(const Side& side, ZORMeasInputType type) const;
   void ResetAgents();
 
