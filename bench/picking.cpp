@@ -33,7 +33,7 @@ void Hover(benchmark::State& state, bool wholeField) {
   const auto instances = static_cast<int>(state.range(0));
   const ZORModelBuilder model = MakeField(instances);
   const ZORViewer_var viewer = MakeRef<ZORNavigation3DViewer>();
-  viewer->AddRep(model.Document()->GetSceneRep());
+  viewer->AddRep(&model.Document()->GetSceneRep());
   ZOR3DViewpoint& camera = viewer->GetMain3DViewpoint();
   camera.SetDirections({-1, -1, -2}, {-1, -1, 1});
   viewer->Reframe();

@@ -51,6 +51,7 @@ ZORRep_var ZORAxisSystem::BuildRep() {
   const ZORMathAxis axis = GetDefinition();
   const std::array directions{axis.first, axis.second, axis.third};
   const auto bag = MakeRef<ZOR3DBagRep>();
+  bag->SetDetail(true);
   for (std::size_t i = 0; i < directions.size(); ++i) {
     const auto arrow =
         MakeRef<ZOR3DFixedArrowGP>(axis.origin, directions[i], kArrowLength, kArrowHead);

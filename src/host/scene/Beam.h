@@ -34,7 +34,7 @@ struct Beam {
     double v = 0;
   };
 
-  double RadiusAt(double depth) const { return radius + spread * depth; }
+  double RadiusAt(double depth) const { return spread == 0 ? radius : radius + spread * depth; }
   // The beam in the frame that `matrix` places.
   Beam Into(const ZORMathTransformation& matrix) const;
 

@@ -1,9 +1,7 @@
 #include "Picking.h"
 
 #include <algorithm>
-#include <tuple>
-
-#include "Beam.h"
+#include <utility>
 
 namespace {
 
@@ -16,7 +14,6 @@ constexpr double kSlantAllowance = 8;
 struct Hit {
   std::vector<ZORRep*> reps;
   int subElement = 0;
-  ZORMeshKind kind = ZORMeshKind::Triangles;
   Beam::Approach approach;
   ZORMathVector normal;
 };
@@ -31,41 +28,36 @@ ZORMathVector NormalAt(const ZORMesh& mesh, std::size_t triangle, const Beam::Cr
          normals[mesh.GetIndex(triangle, 1)] * at.u + normals[mesh.GetIndex(triangle, 2)] * at.v;
 }
 
-// Follows a beam through the scene, front to back, as far as something can still be seen.
+// Follows a beam through the scene, front to back and up to a depth, looking at one kind of mesh.
 class Cast {
  public:
-  Cast(const ZORRep& scene, const Beam& beam, bool seeThrough)
-      : sceneBeam_(beam), seeThrough_(seeThrough) {
+  Cast(const ZORRep& scene, const Beam& beam, ZORMeshKind kind, double limit = kNever)
+      : kind_(kind), limit_(limit) {
     VisitChildren(scene, beam);
   }
 
-  // The nearest face.
-  std::optional<Hit> face;
-  // The nearest element of each mesh of points or segments; faces may hide some.
-  std::vector<Hit> wires;
+  // The nearest triangle; or, of each mesh of points or segments, the element nearest to the axis.
+  std::vector<Hit> hits;
 
  private:
-  double FaceDepth() const { return face ? face->approach.depth : kNever; }
-
-  double Limit() const {
-    if (!face || seeThrough_) return kNever;
-    return FaceDepth() + kSlantAllowance * sceneBeam_.RadiusAt(FaceDepth());
+  template <class Visitor>
+  void Search(const ZORBoxTree& tree, const Beam& beam, const Visitor& visitor) {
+    tree.Search([&](const ZORMathBox& box) { return beam.Enter(box); }, [&] { return limit_; },
+                visitor);
   }
 
   void VisitChildren(const ZORRep& bag, const Beam& beam) {
-    bag.GetChildTree().Search([&](const ZORMathBox& box) { return beam.Enter(box); },
-                              [&] { return Limit(); },
-                              [&](std::uint32_t child) { Visit(*bag.GetChildren()[child], beam); });
+    Search(bag.GetChildTree(), beam, [&](std::uint32_t i) { Visit(*bag.GetChildren()[i], beam); });
   }
 
   void Visit(ZORRep& rep, const Beam& beam) {
-    if (!CanBePicked(rep) || beam.Enter(rep.GetBox()) >= Limit()) return;
+    if (!CanBePicked(rep) || (rep.IsBag() && beam.Enter(rep.GetBox()) >= limit_)) return;
     reps_.push_back(&rep);
     if (rep.IsBag()) VisitChildren(rep, rep.GetMatrix() ? beam.Into(*rep.GetMatrix()) : beam);
     for (int i = 0; i < rep.GetSubElementCount(); ++i) {
       const ZORMeshRef mesh = rep.GetMesh(i);
-      if (!mesh) continue;
-      if (mesh->GetKind() == ZORMeshKind::Triangles)
+      if (!mesh || mesh->GetKind() != kind_) continue;
+      if (kind_ == ZORMeshKind::Triangles)
         VisitTriangles(*mesh, i, beam);
       else
         VisitWire(*mesh, i, beam);
@@ -74,41 +66,28 @@ class Cast {
   }
 
   void VisitTriangles(const ZORMesh& mesh, int subElement, const Beam& beam) {
-    const Beam axis{beam.origin, beam.direction, 0, 0, beam.start};
-    const auto test = [&](std::uint32_t i) {
-      const auto at = axis.Pierce(mesh.GetCorner(i, 0), mesh.GetCorner(i, 1), mesh.GetCorner(i, 2));
-      if (!at || at->depth >= FaceDepth()) return;
-      const Beam::Approach approach{axis.origin + axis.direction * at->depth, at->depth};
-      face = Hit{reps_, subElement, mesh.GetKind(), approach, NormalAt(mesh, i, *at)};
-    };
-    mesh.GetTree().Search([&](const ZORMathBox& box) { return axis.Enter(box); },
-                          [&] { return FaceDepth(); }, test);
+    Search(mesh.GetTree(), beam, [&](std::uint32_t i) {
+      const auto at = beam.Pierce(mesh.GetCorner(i, 0), mesh.GetCorner(i, 1), mesh.GetCorner(i, 2));
+      if (!at || at->depth >= limit_) return;
+      limit_ = at->depth;
+      const Beam::Approach approach{beam.origin + beam.direction * at->depth, at->depth};
+      hits = {{reps_, subElement, approach, NormalAt(mesh, i, *at)}};
+    });
   }
 
   void VisitWire(const ZORMesh& mesh, int subElement, const Beam& beam) {
     std::optional<Beam::Approach> best;
-    const auto test = [&](std::uint32_t i) {
+    Search(mesh.GetTree(), beam, [&](std::uint32_t i) {
       const auto at = beam.Pass(mesh.GetCorner(i, 0), mesh.GetCorner(i, mesh.GetCornerCount() - 1));
-      if (at && at->depth < Limit() && (!best || at->miss < best->miss)) best = at;
-    };
-    mesh.GetTree().Search([&](const ZORMathBox& box) { return beam.Enter(box); },
-                          [&] { return Limit(); }, test);
-    if (best) wires.push_back({reps_, subElement, mesh.GetKind(), *best, -beam.direction});
+      if (at && at->depth < limit_ && (!best || at->miss < best->miss)) best = at;
+    });
+    if (best) hits.push_back({reps_, subElement, *best, -beam.direction});
   }
 
-  Beam sceneBeam_;
-  bool seeThrough_;
+  ZORMeshKind kind_;
+  double limit_;
   std::vector<ZORRep*> reps_;
 };
-
-Beam BeamThrough(const PickQuery& query, const ZORMathPoint2D& pixel, double reach) {
-  const ZOR3DViewpoint& camera = query.viewpoint;
-  const ZORRay ray = camera.ComputeRayFromPixel(pixel, query.viewport);
-  const double radius = reach * camera.GetPixelSize(camera.GetTarget(), query.viewport);
-  if (camera.GetProjectionType() == ZORProjectionType::Parallel)
-    return {ray.origin, ray.direction, radius};
-  return {ray.origin, ray.direction, 0, radius / camera.GetFocusDistance(), 0};
-}
 
 ZORPickPath ToPickPath(const Hit& hit) {
   ZORRepPath path;
@@ -118,30 +97,48 @@ ZORPickPath ToPickPath(const Hit& hit) {
   return {std::move(path), matrix * hit.approach.point, (matrix * hit.normal).Normalized()};
 }
 
-bool IsSeen(const ZORRep& scene, const PickQuery& query, const ZORMathPoint& point) {
-  const ZOR3DViewpoint& camera = query.viewpoint;
-  const Beam beam = BeamThrough(query, camera.ComputePixelFromModel(point, query.viewport), 0);
-  const std::optional<Hit> face = Cast(scene, beam, false).face;
-  const double allowance = kOnFacePixels * camera.GetPixelSize(point, query.viewport);
-  return !face || face->approach.depth + allowance >= (point - beam.origin).Dot(beam.direction);
+bool IsSeen(const ZORRep& scene, PickQuery query, const ZORMathPoint& point) {
+  query.pixel = query.viewpoint.ComputePixelFromModel(point, query.viewport);
+  const Beam beam = query.GetBeam(0);
+  const double allowance = kOnFacePixels * query.viewpoint.GetPixelSize(point, query.viewport);
+  const double depth = (point - beam.origin).Dot(beam.direction);
+  return Cast(scene, beam, ZORMeshKind::Triangles, depth - allowance).hits.empty();
+}
+
+// Appends the points or the lines that are seen, those nearest to the pointer first.
+void PickWires(const ZORRep& scene, const PickQuery& query, ZORMeshKind kind, double limit,
+               std::vector<ZORPickPath>& picks) {
+  if (picks.size() >= query.maxCount) return;
+  std::vector<Hit> hits = Cast(scene, query.GetBeam(query.reach), kind, limit).hits;
+  std::ranges::stable_sort(
+      hits, {}, [](const Hit& hit) { return std::pair(hit.approach.miss, hit.approach.depth); });
+  for (auto hit = hits.begin(); hit != hits.end() && picks.size() < query.maxCount; ++hit) {
+    ZORPickPath pick = ToPickPath(*hit);
+    if (query.seeThrough || IsSeen(scene, query, pick.GetGlobalIntersection()))
+      picks.push_back(std::move(pick));
+  }
 }
 
 }  // namespace
 
+Beam PickQuery::GetBeam(double pixels) const {
+  const ZORRay ray = viewpoint.ComputeRayFromPixel(pixel, viewport);
+  const double radius = pixels * viewpoint.GetPixelSize(viewpoint.GetTarget(), viewport);
+  if (viewpoint.GetProjectionType() == ZORProjectionType::Parallel)
+    return {ray.origin, ray.direction, radius};
+  return {ray.origin, ray.direction, 0, radius / viewpoint.GetFocusDistance(), 0};
+}
+
 std::vector<ZORPickPath> PickInScene(ZORRep& scene, const PickQuery& query) {
   std::vector<ZORPickPath> picks = PickScreenParts(scene, query);
-  if (picks.size() >= query.maxCount) return picks;
-
-  Cast cast(scene, BeamThrough(query, query.pixel, query.reach), query.seeThrough);
-  std::ranges::stable_sort(cast.wires, {}, [](const Hit& hit) {
-    return std::tuple(hit.kind, hit.approach.miss, hit.approach.depth);
-  });
-  for (const Hit& hit : cast.wires) {
-    ZORPickPath pick = ToPickPath(hit);
-    if (!query.seeThrough && !IsSeen(scene, query, pick.GetGlobalIntersection())) continue;
-    picks.push_back(std::move(pick));
-    if (picks.size() >= query.maxCount) return picks;
+  const std::vector<Hit> face = Cast(scene, query.GetBeam(0), ZORMeshKind::Triangles).hits;
+  double limit = kNever;
+  if (!face.empty() && !query.seeThrough) {
+    const double depth = face.front().approach.depth;
+    limit = depth + kSlantAllowance * query.GetBeam(query.reach).RadiusAt(depth);
   }
-  if (cast.face) picks.push_back(ToPickPath(*cast.face));
+  PickWires(scene, query, ZORMeshKind::Points, limit, picks);
+  PickWires(scene, query, ZORMeshKind::Segments, limit, picks);
+  if (!face.empty()) picks.push_back(ToPickPath(face.front()));
   return picks;
 }

@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "Beam.h"
 #include "ZORRepPath.h"
 #include "ZORViewpoint.h"
 
@@ -15,7 +16,11 @@ struct PickQuery {
   double reach = 0;
   // Points and lines behind faces count too.
   bool seeThrough = false;
+  // No more points and lines are looked for once there are this many picks.
   std::size_t maxCount = std::numeric_limits<std::size_t>::max();
+
+  // The line of sight through the pixel, with a radius of that many pixels.
+  Beam GetBeam(double pixels) const;
 };
 
 inline bool CanBePicked(const ZORRep& rep) {
@@ -26,5 +31,5 @@ inline bool CanBePicked(const ZORRep& rep) {
 // `scene`, which has no matrix.
 std::vector<ZORPickPath> PickInScene(ZORRep& scene, const PickQuery& query);
 
-// The parts sized on the screen that lie under the pixel, the one drawn last first.
+// The parts sized on the screen that lie under the pixel; of two, the one drawn later comes first.
 std::vector<ZORPickPath> PickScreenParts(ZORRep& scene, const PickQuery& query);

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <utility>
 
 #include "Beam.h"
 #include "Picking.h"
@@ -11,10 +13,8 @@ namespace {
 // Lets a rep draw itself, to find out whether what it draws covers the pixel.
 class CoverageRender : public ZORRender {
  public:
-  explicit CoverageRender(const PickQuery& query) : query_(query) {
+  explicit CoverageRender(const PickQuery& query) : query_(query), beam_(query.GetBeam(0)) {
     BeginView(query.viewpoint, query.viewport);
-    const ZORRay ray = query.viewpoint.ComputeRayFromPixel(query.pixel, query.viewport);
-    beam_ = {ray.origin, ray.direction};
   }
 
   std::optional<ZORMathPoint> hit;
@@ -58,22 +58,43 @@ class CoverageRender : public ZORRender {
   Beam beam_;
 };
 
-void PickBelow(const ZORRep& bag, const ZORRepPath& above, const PickQuery& query,
+// The children that may draw something screen-sized under the pixel, in their order.
+std::vector<std::uint32_t> Candidates(const ZORRep& bag, const ZORMathTransformation& matrix,
+                                      const PickQuery& query) {
+  const double pixelsPerMM = 1 / query.viewport.mmPerPixel;
+  const double reach = bag.GetScreenExtent().reach;
+  const Beam beam = query.GetBeam(query.reach + reach * pixelsPerMM).Into(matrix);
+  const Beam smallest = query.GetBeam(ZORRep::kSmallestDetailedSize * pixelsPerMM);
+  const auto cost = [&](const ZORMathBox& anchors) {
+    if (std::isinf(reach)) return 0.0;
+    const double depth = beam.Enter(anchors);
+    return smallest.RadiusAt(depth) <= bag.GetLargestDetailedSize() ? depth : kNever;
+  };
+  std::vector<std::uint32_t> children;
+  bag.GetChildAnchorTree().Search(
+      cost, [] { return kNever; },
+      [&](std::uint32_t child) {
+        if (cost(bag.GetChildren()[child]->GetScreenExtent().anchors) < kNever)
+          children.push_back(child);
+      });
+  std::ranges::sort(children);
+  return children;
+}
+
+void PickBelow(const ZORRep& bag, ZORRepPath& path, CoverageRender& render, const PickQuery& query,
                std::vector<ZORPickPath>& picks) {
-  for (const std::uint32_t index : bag.GetChildrenWithScreenParts()) {
+  const ZORRender::Scope scope(render, bag);
+  for (const std::uint32_t index : Candidates(bag, path.GetMatrix(), query)) {
     const ZORRep_var& rep = bag.GetChildren()[index];
-    if (!CanBePicked(*rep)) continue;
-    ZORRepPath path = above;
+    if (!CanBePicked(*rep) || (rep->IsDetail() && !render.ShowsDetail(*rep, bag))) continue;
     path.AddRep(rep);
-    if (rep->IsBag()) {
-      PickBelow(*rep, path, query, picks);
-      continue;
-    }
-    CoverageRender render(query);
-    const ZORRender::Scope scope(render, above.GetMatrix());
-    rep->DrawShading(render);
-    if (render.hit)
-      picks.emplace_back(std::move(path), *render.hit, -query.viewpoint.GetSightDirection());
+    if (rep->IsBag())
+      PickBelow(*rep, path, render, query, picks);
+    else
+      rep->DrawShading(render);
+    if (const std::optional<ZORMathPoint> hit = std::exchange(render.hit, std::nullopt))
+      picks.emplace_back(path, *hit, -query.viewpoint.GetSightDirection());
+    path.RemoveRep(rep);
   }
 }
 
@@ -81,7 +102,9 @@ void PickBelow(const ZORRep& bag, const ZORRepPath& above, const PickQuery& quer
 
 std::vector<ZORPickPath> PickScreenParts(ZORRep& scene, const PickQuery& query) {
   std::vector<ZORPickPath> picks;
-  PickBelow(scene, {}, query, picks);
+  ZORRepPath path;
+  CoverageRender render(query);
+  PickBelow(scene, path, render, query, picks);
   std::ranges::reverse(picks);
   return picks;
 }

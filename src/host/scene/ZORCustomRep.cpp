@@ -1,7 +1,5 @@
 #include "ZORCustomRep.h"
 
-#include <algorithm>
-
 #include "ZORRender.h"
 
 ZORGraphicPrimitive* ZORPrimitiveList::GetGP(int index) const {
@@ -17,9 +15,10 @@ void ZORPrimitiveList::Append(const ZORGraphicPrimitive_var& primitive,
   if (primitive) entries_.push_back({primitive, attributes});
 }
 
-bool ZORPrimitiveList::HasPrimitiveWithoutMesh() const {
-  return std::ranges::any_of(entries_,
-                             [](const Entry& entry) { return !entry.primitive->GetMesh(); });
+ZORScreenExtent ZORPrimitiveList::GetPrimitivesScreenExtent() const {
+  ZORScreenExtent extent;
+  for (const Entry& entry : entries_) extent.Add(entry.primitive->GetScreenExtent());
+  return extent;
 }
 
 void ZORPrimitiveList::DrawPrimitives(ZORRender& render) {

@@ -30,6 +30,10 @@ ZORMeshRef Tessellate(const ZORCylinderShape& shape) {
 
 }  // namespace
 
+ZORScreenExtent ZORGraphicPrimitive::GetScreenExtent() const {
+  return GetMesh() ? ZORScreenExtent() : ZORScreenExtent::Anywhere();
+}
+
 void ZORGraphicPrimitive::Draw(ZORRender& render) { render.DrawMesh(GetMesh()); }
 
 void ZORDynamicGP::Draw(ZORRender& render) {
@@ -45,6 +49,10 @@ ZOR3DFixedArrowGP::ZOR3DFixedArrowGP(const ZORMathPoint& origin, const ZORMathVe
       direction_(direction.Normalized()),
       length_(length),
       headLength_(headLength) {}
+
+ZORScreenExtent ZOR3DFixedArrowGP::GetScreenExtent() const {
+  return {{origin_, origin_}, std::abs(length_) + (1 + kHeadSpread) * std::abs(headLength_)};
+}
 
 void ZOR3DFixedArrowGP::Draw(ZORRender& render) {
   const double millimetre = render.GetMMFromModelRatio(origin_);

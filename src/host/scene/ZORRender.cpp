@@ -54,6 +54,11 @@ double ZORRender::GetMMFromModelRatio(const ZORMathPoint& point) const {
   return GetViewpoint().GetPixelSize(point, viewport_) / viewport_.mmPerPixel;
 }
 
+bool ZORRender::ShowsDetail(const ZORRep& detail, const ZORRep& bag) const {
+  const double millimetre = GetMMFromModelRatio(detail.GetScreenExtent().anchors.Centre());
+  return bag.GetDetailedSize() >= ZORRep::kSmallestDetailedSize * millimetre;
+}
+
 ZORDrawStyle ZORRender::GetStyle(bool onTop) const {
   const State& state = states_.back();
   ZORDrawStyle style;

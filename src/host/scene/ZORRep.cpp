@@ -6,12 +6,27 @@
 
 #include "ZORRender.h"
 
+namespace {
+
+const ZORBoxTree& CachedTree(std::optional<ZORBoxTree>& tree, const std::vector<ZORRep_var>& reps,
+                             ZORMathBox (*boxOf)(const ZORRep&)) {
+  if (tree) return *tree;
+  std::vector<ZORMathBox> boxes;
+  boxes.reserve(reps.size());
+  for (const ZORRep_var& rep : reps) boxes.push_back(boxOf(*rep));
+  return tree.emplace(boxes);
+}
+
+}  // namespace
+
 // What is worked out from the geometry below a rep. A bag has one only while all its children do.
 struct ZORRep::Extent {
   ZORMathBox box;
-  std::vector<std::uint32_t> childrenWithScreenParts;
+  ZORScreenExtent screen;
+  double detailedSize = 0;
+  double largestDetailedSize = 0;
   std::optional<ZORBoxTree> childTree;
-  bool hasScreenParts = false;
+  std::optional<ZORBoxTree> childAnchorTree;
 };
 
 ZORRep::ZORRep() = default;
@@ -20,36 +35,54 @@ ZORRep::~ZORRep() {
   for (const ZORRep_var& child : children_) child->ForgetBag(this);
 }
 
-ZORRep::Extent& ZORRep::GetExtent() const {
-  if (extent_) return *extent_;
-  auto extent = std::make_unique<Extent>();
+ZORRep::Extent ZORRep::ComputeExtent() const {
+  Extent extent;
   for (int i = 0; i < GetSubElementCount(); ++i)
-    if (const ZORMeshRef mesh = GetMesh(i)) extent->box.Add(mesh->GetBox());
-  for (std::uint32_t i = 0; i < children_.size(); ++i) {
-    extent->box.Add(children_[i]->GetBox());
-    if (children_[i]->HasScreenParts()) extent->childrenWithScreenParts.push_back(i);
+    if (const ZORMeshRef mesh = GetMesh(i)) extent.box.Add(mesh->GetBox());
+  for (const ZORRep_var& child : children_) extent.box.Add(child->GetBox());
+  extent.detailedSize = extent.box.Diagonal() > 0 ? extent.box.Diagonal() : ZORMathBox::kFar;
+
+  extent.screen = ComputeScreenExtent();
+  if (!extent.screen.IsEmpty()) extent.largestDetailedSize = ZORMathBox::kFar;
+  for (const ZORRep_var& child : children_) {
+    extent.screen.Add(child->GetScreenExtent());
+    const double size = child->IsDetail() ? extent.detailedSize : child->GetLargestDetailedSize();
+    extent.largestDetailedSize = std::max(extent.largestDetailedSize, size);
   }
-  if (matrix_) extent->box = extent->box.Transformed(*matrix_);
-  extent->hasScreenParts = IsScreenSized() || !extent->childrenWithScreenParts.empty();
-  extent_ = std::move(extent);
+
+  if (matrix_) {
+    extent.box = extent.box.Transformed(*matrix_);
+    extent.screen.anchors = extent.screen.anchors.Transformed(*matrix_);
+  }
+  return extent;
+}
+
+ZORRep::Extent& ZORRep::GetExtent() const {
+  if (!extent_) extent_ = std::make_unique<Extent>(ComputeExtent());
   return *extent_;
 }
 
 const ZORMathBox& ZORRep::GetBox() const { return GetExtent().box; }
 
-bool ZORRep::HasScreenParts() const { return GetExtent().hasScreenParts; }
+const ZORScreenExtent& ZORRep::GetScreenExtent() const { return GetExtent().screen; }
 
-std::span<const std::uint32_t> ZORRep::GetChildrenWithScreenParts() const {
-  return GetExtent().childrenWithScreenParts;
-}
+double ZORRep::GetDetailedSize() const { return GetExtent().detailedSize; }
+
+double ZORRep::GetLargestDetailedSize() const { return GetExtent().largestDetailedSize; }
 
 const ZORBoxTree& ZORRep::GetChildTree() const {
-  std::optional<ZORBoxTree>& tree = GetExtent().childTree;
-  if (tree) return *tree;
-  std::vector<ZORMathBox> boxes;
-  boxes.reserve(children_.size());
-  for (const ZORRep_var& child : children_) boxes.push_back(child->GetBox());
-  return tree.emplace(boxes);
+  return CachedTree(GetExtent().childTree, children_,
+                    [](const ZORRep& rep) { return rep.GetBox(); });
+}
+
+const ZORBoxTree& ZORRep::GetChildAnchorTree() const {
+  return CachedTree(GetExtent().childAnchorTree, children_,
+                    [](const ZORRep& rep) { return rep.GetScreenExtent().anchors; });
+}
+
+void ZORRep::SetDetail(bool detail) {
+  detail_ = detail;
+  GeometryChanged();
 }
 
 void ZORRep::GeometryChanged() {
@@ -115,6 +148,7 @@ void ZORRep::DrawShading(ZORRender& render) {
 void ZORRep::DrawContent(ZORRender& render) {
   for (int i = 0; i < GetSubElementCount(); ++i) render.DrawMesh(GetMesh(i));
   for (const ZORRep_var& child : children_) {
+    if (child->IsDetail() && !render.ShowsDetail(*child, *this)) continue;
     if (render.IsHighlighting())
       child->DrawPath(render);
     else

@@ -46,7 +46,7 @@ class ZORKelTextBackgroundRep : public ZOR3DRep {
   void DrawPath(ZORRender& /*render*/) override {}
 
  protected:
-  bool IsScreenSized() const override { return true; }
+  ZORScreenExtent ComputeScreenExtent() const override { return ZORScreenExtent::Anywhere(); }
   void DrawContent(ZORRender& render) override;
 
  private:

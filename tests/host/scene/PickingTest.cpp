@@ -5,6 +5,7 @@
 #include "MathChecks.h"
 #include "SceneFixture.h"
 #include "ZOR3DManipulator.h"
+#include "ZORRecordingRender.h"
 
 namespace {
 
@@ -85,6 +86,30 @@ TEST_F(PickingTest, FindsEachOfManyInstancesAlsoAfterOneHasMoved) {
   instances[0]->SetMatrix(Shift(-100, 0, 0));
   EXPECT_EQ(LeafAt({5, 5, 0}), nullptr);
   EXPECT_EQ(LeafAt({-95, 5, 0}), Cell(2));
+}
+
+TEST_F(PickingTest, ADetailIsDrawnAndPickedOnlyWhileItsBagIsLargeOnTheScreen) {
+  const auto arrow =
+      MakeRef<ZOR3DCustomRep>(MakeRef<ZOR3DFixedArrowGP>(ZORMathPoint(-30, 0, 0), ZORMathJ, 8, 2),
+                              ZORGraphicAttributeSet());
+  arrow->SetDetail(true);
+  const auto part = Placed(tile, Shift(0, 7, 0));
+  part->AddChild(arrow);
+  viewer->AddRep(part);
+  ZOR3DViewpoint& camera = viewer->GetMain3DViewpoint();
+  for (const auto type : {ZORProjectionType::Parallel, ZORProjectionType::Perspective}) {
+    // The tile's diagonal spans 37 mm of the screen, then 15.
+    for (const auto& [distance, shown] : {std::pair(40.0, true), std::pair(100.0, false)}) {
+      camera.SetProjectionType(type);
+      camera.SetFocusDistance(distance);
+      camera.SetOrigin({0, 0, distance});
+      viewer->SetMousePosition(viewer->GetPixelFromModel({-30, 7, 0}) + ZORMathVector2D{1, -25});
+      EXPECT_EQ(viewer->GetCurrentPickPath() != nullptr, shown);
+      ZORRecordingRender render;
+      viewer->Render(render);
+      EXPECT_EQ(render.faces.size(), shown ? 1U : 0U);
+    }
+  }
 }
 
 TEST_F(PickingTest, A2DPickNamesThePrimitiveAndKeepsTheBagMatrix) {

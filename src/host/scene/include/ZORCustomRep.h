@@ -15,7 +15,7 @@ class ZORPrimitiveList {
 
  protected:
   void Append(const ZORGraphicPrimitive_var& primitive, const ZORGraphicAttributeSet& attributes);
-  bool HasPrimitiveWithoutMesh() const;
+  ZORScreenExtent GetPrimitivesScreenExtent() const;
   void DrawPrimitives(ZORRender& render);
 
  private:
@@ -48,7 +48,7 @@ class ZORCustomRep : public Base, public ZORPrimitiveList {
   }
 
  protected:
-  bool IsScreenSized() const override { return HasPrimitiveWithoutMesh(); }
+  ZORScreenExtent ComputeScreenExtent() const override { return GetPrimitivesScreenExtent(); }
   void DrawContent(ZORRender& render) override { DrawPrimitives(render); }
 };
 

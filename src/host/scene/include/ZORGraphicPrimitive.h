@@ -5,6 +5,7 @@
 #include "ZORBaseUnknown.h"
 #include "ZORGraphicAttributeSet.h"
 #include "ZORMesh.h"
+#include "ZORScreenExtent.h"
 
 class ZOR3DViewpoint;
 class ZORRender;
@@ -16,6 +17,8 @@ class ZORGraphicPrimitive : public virtual ZORBaseUnknown {
 
   // Null when the shape can change from one frame to the next.
   virtual ZORMeshRef GetMesh() const { return nullptr; }
+  // Empty for a primitive with a mesh; any other may appear anywhere unless it says otherwise.
+  virtual ZORScreenExtent GetScreenExtent() const;
   virtual void Draw(ZORRender& render);
 };
 using ZORGraphicPrimitive_var = ZORVar<ZORGraphicPrimitive>;
@@ -59,6 +62,7 @@ class ZOR3DFixedArrowGP : public ZORGraphicPrimitive {
   const ZORMathPoint& GetOrigin() const { return origin_; }
   // A unit vector.
   const ZORMathVector& GetDirection() const { return direction_; }
+  ZORScreenExtent GetScreenExtent() const override;
   void Draw(ZORRender& render) override;
 
  private:

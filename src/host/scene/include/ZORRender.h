@@ -71,6 +71,9 @@ class ZORRender {
   // The length in the current frame that covers one screen millimetre at the point.
   double GetMMFromModelRatio(const ZORMathPoint& point) const;
 
+  // Whether the bag, whose frame is the current one, is large enough for that child of it.
+  bool ShowsDetail(const ZORRep& detail, const ZORRep& bag) const;
+
   void DrawMesh(const ZORMeshRef& mesh);
   void DrawMarker(const ZORMathPoint& point, ZORSymbolType symbol);
   void DrawLines(std::span<const ZORMathPoint> points, ZORLineKind kind);

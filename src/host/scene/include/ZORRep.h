@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "ZORBaseUnknown.h"
@@ -10,6 +9,7 @@
 #include "ZORMathBox.h"
 #include "ZORMathTransformation.h"
 #include "ZORMesh.h"
+#include "ZORScreenExtent.h"
 
 class ZORRender;
 class ZORRep;
@@ -47,10 +47,20 @@ class ZORRep : public ZORI3DGeoVisu {
   // The tree over the children's boxes, before this rep's matrix; item i is child i. Built on
   // first use and kept until something below changes.
   const ZORBoxTree& GetChildTree() const;
-  // True when something at or below this rep is sized on the screen, and so lies in no box.
-  bool HasScreenParts() const;
-  // The positions of the children that have screen parts.
-  std::span<const std::uint32_t> GetChildrenWithScreenParts() const;
+  // The same two for what is sized on the screen, and so lies in no box.
+  const ZORScreenExtent& GetScreenExtent() const;
+  const ZORBoxTree& GetChildAnchorTree() const;
+
+  // A detail, such as a part's axis system, is neither drawn nor picked while the meshes of the bag
+  // that holds it span less than this on the screen, in millimetres.
+  static constexpr double kSmallestDetailedSize = 20;
+  bool IsDetail() const { return detail_; }
+  void SetDetail(bool detail);
+  // The size that decides for this bag's details; infinite when it has no meshes.
+  double GetDetailedSize() const;
+  // The greatest such size that decides for anything screen-sized at or below this rep; infinite
+  // when some of it is no detail.
+  double GetLargestDetailedSize() const;
 
   const ZORGraphicAttributeSet& GetGraphicAttributeSet() const { return attributes_; }
   ZORGraphicAttributeSet& GetGraphicAttributeSet() { return attributes_; }
@@ -88,13 +98,15 @@ class ZORRep : public ZORI3DGeoVisu {
   void SetMatrix(const ZORMathTransformation& matrix);
   // Drops the cached boxes and trees of this rep and of the bags above it.
   void GeometryChanged();
-  virtual bool IsScreenSized() const { return false; }
+  // That of a leaf's own content.
+  virtual ZORScreenExtent ComputeScreenExtent() const { return {}; }
   // Draws a leaf's geometry or a bag's children; the render already has attributes and matrix.
   virtual void DrawContent(ZORRender& render);
 
  private:
   struct Extent;
   Extent& GetExtent() const;
+  Extent ComputeExtent() const;
   void ForgetBag(const ZORRep* bag);
 
   std::vector<ZORRep_var> children_;
@@ -106,6 +118,7 @@ class ZORRep : public ZORI3DGeoVisu {
   ZORGraphicAttributeSet attributes_;
   ZORInheritanceMode inheritance_ = ZORInheritanceMode::None;
   bool boundary_ = false;
+  bool detail_ = false;
 };
 
 class ZOR3DRep : public ZORRep {

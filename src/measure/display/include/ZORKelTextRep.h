@@ -36,7 +36,7 @@ class ZORKelTextRep : public ZOR3DRep {
   void Rebuild();
 
  protected:
-  bool IsScreenSized() const override { return true; }
+  ZORScreenExtent ComputeScreenExtent() const override { return ZORScreenExtent::Anywhere(); }
   void DrawContent(ZORRender& render) override;
 
  private:

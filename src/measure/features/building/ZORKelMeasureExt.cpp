@@ -67,12 +67,13 @@ std::string_view WithoutPrefix(std::string_view name) {
 }
 
 void WriteTypes(ZORISiMeasure& measure, const BuildOutcome& outcome) {
-  measure.SetCalculationType(outcome.calculationType);
   measure.SetEdgeType(1, outcome.edgeTypes[0]);
   measure.SetEdgeType(2, outcome.edgeTypes[1]);
   measure.SetPerimeter(outcome.perimeter);
   measure.SetPlaneEquation(outcome.plane);
   measure.SetSurfaceType(1, outcome.surfaceType);
+  // Last, because it redraws the annotations, which read the types above.
+  measure.SetCalculationType(outcome.calculationType);
 }
 
 }  // namespace
