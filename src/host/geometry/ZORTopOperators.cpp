@@ -13,6 +13,7 @@
 
 #include "Flat.h"
 #include "Kernel.h"
+#include "search/Crossings.h"
 
 namespace {
 
@@ -97,5 +98,19 @@ ZORBody_var ZORCreateTopIntersect(ZORGeoFactory& factory, const ZORBody& first,
       return IntersectFlats(*firstFlat, *secondFlat, factory.GetResolution());
     }
     return IntersectShapes(kernel::ShapeNear(first, second), kernel::ShapeNear(second, first));
+  }));
+}
+
+ZORBody_var ZORCreateTopCrossings(ZORGeoFactory& factory, const ZORBody& first,
+                                  const ZORBody& second) {
+  return factory.Hold(kernel::Call("intersect the two bodies", [&] {
+    search::ShapeIndex firstIndex(kernel::ShapeOf(first));
+    search::ShapeIndex secondIndex(kernel::ShapeOf(second));
+    std::vector<TopoDS_Shape> vertices;
+    for (const gp_XYZ& point :
+         search::Crossings(firstIndex, secondIndex, factory.GetResolution())) {
+      vertices.push_back(BRepBuilderAPI_MakeVertex(point).Shape());
+    }
+    return kernel::MakeBody(kernel::Assemble(vertices));
   }));
 }

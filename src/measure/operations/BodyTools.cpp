@@ -33,7 +33,12 @@ ZORBody* DuplicateAndPlace(const ZORIContainer_var& container, ZORGeoFactory* fa
 
 ZORListPtrZORCell ComputeIntersectionCells(ZORGeoFactory& factory, const ZORBody& first,
                                            const ZORBody& second, int dimension) {
-  const auto common = Attempt([&] { return ZORCreateTopIntersect(factory, first, second); });
+  // Cutting all faces of two solids with each other can take half a minute, and adds no corner.
+  const bool cornersOfSolids = dimension == ZORCell::kVertex &&
+                               first.GetDimension() == ZORCell::kVolume &&
+                               second.GetDimension() == ZORCell::kVolume;
+  const auto intersect = cornersOfSolids ? ZORCreateTopCrossings : ZORCreateTopIntersect;
+  const auto common = Attempt([&] { return intersect(factory, first, second); });
   if (!common) return {};
   factory.Remove(*common);
   const bool twoSurfaces = first.GetSoleDomainDimension() == ZORCell::kFace &&

@@ -225,4 +225,15 @@ TEST(Intersection, GivesTheCommonCellsOfFiniteAndInfiniteBodies) {
   EXPECT_NEAR(ZORCreateDistanceBodyBody(*fold, *Point({2, 77, 0})).distance, 2, 1e-9);
 }
 
+TEST(Intersection, CrossingsAreTheCornersOfAContactAndNoPointsAlongIt) {
+  ZORGeoFactory factory;
+  const Body plate = Box({0, 0, 0}, {10, 10, 2});
+  const auto count = [&](const Body& other) {
+    return ZORCreateTopCrossings(factory, *plate, *other)->GetCellCount(ZORCell::kVertex);
+  };
+  EXPECT_EQ(count(Box({3, 4, 2}, {20, 8, 5})), 4);
+  EXPECT_EQ(count(AsNurbs(Sphere({5, -1, -1}, 2))), 2);
+  EXPECT_EQ(count(Box({3, 4, 3}, {20, 8, 5})), 0);
+}
+
 }  // namespace

@@ -175,6 +175,11 @@ TEST_F(GeometricPairs, ElementsThatMeetGiveThePointThatTheUserMeans) {
     EXPECT_TRUE(IsNear(line.point, {x, 0, 0}));
   }
 
+  Side block{Feature(Box({}, {10, 10, 10}))};
+  Side overlapping{Feature(Box({6, 6, 6}, {20, 20, 20})), {5, 11, 11}};
+  EXPECT_EQ(Distance(block, overlapping), 0.0);
+  EXPECT_TRUE(IsNear(block.point, {6, 10, 10}));
+
   const Move shift(ZORMathVector(100, 0, 0));
   Side solid{Feature(Box({}, {10, 10, 10})), {}, AnyGeometry, Finite, shift};
   Side inner{Reference(Square(102, 2, 5, 4))};
@@ -233,6 +238,10 @@ TEST_F(GeometricPairs, AnglesLieOnTheSideOfThePicks) {
           {"skew edges, picked behind", alongX, {lifted, {-1, -root3, 7}}, 120},
           {"parallel edges", alongX, {Line({20, 3, 0}, {30, 3, 0}), {25, 3, 0}}, 0},
           {"opposite edges", alongX, {Line({30, 3, 0}, {20, 3, 0}), {25, 3, 0}}, 0},
+          {"edge and tangent arc",
+           alongX,
+           {Reference(Arc({10, 0, 0}, {14, 2, 0}, {15, 5, 0})), {14, 2, 0}, EdgeOnly},
+           180},
           {"edge and circle", alongX, {circle, {5, 3, 0}, EdgeOnly}, crossing},
           {"planes", ground, {ramp, {root3, 0, 1}}, 30},
           {"planes, picked behind", ground, {ramp, {-root3, 0, -1}}, 150},

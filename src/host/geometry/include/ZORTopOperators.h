@@ -24,3 +24,8 @@ ZORBody_var ZORCreateDynTransformation(ZORGeoFactory& factory, const ZORBody& bo
 // when they do not. Two infinite operands that share a line give an infinite body.
 ZORBody_var ZORCreateTopIntersect(ZORGeoFactory& factory, const ZORBody& first,
                                   const ZORBody& second);
+
+// The vertices in which an edge of one finite body ends on the other or passes through it. These
+// are the corners of their intersection, at a small part of its cost when both have many faces.
+ZORBody_var ZORCreateTopCrossings(ZORGeoFactory& factory, const ZORBody& first,
+                                  const ZORBody& second);

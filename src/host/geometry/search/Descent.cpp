@@ -119,11 +119,6 @@ Sliders Stepped(Sliders sliders, const LocalModel& model, const Vector& step) {
   return sliders;
 }
 
-double Distance(const Sliders& sliders) {
-  return (sliders[0].carrier->Value(sliders[0].at) - sliders[1].carrier->Value(sliders[1].at))
-      .Modulus();
-}
-
 // Takes one step that does not climb, raising the damping as far as that takes. Answers the
 // distance reached.
 std::optional<double> StepDown(Sliders& sliders, const LocalModel& model, double& damping) {
@@ -131,7 +126,7 @@ std::optional<double> StepDown(Sliders& sliders, const LocalModel& model, double
     const std::optional<Vector> step = NewtonStep(model, damping);
     if (!step) continue;
     const Sliders trial = Stepped(sliders, model, *step);
-    const double distance = Distance(trial);
+    const double distance = (trial[0].Point() - trial[1].Point()).Modulus();
     if (distance > model.distance + model.rounding) continue;
     sliders = trial;
     damping = std::max(damping / 30, kMinDamping);

@@ -11,6 +11,8 @@ struct Slider {
   const Carrier* carrier = nullptr;
   ParamBox range;
   Params at{};
+
+  gp_XYZ Point() const { return carrier->Value(at); }
 };
 
 // Slides both points downhill to a local minimum of their distance, by damped Newton steps.

@@ -79,7 +79,7 @@ Facetting::Facetting(Carrier carrier)
   }
 }
 
-ParamBox Facetting::SmoothRangeAround(const Facet& facet) const {
+Slider Facetting::SliderOn(const Facet& facet, const Weights& start) const {
   const double share = 1.0 / facet.simplex.size;
   const Params centre = facet.ParamsAt({share, share, share});
   ParamBox range = carrier_.Limits();
@@ -90,7 +90,7 @@ ParamBox Facetting::SmoothRangeAround(const Facet& facet) const {
     if (above - 1 != kinks.begin()) range.low[direction] = *(above - 1) + clearance;
     if (above + 1 != kinks.end()) range.high[direction] = *above - clearance;
   }
-  return range;
+  return {&carrier_, range, facet.ParamsAt(start)};
 }
 
 void Facetting::AddSegment(double from, double to) {

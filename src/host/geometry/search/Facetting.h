@@ -5,6 +5,7 @@
 
 #include "BoxTree.h"
 #include "Carrier.h"
+#include "Descent.h"
 #include "Simplex.h"
 
 namespace search {
@@ -28,8 +29,8 @@ class Facetting {
   const Facet& GetFacet(int index) const { return facets_[index]; }
   BoxTree& GetTree() { return tree_; }
 
-  // The parameters around `facet` within which the carrier has no kink.
-  ParamBox SmoothRangeAround(const Facet& facet) const;
+  // A point of `facet` that may slide as far as the carrier has no kink.
+  Slider SliderOn(const Facet& facet, const Weights& start) const;
 
  private:
   void AddSegment(double from, double to);

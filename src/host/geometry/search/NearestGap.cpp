@@ -12,10 +12,6 @@ namespace {
 // Gaps that differ by less than this many millimetres are equal.
 constexpr double kTie = 1e-9;
 
-// The borders come first: what they find prunes the far costlier search among faces.
-constexpr std::array<std::pair<int, int>, 9> kDimensionOrder{
-    {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 2}, {2, 0}, {1, 2}, {2, 1}, {2, 2}}};
-
 // Decides between equal gaps: the lower wins.
 struct Precedence {
   int dimensions = 0;
@@ -68,11 +64,11 @@ class GapSearch {
     const SimplexGap flat = NearestPoints(first.simplex, second.simplex);
     if (!CouldWin(std::max(flat.distance - first.sag - second.sag, 0.0), precedence)) return;
 
-    std::array<Slider, 2> sliders{SliderOn(*cells[0], first, flat.first),
-                                  SliderOn(*cells[1], second, flat.second)};
+    std::array<Slider, 2> sliders{cells[0]->GetFacetting().SliderOn(first, flat.first),
+                                  cells[1]->GetFacetting().SliderOn(second, flat.second)};
     Descend(sliders);
-    const gp_XYZ point1 = sliders[0].carrier->Value(sliders[0].at);
-    const gp_XYZ point2 = sliders[1].carrier->Value(sliders[1].at);
+    const gp_XYZ point1 = sliders[0].Point();
+    const gp_XYZ point2 = sliders[1].Point();
     const double distance = (point2 - point1).Modulus();
     if (!CouldWin(distance, precedence)) return;
     if (!cells[0]->Holds(sliders[0].at) || !cells[1]->Holds(sliders[1].at)) return;
@@ -80,11 +76,6 @@ class GapSearch {
                 {Foot{point1, sliders[0].at, cells[0]->GetShape()},
                  Foot{point2, sliders[1].at, cells[1]->GetShape()}}};
     precedence_ = precedence;
-  }
-
-  static Slider SliderOn(IndexedCell& cell, const Facet& facet, const Weights& start) {
-    const Facetting& facetting = cell.GetFacetting();
-    return {&facetting.GetCarrier(), facetting.SmoothRangeAround(facet), facet.ParamsAt(start)};
   }
 
   const BoxTree::Reach reach_ = [this] { return Reach(); };

@@ -5,12 +5,18 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "BoxTree.h"
 #include "Facetting.h"
 
 namespace search {
+
+// The pairs of dimensions of a search. The borders come first: what they find prunes the far
+// costlier search among faces.
+inline constexpr std::array<std::pair<int, int>, 9> kDimensionOrder{
+    {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 2}, {2, 0}, {1, 2}, {2, 1}, {2, 2}}};
 
 // A box around `shape`, from its exact geometry: never too small, at times too large.
 Bnd_Box BoxAround(const TopoDS_Shape& shape);
