@@ -71,8 +71,9 @@ HRESULT Compute(MeasureBuild& build, const StoredInputs& inputs) {
 // Writes the results, which are absolute, into the dimensions.
 class DimensionWriter {
  public:
+  // `motions` is null for elements that have just been picked.
   DimensionWriter(ZORISiMeasure& measure, ZORItemResults& results,
-                  const ZORItemAnnotation& placement, const SelectionMotions& motions)
+                  const ZORItemAnnotation& placement, const SelectionMotions* motions)
       : measure_(measure), results_(results), placement_(placement), motions_(motions) {}
 
   // An angle that is drawn as its reflex one is changed in the results too.
@@ -156,15 +157,20 @@ class DimensionWriter {
     return {results_.angle, results_.axis, placement_.offset};
   }
 
+  // The side from which the angle of other elements was drawn says nothing about newly picked ones.
+  double OppositionTo(ZORISiDimension& dimension) const {
+    return motions_ ? AngleAsComputed().OppositionTo(dimension, *motions_) : 0.0;
+  }
+
   OrientedAngle KeepOrientation(ZORISiDimension& dimension) const {
     const OrientedAngle angle = AngleAsComputed();
-    return angle.OppositionTo(dimension, motions_) > 0.0 ? angle.Reflex() : angle;
+    return OppositionTo(dimension) > 0.0 ? angle.Reflex() : angle;
   }
 
   void WriteThreePointAngle(ZORISiDimension& dimension) {
     OrientedAngle angle = KeepOrientation(dimension);
     // The direction bisects the two legs, and a reflex angle's arc lies opposite.
-    if (results_.angle > kHalfTurn && AngleAsComputed().OppositionTo(dimension, motions_) == 0.0) {
+    if (results_.angle > kHalfTurn && OppositionTo(dimension) == 0.0) {
       angle.direction = -angle.direction;
     }
     dimension.SetProjectedAngle(results_.angleXY, results_.angleYZ, results_.angleXZ);
@@ -213,7 +219,7 @@ class DimensionWriter {
   ZORISiMeasure& measure_;
   ZORItemResults& results_;
   const ZORItemAnnotation& placement_;
-  const SelectionMotions& motions_;
+  const SelectionMotions* motions_;
 };
 
 void ExpressIn(const ZORMathTransformation& frame, ZORItemResults& results) {
@@ -280,7 +286,8 @@ void FillTable(const ZORItemResults& results, BuildOutcome& outcome) {
 }  // namespace
 
 HRESULT BuildItem(MeasureBuild& build, const StoredInputs& inputs, BuildOutcome& outcome) {
-  if (const HRESULT status = build.record ? S_OK : Compute(build, inputs); FAILED(status)) {
+  const bool picked = build.record.has_value();
+  if (const HRESULT status = picked ? S_OK : Compute(build, inputs); FAILED(status)) {
     return status;
   }
   ZORItemResults results = build.record->GetItemResults();
@@ -293,7 +300,7 @@ HRESULT BuildItem(MeasureBuild& build, const StoredInputs& inputs, BuildOutcome&
   if (results.points.size() > 1) {
     ZORKelMeasFeatServices::SetSelectionCOGPoints(&measure, results.points);
   }
-  DimensionWriter(measure, results, placement, inputs.motions).Write(*mainKind);
+  DimensionWriter(measure, results, placement, picked ? nullptr : &inputs.motions).Write(*mainKind);
 
   ExpressIn(inputs.toResultFrame, results);
   FillTable(results, outcome);
