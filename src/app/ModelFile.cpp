@@ -8,6 +8,8 @@
 #include "Refusal.h"
 #include "ZORError.h"
 #include "ZORModelProduct.h"
+#include "ZORPlot.h"
+#include "ZORPlotterFile.h"
 #include "ZORStepImport.h"
 
 namespace {
@@ -43,13 +45,22 @@ ZORDocument_var OpenModel(const std::string& path) {
 ZORDocument_var OpenModel(const std::string& path, const std::function<void(int)>& onProgress) {
   try {
     if (ZORDocument::IsDocumentFile(path)) return ZORDocument::Open(path);
+    if (IsPlotterFile(path)) return ZORPlot::Import(path);
     return ImportStepFile(path, {.onProgress = onProgress});
   } catch (const ZORError& error) {
     throw Refusal(ExitStatus::BadInput, error.what());
   }
 }
 
+void Require3DModel(const ZORDocument& document) {
+  if (document.GetType() != kPlotterDocumentType) return;
+  throw Refusal(ExitStatus::NoResult,
+                "the model is a 2D drawing, with no instances, faces or edges; measure it with the "
+                "2d command, in the window or in a script");
+}
+
 std::string ListInstances(const ZORDocument& document) {
+  Require3DModel(document);
   std::string lines;
   if (const auto* root = dynamic_cast<ZORModelProduct*>(document.GetRoot()))
     AppendInstances(*root, "", lines);

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "ModelFile.h"
 #include "Refusal.h"
 #include "ZORDocument.h"
 #include "ZORModelProduct.h"
@@ -104,6 +105,7 @@ ZORModelProduct& FindInstance(const ZORDocument& document, std::string_view path
 }
 
 ZORPathElement_var ResolveSelection(ZORDocument& document, const Selection& selection) {
+  Require3DModel(document);
   if (!selection.kind) return PathTo(FindInstance(document, selection.productPath));
   const ZORPathElement_var path = SelectNearest(document, *selection.kind, selection.point);
   if (!path) Refuse(selection, "the model shows no element of that kind");

@@ -12,6 +12,7 @@
 #include "ZORMeasureDocumentUtils.h"
 #include "ZORModelPart.h"
 #include "ZORModelProduct.h"
+#include "ZORPlot.h"
 #include "ZORUndoHistory.h"
 #include "ZORUserInput.h"
 #include "ZORViewer.h"
@@ -27,6 +28,11 @@ const std::map<std::string_view, std::string_view> kCommandClasses = {
 
 [[noreturn]] void Refuse(const std::string& reason) { throw Refusal(ExitStatus::NoResult, reason); }
 
+ZORFrmEditor_var OpenEditor(ZORDocument& document) {
+  if (document.GetType() != kPlotterDocumentType) return ZORFrmEditor::Open(&document);
+  return ZORFrmEditor::Open(&document, MakeRef<ZOR2DViewer>());
+}
+
 }  // namespace
 
 Workspace::~Workspace() { Show(nullptr); }
@@ -35,7 +41,7 @@ void Workspace::Show(const ZORDocument_var& document) {
   if (editor_) ZORUserInput::Perform([&] { editor_->EndCommand(); });
   ZORUserInput::Perform([&] {
     const ZORFrmEditor_var earlier =
-        std::exchange(editor_, document ? ZORFrmEditor::Open(document) : nullptr);
+        std::exchange(editor_, document ? OpenEditor(*document) : nullptr);
     Dispatch(this, kDocumentChanged);
   });
 }
@@ -55,7 +61,10 @@ void Workspace::Start(std::string_view command) {
   }
   bool started = false;
   ZORUserInput::Perform([&] { started = header->StartCommand(); });
-  if (!started) Refuse("the command '" + std::string(command) + "' cannot run on this document");
+  if (started) return;
+  const bool isDrawing = GetDocument().GetType() == kPlotterDocumentType;
+  Refuse("the command '" + std::string(command) + "' cannot run on " +
+         (isDrawing ? "a 2D drawing; use the 2d command" : "this document"));
 }
 
 void Workspace::Edit(const ZORBaseUnknown_var& measure) {

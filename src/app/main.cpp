@@ -15,7 +15,8 @@
 
 namespace {
 
-constexpr const char* kFooter = R"(MODEL is a STEP file or a document saved by this program.
+constexpr const char* kFooter =
+    R"(MODEL is a STEP file, a 2D plotter file, or a document saved by this program.
 
 Selections, in the root's coordinates and in millimetres:
   KIND@X,Y,Z[:HOW]   the vertex, edge, face, body or part nearest to the point

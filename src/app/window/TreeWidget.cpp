@@ -19,10 +19,15 @@ namespace {
 
 // For the nodes that no extension gives an icon, by what their object answers or is a kind of.
 constexpr std::pair<const char*, const char*> kIconsByKind[] = {
-    {"ZORIProduct", "I_Product"},      {"ZORIPrtPart", "I_Part"},
-    {"ZORIWQTTool", "I_Surface"},      {"ZORIBodyRequest", "I_Body"},
-    {"ZORAxisSystem", "I_AxisSystem"}, {"ZORIRhuParm", "I_Parameter"},
-    {"ZORIContainer", "I_Measures"},   {"ZORIGeometricalElement", "I_Feature"}};
+    {"ZORIProduct", "I_Product"},
+    {"ZORIPrtPart", "I_Part"},
+    {"ZORIWQTTool", "I_Surface"},
+    {"ZORIBodyRequest", "I_Body"},
+    {"ZORAxisSystem", "I_AxisSystem"},
+    {"ZORIRhuParm", "I_Parameter"},
+    {"ZORIContainer", "I_Measures"},
+    {"ZORIGeometricalElement", "I_Feature"},
+    {"ZORPlot", "I_Curve"}};
 
 struct Line : QTreeWidgetItem {
   explicit Line(ZORNavigNode_var shown) : node(std::move(shown)) {}

@@ -131,7 +131,9 @@ void ZORDocument::MendScene() {
   ZOR3DBagRep* scene = contents_->scene;
   if (!scene) return;
   const auto show = [scene](ZORDocumentObject* object) {
-    const ZORRep_var rep = ZORVisManager::GetVisManager().GetRep(object);
+    const ZORI2DGeoVisu_var flat = object;
+    const ZORRep_var rep =
+        flat ? ZORRep_var(flat->GetRep()) : ZORVisManager::GetVisManager().GetRep(object);
     if (rep && !rep->IsChildOf(*scene)) scene->AddChild(rep);
   };
   show(GetRoot());

@@ -26,6 +26,8 @@
 #include "ZORMeasureOperations_Sketch.h"
 #include "ZORMeasureOperations_Sketcher.h"
 #include "ZORMeasureRepPath_3DCylinder.h"
+#include "ZORSiLaMeasure2DCmd.h"
+#include "ZORSiLaMeasureArcsCmd.h"
 #include "ZORSiLaMeasureBetwCmd.h"
 #include "ZORSiLaMeasureEdgeCmd.h"
 
@@ -79,8 +81,8 @@
   ROW(TIE, ZORKelNavigModify, ZORINavigModify, DataExtension, ZORNodeExtension, "MEASURE_node") \
 
 #define MEASURE_COMMANDS(ROW) \
-  /* ROW(ZORSiLaMeasure2DCmd) */ \
-  /* ROW(ZORSiLaMeasureArcsCmd) */ \
+  ROW(ZORSiLaMeasure2DCmd) \
+  ROW(ZORSiLaMeasureArcsCmd) \
   ROW(ZORSiLaMeasureBetwCmd) \
   ROW(ZORSiLaMeasureEdgeCmd)
 

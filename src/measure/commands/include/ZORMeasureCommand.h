@@ -74,3 +74,5 @@ void Inform(std::string_view catalog, std::string_view key);
 // The catalogs of the commands' prompts and messages.
 inline constexpr char kBetweenCatalog[] = "ZORDlgMeasureBtwnDialog";
 inline constexpr char kItemCatalog[] = "ZORDlgMeasureEdgeDialog";
+inline constexpr char kArcsCatalog[] = "ZORDlgMeasureArcsDialog";
+inline constexpr char k2DCatalog[] = "ZORDlgMeasure2DDialog";

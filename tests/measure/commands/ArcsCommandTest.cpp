@@ -1,0 +1,172 @@
+#include <algorithm>
+#include <cmath>
+
+#include "MathChecks.h"
+#include "Refusal.h"
+#include "ScriptedCommandTest.h"
+#include "StoredMeasures.h"
+#include "TestEnvironment.h"
+#include "ZOR3DManipulator.h"
+#include "ZORRecordingRender.h"
+#include "ZORSiLaMeasureArcsCmd.h"
+#include "ZORUserInput.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+// A quarter circle of radius 10, and a half circle of radius 5.
+constexpr char kQuarter[] = "pick face@10,0,0; pick face@6,8,0; pick face@0,10,0";
+constexpr char kHalf[] = "pick face@0,0,0; pick face@5,5,0; pick face@10,0,0";
+
+class ArcsCommand : public ScriptedCommandTest {
+ protected:
+  ArcsCommand() { model.AddSolid("Plate", shapes::Box({-50, -30, -10}, {50, 30, 0})); }
+  // The choice outlives the command.
+  ~ArcsCommand() override { Play("start arcs; uncheck KeepState"); }
+
+  std::vector<std::string> Labels() const { return GetDrawnTextLines(LastMeasure()); }
+};
+
+TEST_F(ArcsCommand, StoresAndShowsAQuarterCircle) {
+  Play("start arcs; hover face@10,0,0");
+  EXPECT_EQ(MarkCount(), 1U);
+  EXPECT_EQ(Editor().GetPSO()->GetSize(), 1);
+  Play("pick face@10,0,0");
+  EXPECT_EQ(Shown("StartPt"), "10mm 0mm 0mm");
+  EXPECT_EQ(Frame().GetPrompt(), "Click a point along the arc");
+  EXPECT_EQ(Frame().GetCursor().type, ZORMeasCursorType::SecondPoint);
+  Play("pick face@6,8,0; pick face@0,10,0");
+
+  EXPECT_EQ(Shown("Length") + ' ' + Shown("Angle"), "15.708mm 90deg 135deg");
+  EXPECT_EQ(Shown("Rad") + ' ' + Shown("Dia"), "10mm 20mm");
+  EXPECT_EQ(Shown("CenterPt"), "0mm 0mm 0mm");
+  EXPECT_EQ(MarkCount(), 0U);
+  EXPECT_EQ(ZOR3DManipulator::GetAll().size(), 4U);
+
+  auto type = ZORKelMeasureType::Item;
+  LastMeasure()->GetMeasureType(type);
+  EXPECT_EQ(type, ZORKelMeasureType::ArcThreePoints);
+  ASSERT_THAT(DimensionNamesOf(LastMeasure()), ElementsAre("Radius", "Angle"));
+  const ZORISiDimension_var radius = LastMeasure()->GetDimension(0);
+  const ZORISiDimension_var angle = LastMeasure()->GetDimension(1);
+  EXPECT_THAT((std::vector{radius->GetValue(), radius->GetValue2(), radius->GetOffset10(),
+                           angle->GetValue(), angle->GetValue2()}),
+              AreNear({10, 90, -2.5, 90, 5 * ZORPI}));
+  EXPECT_TRUE(IsNear(angle->GetOffset3(), {std::sqrt(50), std::sqrt(50), 0}));
+  EXPECT_EQ(angle->GetCalcType(), ZORSiCalculationType::Approximate);
+}
+
+TEST_F(ArcsCommand, DrawsTheAngleOnItsArcWhenTheBisectorMeetsTheOrigin) {
+  Play("start arcs; pick face@8.660254,-15,0; pick face@0,-10,0; pick face@-8.660254,-15,0");
+  const ZORISiDimension_var angle = LastMeasure()->GetDimension(1);
+  EXPECT_NEAR(angle->GetValue(), 120, 1e-5);
+  EXPECT_TRUE(IsNear(angle->GetOffset3(), {0, 10, 0}, 1e-5));
+
+  ZORRecordingRender render;
+  angle->GetRep()->DrawShading(render);
+  double nearest = 100;
+  for (const auto& line : render.lines) {
+    for (const auto& point : line.points)
+      nearest = std::min(nearest, point.DistanceTo({0, -10, 0}));
+  }
+  EXPECT_LT(nearest, 0.5);
+}
+
+TEST_F(ArcsCommand, KeepDecidesWhatStaysAndCarriesOver) {
+  Play(std::string("start arcs;") + kQuarter + ';' + kHalf);
+  EXPECT_THAT(Values(), AreNear({5}));
+  Play("pick face@1,1,0; hover face@2,2,0; cancel");
+  EXPECT_THAT(Measures(), IsEmpty());
+  EXPECT_THAT(ZOR3DManipulator::GetAll(), IsEmpty());
+  EXPECT_THAT(ZORDlgDialog::GetOpenDialogs(), IsEmpty());
+  EXPECT_EQ(MarkCount(), 0U);
+  EXPECT_EQ(ArcsCmdCount.count, 0);
+
+  Play(std::string("start arcs; check KeepState; cancel; start arcs;") + kQuarter + ';' + kHalf);
+  Play("cancel");
+  EXPECT_THAT(Values(), AreNear({10, 5}));
+  EXPECT_EQ(LastMeasure()->GetDimension(0)->GetOwnerCommand(), nullptr);
+  Play("undo");
+  EXPECT_THAT(Measures(), IsEmpty());
+}
+
+TEST_F(ArcsCommand, PicksThatGiveNoArcStoreNothing) {
+  Play(std::string("start arcs; check KeepState;") + kQuarter);
+  Play("pick face@0,0,0; pick face@5,5,0; pick face@0,0,0");
+  // A product is selected without a point.
+  Play("pick face@0,0,0; pick product=Plate.1; pick face@10,0,0");
+  EXPECT_EQ(Shown("Rad"), "");
+  Play("pick face@0,0,0; pick face@2,0,0; pick face@10,0,0");
+  EXPECT_EQ(Shown("Length"), "0mm");
+  EXPECT_THAT(Values(), AreNear({10}));
+}
+
+TEST_F(ArcsCommand, UndoAndRedoStepThroughThePicks) {
+  Play(std::string("start arcs;") + kQuarter + "; undo");
+  EXPECT_THAT(Measures(), IsEmpty());
+  EXPECT_EQ(MarkCount(), 2U);
+  EXPECT_EQ(Shown("Rad"), "");
+  Play("undo; undo; redo; redo; redo");
+  EXPECT_EQ(Shown("Rad"), "10mm");
+  EXPECT_EQ(ZOR3DManipulator::GetAll().size(), 4U);
+
+  // The first two points still hold for another end.
+  Play("undo; pick face@-10,0,0");
+  EXPECT_EQ(Shown("Angle"), "180deg 90deg");
+  // The arc that an undo brings back is no more kept than it was before.
+  Play(std::string(kHalf) + "; undo");
+  EXPECT_THAT(Values(), AreNear({10}));
+  Play("cancel");
+  EXPECT_THAT(Measures(), IsEmpty());
+
+  Play(std::string("start arcs;") + kQuarter + "; undo; redo; cancel");
+  EXPECT_THAT(Measures(), IsEmpty());
+}
+
+TEST_F(ArcsCommand, ASavedArcCanBeEdited) {
+  Play("start arcs; check KeepState");
+  Play("pick vertex@-50,-30,0; pick vertex@50,-30,0; pick vertex@50,30,0; ok");
+  const std::string file = ScratchPath("arc.torrimex");
+  Play("save " + file + "; open " + file);
+  // Half the diagonal of 100 x 60.
+  EXPECT_THAT(Labels(), Contains("R=~58.31mm"));
+
+  Play("edit 1; pick face@1,1,0");
+  EXPECT_EQ(Shown("Rad") + ' ' + Shown("EndPt"), "58.31mm 50mm 30mm 0mm");
+  ZOR3DManipulator* angleLabel = ZOR3DManipulator::GetAll().back();
+  const ZORMathVector before = LastMeasure()->GetDimension(1)->GetOffset2();
+  ZORUserInput::Perform(
+      [&] { angleLabel->DragTo(angleLabel->GetPosition().origin + ZORMathVector(3, 4, 0)); });
+  EXPECT_GT((LastMeasure()->GetDimension(1)->GetOffset2() - before).Norm(), 1);
+  Play("press Customise; uncheck Radius; uncheck Diameter; uncheck Length; ok; cancel");
+  EXPECT_FALSE(LastMeasure()->GetDimension(0)->GetShowValue());
+  const auto showsLength = Contains(HasSubstr("183.185"));
+  EXPECT_THAT(Labels(), Not(showsLength));
+  Play("undo");
+  EXPECT_THAT(Labels(), showsLength);
+}
+
+TEST_F(ArcsCommand, TakesASelectionOfAtMostThreePoints) {
+  const std::string three =
+      "pick vertex@-50,-30,0; ctrl-pick vertex@50,-30,0; ctrl-pick vertex@50,30,0";
+  Play(three + "; ctrl-pick vertex@-50,30,0; start arcs");
+  EXPECT_THAT(Measures(), IsEmpty());
+  Play("cancel;" + three + "; start arcs");
+  EXPECT_THAT(Values(), AreNear({std::hypot(50, 30)}));
+}
+
+TEST_F(ArcsCommand, ARefusedStartLeavesNothing) {
+  Play("");
+  Editor().ShowVisibleSpace(false);
+  EXPECT_THROW(Play("start arcs"), Refusal);
+  EXPECT_THAT(ZORDlgDialog::GetOpenDialogs(), IsEmpty());
+  EXPECT_EQ(ArcsCmdCount.count, 0);
+  Editor().ShowVisibleSpace(true);
+}
+
+}  // namespace
