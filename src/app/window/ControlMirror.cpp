@@ -59,6 +59,7 @@ class LabelMirror : public MirrorOf<ZORDialog, QLabel> {
   explicit LabelMirror(ZORDialog& label) : MirrorOf(label, new QLabel) {
     view_.setTextFormat(Qt::PlainText);
   }
+  QWidget* LeadingCaption() const override { return icon_.empty() ? &view_ : nullptr; }
 
  private:
   void Show(ZORDialog& label) override {
@@ -163,7 +164,7 @@ class ListMirror : public MirrorOf<ZORDlgList, QListWidget> {
     while (view_.count() < lines.size()) view_.addItem(QString());
     for (int row = 0; row < lines.size(); ++row) view_.item(row)->setText(lines[row]);
     view_.setCurrentRow(list.GetSelect());
-    view_.setFixedHeight(std::max(view_.count(), 1) * view_.fontMetrics().height() + 2 * kSpacing);
+    view_.setFixedHeight(std::max(view_.count(), 1) * view_.fontMetrics().height() + kSpacing);
     view_.setMinimumWidth(view_.fontMetrics().averageCharWidth() * list.GetVisibleTextWidth());
   }
 };
@@ -220,6 +221,11 @@ class GroupMirror : public MirrorOf<ZORDialog, QWidget> {
  public:
   explicit GroupMirror(ZORDialog& group)
       : MirrorOf(group, IsTitled(group) ? new QGroupBox : new QWidget) {}
+  QWidget* LeadingCaption() const override {
+    const bool isRow =
+        std::ranges::all_of(children_, [](auto& child) { return child.cell.row == 0; });
+    return isRow && !children_.empty() ? children_.front().mirror->LeadingCaption() : nullptr;
+  }
 
  private:
   struct Child {
@@ -244,6 +250,20 @@ class GroupMirror : public MirrorOf<ZORDialog, QWidget> {
                    });
     if (!unchanged) LayOut(layout, box != nullptr ? kSpacing : 0);
     for (const Child& child : children_) child.mirror->Refresh();
+    AlignCaptions();
+  }
+
+  // Rows are frames of their own, but their values should start in one column.
+  void AlignCaptions() {
+    std::vector<QWidget*> captions;
+    int widest = 0;
+    for (const Child& child : children_) {
+      QWidget* caption = child.cell.column == 0 ? child.mirror->LeadingCaption() : nullptr;
+      if (caption == nullptr || caption == child.mirror->Widget()) continue;
+      captions.push_back(caption);
+      widest = std::max(widest, caption->sizeHint().width());
+    }
+    for (QWidget* caption : captions) caption->setMinimumWidth(widest);
   }
 
   // Widgets whose controls stay are kept, with their focus and what the user has typed.
@@ -259,17 +279,23 @@ class GroupMirror : public MirrorOf<ZORDialog, QWidget> {
     auto* grid = new QGridLayout(&view_);
     grid->setContentsMargins(margin, margin, margin, margin);
     grid->setSpacing(kSpacing);
-    grid->setAlignment(Qt::AlignTop);
 
     std::vector<Child> placed;
+    bool stretches = false;
     for (const auto& [control, cell] : layout) {
       placed.push_back({TakeMirrorOf(*control), cell});
       QWidget* widget = placed.back().mirror->Widget();
       grid->addWidget(widget, cell.row, cell.column, cell.rowSpan, cell.columnSpan,
                       ToQt(cell.alignment));
-      if (TakesSpareWidth(*control)) grid->setColumnStretch(cell.column + cell.columnSpan - 1, 1);
+      if (TakesSpareWidth(*control)) {
+        grid->setColumnStretch(cell.column + cell.columnSpan - 1, 1);
+        stretches = true;
+      }
       widget->show();
     }
+    // Spare room goes to the fields, else to the last column, and below the last of several rows.
+    if (!stretches) grid->setColumnStretch(grid->columnCount() - 1, 1);
+    if (grid->rowCount() > 1) grid->setAlignment(Qt::AlignTop);
     children_ = std::move(placed);
   }
 

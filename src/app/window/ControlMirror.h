@@ -21,6 +21,8 @@ class ControlMirror {
   QWidget* Widget() const { return widget_; }
   bool Shows(const ZORDialog* control) const { return control_.Get() == control; }
   void Refresh();
+  // The text label with which a row of controls starts; null for anything else.
+  virtual QWidget* LeadingCaption() const { return nullptr; }
 
  protected:
   ControlMirror(ZORDialog& control, QWidget* widget);

@@ -111,8 +111,7 @@ void TreeWidget::RefreshChildren(QTreeWidgetItem& father,
   for (const ZORNavigNode_var& node : nodes) {
     if (row == father.childCount() || &NodeOf(*father.child(row)) != node.Get()) {
       father.insertChild(row, new Line(node));
-      const bool opens = &father == invisibleRootItem() || node->GetObject()->IsAnnotation();
-      father.child(row)->setExpanded(opens);
+      father.child(row)->setExpanded(&father == invisibleRootItem());
     }
     RefreshLine(*father.child(row++));
   }

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QOpenGLPaintDevice>
 #include <QOpenGLVersionFunctionsFactory>
 #include <QPainter>
 #include <algorithm>
@@ -84,7 +85,10 @@ void ViewerWidget::resizeEvent(QResizeEvent* event) {
 }
 
 void ViewerWidget::paintGL() {
-  QPainter painter(this);
+  // A painter on the widget itself is diverted from the frame buffer while a picture is taken.
+  QOpenGLPaintDevice frameBuffer(size() * devicePixelRatioF());
+  frameBuffer.setDevicePixelRatio(devicePixelRatioF());
+  QPainter painter(&frameBuffer);
   QLinearGradient background(0, 0, 0, height());
   background.setColorAt(0, kSkyColor);
   background.setColorAt(1, kGroundColor);

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <algorithm>
+
+#include "MainWindow.h"
+#include "MessageBar.h"
+#include "PanelDock.h"
+#include "Screen.h"
+#include "ScriptedCommandTest.h"
+#include "TestEnvironment.h"
+#include "TreeWidget.h"
+#include "ViewerWidget.h"
+#include "ZORKelMeasFeatServices.h"
+#include "ZORModelProduct.h"
+#include "ZORRecordingRender.h"
+
+namespace {
+
+// Two blocks whose tops, which the oblique view shows, are 3 apart along X and 4 along Z.
+const ZORMathPoint kOnLowTop(5, 5, 10);
+const ZORMathPoint kOnHighTop(18, 5, 14);
+
+class Screen : public testing::Environment {
+  void SetUp() override {
+    static int argumentCount = 1;
+    static std::string name = "test_window";
+    static char* arguments[] = {name.data(), nullptr};
+    application_.emplace(argumentCount, arguments);
+  }
+  void TearDown() override { application_.reset(); }
+
+  std::optional<QApplication> application_;
+};
+const auto* const screen = testing::AddGlobalTestEnvironment(new Screen);
+
+// Every action is a mouse or key event, sent to the window as the window system would.
+class WindowTest : public ScriptedCommandTest {
+ protected:
+  WindowTest() {
+    model.AddSolid("Low", shapes::Box({0, 0, 0}, {10, 10, 10}));
+    model.AddSolid("High", shapes::Box({13, 0, 0}, {23, 10, 14}));
+    model.Document()->MarkUnmodified();
+    workspace.Show(model.Document());
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  ~WindowTest() override { Settle(); }
+
+  static void Settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  template <class T>
+  T* Find(const QString& name = {}) {
+    for (QWidget* widget : window.findChildren<QWidget*>(name)) {
+      if (auto* typed = dynamic_cast<T*>(widget); typed != nullptr && typed->isVisible())
+        return typed;
+    }
+    return nullptr;
+  }
+  QPoint PixelOf(const ZORMathPoint& point) {
+    const ZORMathPoint2D pixel = Viewer().GetPixelFromModel(point);
+    return Find<ViewerWidget>()->mapTo(&window, QPointF(pixel.x, pixel.y).toPoint());
+  }
+  void ClickAt(const QPoint& position) {
+    QTest::mouseMove(window.windowHandle(), position);
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, position);
+    Settle();
+  }
+  QPoint PlaceOf(const QString& button) {
+    const auto* widget = Find<QAbstractButton>(button);
+    if (widget == nullptr) throw ZORError("the window shows no " + button.toStdString());
+    return widget->mapTo(&window, QPoint(widget->height() / 2, widget->height() / 2));
+  }
+  QPoint PlaceOfLine(const QString& text) {
+    auto* tree = Find<TreeWidget>();
+    const auto lines = tree->findItems(text, Qt::MatchStartsWith | Qt::MatchRecursive);
+    if (lines.empty()) throw ZORError("the tree shows no " + text.toStdString());
+    return tree->viewport()->mapTo(&window, tree->visualItemRect(lines.front()).center());
+  }
+  void Drag(const QPoint& from, const QPoint& to) {
+    QTest::mouseMove(window.windowHandle(), from);
+    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(window.windowHandle(), (from + to) / 2);
+    QTest::mouseMove(window.windowHandle(), to);
+    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, to);
+    Settle();
+  }
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+    Settle();
+  }
+  // Answers the question that the next action asks.
+  void WillAnswer(QMessageBox::StandardButton answer) {
+    QTimer::singleShot(std::chrono::milliseconds(10), &window, [this, answer] {
+      auto* question = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (question == nullptr) return WillAnswer(answer);
+      question->button(answer)->click();
+    });
+  }
+
+  void MeasureBetweenTheTops() {
+    Press(Qt::Key_B);
+    if (!Find<QAbstractButton>("KeepState")->isChecked()) ClickAt(PlaceOf("KeepState"));
+    ClickAt(PixelOf(kOnLowTop));
+    ClickAt(PixelOf(kOnHighTop));
+  }
+  QPoint PlaceOfLabel() {
+    ZORRecordingRender render;
+    Viewer().Render(render);
+    if (render.texts.empty()) throw ZORError("no label is drawn");
+    return PixelOf(render.texts.front().point) + QPoint(6, -4);
+  }
+
+  MainWindow window{workspace};
+};
+
+TEST_F(WindowTest, MeasuresBetweenTwoFacesAndKeepsTheDraggedLabel) {
+  MeasureBetweenTheTops();
+  ASSERT_NE(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue")->text(), "5mm");
+
+  const QPoint target = PlaceOfLabel() + QPoint(60, -80);
+  Drag(PlaceOfLabel(), target);
+  ClickAt(PlaceOf("OK"));
+
+  EXPECT_EQ(Find<PanelDock>(), nullptr);
+  EXPECT_THAT(Values(), AreNear({5}));
+  // The view has grown by the panel's width, about its middle.
+  EXPECT_NEAR(PlaceOfLabel().y(), target.y(), 2);
+}
+
+TEST_F(WindowTest, TheTreeSelectsDeletesAndEdits) {
+  MeasureBetweenTheTops();
+  ClickAt(PlaceOf("OK"));
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, PlaceOfLine("Measure Between"));
+  Settle();
+  ASSERT_NE(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue")->text(), "5mm");
+  Press(Qt::Key_Escape, {});
+
+  ClickAt(PlaceOfLine("High.1"));
+  Press(Qt::Key_Delete, {});
+  EXPECT_EQ(ZORKelMeasFeatServices::CheckMeasureUpdateState(LastMeasure()),
+            ZORMeasUpdateState::Failed);
+  Press(Qt::Key_Z);
+  EXPECT_EQ(ZORKelMeasFeatServices::CheckMeasureUpdateState(LastMeasure()),
+            ZORMeasUpdateState::UpToDate);
+}
+
+TEST_F(WindowTest, ASecondOkBeforeThePanelIsGoneDoesNothing) {
+  MeasureBetweenTheTops();
+  auto* ok = Find<QAbstractButton>("OK");
+  ok->click();
+  ok->click();
+  EXPECT_THAT(Values(), AreNear({5}));
+}
+
+TEST_F(WindowTest, ClosingThePanelTheDocumentOrTheWindowEndsTheCommand) {
+  MeasureBetweenTheTops();
+  Find<PanelDock>()->close();
+  Settle();
+  EXPECT_TRUE(workspace.IsIdle());
+  EXPECT_TRUE(Measures().empty());
+
+  MeasureBetweenTheTops();
+  WillAnswer(QMessageBox::Discard);
+  Press(Qt::Key_W);
+  EXPECT_EQ(workspace.GetEditor(), nullptr);
+  EXPECT_EQ(Find<PanelDock>(), nullptr);
+
+  workspace.Show(model.Document());
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  MeasureBetweenTheTops();
+  WillAnswer(QMessageBox::Cancel);
+  EXPECT_FALSE(window.close());
+  EXPECT_NE(Find<PanelDock>(), nullptr);
+  WillAnswer(QMessageBox::Discard);
+  EXPECT_TRUE(window.close());
+  EXPECT_TRUE(ZORDlgDialog::GetOpenDialogs().empty());
+}
+
+TEST_F(WindowTest, AFileThatCannotBeReadIsNamedAndTheDocumentStays) {
+  window.Open(ScratchPath("missing.step"));
+  EXPECT_NE(Find<MessageBar>(), nullptr);
+  EXPECT_EQ(&workspace.GetDocument(), model.Document().Get());
+}
+
+TEST_F(WindowTest, ThePictureShowsTheModelShadedAndAHoveredFaceInAnotherColour) {
+  const auto colourAt = [&](const ZORMathPoint& point) {
+    return window.TakePicture().toImage().pixelColor(PixelOf(point));
+  };
+  const QColor top = colourAt(kOnLowTop);
+  EXPECT_NE(top, colourAt({5, 0, 5}));
+  EXPECT_EQ(top, colourAt({8, 2, 10}));
+  QTest::mouseMove(window.windowHandle(), PixelOf(kOnLowTop));
+  EXPECT_NE(colourAt(kOnLowTop), top);
+}
+
+TEST_F(ScriptedCommandTest, ASnapshotLeavesTheCameraAsItWas) {
+  model.AddSolid("Block", shapes::Box({0, 0, 0}, {10, 10, 10}));
+  Play("start between");
+  const ZORMathPoint2D before = Viewer().GetPixelFromModel({1, 2, 3});
+  WriteSnapshot(workspace, ScratchPath("picture.png"));
+  EXPECT_FALSE(QImage(QString::fromStdString(ScratchPath("picture.png"))).isNull());
+  EXPECT_EQ(Viewer().GetPixelFromModel({1, 2, 3}), before);
+}
+
+}  // namespace
