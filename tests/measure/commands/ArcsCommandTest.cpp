@@ -136,7 +136,8 @@ TEST_F(ArcsCommand, ASavedArcCanBeEdited) {
   // Half the diagonal of 100 x 60.
   EXPECT_THAT(Labels(), Contains("R=~58.31mm"));
 
-  Play("edit 1; pick face@1,1,0");
+  Play("edit 1");
+  EXPECT_EQ(Editor().GetRunningCommand()->GetCurrentState(), nullptr) << "it takes no picks";
   EXPECT_EQ(Shown("Rad") + ' ' + Shown("EndPt"), "58.31mm 50mm 30mm 0mm");
   ZOR3DManipulator* angleLabel = ZOR3DManipulator::GetAll().back();
   const ZORMathVector before = LastMeasure()->GetDimension(1)->GetOffset2();
