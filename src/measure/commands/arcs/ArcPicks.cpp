@@ -84,22 +84,15 @@ void ZORSiLaMeasureArcsCmd::AddTransitions(ZORDialogState* from, ZORDialogState*
     agent.InitializeAcquisition();
     return false;
   };
-  const auto preselect = [this, &agent] {
-    Preselect(agent);
-    return false;
-  };
-  const auto indicationMoved = [this] {
-    ClearPreselection();
-    ShowCursor();
-    indicationAgent_->InitializeAcquisition();
-    return false;
-  };
   AddTransition(from, to, AndCondition(IsOutputSetCondition(&agent), isValid),
                 Action([this, &agent] { PointSelected(agent); }, [this] { UndoPick(); },
                        [this] { RedoPick(); }));
-  AddTransition(from, from, AndCondition(IsLastModifiedAgentCondition(&agent), preselect));
-  AddTransition(from, from,
-                AndCondition(IsLastModifiedAgentCondition(indicationAgent_), indicationMoved));
+  AddFeedback(from, &agent, [this, &agent] { Preselect(agent); });
+  AddFeedback(from, indicationAgent_, [this] {
+    ClearPreselection();
+    ShowCursor();
+    indicationAgent_->InitializeAcquisition();
+  });
 }
 
 bool ZORSiLaMeasureArcsCmd::IsPathAcceptable(ZORPathElement* path) {
