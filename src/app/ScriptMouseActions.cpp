@@ -33,6 +33,18 @@ void Drag(const Workspace& workspace, std::string_view arguments) {
   ZORUserInput::EndDrag();
 }
 
+// Z stays up on the screen, or Y when the camera looks along Z.
+void Look(const Workspace& workspace, std::string_view direction) {
+  const ZORMathVector sight = ReadPoint(direction).AsVector();
+  ZORViewer* viewer = workspace.GetEditor()->GetViewer();
+  if (sight.IsZero() || viewer->As<ZOR3DViewer>() == nullptr) {
+    RefuseLine("the camera cannot look along " + std::string(direction));
+  }
+  const ZORMathVector up = sight.IsParallel(ZORMathK) ? ZORMathJ : ZORMathK;
+  viewer->GetMain3DViewpoint().SetDirections(sight, sight.Cross(up).Cross(sight));
+  viewer->Reframe();
+}
+
 void ChooseFromMenu(std::string_view name) {
   const ZORDlgContextualMenu* menu = ZORUserInput::OpenContextualMenu();
   ZORDlgPushItem* item = menu ? menu->Find<ZORDlgPushItem>(name) : nullptr;
@@ -55,6 +67,7 @@ void AddMouseActions(ScriptPlayer& player, Workspace& workspace) {
   player.AddAction("click X,Y,Z",
                    [&](Text point) { ZORUserInput::ClickAt(ReadPixel(workspace, point)); });
   player.AddAction("drag X,Y,Z X,Y,Z", [&](Text points) { Drag(workspace, points); });
+  player.AddAction("look DX,DY,DZ", [&](Text direction) { Look(workspace, direction); });
   player.AddAction("menu NAME", ChooseFromMenu);
   player.AddAction("escape", [](Text) { ZORUserInput::Escape(); });
 }

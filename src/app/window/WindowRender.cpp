@@ -78,6 +78,7 @@ WindowRender::WindowRender(QOpenGLFunctions_2_1& gl, const ZORMathBox& sceneBox,
   gl_.glUseProgram(0);
   gl_.glDepthMask(GL_TRUE);
   gl_.glClear(GL_DEPTH_BUFFER_BIT);
+  gl_.glEnable(GL_MULTISAMPLE);
   gl_.glEnable(GL_DEPTH_TEST);
   // A highlighted element is drawn again at equal depth, and an edge lies in its faces.
   gl_.glDepthFunc(GL_LEQUAL);
@@ -108,10 +109,12 @@ void WindowRender::PaintTopLayer(QPainter& painter) const {
   font.setPixelSize(qRound(kLineHeightMM / GetViewport().mmPerPixel));
   painter.setFont(font);
   painter.setRenderHint(QPainter::Antialiasing);
-  for (const auto& paint : topLayer_) {
-    painter.save();
-    paint(painter);
-    painter.restore();
+  for (const auto* layer : {&lineLayer_, &labelLayer_}) {
+    for (const auto& paint : *layer) {
+      painter.save();
+      paint(painter);
+      painter.restore();
+    }
   }
 }
 
@@ -193,14 +196,14 @@ void WindowRender::DrawOnTop(const ZORMesh& mesh, const ZORMathTransformation& m
       polylines.push_back(corners);
     }
   }
-  topLayer_.emplace_back([polylines = std::move(polylines), style](QPainter& painter) {
+  lineLayer_.emplace_back([polylines = std::move(polylines), style](QPainter& painter) {
     painter.setPen(PenOf(style));
     for (const QPolygonF& polyline : polylines) painter.drawPolyline(polyline);
   });
 }
 
 void WindowRender::FillOnTop(const QPolygonF& polygon, const ZORColor& color) {
-  topLayer_.emplace_back([=](QPainter& painter) {
+  labelLayer_.emplace_back([=](QPainter& painter) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(ToQt(color));
     painter.drawConvexPolygon(polygon);
@@ -209,7 +212,7 @@ void WindowRender::FillOnTop(const QPolygonF& polygon, const ZORColor& color) {
 
 void WindowRender::PutMarker(const ZORMathPoint& point, ZORSymbolType symbol,
                              const ZORDrawStyle& style) {
-  topLayer_.emplace_back([=, pixel = ToPixel(point)](QPainter& painter) {
+  lineLayer_.emplace_back([=, pixel = ToPixel(point)](QPainter& painter) {
     painter.translate(pixel);
     PaintMarker(painter, symbol, ToQt(style.color));
   });
@@ -229,7 +232,7 @@ void WindowRender::PutFace(std::span<const ZORMathPoint> convexPolygon, const ZO
 void WindowRender::PutText(const ZORMathPoint& point, const std::string& text,
                            const ZORDrawStyle& style) {
   // Letters are sharp only on whole pixels.
-  topLayer_.emplace_back([=, pixel = ToPixel(point).toPoint()](QPainter& painter) {
+  labelLayer_.emplace_back([=, pixel = ToPixel(point).toPoint()](QPainter& painter) {
     painter.setPen(ToQt(style.color));
     painter.drawText(pixel, QString::fromStdString(text));
   });
@@ -238,7 +241,8 @@ void WindowRender::PutText(const ZORMathPoint& point, const std::string& text,
 void WindowRender::PutImage(const ZORMathPoint& point, const ZORPixelImage& image) {
   QRect place(0, 0, image.width, image.height);
   place.moveCenter(ToPixel(point).toPoint());
-  topLayer_.emplace_back([=](QPainter& painter) { IconNamed(image.name).paint(&painter, place); });
+  labelLayer_.emplace_back(
+      [=](QPainter& painter) { IconNamed(image.name).paint(&painter, place); });
 }
 
 QPointF WindowRender::ToPixel(const ZORMathPoint& point) const {

@@ -10,7 +10,7 @@
 class QPainter;
 
 // Draws one picture. What can be hidden behind other things goes to OpenGL at once; what lies on
-// top is collected, and painted afterwards in its order. The projection is parallel.
+// top is collected, and painted afterwards. The projection is parallel.
 class WindowRender : public ZORRender {
  public:
   // The context is current while the reps draw. `sceneBox` bounds the depth.
@@ -46,5 +46,7 @@ class WindowRender : public ZORRender {
   double pixelRatio_;
   ZOR3DViewpoint camera_;
   ZORMathTransformation sceneToEye_;
-  std::vector<std::function<void(QPainter&)>> topLayer_;
+  // Plates and texts come last, so that no line of another annotation runs through a value.
+  std::vector<std::function<void(QPainter&)>> lineLayer_;
+  std::vector<std::function<void(QPainter&)>> labelLayer_;
 };

@@ -6,7 +6,7 @@
 namespace {
 
 // The room left around a reframed box.
-constexpr double kReframeMargin = 1.1;
+constexpr double kReframeMargin = 1.15;
 // Under a perspective projection, points at or behind the eye count as lying this share of the
 // focus distance before it.
 constexpr double kNearestDepth = 1e-6;
@@ -26,9 +26,13 @@ double ZOR3DViewpoint::GetHalfHeight() const {
 
 void ZOR3DViewpoint::Reframe(const ZORMathBox& box, const ZORViewport& viewport) {
   if (box.IsEmpty()) return;
-  const double radius = box.Diagonal() / 2;
-  const double narrowing = std::max(1.0, static_cast<double>(viewport.height) / viewport.width);
-  if (radius > 0) focus_ *= kReframeMargin * narrowing * radius / GetHalfHeight();
+  const ZORMathVector half = (box.high - box.low) / 2;
+  const auto reach = [&half](const ZORMathVector& v) {
+    return half.Dot({std::abs(v.x), std::abs(v.y), std::abs(v.z)});
+  };
+  const double aspect = static_cast<double>(viewport.width) / viewport.height;
+  const double halfHeight = std::max(reach(up_), reach(GetRightDirection()) / aspect);
+  if (halfHeight > 0) focus_ *= kReframeMargin * halfHeight / GetHalfHeight();
   origin_ = box.Centre() - sight_ * focus_;
 }
 
