@@ -8,7 +8,7 @@
 #include <cmath>
 
 #include "Kernel.h"
-#include "ZORISiMeasureOperations.h"
+#include "ZORMeasureCalculations.h"
 #include "ZORModelBuilder.h"
 #include "ZORStepFile.h"
 
@@ -24,15 +24,16 @@ double SecondsOf(benchmark::State& state, Measure measure) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Nothing is kept between calls, so each one builds its trees anew.
-double DistanceOfParts(ZORBaseUnknown& part, ZORMathTransformation position) {
+// As a user measures them: the search on the tessellation, with its trees, then the exact faces.
+double DistanceOfParts(ZORPathElement* first, ZORPathElement* second) {
   double distance = 0.0;
   ZORMathVector components;
   ZORMathPoint point1;
   ZORMathPoint point2;
-  part.As<ZORISiMeasureOperations>()->DistanceBetween(&part, position, distance, components.x,
-                                                      components.y, components.z, point1, point2,
-                                                      ZORExtend::Finite, ZORExtend::Finite, 0);
+  auto type = ZORSiCalculationType::NotComputed;
+  ZORMeasureCalculations().DistanceBetween(first, ZORExtent::Finite, second, ZORExtent::Finite,
+                                           distance, components.x, components.y, components.z,
+                                           point1, point2, type);
   return distance;
 }
 
@@ -41,13 +42,20 @@ void TwoLinkRods(benchmark::State& state) {
   const ZORMathTransformation position =
       ZORMathTransformation(ZORMathVector(0, 0, 3)) *
       ZORMathTransformation::Rotation(ZORMathK, 20 * ZORDegreeToRadian);
-  ZORModelBuilder model;
-  ZORModelPart& part = model.AddSolid("Rods", rods).part;
   const TopoDS_Shape moved = kernel::ShapeOf(*shapes::Placed(rods, position));
 
   double ownSeconds = 0.0;
-  for (auto _ : state)
-    ownSeconds += SecondsOf(state, [&] { return DistanceOfParts(part, position); });
+  for (auto _ : state) {
+    // A new model each time, so that no tree is left from the measure before.
+    ZORModelBuilder model;
+    ZORModelPart& part = model.AddSolid("Rods", rods).part;
+    const ZORPathElement_var second =
+        PathTo(part, &model.Root().AddInstance("Rods.2", part, position));
+    const ZORPathElement_var first = PathTo(part);
+    const double seconds = SecondsOf(state, [&] { return DistanceOfParts(first, second); });
+    state.SetIterationTime(seconds);
+    ownSeconds += seconds;
+  }
   const double kernelSeconds = SecondsOf(
       state, [&] { return BRepExtrema_DistShapeShape(kernel::ShapeOf(*rods), moved).Value(); });
   state.counters["kernel_seconds"] = kernelSeconds;
@@ -55,7 +63,7 @@ void TwoLinkRods(benchmark::State& state) {
       kernelSeconds * static_cast<double>(state.iterations()) / ownSeconds;
 }
 
-BENCHMARK(TwoLinkRods)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(TwoLinkRods)->Iterations(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "Cluster.h"
 
+#include "ZORBodyMesh.h"
+
 namespace facetted {
 namespace {
 
@@ -39,6 +41,13 @@ void Cluster::Enter(const Shape& shape, const Place& place, std::vector<Cluster>
       clusters.push_back({shape, place, mesh.get(), subElement});
     }
   }
+}
+
+// The sag goes by the size of a whole body, which no bag around its meshes is smaller than.
+double Cluster::Sag() const {
+  const ZORRep* bag = Rep();
+  if (IsInMesh()) bag = place_->father ? place_->father->rep : shape_->Holder();
+  return bag ? bag->GetBox().Diagonal() * kMeshSagRatio : 0;
 }
 
 std::vector<Cluster> Cluster::Split() const {

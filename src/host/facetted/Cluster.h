@@ -23,8 +23,11 @@ class Cluster {
   static std::vector<Cluster> Roots(const Shape& shape);
 
   const OrientedBox& Box() const { return box_; }
+  // How far the exact geometry may be from the tessellation anywhere in it.
+  double Sag() const;
+  bool IsInMesh() const { return mesh_ != nullptr; }
   // Whether it holds elements, and cannot be split.
-  bool IsFinal() const { return mesh_ != nullptr && node_->IsLeaf(); }
+  bool IsFinal() const { return IsInMesh() && node_->IsLeaf(); }
   std::vector<Cluster> Split() const;
   // Of a final cluster, in the coordinates of the scene.
   std::vector<Simplex> Elements() const;

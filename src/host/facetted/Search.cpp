@@ -68,6 +68,37 @@ struct PairSearch {
   }
 };
 
+bool ComeWithin(const Cluster& first, const Cluster& second, double limit) {
+  bool found = false;
+  const auto visit = [&](const Element& one, const Element& other) {
+    if (found || ClosestPoints(one.simplex, other.simplex).SquareDistance() >= limit * limit)
+      return;
+    found = true;
+    limit = 0;
+  };
+  PairSearch{limit, visit}.Descend(first, second);
+  return found;
+}
+
+struct MeshPairSearch {
+  double distance;
+  const std::function<void(const Cluster&, const Cluster&)>& visit;
+
+  // Only bags are split, so that two meshes meet just once, and whole.
+  void Descend(const Cluster& first, const Cluster& second) const {
+    const double reach = distance + first.Sag() + second.Sag();
+    if (first.Box().DistanceTo(second.Box()) >= reach) return;
+    const bool firstIsLarger = first.Box().Radius() >= second.Box().Radius();
+    if (!first.IsInMesh() && (firstIsLarger || second.IsInMesh())) {
+      for (const Cluster& part : first.Split()) Descend(part, second);
+    } else if (!second.IsInMesh()) {
+      for (const Cluster& part : second.Split()) Descend(first, part);
+    } else if (ComeWithin(first, second, reach)) {
+      visit(first, second);
+    }
+  }
+};
+
 }  // namespace
 
 void Search(const Shape& shape, const std::function<double(const OrientedBox&)>& cost,
@@ -79,6 +110,14 @@ void SearchPairs(const Shape& first, const Shape& second, const double& limit,
                  const std::function<void(const Element&, const Element&)>& visit) {
   const std::vector<Cluster> seconds = Cluster::Roots(second);
   for (const Cluster& root : Cluster::Roots(first)) PairSearch{limit, visit}.Run(root, seconds);
+}
+
+void SearchMeshPairs(const Shape& first, const Shape& second, double distance,
+                     const std::function<void(const Cluster&, const Cluster&)>& visit) {
+  const std::vector<Cluster> seconds = Cluster::Roots(second);
+  for (const Cluster& root : Cluster::Roots(first)) {
+    for (const Cluster& other : seconds) MeshPairSearch{distance, visit}.Descend(root, other);
+  }
 }
 
 std::optional<NearestElement> FindNearest(const Shape& shape, const ZORMathPoint& point) {

@@ -24,6 +24,10 @@ struct Element {
 void SearchPairs(const Shape& first, const Shape& second, const double& limit,
                  const std::function<void(const Element&, const Element&)>& visit);
 
+// Visits, once each, the pairs of meshes whose exact geometry may be less than `distance` apart.
+void SearchMeshPairs(const Shape& first, const Shape& second, double distance,
+                     const std::function<void(const Cluster&, const Cluster&)>& visit);
+
 struct NearestElement {
   ZORMathPoint point;
   double distance = 0;

@@ -102,6 +102,7 @@ void MeshGroup::ForEach(ZORMeshKind kind, const std::function<void(const Simplex
 
 Shape::Shape(const ZORRepPath& path, bool includeHidden)
     : top_(includeHidden || !path.IsHidden() ? path.GetLeaf() : nullptr),
+      holder_(path.Size() > 1 ? path.GetReps().end()[-2] : nullptr),
       toScene_(path.GetMatrix()),
       subElements_(path.GetSubElementList()),
       includeHidden_(includeHidden) {}

@@ -34,6 +34,8 @@ class Shape {
   ZORRep* Top() const { return top_; }
   const ZORMathTransformation& ToScene() const { return toScene_; }
   ZORMathBox Box() const;
+  // The bag that the top lies in; null when the path does not show one.
+  const ZORRep* Holder() const { return holder_; }
 
   // Whether a rep below the top adds anything to measure.
   bool Counts(const ZORRep& rep) const;
@@ -51,6 +53,7 @@ class Shape {
                       const std::function<void(const MeshGroup&)>& visit) const;
 
   ZORRep_var top_;
+  ZORRep_var holder_;
   ZORMathTransformation toScene_;  // from the frame of the top's meshes or children
   std::vector<int> subElements_;
   bool includeHidden_ = true;

@@ -18,13 +18,18 @@ constexpr double kMeetingTolerance = 0.001;
 
 // The two sides of a measure, with the line or plane of each that is taken as infinite.
 struct Sides {
+  const ZORRepPath& path1;
+  const ZORRepPath& path2;
   Shape first;
   Shape second;
   std::optional<Flat> flat1;
   std::optional<Flat> flat2;
 
   Sides(const ZORFacettedSide& side1, const ZORFacettedSide& side2, bool includeHidden)
-      : first(side1.path, includeHidden), second(side2.path, includeHidden) {
+      : path1(side1.path),
+        path2(side2.path),
+        first(path1, includeHidden),
+        second(path2, includeHidden) {
     if (side1.extent == ZORExtent::Infinite) flat1 = Flat::Of(first);
     if (side2.extent == ZORExtent::Infinite) flat2 = Flat::Of(second);
     // Against a bounded side, a large enough piece does for the unbounded one.
@@ -34,15 +39,18 @@ struct Sides {
 
   bool AreBothInfinite() const { return flat1 && flat2; }
 
+  ZORElementPair ElementsOf(const facetted::Cluster& one, const facetted::Cluster& other) const {
+    return {flat1 ? path1 : one.Prolong(path1), flat2 ? path2 : other.Prolong(path2)};
+  }
+
   facetted::PointPair NearestPointsOfFlats(const ZORMathPoint& hint) const {
     const ZORMathPoint point = flat1->PointNearestTo(*flat2, hint);
     return {point, flat2->Project(point)};
   }
 };
 
-ZORFacettedGap MakeGap(const facetted::PointPair& points, const ZORRepPath& element1,
-                       const ZORRepPath& element2) {
-  return {points.first.DistanceTo(points.second), points.first, points.second, element1, element2};
+ZORFacettedGap MakeGap(const facetted::PointPair& points, const ZORElementPair& elements) {
+  return {elements, points.first.DistanceTo(points.second), points.first, points.second};
 }
 
 void AddMeetingPoint(const facetted::PointPair& pair, std::vector<ZORMathPoint>& points) {
@@ -87,12 +95,24 @@ std::optional<ZORFacettedGap> ZORSiInMeasure::MeasureBetween(const ZORFacettedSi
                                                              const ZORFacettedSide& second) const {
   const Sides sides(first, second, includeHidden_);
   if (sides.AreBothInfinite()) {
-    return MakeGap(sides.NearestPointsOfFlats(first.pick), first.path, second.path);
+    return MakeGap(sides.NearestPointsOfFlats(first.pick), {first.path, second.path});
   }
   const auto nearest = facetted::FindNearestPair(sides.first, sides.second);
   if (!nearest) return std::nullopt;
-  return MakeGap(nearest->points, sides.flat1 ? first.path : nearest->first.Prolong(first.path),
-                 sides.flat2 ? second.path : nearest->second.Prolong(second.path));
+  return MakeGap(nearest->points, sides.ElementsOf(nearest->first, nearest->second));
+}
+
+std::vector<ZORElementPair> ZORSiInMeasure::FindElementsWithin(const ZORFacettedSide& first,
+                                                               const ZORFacettedSide& second,
+                                                               double distance) const {
+  const Sides sides(first, second, includeHidden_);
+  std::vector<ZORElementPair> pairs;
+  if (sides.AreBothInfinite()) return pairs;
+  facetted::SearchMeshPairs(sides.first, sides.second, distance,
+                            [&](const facetted::Cluster& one, const facetted::Cluster& other) {
+                              pairs.push_back(sides.ElementsOf(one, other));
+                            });
+  return pairs;
 }
 
 std::optional<double> ZORSiInMeasure::MeasureAngleBetween(const ZORFacettedSide& first,

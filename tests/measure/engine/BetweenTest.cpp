@@ -132,6 +132,62 @@ TEST_F(BetweenTest, MeasuresPartsExactlyOnTheirNearestFacesAndProductsOnlyOnRequ
   EXPECT_NEAR(Distance(block, ball, Calc::ExactOnly).distance, 15, 1e-9);
 }
 
+// A pin's facets lie inside it, by a different depth for each turn about its axis, while the block
+// beside it is a hair farther from the wall and has no such error.
+TEST_F(BetweenTest, FindsTheNearestFacesOfPartsWhereTheTessellationTakesOthers) {
+  model_.AddSolid("Wall", shapes::Box({50, -50, 0}, {60, 110, 10}));
+  const Side wall{model_.Part({50, 0, 0})};
+  const shapes::Body block = shapes::Box({0, 100, 0}, {39.99999, 110, 10});
+  auto pair = model_.AddSolid("Pair", block);
+  ZORGeometricFeature& second = pair.body.AddFeature(block);
+  for (const double turn : {0.05, 0.09, 0.13}) {
+    const shapes::Body pin = shapes::Placed(shapes::Cylinder({}, {0, 0, 10}, 40),
+                                            ZORMathTransformation::Rotation(ZORMathK, turn));
+    // As a body of its own, and in one with so many near faces that it is screened as a whole.
+    for (const shapes::Body& shape : {pin, shapes::Group({pin, block})}) {
+      second.SetShape(shape);
+      const Side part{model_.Part({0, 105, 5})};
+      ASSERT_NEAR(Distance(part, wall, Calc::ApproximateOnly).distance, 10.00001, 1e-9);
+      const Outcome exact = Distance(part, wall, Calc::ExactOnly);
+      EXPECT_EQ(exact.code, S_OK);
+      EXPECT_NEAR(exact.distance, 10, 1e-9);
+      EXPECT_NEAR(exact.point1.y, 0, 1e-6);
+    }
+  }
+}
+
+TEST_F(BetweenTest, CountsOnlyTheBoundariesOfAPartButTheMatterOfABody) {
+  model_.AddSolid("Block", shapes::Box({0, 0, 0}, {20, 20, 20}));
+  model_.AddSolid("Ball", shapes::Sphere({10, 10, 8}, 5));
+  EXPECT_NEAR(Distance({model_.Part({})}, {model_.Part({10, 10, 13})}).distance, 3, 1e-9);
+  EXPECT_EQ(Distance({model_.Body({})}, {model_.Body({10, 10, 13})}).distance, 0);
+}
+
+TEST_F(BetweenTest, KeepsWhatTheOtherSideStandsForAgainstAPartOrABody) {
+  const auto editor = ZORFrmEditor::Open(model_.Document());
+  model_.AddSolid("Block", shapes::Box({0, 0, 0}, {10, 10, 10}));
+  auto ring = model_.AddGeometry("Ring", shapes::Circle({}, ZORMathK, 4),
+                                 ZORMathTransformation({30, 5, 5}));
+  const Side corner{AddVertex({13, 14, 5})};
+  const struct {
+    Side side;
+    double distance;
+  } cases[] = {
+      {{model_.Edge({34, 5, 5}), Mode::ArcCenter}, 20},
+      {{AddEdge({5, 5, 12}, {5, 5, 40}), Mode::EdgeLimits, {5, 5, 35}}, 30},
+      {{PathTo(*ring.part.GetOriginAxisSystem())}, 20},
+  };
+  for (const ZORPathElement_var& whole : {model_.Part({}), model_.Body({})}) {
+    for (const auto& [side, distance] : cases) {
+      for (const Outcome& outcome : {Distance({whole}, side), Distance(side, {whole})}) {
+        EXPECT_NEAR(outcome.distance, distance, 1e-9);
+        EXPECT_EQ(outcome.distanceType, Type::Exact);
+      }
+    }
+    EXPECT_NEAR(Distance({.path = whole, .extent = kInfinite}, corner).distance, 5, 1e-9);
+  }
+}
+
 TEST_F(BetweenTest, KeepsThePlacementOfASideThatCannotBeIsolated) {
   model_.AddSolid("Block", shapes::Box({5, 5, 5}, {10, 10, 10}));
   ZORModelPart& empty = model_.AddPart("Empty");
@@ -213,6 +269,24 @@ TEST_F(BetweenTest, MaximumHeedsSelectionModesAndKeepsTheFacettedResultOtherwise
   EXPECT_EQ(distance, 0);
 }
 
+TEST_F(BetweenTest, MaximumLeavesOutADirectionThatFails) {
+  // The point has no foot on the edge, so only the way back has an exact result.
+  const Side edge{AddEdge({3, 0, 0}, {3, 4, 0})};
+  const Side beyond{AddVertex({0, 8, 0})};
+  const ZORBetweenResults both = Between(edge, beyond, kMaximumBothWays).GetBetweenResults();
+  EXPECT_NEAR(both.maximumDistance, std::hypot(3, 8), 1e-9);
+  EXPECT_TRUE(IsNear(both.maximumPoint1, {3, 0, 0}));
+
+  // Without a picture there is no hint, and the origin must not choose the end of the edge.
+  const ZORPathElement_var undrawn = PathOf({MakeRef<ZORPoint>(ZORMathPoint(50, 0, 0))});
+  double distance = 0;
+  ZORMathPoint unused;
+  Type type{};
+  EXPECT_EQ(engine_.DistanceMaximum(edge.path, undrawn, {}, {}, Mode::EdgeLimits, {}, {},
+                                    kMaximumFromFirst, distance, unused, unused, type),
+            E_FAIL);
+}
+
 TEST(TessellatedMaximum, CountsOnlyPerpendicularFeetOnTheElement) {
   const auto maximum = [](const shapes::Body& searched, const shapes::Body& sampled) {
     ZORKelTessDistanceMax engine(*BRYCreateRootContainer(), searched, sampled);
@@ -255,6 +329,24 @@ TEST_F(BetweenTest, IntersectsNearThePickAndRefusesSurfaces) {
 
   model_.AddSolid("Block", shapes::Box({50, 0, 0}, {60, 10, 10}));
   EXPECT_EQ(meet(model_.Face({55, 5, 10}), model_.Face({60, 5, 5})), E_FAIL);
+}
+
+TEST_F(BetweenTest, CountsNoEmptyEntryOfAnIntersection) {
+  struct Patchy : Stubborn {
+    using Stubborn::Stubborn;
+    void Intersect(ZORBaseUnknown*, ZORMathTransformation&, ZORGeoFactory*, int& count,
+                   ZORBaseUnknown*** points) override {
+      count = 2;
+      *points = new ZORBaseUnknown* [2] { nullptr, found.Get() };
+    }
+    ZORVar<ZORPoint> found = MakeRef<ZORPoint>(ZORMathPoint(7, 0, 0));
+  };
+  ZORMathPoint point;
+  Type type{};
+  ASSERT_EQ(GetIntersectionPointNearPick(PathOf({MakeRef<Patchy>(nullptr)}),
+                                         AddEdge({0, 0, 0}, {9, 0, 0}), point, type),
+            S_OK);
+  EXPECT_TRUE(IsNear(point, {7, 0, 0}));
 }
 
 TEST(SegmentApproach, FindsTheClosestPointsInEveryArrangement) {

@@ -101,6 +101,19 @@ TEST_F(ItemTest, WorksOutTheAngleOfACircleThatDoesNotGiveIt) {
   }
 }
 
+TEST_F(ItemTest, TakesOnlyTheLengthOfAnApproximateEdgeFromItsPicture) {
+  const auto curve = MakeRef<Scripted>(Name::Curve, Polyline({{}, {3, 0, 0}, {3, 4, 0}}));
+  curve->type = Type::Approximate;
+  curve->length = 99;
+  curve->points = {{}, {3, 0.5, 0}, {3, 4, 0}};
+  MeasuredEdge edge;
+  ASSERT_EQ(edge.Measure(engine_, PathOf({curve}), Calc::ExactElseApproximate), S_OK);
+  EXPECT_DOUBLE_EQ(edge.length, 7);
+  EXPECT_TRUE(IsNear(edge.middle, {3, 0.5, 0}));
+  EXPECT_EQ(edge.calculationType, Type::Approximate);
+  EXPECT_EQ(edge.Measure(engine_, PathOf({curve}), Calc::ExactOnly), E_FAIL);
+}
+
 TEST_F(ItemTest, TakesTheFirstOpenLeafOfAnImportedBag) {
   const auto bag = MakeRef<ZOR3DBagRep>();
   bag->SetLateType("VUL3DBagRep");
@@ -163,6 +176,30 @@ TEST_F(ItemTest, LeavesHiddenChildrenOutOnRequest) {
   EXPECT_NEAR(shown.volume, 2e-6, 1e-15);
   EXPECT_TRUE(IsNear(shown.centreOfGravity, {15, 5, 5}));
   EXPECT_EQ(shown.points.size(), 1U);
+}
+
+TEST_F(ItemTest, KeepsTheChildrenMeasuredBeforeOneThatFails) {
+  auto set = model_.AddGeometry("Lines", shapes::Segment({}, {5, 0, 0}));
+  set.body.AddFeature(shapes::Segment({0, 1, 0}, {9, 1, 0})).SetHidden(true);
+  // Two loose curves have no start and end, so they cannot be measured exactly.
+  set.body.AddFeature(shapes::Group(
+      {shapes::Segment({0, 2, 0}, {1, 2, 0}), shapes::Segment({0, 3, 0}, {1, 3, 0})}));
+  EXPECT_NEAR(Measure({model_.Body({})}, {.onlyShown = true}).value, 7, 1e-9);
+  EXPECT_NEAR(Measure({model_.Body({})}, {.calculation = Calc::ExactOnly, .onlyShown = true}).value,
+              5, 1e-9);
+}
+
+TEST_F(ItemTest, RestoresTheDetectionModeWhenAnErrorPassesThrough) {
+  struct Broken : Scripted {
+    using Scripted::Scripted;
+    std::optional<Name> GetMeasurableName() override { throw std::logic_error("no host error"); }
+  };
+  const ZORPathElement_var broken = PathOf({MakeRef<Broken>(Name::Point)});
+  EXPECT_THROW(Measure({broken}), std::logic_error);
+  EXPECT_EQ(ZORMeasurableModes::GetCanonicDetectionMode(), 0);
+  EXPECT_THROW(Measure({broken, broken, broken}, {.mode = ZORMeasureItemMode::AngleThreePoints}),
+               std::logic_error);
+  EXPECT_EQ(ZORMeasurableModes::GetCrossDetectionMode(), 0);
 }
 
 TEST_F(ItemTest, MeasuresThicknessAgainstAnOutwardNormal) {

@@ -3,7 +3,9 @@
 #include "ZORApplicationFrame.h"
 #include "ZORCmdWorkshop.h"
 #include "ZORCustomRep.h"
+#include "ZORDictionary.h"
 #include "ZORFrmEditor.h"
+#include "ZORISPPPathAccess.h"
 #include "ZORMeasureBuildScope.h"
 #include "ZORMeasurePathUtils.h"
 #include "ZORMeasureVersionning.h"
@@ -73,6 +75,38 @@ TEST_F(Paths, ThatStartAtAPartStayInItsCoordinatesWhileItIsActiveOrUpdated) {
   EXPECT_TRUE(IsNear(ShownAt(full), {101, 2, 3}));
   EXPECT_TRUE(IsNear(GetPointInUIActiveCoordinates({101, 2, 3}, &moved), {1, 2, 3}));
   EXPECT_TRUE(moved);
+}
+
+// Shows every path cut back to its first two elements.
+class CoarsePaths : public ZORISPPPathAccess {
+  ZOR_CLASS(CoarsePaths, ZORBaseUnknown)
+  ZORPathElement_var GetShownPath(const ZORPathElement& path) override {
+    return PathOf({path.At(0), path.At(1)});
+  }
+};
+const auto kCoarseEntry = Extend<CoarsePaths, ZORISPPPathAccess>("CoarseDocument");
+
+TEST_F(Paths, AreMeasuredAsTheirDocumentShowsThem) {
+  auto block = model_.AddSolid("Block", shapes::Box({0, 0, 0}, {1, 1, 1}));
+  const auto editor = ZORFrmEditor::Open(model_.Document());
+  const ZORPathElement_var face = model_.Face({});
+  model_.Document()->SetLateType("CoarseDocument");
+  EXPECT_EQ(KEL_BuildRepPath(face).GetLeaf(), block.instance->GiveRep());
+}
+
+TEST_F(Paths, InAVeryLargeSectionEndAtTheirOwnRep) {
+  const ZORRep_var own = Polyline({{}, {1, 0, 0}});
+  const auto bag = MakeRef<ZOR3DBagRep>();
+  const ZORPathElement_var path = PathOf({MakeRef<SectionResult>(bag), own});
+  ZORRepPath reps(bag);
+  for (int i = 0; i < 500; ++i) bag->AddChild(Bag({}));
+  EXPECT_EQ(FixBagRepPath(path, reps), E_FAIL);
+  bag->AddChild(Bag({}));
+  EXPECT_EQ(FixBagRepPath(PathOf({bag, own}), reps), E_FAIL);
+  EXPECT_EQ(FixBagRepPath(PathOf({path->Root(), OfType("Undrawn")}), reps), E_FAIL);
+  EXPECT_EQ(reps.GetLeaf(), bag.Get());
+  EXPECT_EQ(FixBagRepPath(path, reps), S_OK);
+  EXPECT_EQ(reps.GetReps(), std::vector{own});
 }
 
 TEST_F(Paths, BypassSupportsAndCompareByPrefix) {

@@ -45,13 +45,17 @@ struct ZORFacettedSide {
   ZORMathPoint pick{};
 };
 
-struct ZORFacettedGap {
+// Each side's path, prolonged to one of its faces, edges or vertices.
+struct ZORElementPair {
+  ZORRepPath element1;
+  ZORRepPath element2;
+};
+
+// The elements are those on which the points lie.
+struct ZORFacettedGap : ZORElementPair {
   double distance = 0;
   ZORMathPoint point1;
   ZORMathPoint point2;
-  // Each side's path, prolonged to the face, edge or vertex on which its point lies.
-  ZORRepPath element1;
-  ZORRepPath element2;
 };
 
 struct ZORCurveSpan {
@@ -76,7 +80,6 @@ class ZORSiInMeasure {
 
   // This host has one family of entities, which every choice includes.
   void SetEntityTypesToInclude(ZOREntityTypes types) { entityTypes_ = types; }
-  ZOREntityTypes GetEntityTypesToInclude() const { return entityTypes_; }
 
   // `pointCount` receives the number of points that belong to no edge or face.
   ZORMeasureCategory DetermineCategory(const ZORRepPath& path, int* pointCount = nullptr) const;
@@ -93,6 +96,12 @@ class ZORSiInMeasure {
   // The minimum distance; nothing when a side shows nothing.
   std::optional<ZORFacettedGap> MeasureBetween(const ZORFacettedSide& first,
                                                const ZORFacettedSide& second) const;
+
+  // Every pair of elements whose exact geometry may be less than `distance` apart, given how far a
+  // tessellation strays from it. Two infinite sides have no elements to choose from.
+  std::vector<ZORElementPair> FindElementsWithin(const ZORFacettedSide& first,
+                                                 const ZORFacettedSide& second,
+                                                 double distance) const;
 
   // Nothing unless each side is straight or flat. Two lines or two planes give the angle of the
   // sector that holds both picks, a line and a plane the acute angle, parallel sides 0.

@@ -1,5 +1,30 @@
 #include "MinimumDistance.h"
 
+namespace {
+
+// The caller's variables for one end of the gap.
+struct RealisedOutputs {
+  ZORRealisedItemType& type;
+  ZORMathVector* vectorA;
+  ZORMathVector* vectorB;
+
+  RealisedEnd Read() const {
+    RealisedEnd end;
+    end.type = type;
+    if (vectorA) end.vectorA = *vectorA;
+    if (vectorB) end.vectorB = *vectorB;
+    return end;
+  }
+
+  void Write(const RealisedEnd& end) const {
+    type = end.type;
+    if (end.vectorA) *vectorA = *end.vectorA;
+    if (end.vectorB) *vectorB = *end.vectorB;
+  }
+};
+
+}  // namespace
+
 HRESULT ZORMeasureCalculations::DistanceBetween(
     ZORPathElement* selection1, ZORMeasSelectionMode& mode1, ZORExtent extent1, ZORMathPoint& pick1,
     ZORPathElement* selection2, ZORMeasSelectionMode& mode2, ZORExtent extent2, ZORMathPoint& pick2,
@@ -9,8 +34,10 @@ HRESULT ZORMeasureCalculations::DistanceBetween(
     ZORRealisedItemType& type2, ZORMathVector* vector2a, ZORMathVector* vector2b,
     ZORSiCalculationType& calculationType) {
   if (!selection1 || !selection2) return E_FAIL;
-  const DistanceOperand first{*selection1, mode1, extent1, pick1, type1, vector1a, vector1b};
-  const DistanceOperand second{*selection2, mode2, extent2, pick2, type2, vector2a, vector2b};
+  const RealisedOutputs realised1{type1, vector1a, vector1b};
+  const RealisedOutputs realised2{type2, vector2a, vector2b};
+  const DistanceOperand first{selection1, &mode1, extent1, pick1, realised1.Read()};
+  const DistanceOperand second{selection2, &mode2, extent2, pick2, realised2.Read()};
   MeasuredGap gap;
   const HRESULT result = MinimumDistance(settings_, first, second, calculationMode).Measure(gap);
   distance = gap.distance;
@@ -20,6 +47,8 @@ HRESULT ZORMeasureCalculations::DistanceBetween(
   if (gap.sectionCurveValue) sectionCurveValue = *gap.sectionCurveValue;
   point1 = gap.point1;
   point2 = gap.point2;
+  if (gap.end1) realised1.Write(*gap.end1);
+  if (gap.end2) realised2.Write(*gap.end2);
   calculationType = gap.type;
   return result;
 }

@@ -2,29 +2,7 @@
 
 #include <optional>
 
-#include "Protocol.h"
-
-// One selection of a distance, with the caller's variables that an exact measure may write.
-struct DistanceOperand {
-  const ZORPathElement& selection;
-  ZORMeasSelectionMode& mode;
-  ZORExtent extent;
-  ZORMathPoint pick;
-  ZORRealisedItemType& realisedType;
-  ZORMathVector* vectorA;
-  ZORMathVector* vectorB;
-
-  bool IsPickedPoint() const { return mode == ZORMeasSelectionMode::PickedPoint; }
-};
-
-struct MeasuredGap {
-  double distance = 0;
-  ZORMathVector components;
-  ZORMathPoint point1;
-  ZORMathPoint point2;
-  ZORSiCalculationType type = ZORSiCalculationType::NotComputed;
-  std::optional<double> sectionCurveValue{};
-};
+#include "ExactDistance.h"
 
 // The minimum distance between two selections, by the best route that the calculation mode allows.
 class MinimumDistance {
@@ -43,16 +21,11 @@ class MinimumDistance {
 
   MeasuredGap MeasureSectionCurveLength() const;
   std::optional<MeasuredGap> MeasureAsExactlyAsPossible();
-  std::optional<MeasuredGap> MeasureExactlyOn(const ZORPathElement& object1,
-                                              const ZORPathElement& object2,
-                                              bool fineElements) const;
-  std::optional<ZORFacettedGap> MeasureOn(const ZORRepPath& reps1, const ZORRepPath& reps2) const;
+  std::optional<MeasuredGap> MeasureOnFineElements();
   MeasuredGap MeasureApproximately() const;
 
   const ZORMeasureEngineSettings& settings_;
   DistanceOperand first_;
   DistanceOperand second_;
   ZORMeasModeOfCalc calculationMode_;
-  ZORRepPath reps1_;
-  ZORRepPath reps2_;
 };

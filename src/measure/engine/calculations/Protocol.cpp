@@ -44,3 +44,14 @@ ZORSiInMeasure FacettedEngine(const ZORMeasureEngineSettings& settings) {
 bool IsSolidVertex(const ZORBaseUnknown& leaf, ZORMeasurableName name) {
   return name == ZORMeasurableName::Point && leaf.IsA() == "ZORVisuSolVertex";
 }
+
+std::optional<ZORMathPoint> ChosenEnd(ZORIMeasurableInContext& curve, ZORMeasSelectionMode& mode,
+                                      const ZORMathPoint& near) {
+  using enum ZORMeasSelectionMode;
+  const auto points = curve.GetPoints();
+  if (!points) return std::nullopt;
+  if (mode == EdgeLimits) {
+    mode = near.DistanceTo(points->end) <= near.DistanceTo(points->start) ? EdgeEnd : EdgeStart;
+  }
+  return mode == EdgeEnd ? points->end : points->start;
+}

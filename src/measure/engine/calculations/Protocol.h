@@ -43,3 +43,7 @@ ZORSiInMeasure FacettedEngine(const ZORMeasureEngineSettings& settings);
 
 // Whether an element with that measurable name is a point that its ditto's matrix does not move.
 bool IsSolidVertex(const ZORBaseUnknown& leaf, ZORMeasurableName name);
+
+// The end of a curve that the mode names. Edge limits mean the one nearer to `near`, and become it.
+std::optional<ZORMathPoint> ChosenEnd(ZORIMeasurableInContext& curve, ZORMeasSelectionMode& mode,
+                                      const ZORMathPoint& near);

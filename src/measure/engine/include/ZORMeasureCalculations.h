@@ -51,6 +51,10 @@ class ZORMeasureCalculations {
   // an exact measure only, `sectionCurveValue` (the length along the curve) only for two points
   // picked on section curves. One element against itself gives S_OK and "not computed". An
   // approximate result in the exact-only mode is written, but gives E_FAIL.
+  //
+  // Against a part or a product only boundaries count, so what lies inside one is not at distance 0
+  // as it is from a body; a circle or a cylinder then stays itself in the any-geometry mode. An
+  // axis system stands for its origin.
   HRESULT DistanceBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
                           ZORExtent extent1, ZORMathPoint& pick1, ZORPathElement* selection2,
                           ZORMeasSelectionMode& mode2, ZORExtent extent2, ZORMathPoint& pick2,
@@ -166,6 +170,7 @@ class ZORMeasureCalculations {
                              ZORMathPoint& middle, double& length, ZORSiMeasureEdgeType& edgeType,
                              ZORMathPoint& centre, double& angle, double& radius,
                              ZORMathVectorf& axis, ZORSiCalculationType& calculationType);
+  // Works in the document of the current editor, and fails without one.
   virtual void Distance2DBetween(ZORPathElement* selection1, ZORExtent extent1,
                                  ZORPathElement* selection2, ZORExtent extent2, double& distance,
                                  double& dx, double& dy, double& dz, ZORMathPoint& point1,

@@ -30,18 +30,6 @@ ZORBody_var CurveToCanonicWire(ZORGeoFactory& factory, const ZORCurve_var& curve
   return ZORCreateTopWire(factory, kept, kept.GetMaxLimits());
 }
 
-std::optional<ZORMathPoint> ChosenEnd(ZORIMeasurableInContext& curve, Mode& mode,
-                                      const Reference& reference) {
-  const auto points = curve.GetPoints();
-  if (!points) return std::nullopt;
-  if (mode == Mode::EdgeLimits) {
-    const ZORMathPoint& near = Required(reference);
-    const bool endIsNearer = near.DistanceTo(points->end) <= near.DistanceTo(points->start);
-    mode = endIsNearer ? Mode::EdgeEnd : Mode::EdgeStart;
-  }
-  return mode == Mode::EdgeEnd ? points->end : points->start;
-}
-
 ZORBody_var VertexAt(ZORGeoFactory& factory, const std::optional<ZORMathPoint>& point) {
   return point ? ZORCreateTopVertex(factory, *point) : nullptr;
 }
@@ -49,7 +37,8 @@ ZORBody_var VertexAt(ZORGeoFactory& factory, const std::optional<ZORMathPoint>& 
 ZORBody_var CurveToBody(ZORIMeasurableInContext& curve, Name name, Mode& mode,
                         ZORGeoFactory& factory, const Reference& reference) {
   if (mode >= Mode::EdgeLimits && mode <= Mode::EdgeEnd) {
-    return VertexAt(factory, ChosenEnd(curve, mode, reference));
+    const ZORMathPoint near = mode == Mode::EdgeLimits ? Required(reference) : ZORMathPoint();
+    return VertexAt(factory, ChosenEnd(curve, mode, near));
   }
   if (mode != Mode::AnyGeometry && mode != Mode::ArcCenter) return nullptr;
   if (name == Name::Circle) return VertexAt(factory, curve.GetCenter());
