@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "CellSuccession.h"
 #include "ShapeRep.h"
 #include "ZORRepPath.h"
 #include "ZORShapeMakers.h"
@@ -12,8 +13,8 @@
 namespace {
 
 constexpr std::string_view kShapeAttribute = "Shape";
-// Counts the changes of topology. It is part of every cell's name, so that a link to a cell of an
-// earlier topology finds nothing.
+// Counts how often the vertices, the edges and the faces were numbered anew. The count is part of
+// every cell's name, so that a link to a cell of an earlier numbering finds nothing.
 constexpr std::string_view kTopologyAttribute = "Topology";
 
 constexpr std::array<std::string_view, 3> kCellKinds{"Vertex", "Edge", "Face"};
@@ -44,10 +45,7 @@ ZORShapeRef ZORShapedFeature::GetShape() const {
 }
 
 void ZORShapedFeature::SetShape(ZORShapeRef shape) {
-  if (IsPresent(kShapeAttribute) &&
-      !HaveSameCellCounts(*GetShape()->GetBody(), *shape->GetBody())) {
-    SetInteger(kTopologyAttribute, GetInteger(kTopologyAttribute) + 1);
-  }
+  if (IsPresent(kShapeAttribute)) BreakLinksToLostCells(*shape->GetBody());
   SetBlob(kShapeAttribute, std::move(shape));
   Redisplay();
 }
@@ -56,9 +54,23 @@ void ZORShapedFeature::SetShape(const ZORBody_var& body) {
   SetShape(std::make_shared<ZORShape>(body));
 }
 
+void ZORShapedFeature::BreakLinksToLostCells(const ZORBody& successor) {
+  const ZORBody_var body = GetShape()->GetBody();
+  const bool sameCounts = HaveSameCellCounts(*body, successor);
+  std::vector<int> numberings = GetIntegers(kTopologyAttribute);
+  numberings.resize(kCellKinds.size());
+  for (const int dimension : {ZORCell::kVertex, ZORCell::kEdge, ZORCell::kFace}) {
+    if (!sameCounts || !CellsSucceedInOrder(*body, successor, dimension)) ++numberings[dimension];
+  }
+  SetIntegers(kTopologyAttribute, numberings);
+}
+
 std::string ZORShapedFeature::SubObjectName(std::string_view kind, int index) const {
-  return std::string(kind) + '.' + std::to_string(index) + '.' +
-         std::to_string(GetInteger(kTopologyAttribute));
+  // An axis goes with its face.
+  const auto dimension =
+      kind == kAxisKind ? ZORCell::kFace : std::ranges::find(kCellKinds, kind) - kCellKinds.begin();
+  const int numbering = GetInteger(kTopologyAttribute, static_cast<int>(dimension) + 1);
+  return std::string(kind) + '.' + std::to_string(index) + '.' + std::to_string(numbering);
 }
 
 ZORBaseUnknown_var ZORShapedFeature::GetCellReference(const ZORCellIndex& cell) {

@@ -18,7 +18,9 @@ inline constexpr std::string_view kDimensions = "Dimensions";
 inline constexpr std::string_view kShowDim = "ShowDim";
 inline constexpr std::string_view kFather = "Father";
 inline constexpr std::string_view kLeafName = "LeafName";
-// Where each selection stood at the last build.
+// Two lists in step: the instances that held the selections at the last build, and where they
+// stood.
+inline constexpr std::string_view kSelectionInstances = "SelectionInstances";
 inline constexpr std::string_view kSelectionPositions = "SelectionPositions";
 // The host's record of the selected features.
 inline constexpr std::string_view kSpecObject1 = "SpecObject1";

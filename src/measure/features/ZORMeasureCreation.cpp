@@ -83,9 +83,9 @@ ZORISiMeasure_var CreateMeasureFeatureFromSelections(
     const ZORUnicodeString& keyword, const ZORUnicodeString& productName1, ZORPathElement* path1,
     const ZORUnicodeString& productName2, ZORPathElement* path2, ZORPathElement* path3,
     ZORPathElement* axisPath, int globalAxisMode, ZORSiCalculationType calculationType) {
-  const ZORPathElement* usedAxis = globalAxisMode == kAbsoluteAxisMode ? nullptr : axisPath;
+  if (globalAxisMode == kAbsoluteAxisMode && !FactoryOfReviewWindow()) axisPath = nullptr;
   const bool inActivePart =
-      ZORKelPathUtilsIn::CheckPathElementInPart(path1, usedAxis, path2, path3);
+      ZORKelPathUtilsIn::CheckPathElementInPart(path1, axisPath, path2, path3);
   const auto factory = ChooseFactory(inActivePart, HiddenContainer::Leave);
   if (!factory) return nullptr;
   return factory->CreateMeasure(keyword, productName1, path1, productName2, path2, path3, axisPath,

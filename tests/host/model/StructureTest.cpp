@@ -180,4 +180,43 @@ TEST(DisplayMeshTest, KeepsToTheSagAndTheFacetAngle) {
   }
 }
 
+TEST(CellLinks, BreakWhenAsManyCellsComeBackAsOthers) {
+  const auto prism = [](const std::vector<ZORMathPoint>& corners) {
+    return shapes::Extruded(shapes::Polygon(corners), {0, 0, 10});
+  };
+  const auto drilled = [](double first, double second) {
+    shapes::Body plate = shapes::Box({}, {100, 20, 10});
+    for (const double x : {first, second}) {
+      plate = shapes::Cut(plate, shapes::Cylinder({x, 10, -1}, {0, 0, 12}, 2));
+    }
+    return plate;
+  };
+  const shapes::Body left = shapes::Sphere({}, 3);
+  const shapes::Body right = shapes::Sphere({20, 0, 0}, 3);
+  const shapes::Body square = prism({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+  const struct {
+    const char* change;
+    shapes::Body before;
+    shapes::Body after;
+    bool holds;
+  } cases[] = {
+      {"resized and shifted", square, prism({{50, 0, 0}, {90, 0, 0}, {90, 3, 0}, {50, 3, 0}}),
+       true},
+      {"drawn from another corner", square, prism({{10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 0}}),
+       false},
+      {"made another way", square, shapes::Box({}, {10, 10, 10}), false},
+      {"holes moved", drilled(20, 80), drilled(5, 40), true},
+      {"bodies exchanged", shapes::Group({left, right}), shapes::Group({right, left}), false},
+      {"another kind of surface", shapes::Cylinder({}, {0, 0, 10}, 5),
+       shapes::Cone({}, {0, 0, 10}, 5, 4), false},
+  };
+  for (const auto& [change, before, after, holds] : cases) {
+    ZORModelBuilder model;
+    ZORShapedFeature& solid = model.AddSolid("Solid", before).feature;
+    const ZORLink face = ZORILinkableObject_var(solid.GetCellReference({2, 0}))->GetLink();
+    solid.SetShape(after);
+    EXPECT_EQ(face.Resolve() != nullptr, holds) << change;
+  }
+}
+
 }  // namespace

@@ -330,4 +330,25 @@ TEST_F(BetweenLifeCycle, ClosingTheDocumentEndsTheCommand) {
   EXPECT_EQ(ZORFrmEditor::GetCurrentEditor(), editor.Get());
 }
 
+TEST_F(BetweenLifeCycle, AMeasureEditedBeforeItsUpdateKeepsItsPickedEndAndItsSideOfAnAngle) {
+  const auto first = model.AddGeometry("First", shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  const auto second = model.AddGeometry("Second", shapes::Segment({100, 0, 0}, {110, 10, 0}));
+  const auto axis = AddAxisSystem({.origin = {1, 0, 0}});
+  Play("start between; check KeepState; pick edge@105,0,0; pick edge@105,5,0");
+  ChooseTypes(Type::Edgelimits, Type::AnyGeometry);
+  Play("pick edge@109,0,0; pick vertex@0,0,0; ok");
+
+  const auto turnedOver =
+      ZORMathTransformation({20, 0, 0}) * ZORMathTransformation::Rotation(ZORMathI, ZORPI);
+  first.instance->SetPosition(turnedOver);
+  second.instance->SetPosition(turnedOver);
+  for (const char* edit : {"edit 1", "edit 2"}) {
+    Play(edit);
+    ChooseAxisSystem(*axis);
+    Play("ok");
+  }
+  EXPECT_NEAR(ParameterOf(Measures().front(), "Angle"), ZORPI / 4, 1e-9);
+  EXPECT_THAT(Values(), AreNear({0, 130}));
+}
+
 }  // namespace

@@ -80,6 +80,19 @@ TEST_F(TwoPointsTest, AnElementAgainstItsOwnProductIsRebuiltAsZero) {
   EXPECT_EQ(ParameterOf(measure, "Length"), 0);
 }
 
+TEST_F(TwoPointsTest, AnOlderApproximateMeasureOfAProductStaysApproximate) {
+  const auto rebuiltType = [&](const ZORISiMeasure_var& older) {
+    ZORISpecAttrAccess_var(older)->Unset("CalculationMode");
+    older->SetCalculationType(ZORSiCalculationType::Approximate);
+    b.instance->Translate(ZORMathK);
+    EXPECT_TRUE(UpdateMeasure(older));
+    return older->GetDimension(0)->GetCalcType();
+  };
+  EXPECT_EQ(rebuiltType(measure), ZORSiCalculationType::Exact);
+  EXPECT_EQ(rebuiltType(StoreBetween(model.Vertex({0, 0, 0}), model.Product("B.1"))),
+            ZORSiCalculationType::Approximate);
+}
+
 TEST_F(TwoPointsTest, ARebuiltMeasureGoesWithItsDocument) {
   b.instance->Translate(ZORMathI);
   ASSERT_TRUE(UpdateMeasure(measure));

@@ -1,6 +1,7 @@
 #include "FeatureChecks.h"
 #include "TestEnvironment.h"
 #include "ZORContainer.h"
+#include "ZORDictionary.h"
 #include "ZORFrmLayout.h"
 #include "ZORISiDimensionFactory.h"
 #include "ZORISiMeasureFactory.h"
@@ -9,6 +10,7 @@
 #include "ZORKelMeasFeatServices.h"
 #include "ZORMeasureCreation.h"
 #include "ZORMeasureFlags.h"
+#include "ZORMeasureProviders.h"
 #include "ZORSettingRepository.h"
 
 namespace {
@@ -54,6 +56,29 @@ TEST_F(FactoryTest, MeasuresLiveInThePartOnlyWhenTheSwitchSaysSo) {
   const ZORIDescendants_var features = block.part.GetHoldingFeature();
   EXPECT_EQ(features->GetDescendantPosition(placed),
             features->GetDescendantPosition(&block.body) + 1);
+}
+
+TEST_F(FactoryTest, TheSecondListOfDimensionsCountsOnlyWithTheSwitch) {
+  const auto measure = StoreItem(top);
+  const ZORISpecAttrAccess_var attributes = measure;
+  attributes->SetSpecObjects("Dimensions", attributes->GetSpecObjects("Dims"));
+  attributes->Unset("Dims");
+  EXPECT_EQ(measure->GetNbDimensions(), 0);
+
+  const ScopedSwitch inPart("KEL_MEASURE_IN_PART_RXX");
+  block.feature.SetShape(shapes::Box({0, 0, 0}, {10, 40, 30}));
+  ASSERT_TRUE(UpdateMeasure(measure));
+  ASSERT_EQ(measure->GetNbDimensions(), 1);
+  EXPECT_NEAR(measure->GetDimension(0)->GetValue(), 400e-6, 1e-12);
+}
+
+TEST_F(FactoryTest, AnArcMeasureStoresOnlyAnAxisSystemThatItUses) {
+  const auto axis = PathTo(block.part.AddAxisSystem("Other", {.origin = {1, 2, 3}}));
+  for (const int mode : {kOwnAxisMode, kAbsoluteAxisMode}) {
+    const auto measure = CreateMeasureFeatureFromSelections(kMeasureArcsKeyword, "", top, "",
+                                                            nullptr, nullptr, axis, mode, kExact);
+    EXPECT_EQ(SUCCEEDED(measure->GetAxisSystemPathElem(nullptr)), mode == kOwnAxisMode);
+  }
 }
 
 TEST_F(FactoryTest, ANewMeasureTakesTheFlagsOfItsKindFromTheSettings) {
@@ -106,14 +131,38 @@ TEST_F(FactoryTest, TheFormFromNamesAnnouncesItsMeasureTwiceInAPart) {
   EXPECT_TRUE(stored.HasSameElements(*top));
 }
 
-class SectionResult : public ZORFeature, public ZORISiSectionResult {
+template <class Interface>
+class Result : public ZORFeature, public Interface {
  public:
   void AddMeasure(const ZORISpecObject_var& measure, ZORNotify) override { held = measure; }
   void RemoveMeasure(const ZORISpecObject_var&, ZORNotify) override { held = {}; }
-  ZORViewer* GetViewer() override { return nullptr; }
 
   ZORWeak<ZORISpecObject> held;
 };
+
+class SectionResult : public Result<ZORISiSectionResult> {
+ public:
+  ZORViewer* GetViewer() override { return nullptr; }
+};
+
+template <class Interface>
+void ExpectResultToHoldItsMeasure(ZORModelBuilder& model, const char* lateType) {
+  SCOPED_TRACE(lateType);
+  ZORDocumentObject::RegisterType<Result<Interface>>(lateType);
+  auto& result = model.Document()->Create<Result<Interface>>(lateType, "Result");
+  const auto window = MakeRef<ZORQEPWindow>(nullptr, &result);
+  ZORFrmLayout::GetCurrentLayout()->SetCurrentWindow(window);
+
+  const auto measure = StoreBetween(model.Face({5, 10, 30}), model.Face({5, 10, 0}));
+  EXPECT_TRUE(IsSameObject(measure->GetFather(), &result));
+  EXPECT_TRUE(IsSameObject(result.held.Get(), measure));
+  EXPECT_EQ(StateOf(measure), State::UpToDate);
+}
+
+TEST_F(FactoryTest, AClashOrADistanceResultHoldsAMeasureWithItsSelections) {
+  ExpectResultToHoldItsMeasure<ZORISiITFClashResult>(model, "ITFCLASH_RESULT");
+  ExpectResultToHoldItsMeasure<ZORISiDistanceResult>(model, "DISTANCE_RESULT");
+}
 
 TEST_F(FactoryTest, TheSectionOfAReviewWindowBecomesTheFatherOfAMeasureWithoutSelections) {
   ZORDocumentObject::RegisterType<SectionResult>("SECTION_RESULT");
@@ -125,6 +174,33 @@ TEST_F(FactoryTest, TheSectionOfAReviewWindowBecomesTheFatherOfAMeasureWithoutSe
   EXPECT_TRUE(IsSameObject(measure->GetFather(), &section));
   EXPECT_TRUE(IsSameObject(section.held.Get(), measure));
   EXPECT_EQ(StateOf(measure), State::Locked);
+}
+
+// Makes every measure one that a feature of its part uses.
+class DrivingMeasure : public ZORIStructureAnalyse, public ZORIMeasureMechanicalServices {
+  ZOR_CLASS(DrivingMeasure, ZORBaseUnknown)
+  void GetRelatedObjects(std::string_view, std::vector<ZORBaseUnknown_var>& users) override {
+    users.push_back(MakeRef<ZORBaseUnknown>());
+  }
+  HRESULT ReportBuildFailure() override {
+    ++failures;
+    return S_OK;
+  }
+
+  int failures = 0;
+};
+
+TEST_F(FactoryTest, APartHearsOnlyOfTheBuildsThatFail) {
+  static const auto analysis = Extend<DrivingMeasure, ZORIStructureAnalyse>("MEASURE");
+  static const auto services = Extend<DrivingMeasure, ZORIMeasureMechanicalServices>("MEASURE");
+  const auto measure = StoreBetween(top, bottom);
+  const auto& driving = dynamic_cast<DrivingMeasure&>(*measure->As<ZORIStructureAnalyse>());
+  block.feature.SetShape(shapes::Box({0, 0, 0}, {10, 20, 40}));
+  EXPECT_TRUE(UpdateMeasure(measure));
+  EXPECT_EQ(driving.failures, 0);
+  block.feature.Delete();
+  EXPECT_FALSE(UpdateMeasure(measure));
+  EXPECT_EQ(driving.failures, 1);
 }
 
 // The address sanitizer sees a call into the freed factory.

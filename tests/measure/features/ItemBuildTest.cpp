@@ -191,4 +191,21 @@ TEST_F(ItemBuildTest, AMeasureOfAProductFollowsTheShapeOfItsParts) {
   EXPECT_NE(StateOf(measure), State::UpToDate);
 }
 
+TEST_F(ItemBuildTest, AMeasureOfShownElementsFollowsHiding) {
+  model.AddSolid("Small", shapes::Box({0, 0, 0}, {10, 10, 10}));
+  const auto large = model.AddSolid("Large", shapes::Box({20, 0, 0}, {40, 10, 10}));
+  const auto all = StoreItem(model.Product());
+  const auto shown = StoreItem(model.Product());
+  ZORKelMeasFeatServices::SetMeasShownElemsStatus(shown, 1);
+  ASSERT_TRUE(UpdateMeasure(shown));
+
+  large.instance->SetHidden(true);
+  EXPECT_EQ(StateOf(shown), State::ToRebuild);
+  ASSERT_TRUE(UpdateMeasure(shown));
+  EXPECT_NEAR(ParameterOf(shown, "Volume"), 1000e-9, 1e-12);
+  ZORKelMeasFeatServices::SetMeasureNotUptodate(all);
+  ASSERT_TRUE(UpdateMeasure(all));
+  EXPECT_NEAR(ParameterOf(all, "Volume"), 3000e-9, 1e-12);
+}
+
 }  // namespace

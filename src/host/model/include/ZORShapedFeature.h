@@ -17,7 +17,8 @@ class ZORShapedFeature : public ZORModelFeature {
   // Never null.
   virtual ZORShapeRef GetShape() const;
   // Links to the cells hold when the new shape has as many faces, edges and vertices as the old
-  // one, cell for cell in their order. Otherwise they break, rather than lead to other cells.
+  // one, and they follow the old ones in order, by kind and by place. Otherwise they break, rather
+  // than lead to other cells.
   void SetShape(ZORShapeRef shape);
   void SetShape(const ZORVar<ZORBody>& body);
 
@@ -35,5 +36,6 @@ class ZORShapedFeature : public ZORModelFeature {
   ZORILinkableObject_var MakeSubObject(std::string_view name) override;
 
  private:
+  void BreakLinksToLostCells(const ZORBody& successor);
   std::string SubObjectName(std::string_view kind, int index) const;
 };

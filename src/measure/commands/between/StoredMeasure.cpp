@@ -1,5 +1,6 @@
 // Reading a stored measure into the between command, and showing it in the panel.
 
+#include "SelectionMotions.h"
 #include "ZORError.h"
 #include "ZORISiMeasureOperations.h"
 #include "ZORMeasurePathUtils.h"
@@ -96,6 +97,11 @@ BetweenSelection ZORSiLaMeasureBetwCmd::StoredSelection(const Side& side) const 
   selection.reading = {ZORMeasInputType::AnyGeometry, mode};
   measureToEdit_->GetExtentMode(side.number, selection.extent);
   measureToEdit_->GetSelectionPoints(side.number, selection.pickPoint);
+  if (selection.path) {
+    // The measure may be edited before it was updated for a move.
+    const SelectionMotions motions(measureToEdit_, {selection.path});
+    selection.pickPoint = motions.Carry(0, selection.pickPoint);
+  }
   if (const ZORISiDimension_var distance = measureToEdit_->GetDimension(0)) {
     ReadInfiniteDisplay(*distance, side.number, selection);
   }

@@ -80,10 +80,11 @@ class BetweenBuild {
     if (const HRESULT status = record.Compute(DistanceKind()); FAILED(status)) return status;
 
     // The record reports success also without a value, and storing its marker would pass for a
-    // distance. An element against itself is not computed either, but its 0 is true.
-    const bool computed =
-        record.GetBetweenResults().distanceType != ZORSiCalculationType::NotComputed;
-    return ResultOf(computed || ComparePathElements(path1, path2) != 0);
+    // distance. An element against itself is not computed either, but its minimum of 0 is true.
+    const ZORBetweenResults results = record.GetBetweenResults();
+    const bool touchesItself = DistanceKind() == kMinimumDistance && results.distance == 0.0 &&
+                               ComparePathElements(path1, path2) != 0;
+    return ResultOf(results.distanceType != ZORSiCalculationType::NotComputed || touchesItself);
   }
 
   // Where the extension line or the symbol of an infinite element starts, on side 0 or 1.

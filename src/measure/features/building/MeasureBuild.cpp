@@ -40,12 +40,10 @@ ZORMathTransformation ToResultFrame(ZORISiMeasure& measure) {
 
 }  // namespace
 
-StoredInputs::StoredInputs(const MeasureBuild& build) {
+StoredInputs::StoredInputs(const MeasureBuild& build)
+    : motions(build.measure, ZORKelMeasFeatServices::GetSelections(build.measure)) {
   ZORISiMeasure& measure = *build.measure;
-  if (!build.record) {
-    configuration = ZORMfAlgoConfigServices::GetConfiguration(&measure);
-    motions = SelectionMotions(&measure, build.selections);
-  }
+  if (!build.record) configuration = ZORMfAlgoConfigServices::GetConfiguration(&measure);
   if (FAILED(measure.GetCalculationMode(calculationMode))) {
     calculationMode = ModeOfOlderMeasure(build);
   }
@@ -55,7 +53,8 @@ StoredInputs::StoredInputs(const MeasureBuild& build) {
     measure.GetSelectionMode(number, side.mode);
     measure.GetExtentMode(number, side.extent);
     measure.GetSelectionPoints(number, side.pick);
-    side.pick = motions.Carry(number - 1, side.pick);
+    // A command has just stored its picks.
+    if (!build.record) side.pick = motions.Carry(number - 1, side.pick);
   }
   measure.GetResultCustomization(flags);
   onlyShown = ZORKelMeasFeatServices::GetMeasShownElemsStatus(&measure) == 1;

@@ -13,9 +13,7 @@
 // they move along, moving a product changes that choice, and with it the value.
 class SelectionMotions {
  public:
-  // Nothing has moved.
-  SelectionMotions() = default;
-  // Nothing has moved either when the measure holds no positions for these selections.
+  // A selection in an instance that the last build did not use counts as unmoved.
   SelectionMotions(ZORBaseUnknown* measure, const std::vector<ZORPathElement_var>& selections);
 
   // Notes on the measure where its selections stand now.
