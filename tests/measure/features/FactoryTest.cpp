@@ -191,8 +191,8 @@ class DrivingMeasure : public ZORIStructureAnalyse, public ZORIMeasureMechanical
 };
 
 TEST_F(FactoryTest, APartHearsOnlyOfTheBuildsThatFail) {
-  static const auto analysis = Extend<DrivingMeasure, ZORIStructureAnalyse>("MEASURE");
-  static const auto services = Extend<DrivingMeasure, ZORIMeasureMechanicalServices>("MEASURE");
+  Extend<DrivingMeasure, ZORIStructureAnalyse>("MEASURE");
+  Extend<DrivingMeasure, ZORIMeasureMechanicalServices>("MEASURE");
   const auto measure = StoreBetween(top, bottom);
   const auto& driving = dynamic_cast<DrivingMeasure&>(*measure->As<ZORIStructureAnalyse>());
   block.feature.SetShape(shapes::Box({0, 0, 0}, {10, 20, 40}));
