@@ -1,9 +1,9 @@
-// What a script does in the viewer. As with the mouse, a command may ignore a click on an element
-// that it has no use for.
+// What a script does in the viewer.
 
 #include "ScriptActions.h"
 #include "Selection.h"
 #include "Workspace.h"
+#include "ZORApplicationFrame.h"
 #include "ZORDlgMenu.h"
 #include "ZORUserInput.h"
 #include "ZORViewer.h"
@@ -17,6 +17,14 @@ ZORPathElement_var ReadSelection(const Workspace& workspace, std::string_view te
       RefuseLine("a script's selection takes no HOW; the panel's input type decides");
     return ResolveSelection(workspace.GetDocument(), selection);
   });
+}
+
+// Going on after an ignored pick would give the next one its place, and measure the wrong pair.
+void Pick(const Workspace& workspace, std::string_view text, ZORModifier modifier) {
+  if (ZORUserInput::Click(*ReadSelection(workspace, text), modifier)) return;
+  const std::string& prompt = ZORApplicationFrame::GetFrame()->GetPrompt();
+  RefuseLine("the command does not take '" + std::string(text) + "' with the panel as it is set" +
+             (prompt.empty() ? "" : "; it asks: " + prompt));
 }
 
 ZORMathPoint2D ReadPixel(const Workspace& workspace, std::string_view point) {
@@ -56,11 +64,12 @@ void ChooseFromMenu(std::string_view name) {
 
 void AddMouseActions(ScriptPlayer& player, Workspace& workspace) {
   using Text = std::string_view;
-  player.AddAction("pick SELECTION",
+  player.AddAction("pick SELECTION", [&](Text text) { Pick(workspace, text, ZORModifier::None); });
+  player.AddAction("ctrl-pick SELECTION",
+                   [&](Text text) { Pick(workspace, text, ZORModifier::Control); });
+  // Goes on when the command ignores the element, as a user may.
+  player.AddAction("try-pick SELECTION",
                    [&](Text text) { ZORUserInput::Click(*ReadSelection(workspace, text)); });
-  player.AddAction("ctrl-pick SELECTION", [&](Text text) {
-    ZORUserInput::Click(*ReadSelection(workspace, text), ZORModifier::Control);
-  });
   player.AddAction("hover SELECTION",
                    [&](Text text) { ZORUserInput::Hover(*ReadSelection(workspace, text)); });
   // These two aim at the pixels where the camera shows the points.

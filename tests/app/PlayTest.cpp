@@ -78,6 +78,15 @@ TEST_F(PlayTest, PrintsTheKeysOfTheMessagesShown) {
   EXPECT_EQ(run.output, "{\"measures\":[],\"messages\":[\"MeasureNotExact\"]}\n") << run.errors;
 }
 
+TEST_F(PlayTest, APickThatTheCommandIgnoresStopsTheScript) {
+  const ProgramRun run = Play(
+      "start between\nchoose _RefMeasInputCombo Point only\ntry-pick face@50,5,10\n"
+      "pick face@50,5,10\nprint");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output, "");
+  EXPECT_THAT(run.errors, HasSubstr("line 4: the command does not take 'face@50,5,10'"));
+}
+
 TEST_F(PlayTest, ALineThatCannotBeCarriedOutStopsTheScript) {
   const struct {
     const char* line;

@@ -172,6 +172,7 @@ void ZORStateCommand::FireTransitions(ZORDialogAgent* modified,
   const ScopedValue last(lastModified_, modified);
   while (const Transition* transition = FireFirstTransition()) {
     fired.push_back(transition);
+    ++firedCount_;
     lastModified_ = nullptr;
     if (fired.size() > kMostTransitionsInAStep) {
       throw ZORError("the command " + GetTitle() + " does not come to rest");

@@ -136,12 +136,15 @@ void MoveMouse(const Place& place) {
 }
 
 template <class Place>
-void ClickMouse(const Place& place, ZORModifier modifier) {
+bool ClickMouse(const Place& place, ZORModifier modifier) {
+  const auto command = ListeningCommand();
+  const std::size_t fired = command ? command->GetFiredCount() : 0;
   PerformInEditor([&](ZORFrmEditor& editor) {
     const Pointer pointer = PointAt(*editor.GetViewer(), place);
     Deliver(editor, pointer, ZORValuationState::PreValuated, modifier);
     Deliver(editor, pointer, ZORValuationState::Valuated, modifier);
   });
+  return !command || command->GetFiredCount() != fired;
 }
 
 }  // namespace
@@ -168,8 +171,8 @@ void ZORUserInput::ClickAt(const ZORMathPoint2D& pixel, ZORModifier modifier) {
 
 void ZORUserInput::Hover(const ZORPathElement& path) { MoveMouse(path); }
 
-void ZORUserInput::Click(const ZORPathElement& path, ZORModifier modifier) {
-  ClickMouse(path, modifier);
+bool ZORUserInput::Click(const ZORPathElement& path, ZORModifier modifier) {
+  return ClickMouse(path, modifier);
 }
 
 bool ZORUserInput::BeginDrag(const ZORMathPoint2D& pixel) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "ZORAxisSystem.h"
 #include "ZORContainer.h"
 #include "ZORDocument.h"
 #include "ZORError.h"
@@ -10,6 +11,7 @@
 #include "ZORISiMeasure.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORKelPathUtilsIn.h"
+#include "ZORModelPart.h"
 #include "ZORUndoHistory.h"
 
 namespace {
@@ -32,6 +34,16 @@ bool IsOfClass(const ZORFeature& feature, const std::string& className) {
 
 ZORBaseUnknown_var ZORMeasureDocumentUtils::GetUIActivatedObject() {
   return ZORKelPathUtilsIn::GetUIActivePathElement()->Leaf();
+}
+
+ZORPathElement_var ZORMeasureDocumentUtils::GetOriginOfUIActivePart() {
+  const ZORPathElement_var path = ZORKelPathUtilsIn::GetUIActivePathElement();
+  if (FAILED(ZORKelPathUtilsIn::CheckPartPathElement(path))) return nullptr;
+  const auto* part = Query<ZORModelPart>(path->Leaf());
+  ZORAxisSystem* origin = part ? part->GetOriginAxisSystem() : nullptr;
+  if (!origin) return nullptr;
+  path->AddChildElement(origin);
+  return path;
 }
 
 void ZORMeasureDocumentUtils::DeActivateUndoRedo() { ZORUndoHistory::SetBlocked(true); }

@@ -1,5 +1,6 @@
 #include "PickAcceptance.h"
 
+#include "ZORCommandHeader.h"
 #include "ZORForeignElements.h"
 #include "ZORFrmEditor.h"
 #include "ZORGraphicPathElement.h"
@@ -77,6 +78,18 @@ bool StartsInReviewView(const ZORPathElement& path) {
 bool LiesInUIActivePart(const ZORPathElement& path) {
   const ZORBaseUnknown_var active = IsPartUIActivated();
   return !active || ZORKelPathUtilsIn::IsPartInPathElement(&path) == active;
+}
+
+bool IsSurfaceSelectionHeaderOn() {
+  const ZORPathElement_var active = ZORKelPathUtilsIn::GetUIActivePathElement();
+  for (int i = active->GetSize() - 1; i >= 0; --i) {
+    const bool product = active->At(i)->IsAKindOf("ASMPRODUCT");
+    if (!product && !active->At(i)->IsAKindOf("MechanicalPart")) continue;
+    const auto* header = Query<ZORAfrSelectionTypeHeader>(
+        ZORCommandHeader::GetHeaderFromList(product ? "AsmUSTHSurface" : "USTHSurface"));
+    return header && header->IsOn();
+  }
+  return false;
 }
 
 bool IsApproximateLeaf(ZORPathElement* path) {

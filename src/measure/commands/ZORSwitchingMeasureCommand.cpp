@@ -78,6 +78,7 @@ void ZORSwitchingMeasureCommand::Begin(const ZORMeasureDataForCmd* data) {
 void ZORSwitchingMeasureCommand::AdoptPanel(ZORDlgMeasurePanel* panel) {
   panel_ = panel;
   keep_ = panel->GetKeep();
+  if (!measureToEdit_) UseAxisOfMovedActivePart();
 }
 
 void ZORSwitchingMeasureCommand::BeginEdition() {

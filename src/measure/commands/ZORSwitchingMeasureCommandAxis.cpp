@@ -2,6 +2,7 @@
 
 #include "ZORCursor.h"
 #include "ZORKelPathUtilsIn.h"
+#include "ZORMeasureDocumentUtils.h"
 #include "ZORMeasurePathUtils.h"
 #include "ZORSwitchingMeasureCommand.h"
 
@@ -60,6 +61,18 @@ void ZORSwitchingMeasureCommand::LoadAxisSystem(const ZORISiMeasure_var& measure
     ShowAxisName();
   }
   if (panel_->IsOtherAxisOn() != usable) panel_->ToggleOtherAxis();
+}
+
+// Whoever works in a part reads and types points in its coordinates. Picks and measures belong to
+// the assembly all the same, so the part's coordinates are had as an other axis system.
+void ZORSwitchingMeasureCommand::UseAxisOfMovedActivePart() {
+  const OtherAxisSystem origin{ZORMeasureDocumentUtils::GetOriginOfUIActivePart()};
+  const auto placement = origin.Placement();
+  if (!placement || placement->IsIdentity()) return;
+  axis_.path = origin.path;
+  PutAxisInForce(true);
+  ShowAxisName();
+  panel_->ToggleOtherAxis();
 }
 
 void ZORSwitchingMeasureCommand::EmptyHighlight() {

@@ -55,7 +55,8 @@ bool IsShownInReview(ZORBaseUnknown* object) {
   return review && review->GiveRep();
 }
 
-ZORMathTransformation GetUIActiveTransformation() {
+ZORMathTransformation GetUIActiveTransformation(ZORISiDimension* dimension) {
+  if (!dimension || !ZORKelMeasFeatServices::GetContextCreation(dimension->GetFather())) return {};
   return GetPathPosition(ZORKelPathUtilsIn::GetUIActivePathElement());
 }
 

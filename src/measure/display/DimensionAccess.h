@@ -36,8 +36,10 @@ bool HasFailed(ZORISiMeasure* measure);
 // Whether the assembly-review visualisation holds a rep of the object, which then has no 3D one.
 bool IsShownInReview(ZORBaseUnknown* object);
 
-// From the space of the UI-active object, where dimensions lie, to that of the viewer.
-ZORMathTransformation GetUIActiveTransformation();
+// From the space of the dimension, which may be null, to that of the viewer. A measure that was
+// created in a part lies in the space of the UI-active object; that of an assembly is drawn at its
+// root.
+ZORMathTransformation GetUIActiveTransformation(ZORISiDimension* dimension);
 // Null beyond the children.
 ZORRep* ChildAt(const ZORRep& bag, std::size_t position);
 

@@ -7,7 +7,7 @@
 #include "DimensionAccess.h"
 
 ZORDimensionBetweenRepBuilder::ZORDimensionBetweenRepBuilder(ZORISiDimension_var dimension)
-    : dimension_(std::move(dimension)), toViewer_(GetUIActiveTransformation()) {}
+    : dimension_(std::move(dimension)), toViewer_(GetUIActiveTransformation(dimension_)) {}
 
 void ZORDimensionBetweenRepBuilder::AttachDistanceManipulators(ZOR3DManipulator* translation,
                                                                ZOR3DManipulator* plane) const {

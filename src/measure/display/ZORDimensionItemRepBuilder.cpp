@@ -130,7 +130,7 @@ class ItemAnnotation {
 
 ZORDimensionItemRepBuilder::ZORDimensionItemRepBuilder(ZORISiDimension_var dimension,
                                                        const ZORMathAxis* axisSystem)
-    : dimension_(std::move(dimension)), toViewer_(GetUIActiveTransformation()) {
+    : dimension_(std::move(dimension)), toViewer_(GetUIActiveTransformation(dimension_)) {
   if (axisSystem) toAxisSystem_ = ZORMathTransformation(ZORMathOIJK, *axisSystem).Inverse();
 }
 

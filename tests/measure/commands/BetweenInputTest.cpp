@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "BetweenFixture.h"
+#include "MathChecks.h"
+#include "StoredMeasures.h"
 #include "TestEnvironment.h"
 #include "ZORDlgLists.h"
 #include "ZORDlgMenu.h"
@@ -44,19 +46,20 @@ TEST_F(BetweenInput, EachTypeMeasuresWhatItNames) {
       {Type::PointOnGeometry, Type::PointOnGeometry, "pick edge@3,0,0; pick edge@0,4,0", 5},
       // The edge and the face are ignored.
       {Type::PointOnly, Type::EdgeOnly,
-       "pick edge@2,0,0; pick vertex@100,0,5; pick face@200,0,20; pick edge@110,0,0",
+       "try-pick edge@2,0,0; pick vertex@100,0,5; try-pick face@200,0,20; pick edge@110,0,0",
        std::hypot(10, 5)},
       {Type::SurfaceOnly, Type::PointOnly,
-       "pick edge@2,0,0; pick face@204,0,10; pick vertex@210,0,10", 6},
+       "try-pick edge@2,0,0; pick face@204,0,10; pick vertex@210,0,10", 6},
       {Type::AnyGeometry, Type::AnyGeometry, "pick edge@2,0,0; pick vertex@5,0,12", 12},
       {Type::ProductOnly, Type::AnyGeometry, "pick vertex@204,0,20; pick vertex@210,0,10", 6},
       {Type::AnyGeometry, Type::PartOnly, "pick vertex@210,0,10; pick face@200,0,0", 6},
       {Type::PickingAxis, Type::AnyGeometry, "pick edge@2,0,0; pick vertex@5,0,12", 3},
       {Type::PickingAxis, Type::AnyGeometry, "click 5,40,0; pick vertex@5,0,12", 40},
       {Type::AnyGeometry, Type::PickingAxis, "pick vertex@5,0,12; click 5,-30,0", 30},
+      {Type::Edgelimits, Type::PickingAxis, "pick edge@2,0,0; click -8,-40,0", 41},
       // The first second element does not cross.
       {Type::Intersection, Type::AnyGeometry,
-       "pick edge@2,0,0; pick face@200,0,20; pick edge@0,2,0; pick vertex@5,0,12", 13},
+       "pick edge@2,0,0; try-pick face@200,0,20; pick edge@0,2,0; pick vertex@5,0,12", 13},
       {Type::AnyGeometry, Type::Intersection,
        "pick vertex@5,0,12; pick edge@2,0,0; pick edge@0,2,0", 13},
       {Type::Edgelimits, Type::AnyGeometry, "pick edge@4,0,0; pick vertex@5,0,12", 12},
@@ -65,11 +68,11 @@ TEST_F(BetweenInput, EachTypeMeasuresWhatItNames) {
       // The reference's own pick chooses its end, not the later ones.
       {Type::Edgelimits, Type::Intersection, "pick edge@4,0,0; pick edge@2,0,0; pick edge@0,2,0",
        5},
-      {Type::ArcCenter, Type::AnyGeometry, "pick edge@2,0,0; pick edge@90,0,0; pick vertex@100,0,5",
-       5},
+      {Type::ArcCenter, Type::AnyGeometry,
+       "try-pick edge@2,0,0; pick edge@90,0,0; pick vertex@100,0,5", 5},
       // A point that is given twice does not count, nor one in line with the first two.
       {Type::CenterArc3Pts, Type::AnyGeometry,
-       "pick edge@110,0,0; pick edge@110,0,0; pick edge@90,0,0; pick edge@2,0,0;"
+       "pick edge@110,0,0; try-pick edge@110,0,0; pick edge@90,0,0; try-pick edge@2,0,0;"
        "pick edge@100,10,0; pick vertex@100,0,5",
        5},
       {Type::AnyGeometry, Type::CenterArc3Pts,
@@ -83,6 +86,8 @@ TEST_F(BetweenInput, EachTypeMeasuresWhatItNames) {
   for (const auto& [reference, target, picks, distance] : cases) {
     SCOPED_TRACE(picks);
     const auto before = Measures();
+    // Nothing of an earlier type may linger.
+    ChooseTypes(Type::PointOnGeometry, Type::PointOnGeometry);
     ChooseTypes(reference, target);
     Play(picks);
     EXPECT_NE(Measures(), before);
@@ -122,6 +127,24 @@ TEST_F(BetweenInput, TheExtentStaysWithItsElementInAChain) {
   Play("check MeasBtwnChainPushButton; pick vertex@50,3,0; pick edge@5,0,0; hover vertex@50,3,0");
   Play("choose _TargetMeasInputCombo 0; pick vertex@80,4,0; pick edge@5,0,0; pick vertex@50,3,0");
   EXPECT_THAT(Values(), AreNear({3, 4, std::hypot(70, 4), std::hypot(40, 3)}));
+}
+
+TEST_F(BetweenInput, AChainReadsItsLastTargetAsAPickedPointOnlyWhereThatIsOne) {
+  Add(shapes::Segment({0, 0, 0}, {10, 0, 0}));
+  AddPoints({{50, 0, 0}, {5, 4, 30}});
+  Play("start between; check KeepState");
+  ChooseTypes(Type::PointOnGeometry, Type::AnyGeometry);
+  Play("check MeasBtwnChainPushButton; pick vertex@50,0,0; pick edge@2,0,0");
+  Play("choose _TargetMeasInputCombo 2; pick vertex@50,0,0");
+  Play("choose _TargetMeasInputCombo 8; pick edge@2,0,0");
+  Play("choose _TargetMeasInputCombo 0; pick vertex@5,4,30");
+  EXPECT_THAT(Values(), AreNear({40, 48, 48, 5}));
+
+  Play("check MeasBtwnPushButton; cancel; start between");
+  ChooseTypes(Type::Coordinate, Type::AnyGeometry);
+  Play("check MeasBtwnChainPushButton;" + Typed("2", "0", "1") +
+       "; pick edge@2,0,0; pick vertex@50,0,0");
+  EXPECT_THAT(Values(), AreNear({1, 40}));
 }
 
 TEST_F(BetweenInput, TheMenuGovernsOnePickOfOneSide) {
@@ -164,6 +187,31 @@ TEST_F(BetweenInput, AMovedUIActivePartChangesNoDistance) {
   ChooseTypes(Type::AnyGeometry, Type::Coordinate);
   Play("pick vertex@100,0,0;" + Typed("0", "0", "-2"));
   EXPECT_THAT(Values(), AreNear({7, 3, 5, 2}));
+}
+
+TEST_F(BetweenInput, UnderAMovedUIActivePartPointsAreThePartsAndHandlesFollowTheMouse) {
+  const auto turned =
+      ZORMathTransformation({100, 0, 0}) * ZORMathTransformation::Rotation(ZORMathK, ZORPI / 2);
+  const auto box = model.AddSolid("Box", shapes::Box({}, {10, 20, 30}), turned);
+  Play("");
+  Editor().SetUIActiveObject(*PathTo(box.part));
+  Play("start between; check KeepState");
+  Customise("check ComponentsPanel; check ReferencePointPanel; check TargetPointPanel");
+  ChooseTypes(Type::Coordinate, Type::AnyGeometry);
+  Play(Typed("-4", "0", "30"));
+  EXPECT_EQ(Shown("MinDistRefPt"), "-4mm 0mm 30mm");
+  Play("choose _RefMeasInputCombo 0; pick vertex@100,10,30");
+  EXPECT_EQ(Shown("MinDistTargetPt"), "10mm 0mm 30mm");
+  EXPECT_EQ(Shown("MinDistComponents"), "14mm 0mm 0mm");
+  EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "Pt2"), {0.01, 0, 0.03}));
+
+  const ZORISiDimension_var distance = LastMeasure()->GetDimension(0);
+  const ZORMathVector offset = distance->GetOffset3();
+  const ZORMathPoint grip = ZORMathPoint(100, -3, 30) + offset;
+  ASSERT_TRUE(ZORUserInput::BeginDrag(Viewer().GetPixelFromModel(grip)));
+  ZORUserInput::DragTo(Viewer().GetPixelFromModel(grip + ZORMathVector(6, 0, 0)));
+  ZORUserInput::EndDrag();
+  EXPECT_TRUE(IsNear(distance->GetOffset3(), offset + ZORMathVector(6, 0, 0)));
 }
 
 TEST_F(BetweenInput, TheMouseReachesElementsThroughPixels) {

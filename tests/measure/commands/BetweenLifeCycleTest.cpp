@@ -211,6 +211,28 @@ TEST_F(BetweenLifeCycle, AnAxisChangeKeepsTheStoredExtentsAndPicks) {
   EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "Pt1"), {0.109, 0, 0}));
 }
 
+TEST_F(BetweenLifeCycle, AResultWithoutAPickIsNoMoreExactThanAnother) {
+  const auto axis = AddAxisSystem({.origin = {1, 0, 0}});
+  Keep("pick product=P0.1; pick product=P1.1");
+  Play("edit 1");
+  ChooseAxisSystem(*axis);
+  Play("ok");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~13mm"));
+
+  Play("start between");
+  ChooseTypes(Type::PickingAxis, Type::PickingAxis);
+  Play("click -200,-100,0; click -197,-96,0");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), testing::Contains("~5mm"));
+}
+
+TEST_F(BetweenLifeCycle, AnAngleThatCameWithAnEditionIsNoCurveLength) {
+  model.AddSolid("Box", shapes::Box({100, 0, 0}, {110, 10, 10}));
+  Keep(kThirteen);
+  Play("edit 1; pick face@105,5,10; pick face@110,5,5; ok; edit 1");
+  EXPECT_EQ(Shown("Angle"), "90deg");
+  EXPECT_EQ(Panel().Find<ZORDlgEditor>("CurveLengthValue"), nullptr);
+}
+
 TEST_F(BetweenLifeCycle, ARefusedResultLeavesTheKeptMeasuresAlone) {
   Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
   Play(std::string("start between; check KeepState;") + kThirteen);

@@ -79,7 +79,7 @@ TEST_F(ItemTest, EditingShowsTheStoredValuesAndMeasuresInPlace) {
   Play("ok; edit 1");
   EXPECT_EQ(Shown("CenterOfGravityPt") + " " + Shown("PlaneD"), "5mm 10mm 25mm 25mm");
 
-  Play("pick vertex@0,0,0; pick face@0,10,15");
+  Play("try-pick vertex@0,0,0; pick face@0,10,15");
   EXPECT_THAT(Values(), AreNear({600e-6}));
   EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "G"), {0, 0.01, 0.01}));
   Play("undo; uncheck OtherAxisCheckBut");

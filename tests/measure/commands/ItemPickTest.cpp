@@ -4,6 +4,7 @@
 
 #include "ItemFixture.h"
 #include "MathChecks.h"
+#include "Refusal.h"
 #include "StoredMeasures.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORRecordingRender.h"
@@ -60,7 +61,7 @@ TEST_F(ItemTest, TheInputTypeDecidesWhatIsTaken) {
   Play("start item");
   for (const Type type : {Type::PointOnly, Type::EdgeOnly, Type::AngleThreePoints}) {
     ChooseType(type);
-    Play("pick face@5,10,30");
+    Play("try-pick face@5,10,30");
     EXPECT_THAT(Measures(), IsEmpty());
     EXPECT_EQ(HighlightCount(), 0);
   }
@@ -93,7 +94,7 @@ TEST_F(ItemTest, AThicknessInAMovedActivePartIsTakenAtThePick) {
   Editor().SetUIActiveObject(*PathTo(box.part));
   Play("start item; check MeasItemThickPushButton; pick face@100,10,7");
   EXPECT_THAT(Values(), AreNear({10}));
-  EXPECT_EQ(Shown("StartPt"), "100mm 10mm 7mm");
+  EXPECT_EQ(Shown("StartPt"), "0mm 3mm 7mm");
 }
 
 TEST_F(ItemTest, AResultThatFailsIsNotStored) {
@@ -109,9 +110,11 @@ TEST_F(ItemTest, AResultThatFailsIsNotStored) {
 }
 
 TEST_F(ItemTest, TheModifierAddsAndRemovesElementsOfOneKind) {
-  Play("start item; check KeepState; pick edge@5,0,0; ctrl-pick edge@5,0,0");
+  Play("start item; check KeepState; pick edge@5,0,0");
+  EXPECT_THROW(Play("ctrl-pick edge@5,0,0"), Refusal);
   EXPECT_EQ(HighlightCount(), 1);
-  Play("ctrl-pick edge@0,10,0; ctrl-pick face@5,10,30");
+  Play("ctrl-pick edge@0,10,0");
+  EXPECT_THROW(Play("ctrl-pick face@5,10,30"), Refusal);
   EXPECT_THAT(Values(), AreNear({30}));
   EXPECT_EQ(Label("EdgeType"), "Several elements");
   EXPECT_EQ(HighlightCount(), 2);
@@ -147,7 +150,7 @@ TEST_F(ItemTest, ASumLosesTheRadiusOfItsArcAndStartsAgainAfterAnUndo) {
 
 TEST_F(ItemTest, AnAngleTurnsAsItIsSeenAndLeavesNothingToLaterMeasures) {
   const std::string picks =
-      "pick vertex@10,0,0; pick vertex@10,0,0; pick vertex@0,0,0; pick vertex@0,20,0";
+      "pick vertex@10,0,0; try-pick vertex@10,0,0; pick vertex@0,0,0; pick vertex@0,20,0";
   Play("start item; check KeepState");
   ChooseType(Type::AngleThreePoints);
   Play(picks);

@@ -43,6 +43,7 @@ ZORMathTransformation AnnotationTest::ActivateMovedProduct() {
                                          ZORMathTransformation::Rotation(ZORMathK, ZORPI / 2);
   model.AddSolid("Moved", shapes::Box({0, 0, 0}, {1, 1, 1}), position);
   editor->SetUIActiveObject(*model.Product("Moved.1"));
+  ZORKelMeasFeatServices::SetContextCreation(measure, 1);
   return position;
 }
 

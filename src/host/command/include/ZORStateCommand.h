@@ -90,6 +90,8 @@ class ZORStateCommand : public ZORCommand {
   bool IsListening() const;
   // Tries the transitions; `modified` is the agent that has just got a value, if any.
   void Evaluate(ZORDialogAgent* modified = nullptr);
+  // How many transitions have fired. An input that leaves it unchanged was ignored.
+  std::size_t GetFiredCount() const { return firedCount_; }
 
  protected:
   virtual void BuildGraph() = 0;
@@ -150,6 +152,7 @@ class ZORStateCommand : public ZORCommand {
   ZORDialogAgent* lastModified_ = nullptr;
   // Agents that got a value while the transitions were being tried.
   std::deque<ZORDialogAgent*> waiting_;
+  std::size_t firedCount_ = 0;
   Phase phase_ = Phase::Constructed;
   bool evaluating_ = false;
   bool undoAtEnd_ = false;

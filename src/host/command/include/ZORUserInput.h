@@ -25,7 +25,8 @@ class ZORUserInput {
   // The same on a known element, even one that the camera does not see. It is met at the point that
   // a `ZORGraphicPathElement` carries.
   static void Hover(const ZORPathElement& path);
-  static void Click(const ZORPathElement& path, ZORModifier modifier = ZORModifier::None);
+  // False when the running command ignored the click.
+  static bool Click(const ZORPathElement& path, ZORModifier modifier = ZORModifier::None);
 
   // Takes hold of the label or line under the pixel; false when nothing there can be dragged.
   static bool BeginDrag(const ZORMathPoint2D& pixel);

@@ -8,6 +8,7 @@
 #include "ZORDocumentInterfaces.h"
 
 class ZORDocument;
+class ZORPathElement;
 
 class ZORMeasureDocumentUtils {
  public:
@@ -19,6 +20,8 @@ class ZORMeasureDocumentUtils {
 
   // Empty without an editor.
   static ZORBaseUnknown_var GetUIActivatedObject();
+  // The path to the part's own axis system; empty unless a part with one is UI-active.
+  static ZORVar<ZORPathElement> GetOriginOfUIActivePart();
   static void DeActivateUndoRedo();
   static void ActivateUndoRedo();
 

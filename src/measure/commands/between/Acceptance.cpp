@@ -10,7 +10,8 @@ namespace {
 using Type = ZORMeasInputType;
 
 void AdjustPickedLeaf(ZORPathElement& path, Type type) {
-  if (type == Type::SurfaceOnly || !ReplaceLeafByAxisLine(path)) ReplaceLeafByDrawingElement(path);
+  const bool keepsSurface = type == Type::SurfaceOnly || IsSurfaceSelectionHeaderOn();
+  if (keepsSurface || !ReplaceLeafByAxisLine(path)) ReplaceLeafByDrawingElement(path);
 }
 
 bool EndsAtProductOrPart(const ZORPathElement& path) {
@@ -94,7 +95,6 @@ bool ZORSiLaMeasureBetwCmd::FitsInputType(ZORPathElement& path, const PathClass&
 }
 
 bool ZORSiLaMeasureBetwCmd::CheckFirstPick(Side& side) {
-  notExactFlag_ = true;
   if (!IsPathAcceptable(*TakeElement(*side.firstAgent, AwaitedInputType(side)), side)) {
     side.firstAgent->InitializeAcquisition();
     return false;

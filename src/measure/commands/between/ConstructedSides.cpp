@@ -45,9 +45,10 @@ void ZORSiLaMeasureBetwCmd::CreateSightAxis(Side& side) {
   ReplaceSelection(side, {});
   side.selection.pickPoint = point;
   TakeAxis(side, point, ZORMeasureVisuUtils::MEAS_GetSightDirection());
+  if (!IsReference(side)) ReduceReferenceToPoint();
 }
 
-bool ZORSiLaMeasureBetwCmd::ArcCenterPicked(Side& side) {
+bool ZORSiLaMeasureBetwCmd::ArcCenterPicked(const Side& side) {
   const ZORPathElement_var path = side.firstAgent->GetValue();
   const bool clicked = side.firstAgent->IsOutputSet();
   side.firstAgent->InitializeAcquisition();
@@ -57,19 +58,21 @@ bool ZORSiLaMeasureBetwCmd::ArcCenterPicked(Side& side) {
     return false;
   }
   if (!clicked) ShowHoveredPoint(*point);
-  if (!clicked || !AddArcPoint(side, *point)) return false;
-  TakeArcCentre(side);
-  return true;
+  return clicked && AddArcPoint(side, *point);
 }
 
 bool ZORSiLaMeasureBetwCmd::AddArcPoint(const Side& side, const ZORMathPoint& point) {
   if (IsReference(side) && arcPoints_.empty()) EmptyHighlight();
   if (!ExtendsArc(arcPoints_, point)) return false;
   arcPoints_.push_back(point);
-  if (arcPoints_.size() == kArcPointCursors.size()) return true;
+  if (IsArcComplete()) return true;
   AddTempRepToViewer(arcPointMarks_.emplace_back(BuildPointRep(point)));
   ShowArcPointCursor();
-  return false;
+  return true;
+}
+
+bool ZORSiLaMeasureBetwCmd::IsArcComplete() const {
+  return arcPoints_.size() == kArcPointCursors.size();
 }
 
 void ZORSiLaMeasureBetwCmd::TakeArcCentre(Side& side) {

@@ -30,7 +30,7 @@ void ZORSiLaMeasureBetwCmd::BuildGraph() {
     AddArcCentreTransitions(*side);
     AddSecondStateTransitions(*side);
   }
-  ShowPrompt(reference_);
+  UpdatePrompt(reference_);
   Await(reference_);
 }
 
@@ -77,7 +77,10 @@ void ZORSiLaMeasureBetwCmd::AddArcCentreTransitions(Side& side) {
                 Action([this] { ShowArcPointCursor(); }));
   AddTransition(side.arcCentreState, side.firstState, NotCondition(byThreePoints),
                 Action([this] { ForgetArcPoints(); }));
-  AddTransition(side.arcCentreState, side.secondState,
+  AddTransition(
+      side.arcCentreState, side.secondState, [this] { return IsArcComplete(); },
+      Action([this, &side] { TakeArcCentre(side); }));
+  AddTransition(side.arcCentreState, side.arcCentreState,
                 AndCondition(IsLastModifiedAgentCondition(side.firstAgent),
                              [this, &side] { return ArcCenterPicked(side); }));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "ZORMeasureEnums.h"
@@ -8,8 +7,8 @@
 struct InputTypeRule {
   // The key of the prompt, after "Ref" or "Target"; empty for no prompt.
   std::string_view prompt;
-  // None keeps the mode that the side had.
-  std::optional<ZORMeasSelectionMode> mode;
+  // Never that of an earlier type: the mode of a picked point would turn a line into a point.
+  ZORMeasSelectionMode mode = ZORMeasSelectionMode::AnyGeometry;
 };
 
 constexpr InputTypeRule RuleOf(ZORMeasInputType type) {
@@ -21,7 +20,7 @@ constexpr InputTypeRule RuleOf(ZORMeasInputType type) {
     case ZORMeasInputType::PointOnGeometry:
       return {"PtOnGeometryMsg", Mode::PickedPoint};
     case ZORMeasInputType::PointOnly:
-      return {"PointOnlyMsg", std::nullopt};
+      return {"PointOnlyMsg", Mode::AnyGeometry};
     case ZORMeasInputType::EdgeOnly:
       return {"EdgeOnlyMsg", Mode::EdgeOnly};
     case ZORMeasInputType::SurfaceOnly:

@@ -4,7 +4,6 @@
 #include "MeasureTrace.h"
 #include "TemporaryElements.h"
 #include "ZORApplicationFrame.h"
-#include "ZORCommandHeader.h"
 #include "ZORISiMeasureOperations.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORKelMeasureExt.h"
@@ -29,6 +28,20 @@ bool IsPointOnSection(const BetweenSelection& selection) {
          selection.reading->mode == ZORMeasSelectionMode::PickedPoint;
 }
 
+// A reference may have been given under another type than the panel now shows, as in a chain. The
+// engine takes the picture of a picked point for exact, so that mode must come with a real point.
+void ReduceToPickedPoint(BetweenSelection& selection) {
+  if (selection.reading->mode != ZORMeasSelectionMode::PickedPoint) return;
+  if (selection.standIn || selection.stored) return;
+  if (selection.reading->type == ZORMeasInputType::PointOnGeometry &&
+      PointFromPathElement(selection.path)) {
+    selection.standIn =
+        CreateTempSelectionPointElement(selection.path, ZORMeasInputType::PointOnGeometry);
+  } else {
+    selection.reading->mode = ZORMeasSelectionMode::AnyGeometry;
+  }
+}
+
 // Only two points on sections are measured along the section's curve.
 void ReduceLoneSectionPoint(Pair& pair) {
   if (IsPointOnSection(pair[0]) && IsPointOnSection(pair[1])) return;
@@ -36,18 +49,6 @@ void ReduceLoneSectionPoint(Pair& pair) {
     if (IsPointOnSection(selection))
       selection.standIn = CreateTempPointElement(selection.pickPoint);
   }
-}
-
-bool IsSurfaceSelectionHeaderOn() {
-  const ZORPathElement_var active = ZORKelPathUtilsIn::GetUIActivePathElement();
-  for (int i = active->GetSize() - 1; i >= 0; --i) {
-    const bool product = active->At(i)->IsAKindOf("ASMPRODUCT");
-    if (!product && !active->At(i)->IsAKindOf("MechanicalPart")) continue;
-    const auto* header = Query<ZORAfrSelectionTypeHeader>(
-        ZORCommandHeader::GetHeaderFromList(product ? "AsmUSTHSurface" : "USTHSurface"));
-    return header && header->IsOn();
-  }
-  return false;
 }
 
 // While the user selects surfaces only, a cylinder is not taken for its axis.
@@ -66,6 +67,12 @@ bool SkipsPartCheck(const Pair& pair) {
 bool IsProduct(const BetweenSelection& selection) {
   const ZORBaseUnknown* leaf = GetLeafElement(selection.Measured());
   return leaf && leaf->IsAKindOf("ASMPRODUCT");
+}
+
+// The record reports success also where it found nothing, and its marker would pass for a distance.
+// An element against itself is not computed either, but its 0 is true.
+bool HasValue(const ZORBetweenResults& results) {
+  return results.distanceType != ZORSiCalculationType::NotComputed || results.distance != kNoResult;
 }
 
 std::vector<ZORMathVector> DisplayVectors(const Pair& pair) {
@@ -88,6 +95,7 @@ BetweenSelection ZORSiLaMeasureBetwCmd::PrepareSelection(Side& side) {
   }
   BetweenSelection prepared = side.selection;
   prepared.reading = reading;
+  ReduceToPickedPoint(prepared);
   return prepared;
 }
 
@@ -146,13 +154,14 @@ bool ZORSiLaMeasureBetwCmd::Compute(ZORMeasureComputation& record, const Selecti
                                                                : reference.reading->mode;
   record.InitBetween(reference.Measured(), target.Measured(), reference.extent, target.extent,
                      referenceMode, target.reading->mode, reference.pickPoint, target.pickPoint, {},
-                     panel_->GetModeOfCalc(), notExactFlag_, configuration, onlyShown_);
+                     panel_->GetModeOfCalc(), true, configuration, onlyShown_);
   record.SetMeasureWithGeometryType(
       ZORKelMeasFeatServices::IsMeasureOnGeometryTypeSet(MeasureInHand()));
   const int kind = DistanceKind();
   const bool computed = SUCCEEDED(record.Compute(kind));
   if (!computed && kind != kMinimumDistance) Inform(kItemCatalog, "MaxDistanceNotPossible");
-  if (IsExactEnough(pair, record.GetBetweenResults().distanceType)) return computed;
+  const ZORBetweenResults results = record.GetBetweenResults();
+  if (IsExactEnough(pair, results.distanceType)) return computed && HasValue(results);
   Inform(kItemCatalog, "MeasureNotExact");
   return false;
 }

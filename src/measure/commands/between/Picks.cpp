@@ -11,12 +11,9 @@
 using Type = ZORMeasInputType;
 
 void ZORSiLaMeasureBetwCmd::FirstElementSelected(Side& side) {
-  UpdatePrompt(side);
   ReplaceSelection(side, {});
   const Type type = AwaitedInputType(side);
-  if (side.oneShotInputType) {
-    side.selection.reading = {type, RuleOf(type).mode.value_or(ZORMeasSelectionMode::AnyGeometry)};
-  }
+  if (side.oneShotInputType) side.selection.reading = {type, RuleOf(type).mode};
   TakeFirstElement(side, type);
   if (IsReference(side)) {
     DescribeReference();

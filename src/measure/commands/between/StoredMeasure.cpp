@@ -30,6 +30,17 @@ void Describe(ZORBetweenPanelResults::Selection& shown, ZORPathElement* path,
     shown.surfaceType = SurfaceTypeOf(path, measure);
 }
 
+// The type of a distance dimension does not tell what its second value is: it stays when an edition
+// gives the measure an angle.
+bool MayHaveCurveLength(const ZORISiMeasure_var& measure) {
+  for (const int side : {1, 2}) {
+    auto mode = ZORMeasSelectionMode::AnyGeometry;
+    measure->GetSelectionMode(side, mode);
+    if (mode != ZORMeasSelectionMode::PickedPoint) return false;
+  }
+  return true;
+}
+
 void ReadInfiniteDisplay(ZORISiDimension& dimension, int side, BetweenSelection& selection) {
   int number = (side - 1) * kInfiniteDisplayVectorsPerSide;
   for (ElementAxis* element : {&selection.firstElement, &selection.secondElement}) {
@@ -54,7 +65,8 @@ void ZORSiLaMeasureBetwCmd::LoadMeasure(const ZORISiMeasure_var& measure) {
   distanceDimension_ = nullptr;
   angleDimension_ = nullptr;
   for (int i = 0; i < measure->GetNbDimensions(); ++i) {
-    if (const ZORISiDimension_var dimension = measure->GetDimension(i)) LoadDimension(dimension);
+    if (const ZORISiDimension_var dimension = measure->GetDimension(i))
+      LoadDimension(measure, dimension);
   }
   if (measure == measureToEdit_) {
     reference_.selection = StoredSelection(reference_);
@@ -66,7 +78,8 @@ void ZORSiLaMeasureBetwCmd::LoadMeasure(const ZORISiMeasure_var& measure) {
   if (!attached && !styleRestricted_) AttachManipulators();
 }
 
-void ZORSiLaMeasureBetwCmd::LoadDimension(const ZORISiDimension_var& dimension) {
+void ZORSiLaMeasureBetwCmd::LoadDimension(const ZORISiMeasure_var& measure,
+                                          const ZORISiDimension_var& dimension) {
   Own(dimension);
   const ZORKelDimensionType type = dimension->GetType();
   if (type == ZORKelDimensionType::Angle) {
@@ -76,8 +89,7 @@ void ZORSiLaMeasureBetwCmd::LoadDimension(const ZORISiDimension_var& dimension) 
              type == ZORKelDimensionType::DistanceWithAngle) {
     distanceDimension_ = dimension;
     results_.distance = dimension->GetValue();
-    (type == ZORKelDimensionType::Distance ? results_.curveLength : results_.angle) =
-        dimension->GetValue2();
+    (MayHaveCurveLength(measure) ? results_.curveLength : results_.angle) = dimension->GetValue2();
     results_.minPoint1 = dimension->GetPoint1();
     results_.minPoint2 = dimension->GetPoint2();
     results_.components = dimension->GetPoint3().AsVector();

@@ -38,6 +38,8 @@ bool IsHiddenPick(const ZORPathElement* path, std::string_view hidingKind = {});
 bool StartsInReviewView(const ZORPathElement& path);
 // True unless a part is UI-active and the path does not lead through it.
 bool LiesInUIActivePart(const ZORPathElement& path);
+// Whether the host's switch has the user select surfaces, in the UI-active part or product.
+bool IsSurfaceSelectionHeaderOn();
 // True for a null path, and for a leaf without exact geometry.
 bool IsApproximateLeaf(ZORPathElement* path);
 

@@ -52,8 +52,6 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
     ZORMeasCursorSide cursorSide;
 
     BetweenSelection selection{};
-    // Of the panel's input type, or of the last one before that had a mode.
-    ZORMeasSelectionMode selectionMode = ZORMeasSelectionMode::AnyGeometry;
     // Chosen from the contextual menu, until the side is complete.
     std::optional<ZORMeasInputType> oneShotInputType{};
 
@@ -120,9 +118,7 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   ZORMeasInputType AwaitedInputType(const Side& side) const;
   // Of the selection held.
   BetweenSelection::Reading ReadingOf(const Side& side) const;
-  // Also takes the selection mode over.
-  void UpdatePrompt(Side& side);
-  void ShowPrompt(const Side& side) const;
+  void UpdatePrompt(const Side& side) const;
   void InputTypeChanged(Side& side);
   // Shows the side's cursor and marker.
   void Await(const Side& side);
@@ -178,8 +174,10 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   // Points and lines that are not picked.
   bool IsSightAxisClick(const Side& side);
   void CreateSightAxis(Side& side);
-  bool ArcCenterPicked(Side& side);
+  // Whether the point counts.
+  bool ArcCenterPicked(const Side& side);
   bool AddArcPoint(const Side& side, const ZORMathPoint& point);
+  bool IsArcComplete() const;
   void TakeArcCentre(Side& side);
   void ShowArcPointCursor();
   void ForgetArcPoints();
@@ -221,7 +219,7 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
 
   // Stored measures and their display.
   void LoadMeasure(const ZORISiMeasure_var& measure) override;
-  void LoadDimension(const ZORISiDimension_var& dimension);
+  void LoadDimension(const ZORISiMeasure_var& measure, const ZORISiDimension_var& dimension);
   BetweenSelection StoredSelection(const Side& side) const;
   void UpdatePanelResults(const ZORISiMeasure_var& measure);
   void ReleaseDimensions() override;
@@ -249,8 +247,6 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   std::optional<SelectionPair> measured_;
   std::vector<Picks> undoPicks_;
   std::vector<Picks> redoPicks_;
-  // Until an element has been picked, results are reported as exact.
-  bool notExactFlag_ = false;
 
   ZORIndicationAgent* indicationAgent_ = nullptr;
   std::optional<ZORMathPoint> clickInSpace_;

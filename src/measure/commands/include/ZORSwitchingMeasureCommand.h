@@ -126,6 +126,7 @@ class ZORSwitchingMeasureCommand : public ZORMeasureCommand,
   void ValuateParameters(const ZORISiMeasure_var& endMeasure) const;
   void RestoreHostOptions() const;
 
+  void UseAxisOfMovedActivePart();
   bool OtherAxisChecked();
   bool OtherAxisToggled();
   bool AxisSystemSelected();
