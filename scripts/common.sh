@@ -1,8 +1,9 @@
 # Shared by ./run and ./test, which set $root. All progress goes to standard error.
 
+# install_missing_packages [FURTHER...]
 install_missing_packages() {
   local package missing=() as_root=()
-  for package in $(grep -v '^#' "$root/packages.txt"); do
+  for package in $(grep -v '^#' "$root/packages.txt") "$@"; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] ||
       missing+=("$package")
   done

@@ -65,6 +65,14 @@ void Move(Workspace& workspace, std::string_view arguments) {
                  shift);
 }
 
+// The file is the last word, since the name of a measure may hold blanks.
+void ExportMeasure(Workspace& workspace, std::string_view arguments) {
+  const std::size_t gap = arguments.find_last_of(" \t");
+  if (gap == std::string_view::npos) RefuseLine("write 'export-measure MEASURE FILE'");
+  workspace.ExportMeasure(FindMeasure(workspace.GetDocument(), Trimmed(arguments.substr(0, gap))),
+                          std::string(arguments.substr(gap + 1)));
+}
+
 }  // namespace
 
 void AddDocumentActions(ScriptPlayer& player, Workspace& workspace, ScriptPlayer::Printer print) {
@@ -82,6 +90,12 @@ void AddDocumentActions(ScriptPlayer& player, Workspace& workspace, ScriptPlayer
   player.AddAction("update", [&](Text) { workspace.Update(); });
   player.AddAction("move NAME/NAME DX,DY,DZ", [&](Text arguments) { Move(workspace, arguments); });
   player.AddAction("save FILE", [&](Text file) { workspace.Save(std::string(file)); });
+  player.AddAction("export FILE", [&](Text file) { workspace.Export(std::string(file)); });
+  player.AddAction("import FILE", [&](Text file) { workspace.Import(std::string(file)); });
+  player.AddAction("export-measure MEASURE FILE",
+                   [&](Text arguments) { ExportMeasure(workspace, arguments); });
+  player.AddAction("import-measure FILE",
+                   [&](Text file) { workspace.ImportMeasure(std::string(file)); });
   player.AddAction("open FILE", [&](Text file) { workspace.Show(OpenModel(std::string(file))); });
   player.AddAction(
       "print", [&workspace, print = std::move(print), messages = std::make_shared<MessageKeys>()](

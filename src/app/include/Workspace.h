@@ -42,6 +42,17 @@ class Workspace : public virtual ZORBaseUnknown {
   // A measure, or a feature of the model other than its root.
   bool CanDelete(const ZORBaseUnknown_var& object) const;
   void Delete(const std::vector<ZORBaseUnknown_var>& objects);
+  // The stored measures, as an exchange file. The user is told of those that the file cannot carry
+  // or that are out of date.
+  void Export(const std::string& path);
+  // Adds the file's measures. When some are refused, the others stay and a `Refusal` names them.
+  void Import(const std::string& path);
+  // One measure, as an "msr:" file. The file's name tells the reader the kind of measure: it must
+  // hold the word that `MeasureFileWord` gives.
+  void ExportMeasure(const ZORBaseUnknown_var& measure, const std::string& path);
+  void ImportMeasure(const std::string& path);
+  // "MeasureBetween" or "MeasureItem"; empty for what such a file cannot carry.
+  static std::string_view MeasureFileWord(const ZORBaseUnknown_var& measure);
   // Any other change, as one step of undo.
   void Change(const std::string& title, const std::function<void()>& change);
 

@@ -69,6 +69,8 @@ class MainWindow : public QMainWindow, private ZORFrameObserver {
   bool MayCloseDocument();
   void AskAndOpen();
   bool Save(bool askForName);
+  void AskAndExport();
+  void AskAndExportMeasure();
   void Update();
   std::vector<ZORBaseUnknown_var> SelectedObjects() const;
   void ToggleHidden();

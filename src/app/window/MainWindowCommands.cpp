@@ -28,14 +28,18 @@ namespace {
 constexpr const char* kModelFiles =
     "Models (*.step *.stp *.STEP *.STP *.torrimex *.hpgl *.plt);;All files (*)";
 constexpr const char* kDocumentSuffix = "torrimex";
+constexpr const char* kXmlSuffix = "xml";
+constexpr const char* kXmlFiles = "XML files (*.xml);;All files (*)";
 constexpr double kLongestShift = 1e6;
 constexpr int kShiftDecimals = 4;
 
 bool Always() { return true; }
 
 // Empty when the user gives up.
-std::string AskForNewFile(QWidget* parent, const QString& title, const QString& suffix) {
+std::string AskForNewFile(QWidget* parent, const QString& title, const QString& suffix,
+                          const QString& proposal = {}) {
   QFileDialog dialog(parent, title, {}, "*." + suffix);
+  dialog.selectFile(proposal);
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setDefaultSuffix(suffix);
   return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().front().toStdString() : "";
@@ -97,10 +101,31 @@ std::vector<MainWindow::Command> MainWindow::FileCommands() {
   const auto closeDocument = [this] {
     if (MayCloseDocument()) workspace_.Show(nullptr);
   };
+  const auto importWith = [this](const char* title, void (Workspace::*read)(const std::string&)) {
+    return [=, this] {
+      const QString path = QFileDialog::getOpenFileName(this, title, {}, kXmlFiles);
+      if (!path.isEmpty()) (workspace_.*read)(path.toStdString());
+    };
+  };
+  const auto measureFitsFile = [this] {
+    return !Workspace::MeasureFileWord(Selected<ZORISiInfos>(workspace_)).empty();
+  };
   return {
       {"&Open...", "I_Open", QKeySequence::Open, Always, [this] { AskAndOpen(); }, true},
       {"&Save", "I_Save", QKeySequence::Save, IsIdle(), [this] { Save(false); }, true},
       {"Save &as...", "", {"Ctrl+Shift+S"}, IsIdle(), [this] { Save(true); }},
+      {"&Export measures...", "", {}, IsIdle(), [this] { AskAndExport(); }},
+      {"&Import measures...",
+       "",
+       {},
+       IsIdle(),
+       importWith("Import an exchange file", &Workspace::Import)},
+      {"Export selected &measure...", "", {}, measureFitsFile, [this] { AskAndExportMeasure(); }},
+      {"Import o&ne measure...",
+       "",
+       {},
+       IsIdle(),
+       importWith("Import one measure", &Workspace::ImportMeasure)},
       {"&Close", "", {"Ctrl+W"}, HasDocument(), closeDocument},
       {"&Quit", "", {"Ctrl+Q"}, Always, [this] { close(); }},
   };
@@ -204,6 +229,19 @@ bool MainWindow::Save(bool askForName) {
   std::string path = workspace_.GetDocument().GetPath();
   if (askForName || path.empty()) path = AskForNewFile(this, "Save the document", kDocumentSuffix);
   return !path.empty() && ReportingErrors([&] { workspace_.Save(path); });
+}
+
+void MainWindow::AskAndExport() {
+  const std::string path = AskForNewFile(this, "Export the measures", kXmlSuffix);
+  if (!path.empty()) workspace_.Export(path);
+}
+
+void MainWindow::AskAndExportMeasure() {
+  const auto measure = Selected<ZORISiInfos>(workspace_);
+  const std::string proposal = std::string(Workspace::MeasureFileWord(measure)) + "_1.xml";
+  const std::string path =
+      AskForNewFile(this, "Export the measure", kXmlSuffix, QString::fromStdString(proposal));
+  if (!path.empty()) workspace_.ExportMeasure(measure, path);
 }
 
 void MainWindow::Update() {

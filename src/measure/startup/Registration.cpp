@@ -7,17 +7,23 @@
 #include "ZORKelDimension_GeoVisu.h"
 #include "ZORKelMeasure.h"
 #include "ZORKelMeasureCont_MeasureFactory.h"
+#include "ZORKelMeasureElementReaders.h"
 #include "ZORKelMeasureExt.h"
 #include "ZORKelMeasureExternalLinks.h"
 #include "ZORKelMeasureKnowledge.h"
 #include "ZORKelMeasureLifeCycle.h"
+#include "ZORKelMeasureNodeReaders.h"
 #include "ZORKelMeasureServices.h"
 #include "ZORKelMeasure_GeoVisu.h"
+#include "ZORKelMeasure_MORVEXStream_Impl.h"
 #include "ZORKelMeasure_MoveProduct_Impl.h"
+#include "ZORKelMeasure_QEPDBIntegration_Impl.h"
 #include "ZORKelMeasure_SiInfos.h"
 #include "ZORKelMeasure_VisProperties.h"
+#include "ZORKelMeasure_XTVModel_Impl.h"
 #include "ZORKelNavigModify.h"
 #include "ZORKel_DimensionFactory.h"
+#include "ZORMeasureMORVEXStreamable.h"
 #include "ZORMeasureOperations_Body.h"
 #include "ZORMeasureOperations_GeomObjects.h"
 #include "ZORMeasureOperations_ModelOrv.h"
@@ -35,8 +41,8 @@
 // late types with the primary one first (or the name of an array of them).
 // clang-format off
 #define MEASURE_EXTENSIONS(ROW) \
-  /* ROW(TIE, ZORMeasureMORVEXStreamable, ZORIMorvexStreamable, Implementation, ZORBaseUnknown, "ZORKelMeasure_MORVEXStreamable_Impl") */ \
-  /* ROW(TIE, ZORMeasureMORVEXExtStreamable, ZORICreateInstance, CodeExtension, ZORBaseUnknown, "ZORKelMeasure_MORVEXStreamable_Impl") */ \
+  ROW(TIE, ZORMeasureMORVEXStreamable, ZORIMorvexStreamable, Implementation, ZORBaseUnknown, "ZORKelMeasure_MORVEXStreamable_Impl") \
+  ROW(TIE, ZORMeasureMORVEXExtStreamable, ZORICreateInstance, CodeExtension, ZORBaseUnknown, "ZORKelMeasure_MORVEXStreamable_Impl") \
   ROW(TIE, ZORMeasureOperations_Body, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "MechanicalTool", "WQTTool", "HybridBody") \
   ROW(TIE, ZORMeasureOperations_GeomObjects, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, kGeometricLateTypes) \
   ROW(TIE, ZORMeasureOperations_ModelOrv, ZORISiMeasureOperations, DataExtension, ZORExtISiMeasureOperations, "ZOR_1000_1", "ZOR_1001_1") \
@@ -52,19 +58,19 @@
   ROW(TIE, ZORKelDimension_QEPGeoVisu, ZORIQEPGeoVisu, DataExtension, ZORExtIVisu, "DIMENSION") \
   ROW(TIE, ZORKelDimension_LifeCycleObject, LifeCycleObject, CodeExtension, ZORSpecLifeCycleObjectExt, "DIMENSION") \
   ROW(TIE, ZORKelMeasure, ZORISiMeasure, DataExtension, ZOREventSubscriber, "MEASURE") \
-  /* ROW(TIE, ZORKelMeasureArc3Points_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_ARC3POINTS") */ \
-  /* ROW(TIE, ZORKelMeasureBetween_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_BETWEEN") */ \
-  /* ROW(TIE, ZORKelMeasureBetween_MORVEXUnstream_Impl, ZORIMorvexUnstream, Implementation, ZORBaseUnknown, "MORVEXZORNull") */ \
-  /* ROW(TIE, ZORKelMeasureBetween_MORVEXUnstream_Impl, ZORICreateInstance, Implementation, ZORBaseUnknown, "MORVEXZORNull") */ \
+  ROW(TIE, ZORKelMeasureArc3Points_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_ARC3POINTS") \
+  ROW(TIE, ZORKelMeasureBetween_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_BETWEEN") \
+  ROW(TIE, ZORKelMeasureBetween_MORVEXUnstream_Impl, ZORIMorvexUnstream, Implementation, ZORBaseUnknown, "MORVEXZORNull") \
+  ROW(TIE, ZORKelMeasureBetween_MORVEXUnstream_Impl, ZORICreateInstance, Implementation, ZORBaseUnknown, "MORVEXZORNull") \
   ROW(TIE, ZORKelMeasureExt, ZORIBuild, DataExtension, ZORBaseUnknown, "MEASURE") \
   ROW(TIE, ZORKelMeasureCont_MeasureFactory, ZORISiMeasureFactory, DataExtension, ZORBaseUnknown, "contmeasure", "SECTION_RESULT", "DISTANCE_RESULT", "ITFCLASH_RESULT", "ZORPrtCont") \
-  /* ROW(TIE, ZORKelMeasureItem_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_ITEM") */ \
-  /* ROW(TIE, ZORKelMeasureItem_MORVEXUnstream_Impl, ZORIMorvexUnstream, Implementation, ZORBaseUnknown, "MORVEXZORNull") */ \
-  /* ROW(TIE, ZORKelMeasureItem_MORVEXUnstream_Impl, ZORICreateInstance, Implementation, ZORBaseUnknown, "MORVEXZORNull") */ \
+  ROW(TIE, ZORKelMeasureItem_MORVEXUnstreamPh2_Impl, ZORIMorvexUnstream, TransientExtension, ZORBaseUnknown, "MORVEXPH2_ZOR_QRV_MEASURE_ITEM") \
+  ROW(TIE, ZORKelMeasureItem_MORVEXUnstream_Impl, ZORIMorvexUnstream, Implementation, ZORBaseUnknown, "MORVEXZORNull") \
+  ROW(TIE, ZORKelMeasureItem_MORVEXUnstream_Impl, ZORICreateInstance, Implementation, ZORBaseUnknown, "MORVEXZORNull") \
   ROW(TIE, ZORKelMeasure_3DGeoVisu, ZORI3DGeoVisu, DataExtension, ZORExtIVisu, "MEASURE") \
-  /* ROW(TIE, ZORKelMeasure_MORVEXStream_Impl, ZORIMorvexStream, CodeExtension, ZORExtIMorvexStream, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_XTVModel_Impl, ZORIXTVModel, CodeExtension, ZORBaseUnknown, "MEASURE") */ \
-  /* ROW(TIE, ZORKelMeasure_QEPDBIntegration_Impl, ZORIQEPDBIntegration, CacheExtension, ZORBaseUnknown, "MEASURE", "contmeasure") */ \
+  ROW(TIE, ZORKelMeasure_MORVEXStream_Impl, ZORIMorvexStream, CodeExtension, ZORExtIMorvexStream, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_XTVModel_Impl, ZORIXTVModel, CodeExtension, ZORBaseUnknown, "MEASURE") \
+  ROW(TIE, ZORKelMeasure_QEPDBIntegration_Impl, ZORIQEPDBIntegration, CacheExtension, ZORBaseUnknown, "MEASURE", "contmeasure") \
   ROW(TIE, ZORKelMeasure_QEPGeoVisu, ZORIQEPGeoVisu, DataExtension, ZORExtIVisu, "MEASURE") \
   ROW(TIE, ZORKelMeasure_ExtLink, ZORIExternalLink, CodeExtension, ZORBaseUnknown, "MEASURE") \
   ROW(TIE, ZORKelMeasure_ExtLink, ZORIExternalLinkValuate, CodeExtension, ZORBaseUnknown, "MEASURE") \

@@ -6,6 +6,7 @@
 #include "ZORFeature.h"
 #include "ZORIProduct.h"
 #include "ZORISiMeasure.h"
+#include "ZORImportedMeasure.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORPathElement.h"
 
@@ -87,6 +88,7 @@ HRESULT Refill(const ZORISiMeasure_var& measure, const std::string& name1, const
                StoreSelections storeSelections) {
   ZORFeature* feature = Query<ZORFeature>(measure);
   if (!feature) return E_FAIL;
+  SetMeasureImported(measure, false);
   measure->RemoveExternalLinks();
   measure->SetProduct(1, name1);
   measure->SetProduct(2, name2);

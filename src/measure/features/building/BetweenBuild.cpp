@@ -11,13 +11,6 @@ namespace {
 
 using Segment = std::array<ZORMathPoint, 2>;
 
-constexpr DimensionKind kDistance{"Distance between", ZORKelDimensionType::Distance,
-                                  ZORKelMeasureCmdType::Between, ZORNotify::No};
-constexpr DimensionKind kDistanceWithAngle{kDistance.name, ZORKelDimensionType::DistanceWithAngle,
-                                           ZORKelMeasureCmdType::Between, ZORNotify::No};
-constexpr DimensionKind kAngle{"Angle Between", ZORKelDimensionType::Angle,
-                               ZORKelMeasureCmdType::Between, ZORNotify::No};
-
 bool ShowsInfiniteElement(ZORISiDimension& distance, int sideIndex) {
   for (int number = 1; number <= kInfiniteDisplayVectorsPerSide; ++number) {
     ZORMathVector vector;
@@ -107,8 +100,9 @@ class BetweenBuild {
   void WriteDistance() {
     if (!distance_) {
       const bool hasAngle = results_.angle != kNoResult;
-      distance_ = AppendDimension(measure_, hasAngle ? kDistanceWithAngle : kDistance,
-                                  results_.distanceType);
+      distance_ =
+          AppendDimension(measure_, hasAngle ? kDistanceWithAngleDimension : kDistanceDimension,
+                          results_.distanceType);
     }
     if (!distance_) return;
 
@@ -141,7 +135,7 @@ class BetweenBuild {
   void WriteAngle() {
     measure_.SetSelectionPoints(1, placement_.arcEnd1);
     measure_.SetSelectionPoints(2, placement_.arcEnd2);
-    if (!angle_) angle_ = AppendDimension(measure_, kAngle, results_.angleType);
+    if (!angle_) angle_ = AppendDimension(measure_, kAngleBetweenDimension, results_.angleType);
     if (!angle_) return;
 
     OrientedAngle angle{results_.angle, placement_.arcAxis, placement_.initialDirection};

@@ -21,19 +21,6 @@ constexpr DimensionKind Kind(const char* name, Type type, ZORNotify notify) {
 constexpr DimensionKind kRadius = Kind("Radius", Type::Radius, ZORNotify::Yes);
 constexpr DimensionKind kAngle = Kind("Angle", Type::Angle, ZORNotify::Yes);
 
-const char* SurfaceName(ZORSiMeasureSurfaceType type) {
-  switch (type) {
-    case ZORSiMeasureSurfaceType::Plane:
-      return "Plane";
-    case ZORSiMeasureSurfaceType::Cylinder:
-      return "Cylinder";
-    case ZORSiMeasureSurfaceType::Sphere:
-      return "Sphere";
-    default:
-      return "Surface";
-  }
-}
-
 // None for an item type that has no results.
 std::optional<DimensionKind> MainDimensionKind(const ZORItemResults& results) {
   switch (results.itemType) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ZORISiDimensionFactory.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORKelPathUtilsIn.h"
 #include "ZORMeasurePathUtils.h"
@@ -67,16 +66,6 @@ void BuildOutcome::Fill(ZORMeasParamRhu entry, double value) {
 
 void BuildOutcome::Fill(ZORMeasParamRhu entry, const ZORMathVector& vector) {
   ZORKelMeasFeatServices::FillTablRhuResult(table, entry, vector.x, vector.y, vector.z);
-}
-
-ZORISiDimension_var AppendDimension(ZORISiMeasure& measure, const DimensionKind& kind,
-                                    ZORSiCalculationType calculationType) {
-  auto* factory = measure.As<ZORISiDimensionFactory>();
-  if (factory == nullptr) return nullptr;
-  ZORISiDimension_var dimension =
-      factory->CreateDimension(kind.name, kind.type, kind.cmdType, calculationType);
-  measure.AddDimension(dimension, true, kind.notify);
-  return dimension;
 }
 
 void PlaceLabelOnce(ZORISiDimension& dimension, const ZORMathVector& offset) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "MeasureDimensions.h"
 #include "SelectionMotions.h"
 #include "ZORISiMeasure.h"
 #include "ZORMathTransformation.h"
@@ -71,17 +72,6 @@ struct BuildOutcome {
 // Each writes the dimensions of the measure and fills `outcome`. A failure changes neither.
 HRESULT BuildBetween(MeasureBuild& build, const StoredInputs& inputs, BuildOutcome& outcome);
 HRESULT BuildItem(MeasureBuild& build, const StoredInputs& inputs, BuildOutcome& outcome);
-
-struct DimensionKind {
-  const char* name;
-  ZORKelDimensionType type;
-  ZORKelMeasureCmdType cmdType;
-  ZORNotify notify;
-};
-
-// Appends a new dimension to the measure; empty when none could be made.
-ZORISiDimension_var AppendDimension(ZORISiMeasure& measure, const DimensionKind& kind,
-                                    ZORSiCalculationType calculationType);
 
 // Gives the label its first place; one that has a place may have been moved there by the user.
 void PlaceLabelOnce(ZORISiDimension& dimension, const ZORMathVector& offset);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "MeasureXml.h"
+#include "ZORContainer.h"
+#include "ZORError.h"
+#include "ZORExchangeFile.h"
+#include "ZORLightXmlParser.h"
+#include "ZORMeasureDocumentUtils.h"
+#include "ZORModelBuilder.h"
+#include "ZORRecordingRender.h"
+
+// Hands the text to every reader of measures, then draws, updates and exports whatever they made.
+// Gives the number of measures made.
+inline std::size_t ReadAnyXml(std::string_view text) {
+  ZORLightXmlElement root;
+  if (FAILED(ZORLightXmlParser().Parse(text, root))) return 0;
+
+  const ZORDocument_var document = ZORModelBuilder().Document();
+  document->GetSceneRep();
+  for (const MeasureXmlReader read : {ReadMeasureBetweenXml, ReadMeasureItemXml}) {
+    ZORISpecObject_var measure;
+    ZORUnicodeString id;
+    read(&root, &document->GetRootContainer(), measure, id);
+  }
+  Attempt([&] { ImportMeasures(root, *document); });
+
+  const auto measures = ZORMeasureDocumentUtils::GetMeasures(document);
+  for (const ZORISpecObject_var& measure : measures) {
+    GetDrawnTextLines(measure);
+    ZORLightXmlElement between;
+    ZORLightXmlElement item;
+    WriteMeasureBetweenXml(measure, {}, between);
+    WriteMeasureItemXml(measure, {}, item);
+  }
+  ZORMeasureDocumentUtils::UpdateMeasures(document);
+  ZORLightXmlOutputFormatter::Format(ExportMeasures(*document).root);
+  return measures.size();
+}

@@ -1,0 +1,140 @@
+// Measures to and from XML files.
+
+#include "Refusal.h"
+#include "Workspace.h"
+#include "ZORContainer.h"
+#include "ZORError.h"
+#include "ZORExchangeFile.h"
+#include "ZORIQEPDBIntegration.h"
+#include "ZORISiMeasure.h"
+#include "ZORKelMeasFeatServices.h"
+#include "ZORLightXmlParser.h"
+#include "ZORMeasureCreation.h"
+#include "ZORMeasureDocumentUtils.h"
+#include "ZORScope.h"
+#include "ZORSystem.h"
+
+namespace {
+
+std::string Quoted(const std::vector<std::string>& names) {
+  std::string list;
+  for (const std::string& name : names) list += (list.empty() ? "'" : ", '") + name + "'";
+  return list;
+}
+
+void WarnOfOldValues(const std::vector<std::string>& names, const std::string& path) {
+  if (names.empty()) return;
+  ReportProblem("not up to date, and written to " + path + " with old values: " + Quoted(names));
+}
+
+ZORLightXmlElement ParseFile(const std::string& path) {
+  ZORLightXmlParser parser;
+  ZORLightXmlElement root;
+  if (FAILED(parser.Parse(ZORLightXmlInputFile{path}, root))) {
+    throw Refusal(ExitStatus::BadInput, parser.GetError());
+  }
+  return root;
+}
+
+// The kind of measure that the reader of an "msr:" file expects there.
+std::string_view WordInPath(std::string_view path) {
+  for (const std::string_view word : {kMeasureBetweenKeyword, kMeasureItemKeyword}) {
+    if (path.find(word) != path.npos) return word;
+  }
+  return {};
+}
+
+// The export of one measure answers nothing; a file that cannot be written is reported instead.
+std::string ProblemOfExport(ZORIQEPDBIntegration& measure, const std::string& path) {
+  std::string problem;
+  const ZORProblemHandler earlier =
+      SetProblemHandler([&problem](const std::string& text) { problem = text; });
+  const ScopeExit restore([&] { SetProblemHandler(earlier); });
+  measure.ExportFile(path, {}, 0);
+  return problem;
+}
+
+}  // namespace
+
+void Workspace::Export(const std::string& path) {
+  RequireIdle();
+  try {
+    const ZORExportedMeasures exported = ExportMeasures(GetDocument());
+    ZORLightXmlOutputFormatter(ZORLightXmlOutputFile{path}).Write(exported.root);
+    if (!exported.leftOut.empty()) {
+      ReportProblem("left out of " + path +
+                    ", which cannot carry them: " + Quoted(exported.leftOut));
+    }
+    WarnOfOldValues(exported.outOfDate, path);
+  } catch (const ZORError& error) {
+    throw Refusal(ExitStatus::NoResult, error.what());
+  }
+}
+
+void Workspace::Import(const std::string& path) {
+  RequireIdle();
+  const ZORLightXmlElement root = ParseFile(path);
+  std::vector<std::string> refused;
+  try {
+    Change("Import", [&] { refused = ImportMeasures(root, GetDocument()); });
+  } catch (const ZORError& error) {
+    throw Refusal(ExitStatus::BadInput, "cannot read " + path + ": " + error.what());
+  }
+  if (!refused.empty()) {
+    throw Refusal(ExitStatus::NoResult,
+                  "damaged in " + path + ", and not imported: " + Quoted(refused));
+  }
+}
+
+std::string_view Workspace::MeasureFileWord(const ZORBaseUnknown_var& object) {
+  const ZORISiMeasure_var measure = object;
+  ZORKelMeasureType type{};
+  if (!measure || FAILED(measure->GetMeasureType(type))) return {};
+  if (type == ZORKelMeasureType::Between) return kMeasureBetweenKeyword;
+  auto item = ZORSiMeasureItemType::NotAcceptable;
+  measure->GetItemType(1, item);
+  const bool fits = type == ZORKelMeasureType::Item && item <= ZORSiMeasureItemType::Volume;
+  return fits ? kMeasureItemKeyword : "";
+}
+
+void Workspace::ExportMeasure(const ZORBaseUnknown_var& measure, const std::string& path) {
+  RequireIdle();
+  const ZORIAlias_var alias = measure;
+  const std::string name = alias ? alias->GetAlias() : "";
+  const std::string word(MeasureFileWord(measure));
+  if (word.empty()) {
+    throw Refusal(ExitStatus::NoResult,
+                  "'" + name +
+                      "' cannot be exported alone: only a measure between, or one of a "
+                      "point, an edge, a surface or a volume can");
+  }
+  const std::string problem = ProblemOfExport(*ZORIQEPDBIntegration_var(measure), path);
+  if (!problem.empty()) throw Refusal(ExitStatus::NoResult, problem);
+
+  const ZORMeasUpdateState state = ZORKelMeasFeatServices::CheckMeasureUpdateState(measure);
+  if (state == ZORMeasUpdateState::ToRebuild || state == ZORMeasUpdateState::Failed) {
+    WarnOfOldValues({name}, path);
+  }
+  if (WordInPath(path) != word) {
+    ReportProblem(path + " is written, but to be imported its path must name its kind, '" + word +
+                  "', and no other");
+  }
+}
+
+void Workspace::ImportMeasure(const std::string& path) {
+  RequireIdle();
+  const ZORLightXmlElement root = ParseFile(path);
+  if (WordInPath(path).empty() || !root.GetName().ends_with(WordInPath(path))) {
+    throw Refusal(ExitStatus::BadInput,
+                  "cannot read " + path +
+                      ": it must hold one measure, and its path must say which "
+                      "kind, 'MeasureBetween' or 'MeasureItem'");
+  }
+  Change("Import", [&] {
+    const ZORIQEPDBIntegration_var container =
+        ZORSiMuFindMeasureContainers(&GetDocument(), kMeasureContainerType, true);
+    if (container && SUCCEEDED(container->ImportFile(path))) return;
+    throw Refusal(ExitStatus::NoResult, "damaged in " + path + ", and not imported: " +
+                                            Quoted({root.GetAttributeValue("name")}));
+  });
+}

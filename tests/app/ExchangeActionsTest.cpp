@@ -1,0 +1,72 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "RunProgram.h"
+#include "ZORModelBuilder.h"
+
+namespace {
+
+using nlohmann::json;
+using testing::HasSubstr;
+
+// Each script runs in a process of its own, on two plates 25 mm apart.
+class ExchangeActionsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    ZORModelBuilder model;
+    model.AddSolid("Low", shapes::Box({0, 0, 0}, {20, 20, 10}));
+    model.AddSolid("High", shapes::Box({0, 0, 35}, {20, 20, 45}));
+    model.Document()->Save(ScratchPath("model"));
+    const ProgramRun run = Play(
+        "start between\ncheck KeepState\npick face@10,10,10\npick face@10,10,35\nok\n"
+        "export all.xml\nexport-measure Measure Between.1 MeasureBetween.xml\nsave kept");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    ASSERT_EQ(run.errors, "");
+  }
+
+  static ProgramRun Play(const std::string& script) {
+    WriteFileAtomically(ScratchPath("script"), script);
+    return RunProgram("play model script");
+  }
+};
+
+TEST_F(ExchangeActionsTest, AKeptDistanceArrivesInAnotherProcess) {
+  for (const std::string action : {"import all.xml", "import-measure MeasureBetween.xml"}) {
+    const ProgramRun run = Play(action + "\nundo\nredo\nedit 1\ncancel\nupdate\nprint");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const json measures = json::parse(run.output).at("measures");
+    ASSERT_EQ(measures.size(), 1U);
+    EXPECT_EQ(measures[0].at("name"), "Measure Between.1");
+    EXPECT_EQ(measures[0].at("state"), 0);
+    EXPECT_NEAR(measures[0].at("parameters").at("Length").get<double>(), 0.025, 1e-12);
+    EXPECT_EQ(measures[0].at("labels"), json::array({"25mm"}));
+  }
+}
+
+TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {
+  std::string text = ReadWholeFile(ScratchPath("all.xml"));
+  WriteFileAtomically(ScratchPath("cut.xml"), text.substr(0, text.size() / 2));
+  WriteFileAtomically(ScratchPath("damaged.xml"), text.insert(text.find("\"25\"") + 1, "x"));
+  std::filesystem::copy(ScratchPath("MeasureBetween.xml"), ScratchPath("m.xml"));
+  const struct {
+    const char* line;
+    int status;
+    const char* reason;
+  } cases[] = {{"import missing.xml", 2, "missing.xml"},
+               {"import cut.xml", 2, "cut.xml: it is no whole XML document (line "},
+               {"import m.xml", 2, "no exchange file"},
+               {"import damaged.xml", 1, "'Measure Between.1'"},
+               {"import-measure m.xml", 2, "'MeasureBetween' or 'MeasureItem'"},
+               {"export missing/all.xml", 1, "missing/all.xml"},
+               {"export-measure 1 missing/MeasureBetween.xml", 1, "missing/MeasureBetween.xml"}};
+  for (const auto& [line, status, reason] : cases) {
+    const ProgramRun run = Play(std::string("open kept\n") + line);
+    EXPECT_EQ(run.status, status) << line;
+    EXPECT_THAT(run.errors, testing::MatchesRegex("torrimex: script, line 2: [^\n]*\n"));
+    EXPECT_THAT(run.errors, HasSubstr(reason));
+  }
+}
+
+}  // namespace
