@@ -40,6 +40,11 @@ std::optional<Flat> Flat::Of(const ZORBody& body) {
   return Carrying(*body.GetCell(body.GetDimension(), 0));
 }
 
+bool Flat::IsParallelTo(const Flat& other, double radians) const {
+  return isPlane == other.isPlane ? direction.IsParallel(other.direction, radians)
+                                  : direction.IsOrthogonal(other.direction, radians);
+}
+
 ZORMathPoint Flat::Project(const ZORMathPoint& point) const {
   const ZORMathVector along = direction * direction.Dot(point - origin);
   return isPlane ? point - along : origin + along;

@@ -20,6 +20,8 @@ struct Flat {
   // None unless the body is infinite.
   static std::optional<Flat> Of(const ZORBody& body);
 
+  // Within `radians`. A line that runs along a plane is parallel to it.
+  bool IsParallelTo(const Flat& other, double radians) const;
   ZORMathPoint Project(const ZORMathPoint& point) const;
   // An edge or a face that reaches `reach` either way from the foot of `centre`.
   TopoDS_Shape PieceAround(const ZORMathPoint& centre, double reach) const;

@@ -25,12 +25,28 @@ ZORDistanceEnd EndOn(const ZORBody& body, const search::Foot& foot) {
                         : ZORDistanceEnd{point, kernel::CellOf(body, foot.cell)};
 }
 
+// The rounding in a file, or in a fit to a spline, tilts what was drawn parallel by up to this many
+// radians. Such flats come nearest kilometres away, at a distance that says nothing of the model.
+constexpr double kTiltFromRounding = 1e-4;
+// In millimetres.
+constexpr double kNearTheModel = 1000.0;
+
+ZORMathPoint TrustedMeetingPoint(const Flat& first, const Flat& second) {
+  const ZORMathPoint meeting = kernel::MeetingPoint(first, second);
+  const ZORMathPoint atModel = first.Project(Midpoint(first.origin, second.origin));
+  if (first.IsParallelTo(second, kTiltFromRounding) &&
+      first.Project(meeting).DistanceTo(atModel) > kNearTheModel) {
+    throw ZORError("cannot tell whether the two infinite elements are parallel");
+  }
+  return meeting;
+}
+
 // The distance between the vertices, edges and faces of the two bodies.
 ZORBodyDistance BetweenBorders(const ZORBody& first, const ZORBody& second) {
   const std::optional<Flat> firstFlat = Flat::Of(first);
   const std::optional<Flat> secondFlat = Flat::Of(second);
   if (firstFlat && secondFlat) {
-    const ZORMathPoint meeting = kernel::MeetingPoint(*firstFlat, *secondFlat);
+    const ZORMathPoint meeting = TrustedMeetingPoint(*firstFlat, *secondFlat);
     const ZORMathPoint point1 = firstFlat->Project(meeting);
     const ZORMathPoint point2 = secondFlat->Project(meeting);
     return {point1.DistanceTo(point2), EndOnFlat(first, point1), EndOnFlat(second, point2)};

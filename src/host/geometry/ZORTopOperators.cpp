@@ -30,10 +30,7 @@ ZORBody_var IntersectFlats(const Flat& first, const Flat& second, double resolut
   const ZORMathPoint meeting = kernel::MeetingPoint(first, second);
   if (first.Project(meeting).DistanceTo(second.Project(meeting)) > resolution) return EmptyBody();
 
-  const bool alike = first.isPlane == second.isPlane;
-  const bool parallel =
-      alike ? first.direction.IsParallel(second.direction, kernel::kParallelFlats)
-            : first.direction.IsOrthogonal(second.direction, kernel::kParallelFlats);
+  const bool parallel = first.IsParallelTo(second, kernel::kParallelFlats);
   if (first.isPlane && second.isPlane) {
     if (parallel) return EmptyBody();
     return Flat{meeting, first.direction.Cross(second.direction).Normalized()}.ToBody();

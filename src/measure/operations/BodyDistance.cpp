@@ -28,13 +28,13 @@ std::optional<BodyGap> NearestBodies(const ZORRawCollPV& first, const ZORRawColl
   Nearest<BodyGap> nearest;
   for (std::size_t i = 0; i < first.size(); ++i) {
     for (std::size_t j = 0; j < second.size(); ++j) {
-      if (nearest.Best() &&
-          !nearest.WouldTake(std::sqrt(firstBoxes[i].SquareDistanceTo(secondBoxes[j])))) {
-        continue;
-      }
-      nearest.Offer(Attempt([&] {
-        return BodyGap{ZORCreateDistanceBodyBody(*first[i], *second[j]), first[i], second[j]};
-      }));
+      const double bound =
+          firstBoxes.empty() ? 0.0 : std::sqrt(firstBoxes[i].SquareDistanceTo(secondBoxes[j]));
+      nearest.Consider(bound, [&] {
+        return Attempt([&] {
+          return BodyGap{ZORCreateDistanceBodyBody(*first[i], *second[j]), first[i], second[j]};
+        });
+      });
     }
   }
   return nearest.Accepted();

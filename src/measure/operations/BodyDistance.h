@@ -19,8 +19,9 @@ struct BodyGap : ZORBodyDistance {
 };
 
 // Measures every placed body of one side against every one of the other, and writes the outputs of
-// `call` but for its vectors. Throws the measure error when no pair can be measured. Answers the
-// gap when the two points are its ends, and none when they were moved to where the bodies touch.
+// `call` but for its vectors. Throws the measure error when the nearest pair may be one that cannot
+// be measured. Answers the gap when the two points are its ends, and none when they were moved to
+// where the bodies touch.
 std::optional<BodyGap> MeasureNearestBodies(ZORMeasureOperations& self, const DistanceCall& call,
                                             ZORGeoFactory& factory, const ZORRawCollPV& first,
                                             const ZORRawCollPV& second);

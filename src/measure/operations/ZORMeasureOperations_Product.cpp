@@ -211,9 +211,11 @@ void ZORMeasureOperations_Product::MeasureDistance(const DistanceCall& call) {
 
   Nearest<PairDistance> nearest;
   for (std::size_t i = 0; i < first.size(); ++i) {
+    if (firstBoxes[i].IsEmpty()) continue;
     for (std::size_t j = 0; j < second.size(); ++j) {
-      if (!nearest.WouldTake(std::sqrt(firstBoxes[i].SquareDistanceTo(secondBoxes[j])))) continue;
-      nearest.Offer(MeasureLeaves(first[i], second[j], call, GetConfiguration()));
+      nearest.Consider(std::sqrt(firstBoxes[i].SquareDistanceTo(secondBoxes[j])), [&] {
+        return MeasureLeaves(first[i], second[j], call, GetConfiguration());
+      });
     }
   }
   ValueOrThrow(nearest.Accepted()).WriteTo(call);

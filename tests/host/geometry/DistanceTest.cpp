@@ -1,5 +1,8 @@
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <cmath>
+#include <gp_Hypr.hxx>
+#include <gp_Parab.hxx>
 
 #include "Kernel.h"
 #include "MathChecks.h"
@@ -31,6 +34,16 @@ ZORBody_var Skin(const ZORBody_var& body) {
   return ZORBody::FromCells(body->GetAllCells(ZORCell::kFace));
 }
 
+// The curve y² = 4x.
+Body Parabola(double lowY, double highY) {
+  return kernel::MakeBody(BRepBuilderAPI_MakeEdge(gp_Parab(gp::XOY(), 1), lowY, highY));
+}
+
+// A branch of x² − y² = 1.
+Body Hyperbola() {
+  return kernel::MakeBody(BRepBuilderAPI_MakeEdge(gp_Hypr(gp::XOY(), 1, 1), -2, 3));
+}
+
 struct Case {
   const char* name;
   Body first;
@@ -59,6 +72,10 @@ std::vector<Case> ClosedForms() {
       {"ellipse and a point on its axis", ellipse, Point({3.2, 0, 0}), 6 * std::sqrt(1 - 0.16)},
       {"circles in planes at right angles", Circle({}, ZORMathK, 10),
        Circle({0, 30, 0}, ZORMathI, 7), 13},
+      {"parabola and a point on its axis", Parabola(-9, 5), Point({5, 0, 0}), 4},
+      {"hyperbola and a point on its axis", Hyperbola(), Point({6, 0, 0}), std::sqrt(17.0)},
+      {"circles that are all but one", Circle({}, ZORMathK, 20),
+       Circle({6e-5, 8e-5, 0}, ZORMathK, 20.0005), 0.0004},
       {"skew segments", Segment({-5, 0, 0}, {5, 0, 0}), Segment({1, -5, 2}, {2, 5, 2}), 2},
       {"crossing faces", Polygon({{0, 0, 0}, {9, 0, 0}, {0, 9, 0}}),
        Polygon({{2, 2, -1}, {2, 2, 5}, {9, 9, 5}}), 0},
@@ -79,6 +96,40 @@ TEST(MinimumDistance, MatchesClosedFormsInAnyFrameAndAsSplines) {
         EXPECT_NEAR(gap.first.point.DistanceTo(gap.second.point), known.distance, 1e-7);
       }
     }
+  }
+}
+
+// The line passes over the circle twice within a few degrees, and is lower on one of the passes.
+TEST(MinimumDistance, TakesTheDeeperOfTwoDipsThatLieCloseTogether) {
+  const Body circle = Circle({}, ZORMathK, 100);
+  for (int degrees = 0; degrees < 24; ++degrees) {
+    const auto turn = ZORMathTransformation::Rotation(ZORMathK, degrees * ZORDegreeToRadian);
+    const ZORMathPoint onCircle(std::sqrt(100 * 100 - 8 * 8), 8, 0);
+    const ZORMathVector along(0, 40, 0.2);
+    const Body line = Moved(Segment(onCircle - along, onCircle + along), turn);
+    EXPECT_NEAR(ZORCreateDistanceBodyBody(*circle, *line).distance, 0, 1e-7) << degrees;
+  }
+}
+
+// A search passes over a cell whose box is too far, so the box may leave no part of it out.
+TEST(BoundingBox, HoldsTheBulgesOfTiltedRingsAndOpenConics) {
+  const auto farthestOut = [](const ZORMathBox& box, const ZORMathPoint& point) {
+    return std::sqrt(box.SquareDistanceTo({point, point}));
+  };
+  RandomPlacements random(5);
+  for (int i = 0; i < 10; ++i) {
+    const ZORMathTransformation frame = random.Placement(50);
+    for (const Body& conic : {Moved(Parabola(-9, 5), frame), Moved(Hyperbola(), frame)}) {
+      const ZORCurve_var curve = ZOREdge_var(conic->GetCell(ZORCell::kEdge, 0))->GetCurve();
+      for (double ratio = 0; ratio < 1; ratio += 0.02) {
+        EXPECT_EQ(farthestOut(conic->GetBoundingBox(),
+                              curve->EvalPoint(curve->GetLimits().AtRatio(ratio))),
+                  0);
+      }
+    }
+    const ZORMathVector axis = frame * ZORMathK;
+    const double top = 10 * std::hypot(axis.x, axis.y) + 8;
+    EXPECT_GE(Torus({}, axis, 10, 8)->GetBoundingBox().high.z, top);
   }
 }
 
@@ -158,6 +209,9 @@ TEST(MinimumDistance, MeasuresInfiniteElementsNearTheModel) {
     EXPECT_NEAR(gap.distance, known.distance, 1e-7) << known.name;
     EXPECT_LT(gap.first.point.AsVector().Norm(), 2000) << known.name;
   }
+
+  const Body tiltedByRounding = InfiniteLine({0, 60, 0}, {10, 60 - 1e-4, 0});
+  EXPECT_THROW(ZORCreateDistanceBodyBody(*axis, *tiltedByRounding), ZORError);
 }
 
 TEST(MaximumDistance, SeeksTheFarthestPointOfTheSecondBody) {

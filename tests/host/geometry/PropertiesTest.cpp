@@ -1,5 +1,9 @@
+#include <BRepBuilderAPI_MakeSolid.hxx>
+#include <BRep_Builder.hxx>
+#include <TopoDS_Shell.hxx>
 #include <cmath>
 
+#include "Kernel.h"
 #include "MathChecks.h"
 #include "RandomPlacements.h"
 #include "ZORBody.h"
@@ -57,6 +61,20 @@ TEST(MassProperties, MatchClosedFormsInAnyFrameAndAsSplines) {
     }
   }
   EXPECT_THROW(ZORDynCreateMassProperties3D(*Segment({}, {1, 0, 0})), ZORError);
+}
+
+TEST(MassProperties, ASolidWithAFaceMissingOrTurnedOverHasNoVolume) {
+  const Body box = Box({}, {1, 2, 3});
+  for (const bool isMissing : {true, false}) {
+    const BRep_Builder builder;
+    TopoDS_Shell shell;
+    builder.MakeShell(shell);
+    for (int i = 1; i < 6; ++i)
+      builder.Add(shell, kernel::ShapeOf(*box->GetCell(ZORCell::kFace, i)));
+    if (!isMissing) builder.Add(shell, kernel::ShapeOf(*FirstFace(box)).Reversed());
+    EXPECT_THROW(ZORDynCreateMassProperties3D(*kernel::MakeBody(BRepBuilderAPI_MakeSolid(shell))),
+                 ZORError);
+  }
 }
 
 TEST(Lengths, OfAnEllipseAndOfTheFaceWithinIt) {

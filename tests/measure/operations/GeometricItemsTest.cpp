@@ -162,6 +162,15 @@ TEST_F(GeometricItems, FacesShareASurfaceOnlyWhenTheyAgree) {
   EXPECT_TRUE(At(swept)->IsACylinder());
 }
 
+TEST_F(GeometricItems, AxesAreKnownAsSuchAndHaveAPointNearTheModel) {
+  EXPECT_TRUE(At(model_.AddGeometry("Tube", Tube()).feature.GetFaceAxis(0))->IsAnAxis());
+  EXPECT_FALSE(At(Reference(Segment({}, {1, 0, 0})))->IsAnAxis());
+
+  ZORAxisSystem& axes = model_.AddPart("Axes").AddAxisSystem("Axes", {.origin = {1, 2, 3}});
+  const auto yAxis = At(axes.GetAxisReference(1), Move(ZORMathVector(0, 0, 5)));
+  EXPECT_TRUE(IsNear(yAxis->GetPointAtParam(0.5), {1, 3, 8}));
+}
+
 TEST_F(GeometricItems, ACylinderGivesItsAxisUnplaced) {
   for (const Element& element :
        {Element(factory_.CreateCylinder({}, 5, -10, 10)), Reference(AsNurbs(Tube()))}) {

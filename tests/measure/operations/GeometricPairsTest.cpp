@@ -195,6 +195,8 @@ TEST_F(GeometricPairs, DistanceRefusesWhatHasNoBody) {
   const Element circle = Reference(Circle({}, ZORMathK, 5));
   EXPECT_THROW(Distance({point}, {nullptr}), ZORSiMeasureError);
   EXPECT_THROW(Distance({point}, {circle, {}, AnyGeometry, Infinite}), ZORSiMeasureError);
+  const Element splinePlane = Feature(AsNurbs(Square(5, 0, 1, 1)));
+  EXPECT_THROW(Distance({point}, {splinePlane, {}, AnyGeometry, Infinite}), ZORSiMeasureError);
   EXPECT_THROW(Distance({point}, {Vertex({2e10, 0, 0})}), ZORSiMeasureError);
 
   const ScopedSwitch tracing("KELNTrace");

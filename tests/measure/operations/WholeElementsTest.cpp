@@ -8,10 +8,12 @@
 
 #include "MathChecks.h"
 #include "MeasureCalls.h"
+#include "Nearest.h"
 #include "TemporaryGeometry.h"
 #include "ZORFrmEditor.h"
 #include "ZORKelPathUtilsIn.h"
 #include "ZORModelBuilder.h"
+#include "ZORPoint.h"
 #include "ZORSiMeasureError.h"
 #include "ZORSoftwareConfiguration.h"
 
@@ -189,6 +191,22 @@ TEST_F(WholeElementsTest, ProductSumsItsComponentsInItsOwnFrame) {
   EXPECT_NEAR(operations->GetVolumeInertiaMatrix()(1, 1), aboutOwnCentres + 12000.0 * 50 * 50,
               1e-3);
   EXPECT_EQ(OperationsOf(group.AddAssembly("Empty"))->GetVolume(), 0);
+}
+
+TEST(NearestPair, IsUnknownWhileAPairThatFailedMayBeNearer) {
+  Nearest<PairDistance> nearest;
+  nearest.Consider(5, [] { return std::nullopt; });
+  nearest.Consider(0, [] { return PairDistance{8}; });
+  EXPECT_FALSE(nearest.Accepted());
+  nearest.Consider(0, [] { return PairDistance{4}; });
+  EXPECT_EQ(nearest.Accepted().value().distance, 4);
+}
+
+TEST_F(WholeElementsTest, APartWithoutBodiesPutsNoDistanceInDoubt) {
+  model_.AddPart("Empty");
+  AddCube();
+  const ZORPoint_var point = MakeRef<ZORPoint>(ZORMathPoint(15, 5, 5));
+  EXPECT_NEAR(Distance().Measure(model_.Root(), point).distance, 5, 1e-9);
 }
 
 TEST_F(WholeElementsTest, ProductDistanceGoesByItsShownLeaves) {

@@ -22,7 +22,8 @@ struct ZORBodyDistance {
 };
 
 // The minimum distance. Among equal solutions the choice is the same in every frame. Infinite
-// bodies that are parallel are measured near their origins. Throws for an empty body.
+// bodies that are parallel are measured near their origins. Throws for an empty body, and
+// where the result would be in doubt.
 ZORBodyDistance ZORCreateDistanceBodyBody(const ZORBody& first, const ZORBody& second);
 
 // The diagnosis of a maximum distance that has no bound: its value means nothing.

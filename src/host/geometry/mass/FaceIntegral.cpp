@@ -127,11 +127,6 @@ class FaceIntegrator {
   double negligible_;
 };
 
-// An edge or a face inside the matter, or outside it, bounds nothing.
-double SignOf(TopAbs_Orientation orientation) {
-  return orientation == TopAbs_FORWARD ? 1.0 : orientation == TopAbs_REVERSED ? -1.0 : 0.0;
-}
-
 }  // namespace
 
 FaceMoments IntegrateFace(const TopoDS_Face& face, const UnitFrame& frame) {

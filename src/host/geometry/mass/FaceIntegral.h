@@ -13,6 +13,11 @@ struct UnitFrame {
   double unit = 1.0;
 };
 
+// An edge or a face inside the matter, or outside it, bounds nothing.
+inline int SignOf(TopAbs_Orientation orientation) {
+  return orientation == TopAbs_FORWARD ? 1 : orientation == TopAbs_REVERSED ? -1 : 0;
+}
+
 // The moments of a face in that frame. Those of the solid take the face's own orientation as
 // outwards.
 //

@@ -1,7 +1,11 @@
 #include "ZORMassProperties.h"
 
+#include <BRep_Tool.hxx>
+#include <NCollection_IndexedDataMap.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopTools_ShapeMapHasher.hxx>
 #include <TopoDS.hxx>
+#include <algorithm>
 #include <cmath>
 
 #include "FaceIntegral.h"
@@ -35,7 +39,20 @@ ZORMassProperties Distribution(const Moments& moments, const mass::UnitFrame& fr
           .inertia = (ZORMath3x3Matrix() * trace - spread) * std::pow(frame.unit, dimension + 2)};
 }
 
+// The faces of a closed skin run along each edge as often one way as the other. With a face missing
+// or turned over, the integral would depend on where its origin lies.
+bool IsWatertight(const TopoDS_Shape& solid) {
+  NCollection_IndexedDataMap<TopoDS_Shape, int, TopTools_ShapeMapHasher> balance;
+  for (TopExp_Explorer edge(solid, TopAbs_EDGE); edge.More(); edge.Next()) {
+    if (BRep_Tool::Degenerated(TopoDS::Edge(edge.Current()))) continue;
+    balance(balance.Add(edge.Current(), 0)) += mass::SignOf(edge.Current().Orientation());
+  }
+  return std::all_of(balance.cbegin(), balance.cend(), [](int runs) { return runs == 0; });
+}
+
 mass::FaceMoments IntegrateSolid(const TopoDS_Shape& solid, const mass::UnitFrame& frame) {
+  if (!IsWatertight(solid))
+    throw ZORError("cannot compute the volume of a solid that is not closed");
   mass::FaceMoments sum;
   for (TopExp_Explorer face(solid, TopAbs_FACE); face.More(); face.Next()) {
     sum.Add(mass::IntegrateFace(TopoDS::Face(face.Current()), frame));

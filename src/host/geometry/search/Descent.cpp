@@ -9,14 +9,17 @@ namespace search {
 namespace {
 
 constexpr int kMaxUnknowns = 4;
-constexpr int kMaxSteps = 80;
+constexpr int kMaxSteps = 200;
+constexpr int kMaxCorrections = 2;
 constexpr double kStartDamping = 1e-4;
-constexpr double kMinDamping = 1e-10;
+constexpr double kMinDamping = 1e-15;
 constexpr double kMaxDamping = 1e12;
 // A parameter that moves its point less than this is singular there, as at a pole.
 constexpr double kMinSpeed = 1e-10;
 // The gap is normal to a carrier when it is so within this angle, in radians.
 constexpr double kNormalWithin = 1e-11;
+// A step that shortens the gap by less than this many millimetres has as good as arrived.
+constexpr double kNegligibleGain = 1e-9;
 
 using Vector = std::array<double, kMaxUnknowns>;
 using Matrix = std::array<Vector, kMaxUnknowns>;
@@ -119,15 +122,32 @@ Sliders Stepped(Sliders sliders, const LocalModel& model, const Vector& step) {
   return sliders;
 }
 
+double DistanceOf(const Sliders& sliders) {
+  return (sliders[0].Point() - sliders[1].Point()).Modulus();
+}
+
+// Between carriers that nearly coincide the way down is a narrow, bent valley, and a long step ends
+// on its wall. This slides back to the floor without moving along it.
+Sliders BackInValley(const Sliders& sliders) {
+  const LocalModel model = ModelAt(sliders);
+  const std::optional<Vector> step = NewtonStep(model, kStartDamping);
+  return step ? Stepped(sliders, model, *step) : sliders;
+}
+
 // Takes one step that does not climb, raising the damping as far as that takes. Answers the
 // distance reached.
 std::optional<double> StepDown(Sliders& sliders, const LocalModel& model, double& damping) {
   for (; damping < kMaxDamping; damping *= 10) {
     const std::optional<Vector> step = NewtonStep(model, damping);
     if (!step) continue;
-    const Sliders trial = Stepped(sliders, model, *step);
-    const double distance = (trial[0].Point() - trial[1].Point()).Modulus();
-    if (distance > model.distance + model.rounding) continue;
+    Sliders trial = Stepped(sliders, model, *step);
+    const double ceiling = model.distance + model.rounding;
+    double distance = DistanceOf(trial);
+    for (int i = 0; i < kMaxCorrections && distance > ceiling && damping < kStartDamping; ++i) {
+      trial = BackInValley(trial);
+      distance = DistanceOf(trial);
+    }
+    if (!(distance <= ceiling)) continue;
     sliders = trial;
     damping = std::max(damping / 30, kMinDamping);
     return distance;
@@ -137,7 +157,7 @@ std::optional<double> StepDown(Sliders& sliders, const LocalModel& model, double
 
 }  // namespace
 
-void Descend(Sliders& sliders) {
+bool Descend(Sliders& sliders) {
   // The distance settles before the points do, so a few steps without gain are still worth it.
   constexpr int kMaxIdleSteps = 3;
   for (Slider& slider : sliders) {
@@ -147,13 +167,16 @@ void Descend(Sliders& sliders) {
   }
   double damping = kStartDamping;
   int idleSteps = 0;
+  double gain = 0.0;
   for (int step = 0; step < kMaxSteps && idleSteps < kMaxIdleSteps; ++step) {
     const LocalModel model = ModelAt(sliders);
-    if (model.IsStationary()) return;
+    if (model.IsStationary()) return true;
     const std::optional<double> distance = StepDown(sliders, model, damping);
-    if (!distance) return;
-    idleSteps = *distance < model.distance - model.rounding ? 0 : idleSteps + 1;
+    if (!distance) return true;
+    gain = model.distance - *distance;
+    idleSteps = gain > model.rounding ? 0 : idleSteps + 1;
   }
+  return gain < kNegligibleGain;
 }
 
 }  // namespace search

@@ -119,6 +119,8 @@ void Facetting::Add(const Facet& facet) {
   }
   const gp_XYZ margin(facet.sag, facet.sag, facet.sag);
   tree_.Add(static_cast<int>(facets_.size()), low - margin, high + margin);
+  box_.Add(gp_Pnt(low - margin));
+  box_.Add(gp_Pnt(high + margin));
   facets_.push_back(facet);
 }
 

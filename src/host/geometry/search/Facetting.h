@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Bnd_Box.hxx>
 #include <array>
 #include <vector>
 
@@ -28,6 +29,8 @@ class Facetting {
   const Carrier& GetCarrier() const { return carrier_; }
   const Facet& GetFacet(int index) const { return facets_[index]; }
   BoxTree& GetTree() { return tree_; }
+  // Around the whole carrier.
+  const Bnd_Box& GetBox() const { return box_; }
 
   // A point of `facet` that may slide as far as the carrier has no kink.
   Slider SliderOn(const Facet& facet, const Weights& start) const;
@@ -41,6 +44,7 @@ class Facetting {
   std::array<std::vector<double>, 2> kinks_;
   std::vector<Facet> facets_;
   BoxTree tree_;
+  Bnd_Box box_;
 };
 
 }  // namespace search

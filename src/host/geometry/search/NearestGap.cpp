@@ -3,14 +3,18 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "Descent.h"
+#include "ZORError.h"
 
 namespace search {
 namespace {
 
 // Gaps that differ by less than this many millimetres are equal.
 constexpr double kTie = 1e-9;
+// By how many millimetres a result may be in doubt.
+constexpr double kAccuracy = 1e-6;
 
 // Decides between equal gaps: the lower wins.
 struct Precedence {
@@ -20,6 +24,25 @@ struct Precedence {
 
   auto operator<=>(const Precedence&) const = default;
 };
+
+// Along a curve that runs close beside another carrier the gap can dip twice within one facet, and
+// a descent from the nearest points of the facets may take the shallower dip. One from each end of
+// the curve's facet finds both.
+std::vector<SimplexGap> DescentStarts(const Facet& first, const Facet& second,
+                                      const SimplexGap& nearest) {
+  std::vector<SimplexGap> starts{nearest};
+  const bool alongFirst = first.simplex.size == 2;
+  if ((!alongFirst && second.simplex.size != 2) || first.sag + second.sag < kTie) return starts;
+  const Simplex& curve = (alongFirst ? first : second).simplex;
+  const Simplex& other = (alongFirst ? second : first).simplex;
+  for (const int end : {0, 1}) {
+    SimplexGap start = NearestPoints({1, {curve.corners[end]}}, other);
+    start.first = {1.0 - end, 1.0 * end};
+    if (!alongFirst) std::swap(start.first, start.second);
+    if (start.first != nearest.first || start.second != nearest.second) starts.push_back(start);
+  }
+  return starts;
+}
 
 class GapSearch {
  public:
@@ -31,7 +54,12 @@ class GapSearch {
     first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), reach_, visit);
   }
 
-  const std::optional<Gap>& Result() const { return best_; }
+  const std::optional<Gap>& Result() const {
+    if (best_ && unsettledBound_ < best_->distance - kAccuracy) {
+      throw ZORError("cannot find the nearest points to full accuracy");
+    }
+    return best_;
+  }
 
  private:
   using Cells = std::array<IndexedCell*, 2>;
@@ -62,11 +90,18 @@ class GapSearch {
   void SearchFacets(const Cells& cells, const Facet& first, const Facet& second,
                     const Precedence& precedence) {
     const SimplexGap flat = NearestPoints(first.simplex, second.simplex);
-    if (!CouldWin(std::max(flat.distance - first.sag - second.sag, 0.0), precedence)) return;
+    const double bound = std::max(flat.distance - first.sag - second.sag, 0.0);
+    if (!CouldWin(bound, precedence)) return;
+    for (const SimplexGap& start : DescentStarts(first, second, flat)) {
+      std::array sliders{cells[0]->GetFacetting().SliderOn(first, start.first),
+                         cells[1]->GetFacetting().SliderOn(second, start.second)};
+      if (!Descend(sliders)) unsettledBound_ = std::min(unsettledBound_, bound);
+      Offer(cells, sliders, precedence);
+    }
+  }
 
-    std::array<Slider, 2> sliders{cells[0]->GetFacetting().SliderOn(first, flat.first),
-                                  cells[1]->GetFacetting().SliderOn(second, flat.second)};
-    Descend(sliders);
+  void Offer(const Cells& cells, const std::array<Slider, 2>& sliders,
+             const Precedence& precedence) {
     const gp_XYZ point1 = sliders[0].Point();
     const gp_XYZ point2 = sliders[1].Point();
     const double distance = (point2 - point1).Modulus();
@@ -82,6 +117,8 @@ class GapSearch {
   int dimensions_ = 0;
   std::optional<Gap> best_;
   Precedence precedence_;
+  // No gap is shorter than this where a descent did not come to rest.
+  double unsettledBound_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace

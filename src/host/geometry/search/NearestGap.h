@@ -24,7 +24,8 @@ struct Gap {
 //
 // The kernel's own extrema keep one solution for each pair of untrimmed surfaces and lose the
 // true one when that falls outside a face. Here boxes and then facets rule out what is too far,
-// and a descent on the exact geometry starts from every pair of facets that is left.
+// and a descent on the exact geometry starts from every pair of facets that is left. Throws a
+// `ZORError` when a descent that might have won does not come to rest.
 //
 // Among equal gaps the cells of lowest dimension win, then those that come first in their shapes,
 // so the choice depends neither on the frame nor on which shape is the first.

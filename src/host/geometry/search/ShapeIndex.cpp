@@ -1,12 +1,12 @@
 #include "ShapeIndex.h"
 
-#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <cmath>
@@ -18,22 +18,43 @@ namespace {
 
 constexpr std::array<TopAbs_ShapeEnum, 3> kCellTypes{TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
 
-// The kernel boxes most curved cells from samples, which may miss a bulge between them.
-constexpr double kSampledBoxMargin = 0.01;
+// The kernel boxes some splines from samples, which may miss a bulge between them.
+constexpr double kSplineBoxMargin = 0.01;
 
 bool IsCollapsedEdge(const TopoDS_Shape& cell) {
   return cell.ShapeType() == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(cell));
 }
 
-bool IsBoxedFromSamples(const TopoDS_Shape& cell) {
-  return cell.ShapeType() == TopAbs_FACE &&
-         BRepAdaptor_Surface(TopoDS::Face(cell), false).GetType() > GeomAbs_Torus;
+GeomAbs_SurfaceType SurfaceTypeOf(const TopoDS_Shape& face) {
+  TopLoc_Location place;
+  const Handle(Geom_Surface)& surface = BRep_Tool::Surface(TopoDS::Face(face), place);
+  return surface.IsNull() ? GeomAbs_Plane : GeomAdaptor_Surface(surface).GetType();
+}
+
+GeomAbs_CurveType CurveTypeOf(const TopoDS_Shape& edge) {
+  TopLoc_Location place;
+  double low = 0.0;
+  double high = 0.0;
+  const Handle(Geom_Curve)& curve = BRep_Tool::Curve(TopoDS::Edge(edge), place, low, high);
+  return curve.IsNull() ? GeomAbs_Line : GeomAdaptor_Curve(curve).GetType();
+}
+
+// The kernel's box of such an edge or face can be several percent too small.
+bool OutgrowsKernelBox(const TopoDS_Shape& cell) {
+  if (cell.ShapeType() == TopAbs_EDGE) {
+    const GeomAbs_CurveType type = CurveTypeOf(cell);
+    return type == GeomAbs_Hyperbola || type == GeomAbs_Parabola || type > GeomAbs_BSplineCurve;
+  }
+  const GeomAbs_SurfaceType type = SurfaceTypeOf(cell);
+  return type == GeomAbs_Torus || type > GeomAbs_BSplineSurface;
 }
 
 Bnd_Box CellBox(const TopoDS_Shape& cell) {
   Bnd_Box box = BoxAround(cell);
   if (box.IsVoid() || box.IsOpen()) throw Standard_ConstructionError("a cell has no bounds");
-  if (IsBoxedFromSamples(cell)) box.Enlarge(kSampledBoxMargin * std::sqrt(box.SquareExtent()));
+  if (cell.ShapeType() == TopAbs_FACE && SurfaceTypeOf(cell) == GeomAbs_BSplineSurface) {
+    box.Enlarge(kSplineBoxMargin * std::sqrt(box.SquareExtent()));
+  }
   return box;
 }
 
@@ -46,6 +67,13 @@ bool AreConfused(const Params& a, const Params& b) {
 Bnd_Box BoxAround(const TopoDS_Shape& shape) {
   Bnd_Box box;
   BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
+  if (box.IsOpen()) return box;
+  for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
+    for (TopExp_Explorer cell(shape, type); cell.More(); cell.Next()) {
+      if (OutgrowsKernelBox(cell.Current()))
+        box.Add(Facetting(Carrier::Of(cell.Current())).GetBox());
+    }
+  }
   return box;
 }
 

@@ -131,8 +131,9 @@ ZORBody_var DuplicateFeature(ZORGeoFactory& factory, ZORISiMeasureOperations& op
       if (const ZORCurve_var line = FirstCurve(*result)) {
         return BuildCurveWireBody(factory, *line, Infinite);
       }
-    } else if (operations.IsAPlane()) {
-      if (ZORBody_var plane = ExtendSoleFace(factory, *result)) return plane;
+    } else if (operations.IsAPlane() && result->GetCellCount(ZORCell::kFace) == 1) {
+      // A plane stored as a spline is not extended, and its finite face would measure too far.
+      return ExtendSoleFace(factory, *result);
     }
   }
   return DuplicateIntoContainer(nullptr, &factory, result);
