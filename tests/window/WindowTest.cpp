@@ -156,6 +156,24 @@ TEST_F(WindowTest, TheTreeSelectsDeletesAndEdits) {
             ZORMeasUpdateState::UpToDate);
 }
 
+TEST_F(WindowTest, AnEntryThatIsNoNumberHoldsBackOK) {
+  Play("start between; choose _RefMeasInputCombo 12");
+  Settle();
+  auto* x = Find<QLineEdit>("XCoord");
+  ASSERT_NE(x, nullptr);
+  const auto enter = [x](const char* text) {
+    x->selectAll();
+    QTest::keyClicks(x, text);
+    QTest::keyClick(x, Qt::Key_Return);
+    Settle();
+  };
+  enter("1,5");
+  ASSERT_EQ(ZORDlgDialog::GetOpenDialogs().size(), 2U);
+  enter("1.5");
+  Play("pick vertex@0,0,0");
+  EXPECT_THAT(Values(), AreNear({1.5}));
+}
+
 TEST_F(WindowTest, ASecondOkBeforeThePanelIsGoneDoesNothing) {
   MeasureBetweenTheTops();
   auto* ok = Find<QAbstractButton>("OK");

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
+#include <QValidator>
 #include <algorithm>
 #include <vector>
 
@@ -70,6 +71,8 @@ class LabelMirror : public MirrorOf<ZORDialog, QLabel> {
       view_.setPixmap(IconNamed(icon).pixmap(NaturalIconSize(icon)));
     }
     icon_ = icon;
+    // Even an empty label would push what follows it out of its column.
+    view_.setHidden(icon.empty() && view_.text().isEmpty());
   }
 
   std::string icon_;
@@ -169,11 +172,27 @@ class ListMirror : public MirrorOf<ZORDlgList, QListWidget> {
   }
 };
 
+// An entry that the editor would refuse stays in the field, unfinished, for the user to correct.
+class EntryValidator : public QValidator {
+ public:
+  EntryValidator(ZORDlgEditor& editor, QObject* parent) : QValidator(parent), editor_(&editor) {}
+  State validate(QString& text, int& /*position*/) const override {
+    return !editor_ || editor_->Takes(text.toStdString()) ? Acceptable : Intermediate;
+  }
+
+ private:
+  ZORWeak<ZORDlgEditor> editor_;
+};
+
 class EditorMirror : public MirrorOf<ZORDlgEditor, QLineEdit> {
  public:
   explicit EditorMirror(ZORDlgEditor& editor) : MirrorOf(editor, new QLineEdit) {
     view_.setReadOnly(editor.IsReadOnly());
     view_.setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    view_.setValidator(new EntryValidator(editor, &view_));
+    QObject::connect(&view_, &QLineEdit::textChanged, [line = &view_] {
+      line->setStyleSheet(line->hasAcceptableInput() ? "" : "QLineEdit { color: red }");
+    });
     const auto commit =
         Operating(editor, [line = &view_](auto& e) { e.Type(line->text().toStdString()); });
     QObject::connect(&view_, &QLineEdit::editingFinished, [commit, line = &view_] {

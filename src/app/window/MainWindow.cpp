@@ -129,10 +129,23 @@ PanelDock* MainWindow::AddPanel(ZORDlgDialog& dialog) {
     panel->setFloating(true);
     panel->Refresh();
     panel->adjustSize();
-    panel->move(view_->mapToGlobal(kFloatingOffset * static_cast<int>(panels_.size())));
+    PlaceOverView(*panel, static_cast<int>(panels_.size()));
   }
   panel->show();
   return panel;
+}
+
+void MainWindow::PlaceOverView(PanelDock& panel, int rank) const {
+  QPoint corner = kFloatingOffset * rank;
+  // A wide one covers the tree rather than the results.
+  corner.setX(std::min(corner.x(), view_->width() - panel.width()));
+  panel.move(view_->mapToGlobal(corner));
+}
+
+// Dialogs that were open before the window were placed while its view had no place yet.
+void MainWindow::showEvent(QShowEvent* event) {
+  if (event->spontaneous()) return;
+  for (int rank = 1; rank < std::ssize(panels_); ++rank) PlaceOverView(*panels_[rank], rank);
 }
 
 void MainWindow::PromptChanged(const ZORUnicodeString& prompt) {

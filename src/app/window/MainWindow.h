@@ -31,6 +31,7 @@ class MainWindow : public QMainWindow, private ZORFrameObserver {
   QPixmap TakePicture();
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -55,6 +56,7 @@ class MainWindow : public QMainWindow, private ZORFrameObserver {
   void RefreshPanels();
   void RefreshTitle();
   PanelDock* AddPanel(ZORDlgDialog& dialog);
+  void PlaceOverView(PanelDock& panel, int rank) const;
 
   QMenu* AddMenu(const char* title, const std::vector<Command>& commands);
   std::vector<Command> FileCommands();

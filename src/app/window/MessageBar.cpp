@@ -28,8 +28,9 @@ MessageBar::MessageBar(QWidget* parent) : text_(new QLabel) {
   row->addWidget(text_, 1);
   row->addWidget(dismiss, 0, Qt::AlignTop);
   auto* column = new QVBoxLayout(parent);
-  column->addWidget(this);
+  // At the bottom, clear of the dialogs that float over the top of the view.
   column->addStretch();
+  column->addWidget(this);
   hide();
 }
 

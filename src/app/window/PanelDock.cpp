@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr int kMargin = 6;
+// What the buttons of the title bar take.
+constexpr int kTitleButtonsWidth = 48;
 
 const std::map<ZORDlgButton, const char*> kButtonNames = {
     {ZORDlgButton::OK, "OK"}, {ZORDlgButton::Apply, "Apply"}, {ZORDlgButton::Cancel, "Cancel"}};
@@ -69,11 +72,24 @@ void PanelDock::FitContent() {
   }
   // It only ever widens, so that the model does not jump about beside it.
   const int width = needed.width() + scroller_->verticalScrollBar()->sizeHint().width();
-  scroller_->setMinimumWidth(std::max(scroller_->minimumWidth(), width));
+  const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleButtonsWidth;
+  scroller_->setMinimumWidth(std::max({scroller_->minimumWidth(), width, titleWidth}));
   scroller_->setMinimumHeight(isFloating() ? content->sizeHint().height() : 0);
 }
 
+bool PanelDock::PointAtRefusedEntry() {
+  for (QLineEdit* field : findChildren<QLineEdit*>()) {
+    if (!field->isVisible() || field->hasAcceptableInput()) continue;
+    field->setFocus();
+    field->selectAll();
+    return true;
+  }
+  return false;
+}
+
 void PanelDock::Press(ZORDlgButton which) {
+  // The dialog still holds the value from before that entry, and would go on with it.
+  if (which != ZORDlgButton::Cancel && PointAtRefusedEntry()) return;
   // What has been typed counts, also when the editor still has the focus.
   if (QWidget* editor = focusWidget()) editor->clearFocus();
   if (dialog_) PerformUserAction([&] { dialog_->Press(which); });

@@ -25,6 +25,8 @@ class PanelDock : public QDockWidget {
 
  private:
   void Press(ZORDlgButton which);
+  // Gives the keyboard to the first field whose entry is not taken; false when there is none.
+  bool PointAtRefusedEntry();
   void FitContent();
 
   ZORWeak<ZORDlgDialog> dialog_;

@@ -14,7 +14,7 @@ void ZORDlgEditor::SetSelection(int first, int last) {
 void ZORDlgEditor::SetFilter(Filter filter) { filter_ = std::move(filter); }
 
 bool ZORDlgEditor::Type(const ZORUnicodeString& text) {
-  if (readOnly_ || (filter_ && !filter_(text))) return false;
+  if (readOnly_ || !Takes(text)) return false;
   return Operate([this, &text] {
     selection_.reset();
     SetText(text);

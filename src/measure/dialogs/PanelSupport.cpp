@@ -28,6 +28,14 @@ void EndPanel(ZORDialog& panel, ZORIMeasurePanelOwner* command) {
   if (command != nullptr) command->SetDialog(nullptr);
 }
 
+ZORDlgPushButton* AddCustomiseButton(ZORDialog& row) {
+  int column = 0;
+  for (ZORDialog* control : row.GetChildren()) control->SetCell({.column = column++});
+  auto* button = row.Add<ZORDlgPushButton>("Customise");
+  button->SetCell({.column = column, .alignment = ZORDlgAlignment::Right});
+  return button;
+}
+
 void OnActivate(ZORCommand* listener, ZORDlgPushButton* button, std::function<void()> handler) {
   listener->AddAnalyseNotificationCB(button, button->GetActivateNotification(),
                                      [call = std::move(handler)](const ZOREvent&) { call(); });

@@ -27,6 +27,9 @@ Values StoredPanelSetting(std::string_view key, Values defaults) {
 // Requests the panel's destruction and tells its command, which may be null.
 void EndPanel(ZORDialog& panel, ZORIMeasurePanelOwner* command);
 
+// Ends a row of controls, at its right edge.
+ZORDlgPushButton* AddCustomiseButton(ZORDialog& row);
+
 // Each has `handler` called for as long as both `listener` and the control live.
 void OnActivate(ZORCommand* listener, ZORDlgPushButton* button, std::function<void()> handler);
 void OnModify(ZORCommand* listener, ZORDlgCheckButton* button,

@@ -65,7 +65,7 @@ void ZORDlgMeasureArcsDialog::BuildButtons() {
     ArcsKeepState = keep;
     command_->SetKeep(keep);
   });
-  OnActivate(this, frame->Add<ZORDlgPushButton>("Customise"), [this] { CustomisePressed(); });
+  OnActivate(this, AddCustomiseButton(*frame), [this] { CustomisePressed(); });
 }
 
 void ZORDlgMeasureArcsDialog::SetResults(const ZORMathPoint& start, const ZORMathPoint& end,

@@ -177,6 +177,8 @@ void ZORDlgMeasureBtwnCustomDialog2::UpdateApplyAndOK() {
 }
 
 void ZORDlgMeasureBtwnCustomDialog2::HandOver(ZORDlgMeasureBtwnDialog& panel) {
-  panel.ApplyCustomisation(flags_, std::exchange(changed_, false));
-  if (std::exchange(kindChanged_, false) && command_) command_->RecomputeMeasure();
+  const bool changed = std::exchange(changed_, false);
+  panel.ApplyCustomisation(flags_, changed);
+  const bool stale = std::exchange(kindChanged_, false) || (changed && panel.HoldsAnotherKind());
+  if (stale && command_) command_->RecomputeMeasure();
 }

@@ -26,6 +26,14 @@ void MigrateOldFlags(ZORResultCustomization& flags) {
   }
 }
 
+// The old scheme's dialog changes the stored distance and leaves the kind as it was.
+void ChooseKindOfShownDistance(ZORResultCustomization& flags) {
+  const ZORDistanceKind shown = ShownDistanceKind(flags);
+  flags[BetweenFlag::KindMinimum] = shown == ZORDistanceKind::Minimum;
+  flags[BetweenFlag::KindMaximum] = shown == ZORDistanceKind::Maximum;
+  flags[BetweenFlag::KindMaximum1To2] = shown == ZORDistanceKind::Maximum1To2;
+}
+
 ZORMeasureBetweenMode StoredMode(int stored) {
   const auto mode = static_cast<ZORMeasureBetweenMode>(stored);
   const bool known = mode == ZORMeasureBetweenMode::Chain || mode == ZORMeasureBetweenMode::Fan;
@@ -53,6 +61,7 @@ ZORDlgMeasureBtwnDialog::ZORDlgMeasureBtwnDialog(ZORDialog* parent, ZORIBetweenP
 
 ZORPanelRecord ZORDlgMeasureBtwnDialog::InitSettings() {
   ReadFlags();
+  rowsKind_ = ShownDistanceKind(flags_);
   const ZORPanelRecord record = StoredPanelSetting(kBetweenPanelKey, kBetweenPanelDefaults);
   measureMode_ = StoredMode(record[BetweenPanelEntry::MeasureMode]);
   keep_ = ZORHwqServices::RHUMeasureCmdFromParamEditor() ||
@@ -64,7 +73,9 @@ void ZORDlgMeasureBtwnDialog::ReadFlags() {
   const bool oldScheme = UseOldDisplayOptions();
   flags_ = StoredPanelSetting(kBetweenFlagsKey, oldScheme ? kOldBetweenDefaults : kBetweenDefaults);
   if (!measure_) {
-    if (!oldScheme) DropSmallestAngle();
+    if (oldScheme) return;
+    ChooseKindOfShownDistance(flags_);
+    DropSmallestAngle();
     return;
   }
   measure_->GetResultCustomization(flags_);
@@ -185,12 +196,19 @@ ZORVar<ZORDlgDialog> ZORDlgMeasureBtwnDialog::MakeCustomDialog() {
   return dialog;
 }
 
+bool ZORDlgMeasureBtwnDialog::HoldsAnotherKind() const {
+  return resultsKind_ && resultsKind_ != ShownDistanceKind(flags_);
+}
+
 void ZORDlgMeasureBtwnDialog::ApplyCustomisation(const ZORResultCustomization& flags,
                                                  bool applyNow) {
   flags_ = flags;
   if (!applyNow && resultsKind_) return;
+  // The old scheme measures nothing again, so the label would show a value never computed.
+  if (UseOldDisplayOptions() && HoldsAnotherKind()) return;
+  rowsKind_ = ShownDistanceKind(flags_);
   Build();
-  const bool resultsFit = resultsKind_ == ShownDistanceKind(flags_);
+  const bool resultsFit = resultsKind_ == rowsKind_;
   if (resultsFit) DisplayResults();
   if (measure_) {
     if (resultsFit) EnableGeometryCreation();

@@ -51,12 +51,16 @@ void ZORDlgMeasureBtwnDialog::BuildResults() {
     flags_[BetweenFlag::Selection2] = 1;
   }
   const bool hasCurveLength = results_.curveLength != 0.0 && results_.curveLength != kNoResult;
+  const bool maximum = rowsKind_ != ZORDistanceKind::Minimum;
+  // Flags that ask for a maximum ask for a distance, also of a measure that holds the minimum.
+  const bool minimum = !maximum && (flags_[BetweenFlag::MinimumDistance] ||
+                                    ShownDistanceKind(flags_) != ZORDistanceKind::Minimum);
   rows_->Add(kCalculation);
   rows_->AddIf(flags_[BetweenFlag::Selection1], kSelection1);
   rows_->AddIf(flags_[BetweenFlag::Selection2], kSelection2);
-  rows_->AddIf(flags_[BetweenFlag::MinimumDistance], kMinimum);
-  rows_->AddIf(flags_[BetweenFlag::MinimumDistance] && hasCurveLength, kCurveLength);
-  rows_->AddIf(ShownDistanceKind(flags_) != ZORDistanceKind::Minimum, kMaximum);
+  rows_->AddIf(minimum, kMinimum);
+  rows_->AddIf(minimum && hasCurveLength, kCurveLength);
+  rows_->AddIf(maximum, kMaximum);
   rows_->AddIf(flags_[BetweenFlag::Angle], kAngle);
   rows_->AddIf(flags_[BetweenFlag::Components], kComponents);
   rows_->AddIf(flags_[BetweenFlag::ReferencePoint], kRefPoint);
@@ -68,7 +72,10 @@ void ZORDlgMeasureBtwnDialog::SetResults(const ZORISiMeasure_var& measure,
                                          const ZORBetweenPanelResults& results) {
   measure_ = measure;
   results_ = results;
-  resultsKind_ = ShownDistanceKind(flags_);
+  // A redo brings back measures from before the flags changed.
+  ZORResultCustomization measuredWith = flags_;
+  if (measure) measure->GetResultCustomization(measuredWith);
+  resultsKind_ = rowsKind_ = ShownDistanceKind(measuredWith);
   pointsAxis_.reset();
   if (results.minPointsInOtherAxis && command_) pointsAxis_ = command_->GetAxisTransformation();
   Build();
@@ -95,10 +102,13 @@ void ZORDlgMeasureBtwnDialog::DisplayResults() {
 void ZORDlgMeasureBtwnDialog::DisplayAngle() {
   const ResultRow& row = (*rows_)[kAngle];
   // The mark for "no result" lies beyond a full turn too.
-  if (results_.angle > kFullTurn) {
+  if (results_.angle > kFullTurn || resultsKind_ != ZORDistanceKind::Minimum) {
     row.ShowNotApplicable();
-  } else {
-    row.Show(std::abs(results_.angle) < kAngleNoise ? 0.0 : results_.angle);
+    return;
+  }
+  row.Show(std::abs(results_.angle) < kAngleNoise ? 0.0 : results_.angle);
+  if (results_.angleType == ZORSiCalculationType::Approximate) {
+    row.SetCaption(BetweenText("ApproximateAngleLabel"));
   }
 }
 

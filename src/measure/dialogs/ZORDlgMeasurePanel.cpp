@@ -101,8 +101,7 @@ void ZORDlgMeasurePanel::BuildButtons() {
   exportButton->SetSensitivity(false);
   exportButton->SetVisibility(false);
 
-  OnActivate(this, buttonsFrame_->Add<ZORDlgPushButton>("Customise"),
-             [this] { CustomisePressed(); });
+  OnActivate(this, AddCustomiseButton(*buttonsFrame_), [this] { CustomisePressed(); });
 }
 
 void ZORDlgMeasurePanel::BuildShownElements() {

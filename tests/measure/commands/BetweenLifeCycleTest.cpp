@@ -10,6 +10,7 @@
 #include "ZORParameters.h"
 #include "ZORRecordingRender.h"
 #include "ZORScope.h"
+#include "ZORSettingRepository.h"
 #include "ZORSiLaMeasureBetwCmd.h"
 
 namespace {
@@ -297,6 +298,29 @@ TEST_F(BetweenLifeCycle, TheRestrictedStyleNeitherDragsNorKeeps) {
   EXPECT_THAT(Values(), IsEmpty());
 }
 
+TEST_F(BetweenLifeCycle, ARedoneMeasureIsShownAsTheKindItWasMeasuredAs) {
+  Play(std::string("start between;") + kThirteen + "; undo");
+  Customise("check MaximumDistance");
+  Play("redo");
+  EXPECT_EQ(Shown("MinDistValue"), "13mm");
+
+  Customise("check ComponentsPanel");
+  EXPECT_EQ(Shown("MaxDistValue"), "13mm");
+}
+
+TEST_F(BetweenLifeCycle, TheDistanceChosenUnderTheOldSchemeIsTheOneMeasured) {
+  using enum BetweenFlag;
+  ZORSettingRepository::GetRepository(kPanelSettingsRepository)
+      ->WriteSetting(kBetweenFlagsKey,
+                     ZORResultCustomization::With(MaximumDistance, KindMinimum, Distance3D));
+  Play(std::string("start between;") + kThirteen + "; press Customise");
+  EXPECT_EQ(Shown("MaxDistValue"), "13mm");
+  EXPECT_TRUE(ZORDlgDialog::GetOpenDialogs()
+                  .back()
+                  ->Find<ZORDlgCheckButton>("MaximumDistance")
+                  ->IsChecked());
+}
+
 TEST_F(BetweenLifeCycle, TheParameterEditorGetsTheLastValue) {
   Play("");
   const ZORIRhuParmFactory_var factory =
@@ -310,6 +334,15 @@ TEST_F(BetweenLifeCycle, TheParameterEditorGetsTheLastValue) {
        "; check MeasBtwnInvertButton; ok");
   EXPECT_THAT(Values(), AreNear({5}));
   EXPECT_NEAR(depth->Value(), -0.005, 1e-12);
+
+  // Opened again, the button shows the inversion, and an untouched one keeps it.
+  workspace.Edit(LastMeasure());
+  EXPECT_TRUE(Panel().Find<ZORDlgCheckButton>("MeasBtwnInvertButton")->IsChecked());
+  Play("ok");
+  EXPECT_NEAR(depth->Value(), -0.005, 1e-12);
+  workspace.Edit(LastMeasure());
+  Play("uncheck MeasBtwnInvertButton; ok");
+  EXPECT_NEAR(depth->Value(), 0.005, 1e-12);
 }
 
 TEST_F(BetweenLifeCycle, TheMarkerModeHidesThePanelAndKeepsTheMeasure) {

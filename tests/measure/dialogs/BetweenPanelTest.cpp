@@ -37,6 +37,10 @@ TEST_F(BetweenPanel, ShowsTheRowsThatTheFlagsAskFor) {
 
   ZORBetweenPanelResults results = PointToPointResults();
   results.angle = 5e-9;
+  results.angleType = ZORSiCalculationType::Approximate;
+  panel->SetResults(NewMeasure(), results);
+  EXPECT_THAT(Control("LabelFrame/Angle").GetTitle(), testing::HasSubstr("approximate"));
+
   results.curveLength = 14;
   results.calculationType = ZORSiCalculationType::Approximate;
   panel->SetResults(NewMeasure(), results);
@@ -50,7 +54,7 @@ TEST_F(BetweenPanel, ShowsTheRowsThatTheFlagsAskFor) {
 
   panel->ApplyCustomisation(
       ZORResultCustomization::With(MaximumDistance, ReferencePoint, TargetPoint), true);
-  panel->SetResults(NewMeasure(), results);
+  panel->SetResults(NewMeasureFor(*panel), results);
   EXPECT_THAT(Rows(panel),
               ElementsAre("ModeOfCalcRes Approximate", "MaxDistValue 35.8mm",
                           "MinDistRefPt 1mm 1mm 1mm", "MinDistTargetPt 10mm 20mm 30mm"));
@@ -271,7 +275,8 @@ TEST_F(BetweenCustomisation, AnotherKindOfDistanceIsMeasuredAgainOnce) {
 TEST_F(BetweenCustomisation, InTheOldSchemeTheRowsOfAnotherKindWaitForTheNextMeasure) {
   const ScopedOldScheme oldScheme;
   auto* panel = OpenBetween();
-  panel->SetResults(NewMeasure(), PointToPointResults());
+  const ZORISiMeasure_var measure = NewMeasure();
+  panel->SetResults(measure, PointToPointResults());
   Press("Customise");
   Check("TargetPoint");
   Press(ZORDlgButton::Apply);
@@ -283,6 +288,12 @@ TEST_F(BetweenCustomisation, InTheOldSchemeTheRowsOfAnotherKindWaitForTheNextMea
   for (const BetweenFlag flag : {MinimumDistance, Angle, MaximumDistance}) {
     EXPECT_FALSE(panel->GetCustomisationFlag(flag));
   }
+  // Nor may a second dialog, to which that kind is no news, store it on the measure.
+  Press("Customise");
+  Press(ZORDlgButton::OK);
+  ZORResultCustomization stored{};
+  measure->GetResultCustomization(stored);
+  EXPECT_EQ(ShownDistanceKind(stored), ZORDistanceKind::Minimum);
   EXPECT_EQ(Rows(panel), rows);
   EXPECT_EQ(command_->recomputations, 0);
   panel->SetResults(NewMeasure(), PointToPointResults());

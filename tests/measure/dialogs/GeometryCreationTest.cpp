@@ -176,7 +176,7 @@ TEST_F(GeometryCreation, LiesAtTheMeasuredPlaceWhateverTheAxisAndThePartsPositio
             ZORResultCustomization::With(source == Source::Maximum ? BetweenFlag::MaximumDistance
                                                                    : BetweenFlag::MinimumDistance),
             true);
-        panel_->SetResults(NewMeasure(), results);
+        panel_->SetResults(NewMeasureFor(*panel_), results);
       }
       Press("CreateGeometry");
       if (route == Route::ChosenPart) Press(ZORDlgButton::OK);

@@ -19,6 +19,7 @@ TEST_F(ArcsPanel, ShowsTheChosenRowsAndRemembersKeep) {
               ElementsAre("LengthLabel 15.708mm", "AngleLabel 90deg", "AngleLabel2 135deg",
                           "RadLabel 10mm", "DiaLabel 20mm", "StartLabel 10mm 0mm 0mm",
                           "EndLabel 0mm 10mm 0mm", "CenterLabel 0mm 0mm 0mm"));
+  EXPECT_THAT(Control("ResultsFrame").GetTitle(), testing::HasSubstr("approximate"));
   Check("KeepState");
   Press("Customise");
   Check("Length", false);
@@ -100,7 +101,7 @@ TEST_F(EveryDialog, HasWordsOrAnIconOnEveryControl) {
   ZORBetweenPanelResults results = PointToPointResults();
   results.curveLength = 1;
   between->ApplyCustomisation(all, true);
-  between->SetResults(measure, results);
+  between->SetResults(NewMeasure(), results);
   between->Add<ZORDlgCoordinateEntryDialog>()->Show("Point");
   Press("CreateGeometry");
   Press("Customise");

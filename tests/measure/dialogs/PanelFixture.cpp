@@ -26,6 +26,12 @@ ZORISiMeasure_var PanelTest::NewMeasure(ZORPathElement_var first, ZORPathElement
                                             ZORSiCalculationType::Exact);
 }
 
+ZORISiMeasure_var PanelTest::NewMeasureFor(const ZORDlgMeasurePanel& panel) {
+  ZORISiMeasure_var measure = NewMeasure();
+  measure->SetResultCustomization(panel.GetCustomisationFlags());
+  return measure;
+}
+
 ZORDlgMeasureBtwnDialog* PanelTest::OpenBetween(const ZORISiMeasure_var& edited) {
   CloseDialogs();
   return MainWindow()->Add<ZORDlgMeasureBtwnDialog>(command_, edited, edited != nullptr);

@@ -80,6 +80,8 @@ class PanelTest : public testing::Test {
   void OpenModel(ZORModelBuilder model, const ZORMathTransformation& boxPosition = {});
   // Between two selections; by default two corners of the box.
   ZORISiMeasure_var NewMeasure(ZORPathElement_var first = {}, ZORPathElement_var second = {});
+  // As measured with the flags that the panel holds.
+  ZORISiMeasure_var NewMeasureFor(const ZORDlgMeasurePanel& panel);
 
   // Each closes the dialogs that are still open. With a measure the panel edits it.
   ZORDlgMeasureBtwnDialog* OpenBetween(const ZORISiMeasure_var& edited = {});

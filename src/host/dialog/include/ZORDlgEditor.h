@@ -31,9 +31,10 @@ class ZORDlgEditor : public ZORDialog {
   void SetSelection(int first, int last);
   // Says which of the user's entries are taken.
   void SetFilter(Filter filter);
+  bool Takes(const ZORUnicodeString& text) const { return !filter_ || filter_(text); }
 
   // The user's: a whole entry, committed with Enter or by leaving the editor. A refused one leaves
-  // the earlier text, which a mirror must show again.
+  // the earlier text.
   bool Type(const ZORUnicodeString& text);
   static constexpr std::string_view GetModifyNotification() { return "Modify"; }
 

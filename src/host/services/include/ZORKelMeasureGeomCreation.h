@@ -28,7 +28,6 @@ class ZORKelMeasureGeomCreation {
 
   // What the caller has applied to its points. It is kept for the record and never applied again.
   HRESULT StoreTransformation(const ZORMathTransformation& transformation);
-  const ZORMathTransformation& GetTransformation() const { return transformation_; }
 
   // Makes the set, unless it exists. Each creation does so by itself.
   HRESULT CreateGeometricalSet();

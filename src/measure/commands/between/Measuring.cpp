@@ -180,12 +180,11 @@ int ZORSiLaMeasureBetwCmd::DistanceKind() const {
   } else if (const auto* settings = ZORSettingRepository::GetRepository(kPanelSettingsRepository)) {
     settings->ReadSetting(kBetweenFlagsKey, flags);
   }
-  const bool old = UseOldDisplayOptions();
-  if (flags[old ? BetweenFlag::MaximumDistance : BetweenFlag::KindMaximum]) return kMaximumBothWays;
-  if (flags[old ? BetweenFlag::MaximumDistance1To2 : BetweenFlag::KindMaximum1To2]) {
-    return kMaximumFromFirst;
-  }
-  return kMinimumDistance;
+  // The label and the rebuild go by the distance shown. The new scheme's kind agrees with it,
+  // unless the flags were last changed under the old scheme.
+  const ZORDistanceKind kind = ShownDistanceKind(flags);
+  if (kind == ZORDistanceKind::Minimum) return kMinimumDistance;
+  return kind == ZORDistanceKind::Maximum ? kMaximumBothWays : kMaximumFromFirst;
 }
 
 void ZORSiLaMeasureBetwCmd::TakeResults(const ZORMeasureComputation& record, SelectionPair& pair) {
@@ -203,6 +202,7 @@ void ZORSiLaMeasureBetwCmd::TakeResults(const ZORMeasureComputation& record, Sel
   results_.angle = computed.angle;
   results_.curveLength = computed.sectionCurveValue;
   results_.calculationType = computed.distanceType;
+  results_.angleType = computed.angleType;
 
   const auto describe = [&](ZORBetweenPanelResults::Selection& shown,
                             const BetweenSelection& side) {

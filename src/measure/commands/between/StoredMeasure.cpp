@@ -85,6 +85,7 @@ void ZORSiLaMeasureBetwCmd::LoadDimension(const ZORISiMeasure_var& measure,
   if (type == ZORKelDimensionType::Angle) {
     angleDimension_ = dimension;
     results_.angle = dimension->GetValue();
+    results_.angleType = dimension->GetCalcType();
   } else if (type == ZORKelDimensionType::Distance ||
              type == ZORKelDimensionType::DistanceWithAngle) {
     distanceDimension_ = dimension;

@@ -33,6 +33,8 @@ struct ZORBetweenPanelResults {
   // 0 or `kNoResult` when there is none.
   double curveLength = 0.0;
   ZORSiCalculationType calculationType = ZORSiCalculationType::NotComputed;
+  // The angle may come from facets while the distance is exact.
+  ZORSiCalculationType angleType = ZORSiCalculationType::NotComputed;
   Selection reference;
   Selection target;
   // Whether the command has re-expressed the minimum points in its other axis system, as it does
@@ -68,6 +70,10 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
   // rows of another kind of distance stay empty until a result of that kind arrives.
   void ApplyCustomisation(const ZORResultCustomization& flags, bool applyNow);
 
+  // Whether a result is held that was measured as another kind than the flags now ask for.
+  bool HoldsAnotherKind() const;
+
+  // The results are of the kind that the measure's own flags name, and are shown as that.
   void SetResults(const ZORISiMeasure_var& measure, const ZORBetweenPanelResults& results);
   // Empties all rows but those of the calculation mode, the curve length and the maximum distance.
   void ResetResults();
@@ -100,4 +106,6 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
   ZORBetweenPanelResults results_;
   // What the results were measured as; none before the first.
   std::optional<ZORDistanceKind> resultsKind_;
+  // What the rows are built for: the last to change of the results and the flags.
+  ZORDistanceKind rowsKind_ = ZORDistanceKind::Minimum;
 };
