@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kMaxUnknowns = 4;
 constexpr int kMaxSteps = 200;
-constexpr int kMaxCorrections = 2;
+// A descent that takes more steps than this is following a valley.
+constexpr int kDirectSteps = 6;
+constexpr int kValleyCorrections = 3;
 constexpr double kStartDamping = 1e-4;
 constexpr double kMinDamping = 1e-15;
 constexpr double kMaxDamping = 1e12;
@@ -18,8 +20,6 @@ constexpr double kMaxDamping = 1e12;
 constexpr double kMinSpeed = 1e-10;
 // The gap is normal to a carrier when it is so within this angle, in radians.
 constexpr double kNormalWithin = 1e-11;
-// A step that shortens the gap by less than this many millimetres has as good as arrived.
-constexpr double kNegligibleGain = 1e-9;
 
 using Vector = std::array<double, kMaxUnknowns>;
 using Matrix = std::array<Vector, kMaxUnknowns>;
@@ -42,9 +42,8 @@ struct LocalModel {
   double rounding = 0.0;  // The error of a computed point.
 
   bool IsStationary() const {
-    return std::ranges::all_of(gradient, [&](double slope) {
-      return std::abs(slope) <= kNormalWithin * distance + rounding;
-    });
+    const auto isLevel = [&](double slope) { return std::abs(slope) <= kNormalWithin * distance; };
+    return distance <= rounding || std::ranges::all_of(gradient, isLevel);
   }
 };
 
@@ -128,26 +127,29 @@ double DistanceOf(const Sliders& sliders) {
 
 // Between carriers that nearly coincide the way down is a narrow, bent valley, and a long step ends
 // on its wall. This slides back to the floor without moving along it.
-Sliders BackInValley(const Sliders& sliders) {
-  const LocalModel model = ModelAt(sliders);
-  const std::optional<Vector> step = NewtonStep(model, kStartDamping);
-  return step ? Stepped(sliders, model, *step) : sliders;
+Sliders BackInValley(Sliders sliders) {
+  for (int i = 0; i < kValleyCorrections; ++i) {
+    const LocalModel model = ModelAt(sliders);
+    const std::optional<Vector> step = NewtonStep(model, kStartDamping);
+    if (!step) break;
+    const Sliders corrected = Stepped(sliders, model, *step);
+    if (!(DistanceOf(corrected) < model.distance)) break;
+    sliders = corrected;
+  }
+  return sliders;
 }
 
 // Takes one step that does not climb, raising the damping as far as that takes. Answers the
 // distance reached.
-std::optional<double> StepDown(Sliders& sliders, const LocalModel& model, double& damping) {
+std::optional<double> StepDown(Sliders& sliders, const LocalModel& model, double& damping,
+                               bool isInValley) {
   for (; damping < kMaxDamping; damping *= 10) {
     const std::optional<Vector> step = NewtonStep(model, damping);
     if (!step) continue;
     Sliders trial = Stepped(sliders, model, *step);
-    const double ceiling = model.distance + model.rounding;
-    double distance = DistanceOf(trial);
-    for (int i = 0; i < kMaxCorrections && distance > ceiling && damping < kStartDamping; ++i) {
-      trial = BackInValley(trial);
-      distance = DistanceOf(trial);
-    }
-    if (!(distance <= ceiling)) continue;
+    if (isInValley) trial = BackInValley(trial);
+    const double distance = DistanceOf(trial);
+    if (!(distance <= model.distance + model.rounding)) continue;
     sliders = trial;
     damping = std::max(damping / 30, kMinDamping);
     return distance;
@@ -157,7 +159,7 @@ std::optional<double> StepDown(Sliders& sliders, const LocalModel& model, double
 
 }  // namespace
 
-bool Descend(Sliders& sliders) {
+double Descend(Sliders& sliders) {
   // The distance settles before the points do, so a few steps without gain are still worth it.
   constexpr int kMaxIdleSteps = 3;
   for (Slider& slider : sliders) {
@@ -170,13 +172,14 @@ bool Descend(Sliders& sliders) {
   double gain = 0.0;
   for (int step = 0; step < kMaxSteps && idleSteps < kMaxIdleSteps; ++step) {
     const LocalModel model = ModelAt(sliders);
-    if (model.IsStationary()) return true;
-    const std::optional<double> distance = StepDown(sliders, model, damping);
-    if (!distance) return true;
+    if (model.IsStationary()) return 0.0;
+    const std::optional<double> distance = StepDown(sliders, model, damping, step >= kDirectSteps);
+    if (!distance) return 0.0;
     gain = model.distance - *distance;
     idleSteps = gain > model.rounding ? 0 : idleSteps + 1;
   }
-  return gain < kNegligibleGain;
+  // One that is still on its way is taken to keep its pace for as many steps again.
+  return idleSteps == 0 ? kMaxSteps * gain : 0.0;
 }
 
 }  // namespace search

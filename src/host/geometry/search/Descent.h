@@ -17,7 +17,8 @@ struct Slider {
 
 // Slides both points downhill to a local minimum of their distance, by damped Newton steps.
 // Where the minimum is a whole curve or area (parallel or crossing carriers), they stop at a
-// point of it near their start. False when they were still gaining after the last step allowed.
-bool Descend(std::array<Slider, 2>& sliders);
+// point of it near their start. Answers how much shorter the gap might still get: 0 once they
+// have come to rest.
+double Descend(std::array<Slider, 2>& sliders);
 
 }  // namespace search

@@ -95,7 +95,11 @@ class GapSearch {
     for (const SimplexGap& start : DescentStarts(first, second, flat)) {
       std::array sliders{cells[0]->GetFacetting().SliderOn(first, start.first),
                          cells[1]->GetFacetting().SliderOn(second, start.second)};
-      if (!Descend(sliders)) unsettledBound_ = std::min(unsettledBound_, bound);
+      const double reserve = Descend(sliders);
+      if (reserve > 0.0) {
+        const double hoped = (sliders[1].Point() - sliders[0].Point()).Modulus() - reserve;
+        unsettledBound_ = std::min(unsettledBound_, std::max(bound, hoped));
+      }
       Offer(cells, sliders, precedence);
     }
   }
@@ -117,7 +121,7 @@ class GapSearch {
   int dimensions_ = 0;
   std::optional<Gap> best_;
   Precedence precedence_;
-  // No gap is shorter than this where a descent did not come to rest.
+  // The shortest gap that a descent which did not come to rest might have reached.
   double unsettledBound_ = std::numeric_limits<double>::infinity();
 };
 
