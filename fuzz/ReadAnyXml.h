@@ -11,14 +11,13 @@
 #include "ZORModelBuilder.h"
 #include "ZORRecordingRender.h"
 
-// Hands the text to every reader of measures, then draws, updates and exports whatever they made.
-// Gives the number of measures made.
-inline std::size_t ReadAnyXml(std::string_view text) {
+// Hands the text to every reader of measures; with `useMeasures` then draws, updates and exports
+// whatever they made. Gives the number of measures made.
+inline std::size_t ReadAnyXml(std::string_view text, bool useMeasures = true) {
   ZORLightXmlElement root;
   if (FAILED(ZORLightXmlParser().Parse(text, root))) return 0;
 
   const ZORDocument_var document = ZORModelBuilder().Document();
-  document->GetSceneRep();
   for (const MeasureXmlReader read : {ReadMeasureBetweenXml, ReadMeasureItemXml}) {
     ZORISpecObject_var measure;
     ZORUnicodeString id;
@@ -27,6 +26,8 @@ inline std::size_t ReadAnyXml(std::string_view text) {
   Attempt([&] { ImportMeasures(root, *document); });
 
   const auto measures = ZORMeasureDocumentUtils::GetMeasures(document);
+  if (!useMeasures || measures.empty()) return measures.size();
+  document->GetSceneRep();
   for (const ZORISpecObject_var& measure : measures) {
     GetDrawnTextLines(measure);
     ZORLightXmlElement between;

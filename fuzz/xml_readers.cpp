@@ -9,6 +9,11 @@
 
 namespace {
 
+// Two of these keep the XML whole; the others are libFuzzer's own.
+constexpr unsigned kChangeKinds = 8;
+// Drawing costs several times as much as reading, so only one input in so many goes that far.
+constexpr std::size_t kInputsPerDrawing = 8;
+
 constexpr std::string_view kNumbers[] = {"0",     "-1",   "2",      "4",          "7",
                                          "180",   "360",  "999",    "2147483647", "-2147483648",
                                          "1e-30", "1e30", "1e-320", "1e308",      "-1e308"};
@@ -42,16 +47,17 @@ extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, st
 extern "C" std::size_t LLVMFuzzerCustomMutator(std::uint8_t* data, std::size_t size,
                                                std::size_t most, unsigned seed) {
   std::minstd_rand random(seed);
-  const auto change = random() % 3;
-  if (change == 0) return LLVMFuzzerMutate(data, size, most);
+  const auto change = random() % kChangeKinds;
+  if (change > 1) return LLVMFuzzerMutate(data, size, most);
   std::string text(data, data + size);
-  (change == 1 ? ReplaceNumber : DropOrRepeatLine)(text, random);
+  (change == 0 ? ReplaceNumber : DropOrRepeatLine)(text, random);
   size = std::min(text.size(), most);
   std::copy_n(text.begin(), size, data);
   return size;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ReadAnyXml({reinterpret_cast<const char*>(data), size});
+  const std::string_view text(reinterpret_cast<const char*>(data), size);
+  ReadAnyXml(text, std::hash<std::string_view>()(text) % kInputsPerDrawing == 0);
   return 0;
 }

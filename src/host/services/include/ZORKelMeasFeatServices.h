@@ -25,7 +25,7 @@ class ZORKelMeasFeatServices {
   // Update state.
 
   // Failed when a stored link no longer resolves; locked without a stored selection (a thickness,
-  // a picked point, an imported measure); to rebuild when marked, or when a recorded stamp is
+  // a picked point), unless it was imported; to rebuild when marked, or when a recorded stamp is
   // missing or differs; else up to date.
   static ZORMeasUpdateState CheckMeasureUpdateState(Measure measure);
   static HRESULT CheckMeasureUpdateState(Measure measure, ZORMeasUpdateState& state);
