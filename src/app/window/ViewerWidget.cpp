@@ -199,7 +199,7 @@ void ViewerWidget::Pan(const QPointF& motion) {
   ZOR3DViewpoint& camera = viewer_->GetMain3DViewpoint();
   const ZORMathVector shift =
       camera.GetUpDirection() * motion.y() - camera.GetRightDirection() * motion.x();
-  const double pixelSize = camera.GetPixelSize(camera.GetTarget(), viewer_->GetViewport());
+  const double pixelSize = camera.GetPixelSize(viewer_->GetViewport());
   camera.SetOrigin(camera.GetOrigin() + shift * pixelSize);
 }
 

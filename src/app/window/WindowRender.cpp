@@ -8,6 +8,12 @@
 namespace {
 
 constexpr double kMarkerRadius = 4.0;
+// In percent. Plates of one colour that overlap must not read as one label.
+constexpr int kRimDarkness = 250;
+// How far faces are pushed back, in steps of depth: an edge lies in its faces, and a highlighted
+// face on itself.
+constexpr GLfloat kFaceOffset = 2.0F;
+constexpr GLfloat kHighlightOffset = 1.0F;
 // Leaves room in depth for the annotations that stand out of the model.
 constexpr double kDepthMargin = 3.0;
 constexpr std::array<GLfloat, 4> kLightDirection = {-0.3F, 0.45F, 0.85F, 0.0F};
@@ -80,10 +86,8 @@ WindowRender::WindowRender(QOpenGLFunctions_2_1& gl, const ZORMathBox& sceneBox,
   gl_.glClear(GL_DEPTH_BUFFER_BIT);
   gl_.glEnable(GL_MULTISAMPLE);
   gl_.glEnable(GL_DEPTH_TEST);
-  // A highlighted element is drawn again at equal depth, and an edge lies in its faces.
   gl_.glDepthFunc(GL_LEQUAL);
   gl_.glEnable(GL_POLYGON_OFFSET_FILL);
-  gl_.glPolygonOffset(1.0F, 1.0F);
   gl_.glEnable(GL_LINE_STIPPLE);
   gl_.glEnable(GL_BLEND);
   gl_.glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
@@ -109,13 +113,17 @@ void WindowRender::PaintTopLayer(QPainter& painter) const {
   font.setPixelSize(qRound(kLineHeightMM / GetViewport().mmPerPixel));
   painter.setFont(font);
   painter.setRenderHint(QPainter::Antialiasing);
-  for (const auto* layer : {&lineLayer_, &labelLayer_}) {
+  for (const auto* layer : {&markLayer_, &labelLayer_}) {
     for (const auto& paint : *layer) {
       painter.save();
       paint(painter);
       painter.restore();
     }
   }
+}
+
+std::vector<WindowRender::Paint>& WindowRender::LayerOf(const ZORDrawStyle& style) {
+  return style.layer == ZORDrawLayer::Labels ? labelLayer_ : markLayer_;
 }
 
 void WindowRender::PutView(const ZOR3DViewpoint& viewpoint, const ZORViewport& viewport) {
@@ -149,7 +157,7 @@ void WindowRender::LoadMatrix(const ZORMathTransformation& toScene) {
 
 void WindowRender::PutMesh(const ZORMeshRef& mesh, const ZORMathTransformation& matrix,
                            const ZORDrawStyle& style) {
-  if (style.onTop) {
+  if (style.layer != ZORDrawLayer::Model) {
     DrawOnTop(*mesh, matrix, style);
   } else {
     DrawWithDepth(*mesh, matrix, style);
@@ -159,6 +167,8 @@ void WindowRender::PutMesh(const ZORMeshRef& mesh, const ZORMathTransformation& 
 void WindowRender::DrawWithDepth(const ZORMesh& mesh, const ZORMathTransformation& matrix,
                                  const ZORDrawStyle& style) {
   LoadMatrix(matrix);
+  const GLfloat offset = style.highlighted ? kHighlightOffset : kFaceOffset;
+  gl_.glPolygonOffset(offset, offset);
   gl_.glColor4ub(style.color.red, style.color.green, style.color.blue, style.color.alpha);
   gl_.glVertexPointer(3, GL_DOUBLE, sizeof(ZORMathPoint), mesh.GetPoints().data());
   if (mesh.GetNormals().empty()) {
@@ -189,30 +199,32 @@ void WindowRender::DrawOnTop(const ZORMesh& mesh, const ZORMathTransformation& m
       corners << ToPixel(matrix * mesh.GetCorner(element, corner));
     }
     if (mesh.GetKind() == ZORMeshKind::Triangles) {
-      FillOnTop(corners, style.color);
+      FillOnTop(corners, style);
     } else if (!polylines.empty() && polylines.back().back() == corners.front()) {
       polylines.back() << corners.back();
     } else {
       polylines.push_back(corners);
     }
   }
-  lineLayer_.emplace_back([polylines = std::move(polylines), style](QPainter& painter) {
+  LayerOf(style).emplace_back([polylines = std::move(polylines), style](QPainter& painter) {
     painter.setPen(PenOf(style));
     for (const QPolygonF& polyline : polylines) painter.drawPolyline(polyline);
   });
 }
 
-void WindowRender::FillOnTop(const QPolygonF& polygon, const ZORColor& color) {
-  labelLayer_.emplace_back([=](QPainter& painter) {
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(ToQt(color));
+void WindowRender::FillOnTop(const QPolygonF& polygon, const ZORDrawStyle& style) {
+  LayerOf(style).emplace_back([=](QPainter& painter) {
+    const QColor color = ToQt(style.color);
+    const bool plate = style.layer == ZORDrawLayer::Labels;
+    painter.setPen(plate ? QPen(color.darker(kRimDarkness)) : QPen(Qt::NoPen));
+    painter.setBrush(color);
     painter.drawConvexPolygon(polygon);
   });
 }
 
 void WindowRender::PutMarker(const ZORMathPoint& point, ZORSymbolType symbol,
                              const ZORDrawStyle& style) {
-  lineLayer_.emplace_back([=, pixel = ToPixel(point)](QPainter& painter) {
+  LayerOf(style).emplace_back([=, pixel = ToPixel(point)](QPainter& painter) {
     painter.translate(pixel);
     PaintMarker(painter, symbol, ToQt(style.color));
   });
@@ -226,13 +238,13 @@ void WindowRender::PutLines(std::span<const ZORMathPoint> points, ZORLineKind ki
 void WindowRender::PutFace(std::span<const ZORMathPoint> convexPolygon, const ZORDrawStyle& style) {
   QPolygonF polygon;
   for (const ZORMathPoint& point : convexPolygon) polygon << ToPixel(point);
-  FillOnTop(polygon, style.color);
+  FillOnTop(polygon, style);
 }
 
 void WindowRender::PutText(const ZORMathPoint& point, const std::string& text,
                            const ZORDrawStyle& style) {
   // Letters are sharp only on whole pixels.
-  labelLayer_.emplace_back([=, pixel = ToPixel(point).toPoint()](QPainter& painter) {
+  LayerOf(style).emplace_back([=, pixel = ToPixel(point).toPoint()](QPainter& painter) {
     painter.setPen(ToQt(style.color));
     painter.drawText(pixel, QString::fromStdString(text));
   });

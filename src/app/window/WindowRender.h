@@ -9,8 +9,8 @@
 
 class QPainter;
 
-// Draws one picture. What can be hidden behind other things goes to OpenGL at once; what lies on
-// top is collected, and painted afterwards. The projection is parallel.
+// Draws one picture. What can be hidden behind other things goes to OpenGL at once; marks and
+// labels are collected, and painted afterwards.
 class WindowRender : public ZORRender {
  public:
   // The context is current while the reps draw. `sceneBox` bounds the depth.
@@ -32,13 +32,16 @@ class WindowRender : public ZORRender {
   void PutImage(const ZORMathPoint& point, const ZORPixelImage& image) override;
 
  private:
+  using Paint = std::function<void(QPainter&)>;
+
+  std::vector<Paint>& LayerOf(const ZORDrawStyle& style);
   void SetUpLight();
   void LoadMatrix(const ZORMathTransformation& toScene);
   void DrawWithDepth(const ZORMesh& mesh, const ZORMathTransformation& matrix,
                      const ZORDrawStyle& style);
   void DrawOnTop(const ZORMesh& mesh, const ZORMathTransformation& matrix,
                  const ZORDrawStyle& style);
-  void FillOnTop(const QPolygonF& polygon, const ZORColor& color);
+  void FillOnTop(const QPolygonF& polygon, const ZORDrawStyle& style);
   QPointF ToPixel(const ZORMathPoint& point) const;
 
   QOpenGLFunctions_2_1& gl_;
@@ -46,7 +49,6 @@ class WindowRender : public ZORRender {
   double pixelRatio_;
   ZOR3DViewpoint camera_;
   ZORMathTransformation sceneToEye_;
-  // Plates and texts come last, so that no line of another annotation runs through a value.
-  std::vector<std::function<void(QPainter&)>> lineLayer_;
-  std::vector<std::function<void(QPainter&)>> labelLayer_;
+  std::vector<Paint> markLayer_;
+  std::vector<Paint> labelLayer_;
 };

@@ -10,21 +10,21 @@ constexpr double kSeam = 1e-9;
 
 }  // namespace
 
+double Beam::DepthOf(const ZORMathPoint& point) const {
+  return (point - origin).Dot(direction) / direction.Dot(direction);
+}
+
 Beam Beam::Into(const ZORMathTransformation& matrix) const {
   const ZORMathTransformation inverse = matrix.Inverse();
   const ZORMathVector local = inverse * direction;
   const double scale = local.Norm() / direction.Norm();
-  return {inverse * origin, local, radius * scale, spread * scale, start};
+  return {inverse * origin, local, radius * scale};
 }
 
 double Beam::Enter(const ZORMathBox& box) const {
   if (box.IsEmpty()) return kNever;
-  double margin = radius + kSeam;
-  if (spread != 0) {
-    const double farthest = origin.DistanceTo(box.Centre()) + box.Diagonal() / 2;
-    margin += spread * farthest / direction.Norm();
-  }
-  double entry = start;
+  const double margin = radius + kSeam;
+  double entry = -kNever;
   double exit = kNever;
   for (int axis = 0; axis < 3; ++axis) {
     const double low = box.low[axis] - margin - origin[axis];
@@ -52,10 +52,9 @@ std::optional<Beam::Approach> Beam::Pass(const ZORMathPoint& a, const ZORMathPoi
   const double share = runSquare > 0 ? std::clamp(-offset.Dot(run) / runSquare, 0.0, 1.0) : 0;
 
   const ZORMathPoint point = a + (b - a) * share;
-  const double depth = (point - origin).Dot(direction) / square;
   const double distance = (offset + run * share).Norm();
-  if (depth <= start || !(distance < RadiusAt(depth))) return std::nullopt;
-  return Approach{point, depth, distance / RadiusAt(depth)};
+  if (!(distance < radius)) return std::nullopt;
+  return Approach{point, DepthOf(point), distance / radius};
 }
 
 std::optional<Beam::Crossing> Beam::Pierce(const ZORMathPoint& a, const ZORMathPoint& b,
@@ -68,6 +67,6 @@ std::optional<Beam::Crossing> Beam::Pierce(const ZORMathPoint& a, const ZORMathP
                           swept.Dot(b - a) / slant};
   const bool inside =
       crossing.u >= -kSeam && crossing.v >= -kSeam && crossing.u + crossing.v <= 1 + kSeam;
-  if (!inside || crossing.depth <= start) return std::nullopt;
+  if (!inside) return std::nullopt;
   return crossing;
 }

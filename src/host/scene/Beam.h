@@ -8,16 +8,12 @@
 
 inline constexpr double kNever = std::numeric_limits<double>::infinity();
 
-// A line of sight with a radius that may grow with depth. Depths are those of the scene in
+// A line of sight with a radius. Depths are those of the scene in
 // whatever frame the beam is put, so `direction` is a unit vector only there.
 struct Beam {
   ZORMathPoint origin;
   ZORMathVector direction;
   double radius = 0;
-  // The growth of the radius for each unit of depth.
-  double spread = 0;
-  // Nothing before this depth is met.
-  double start = -kNever;
 
   // The place of an element that is nearest to the beam's axis.
   struct Approach {
@@ -34,7 +30,7 @@ struct Beam {
     double v = 0;
   };
 
-  double RadiusAt(double depth) const { return spread == 0 ? radius : radius + spread * depth; }
+  double DepthOf(const ZORMathPoint& point) const;
   // The beam in the frame that `matrix` places.
   Beam Into(const ZORMathTransformation& matrix) const;
 

@@ -97,12 +97,12 @@ ZORPickPath ToPickPath(const Hit& hit) {
   return {std::move(path), matrix * hit.approach.point, (matrix * hit.normal).Normalized()};
 }
 
-bool IsSeen(const ZORRep& scene, PickQuery query, const ZORMathPoint& point) {
+// Whether a face covers the place that lies so many pixels behind the point.
+bool HasFaceBefore(const ZORRep& scene, PickQuery query, const ZORMathPoint& point, double pixels) {
   query.pixel = query.viewpoint.ComputePixelFromModel(point, query.viewport);
   const Beam beam = query.GetBeam(0);
-  const double allowance = kOnFacePixels * query.viewpoint.GetPixelSize(point, query.viewport);
-  const double depth = (point - beam.origin).Dot(beam.direction);
-  return Cast(scene, beam, ZORMeshKind::Triangles, depth - allowance).hits.empty();
+  const double depth = beam.DepthOf(point) + pixels * query.GetPixelSize();
+  return !Cast(scene, beam, ZORMeshKind::Triangles, depth).hits.empty();
 }
 
 // Appends the points or the lines that are seen, those nearest to the pointer first.
@@ -114,31 +114,49 @@ void PickWires(const ZORRep& scene, const PickQuery& query, ZORMeshKind kind, do
       hits, {}, [](const Hit& hit) { return std::pair(hit.approach.miss, hit.approach.depth); });
   for (auto hit = hits.begin(); hit != hits.end() && picks.size() < query.maxCount; ++hit) {
     ZORPickPath pick = ToPickPath(*hit);
-    if (query.seeThrough || IsSeen(scene, query, pick.GetGlobalIntersection()))
+    if (query.seeThrough ||
+        !HasFaceBefore(scene, query, pick.GetGlobalIntersection(), -kOnFacePixels))
       picks.push_back(std::move(pick));
   }
+}
+
+bool IsNoDetail(const ZORPickPath& pick) {
+  return std::ranges::none_of(pick.GetReps(),
+                              [](const ZORRep_var& rep) { return rep->IsDetail(); });
 }
 
 }  // namespace
 
 Beam PickQuery::GetBeam(double pixels) const {
   const ZORRay ray = viewpoint.ComputeRayFromPixel(pixel, viewport);
-  const double radius = pixels * viewpoint.GetPixelSize(viewpoint.GetTarget(), viewport);
-  if (viewpoint.GetProjectionType() == ZORProjectionType::Parallel)
-    return {ray.origin, ray.direction, radius};
-  return {ray.origin, ray.direction, 0, radius / viewpoint.GetFocusDistance(), 0};
+  return {ray.origin, ray.direction, pixels * GetPixelSize()};
+}
+
+std::optional<ZORPickPath> PickFace(const ZORRep& scene, const PickQuery& query) {
+  const std::vector<Hit> hits = Cast(scene, query.GetBeam(0), ZORMeshKind::Triangles).hits;
+  if (hits.empty()) return std::nullopt;
+  return ToPickPath(hits.front());
 }
 
 std::vector<ZORPickPath> PickInScene(ZORRep& scene, const PickQuery& query) {
-  std::vector<ZORPickPath> picks = PickScreenParts(scene, query);
-  const std::vector<Hit> face = Cast(scene, query.GetBeam(0), ZORMeshKind::Triangles).hits;
+  std::vector<ZORPickPath> picks;
+  std::vector<ZORPickPath> details;
+  for (ZORPickPath& part : PickScreenParts(scene, query))
+    (IsNoDetail(part) ? picks : details).push_back(std::move(part));
+
+  const std::optional<ZORPickPath> face = PickFace(scene, query);
   double limit = kNever;
-  if (!face.empty() && !query.seeThrough) {
-    const double depth = face.front().approach.depth;
-    limit = depth + kSlantAllowance * query.GetBeam(query.reach).RadiusAt(depth);
+  if (face && !query.seeThrough) {
+    const Beam beam = query.GetBeam(query.reach);
+    limit = beam.DepthOf(face->GetGlobalIntersection()) + kSlantAllowance * beam.radius;
   }
   PickWires(scene, query, ZORMeshKind::Points, limit, picks);
   PickWires(scene, query, ZORMeshKind::Segments, limit, picks);
-  if (!face.empty()) picks.push_back(ToPickPath(face.front()));
+
+  const auto sunk = std::ranges::stable_partition(details, [&](const ZORPickPath& detail) {
+    return !HasFaceBefore(scene, query, detail.GetGlobalIntersection(), kOnFacePixels);
+  });
+  if (face) details.insert(sunk.begin(), *face);
+  picks.insert(picks.end(), details.begin(), details.end());
   return picks;
 }

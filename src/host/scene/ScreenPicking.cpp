@@ -13,7 +13,8 @@ namespace {
 // Lets a rep draw itself, to find out whether what it draws covers the pixel.
 class CoverageRender : public ZORRender {
  public:
-  explicit CoverageRender(const PickQuery& query) : query_(query), beam_(query.GetBeam(0)) {
+  explicit CoverageRender(const PickQuery& query)
+      : query_(query), beam_(query.GetBeam(query.reach)) {
     BeginView(query.viewpoint, query.viewport);
   }
 
@@ -29,11 +30,8 @@ class CoverageRender : public ZORRender {
                 const ZORDrawStyle& style) override {
     if (kind == ZORLineKind::Loop) PutFace(points, style);
     const std::vector<std::uint32_t> ends = JoinPoints(points.size(), kind);
-    for (std::size_t i = 0; i < ends.size(); i += 2) {
-      Beam beam = beam_;
-      beam.radius = query_.reach * query_.viewpoint.GetPixelSize(points[ends[i]], query_.viewport);
-      if (const auto at = beam.Pass(points[ends[i]], points[ends[i + 1]])) hit = at->point;
-    }
+    for (std::size_t i = 0; i < ends.size(); i += 2)
+      if (const auto at = beam_.Pass(points[ends[i]], points[ends[i + 1]])) hit = at->point;
   }
 
   void PutFace(std::span<const ZORMathPoint> polygon, const ZORDrawStyle&) override {
@@ -45,8 +43,7 @@ class CoverageRender : public ZORRender {
   void PutText(const ZORMathPoint& point, const std::string& text,
                const ZORDrawStyle& style) override {
     const ZOR3DViewpoint& camera = query_.viewpoint;
-    const double millimetre =
-        camera.GetPixelSize(point, query_.viewport) / query_.viewport.mmPerPixel;
+    const double millimetre = query_.GetPixelSize() / query_.viewport.mmPerPixel;
     const double length = kCharacterWidthMM * static_cast<double>(CountCharacters(text));
     const ZORMathVector width = camera.GetRightDirection() * (length * millimetre);
     const ZORMathVector height = camera.GetUpDirection() * (kLineHeightMM * millimetre);
@@ -62,13 +59,14 @@ class CoverageRender : public ZORRender {
 std::vector<std::uint32_t> Candidates(const ZORRep& bag, const ZORMathTransformation& matrix,
                                       const PickQuery& query) {
   const double pixelsPerMM = 1 / query.viewport.mmPerPixel;
+  const double smallestDetailed =
+      ZORRep::kSmallestDetailedSize * pixelsPerMM * query.GetPixelSize();
+  if (bag.GetLargestDetailedSize() < smallestDetailed) return {};
+
   const double reach = bag.GetScreenExtent().reach;
   const Beam beam = query.GetBeam(query.reach + reach * pixelsPerMM).Into(matrix);
-  const Beam smallest = query.GetBeam(ZORRep::kSmallestDetailedSize * pixelsPerMM);
   const auto cost = [&](const ZORMathBox& anchors) {
-    if (std::isinf(reach)) return 0.0;
-    const double depth = beam.Enter(anchors);
-    return smallest.RadiusAt(depth) <= bag.GetLargestDetailedSize() ? depth : kNever;
+    return std::isinf(reach) ? 0.0 : beam.Enter(anchors);
   };
   std::vector<std::uint32_t> children;
   bag.GetChildAnchorTree().Search(
@@ -86,7 +84,7 @@ void PickBelow(const ZORRep& bag, ZORRepPath& path, CoverageRender& render, cons
   const ZORRender::Scope scope(render, bag);
   for (const std::uint32_t index : Candidates(bag, path.GetMatrix(), query)) {
     const ZORRep_var& rep = bag.GetChildren()[index];
-    if (!CanBePicked(*rep) || (rep->IsDetail() && !render.ShowsDetail(*rep, bag))) continue;
+    if (!CanBePicked(*rep) || (rep->IsDetail() && !render.ShowsDetails(bag))) continue;
     path.AddRep(rep);
     if (rep->IsBag())
       PickBelow(*rep, path, render, query, picks);

@@ -32,6 +32,11 @@ ZORRender::Scope::Scope(ZORRender& render, const ZORRep& rep)
     state.imposedColor = state.attributes.GetColorRGBA();
 }
 
+void ZORRender::Scope::RaiseTo(ZORDrawLayer layer) {
+  State& state = render_.states_.back();
+  state.layer = std::max(state.layer, layer);
+}
+
 void ZORRender::BeginView(const ZOR3DViewpoint& viewpoint, const ZORViewport& viewport) {
   viewpoint_ = viewpoint;
   viewport_ = viewport;
@@ -50,16 +55,15 @@ ZOR3DViewpoint ZORRender::GetViewpoint() const {
   return viewpoint_.Transformed(states_.back().matrix.Inverse());
 }
 
-double ZORRender::GetMMFromModelRatio(const ZORMathPoint& point) const {
-  return GetViewpoint().GetPixelSize(point, viewport_) / viewport_.mmPerPixel;
+double ZORRender::GetMMFromModelRatio(const ZORMathPoint& /*point*/) const {
+  return GetViewpoint().GetPixelSize(viewport_) / viewport_.mmPerPixel;
 }
 
-bool ZORRender::ShowsDetail(const ZORRep& detail, const ZORRep& bag) const {
-  const double millimetre = GetMMFromModelRatio(detail.GetScreenExtent().anchors.Centre());
-  return bag.GetDetailedSize() >= ZORRep::kSmallestDetailedSize * millimetre;
+bool ZORRender::ShowsDetails(const ZORRep& bag) const {
+  return bag.GetDetailedSize() >= ZORRep::kSmallestDetailedSize * GetMMFromModelRatio({});
 }
 
-ZORDrawStyle ZORRender::GetStyle(bool onTop) const {
+ZORDrawStyle ZORRender::GetStyle(ZORDrawLayer lowest) const {
   const State& state = states_.back();
   ZORDrawStyle style;
   style.color = state.imposedColor.value_or(state.attributes.GetColorRGBA());
@@ -67,7 +71,8 @@ ZORDrawStyle ZORRender::GetStyle(bool onTop) const {
     style.color.alpha = ZORColor().alpha;
   style.width = std::max(state.attributes.GetThickness(), state.highlighted ? kHighlightWidth : 1);
   style.lineType = state.attributes.GetLineType();
-  style.onTop = onTop || state.onTop;
+  style.layer = std::max(state.layer, lowest);
+  style.highlighted = state.highlighted;
   return style;
 }
 
@@ -85,24 +90,25 @@ void ZORRender::DrawMesh(const ZORMeshRef& mesh) {
     return;
   }
   const bool onTop = IsHighlighting() && mesh->GetKind() == ZORMeshKind::Segments;
-  PutMesh(mesh, states_.back().matrix, GetStyle(onTop));
+  PutMesh(mesh, states_.back().matrix, GetStyle(onTop ? ZORDrawLayer::Marks : ZORDrawLayer::Model));
 }
 
 void ZORRender::DrawMarker(const ZORMathPoint& point, ZORSymbolType symbol) {
-  PutMarker(states_.back().matrix * point, symbol, GetStyle(true));
+  PutMarker(states_.back().matrix * point, symbol, GetStyle(ZORDrawLayer::Marks));
 }
 
 void ZORRender::DrawLines(std::span<const ZORMathPoint> points, ZORLineKind kind) {
-  PutLines(ToScene(points), kind, GetStyle(true));
+  PutLines(ToScene(points), kind, GetStyle(ZORDrawLayer::Marks));
 }
 
 void ZORRender::DrawFace(std::span<const ZORMathPoint> convexPolygon) {
-  PutFace(ToScene(convexPolygon), GetStyle(true));
+  PutFace(ToScene(convexPolygon), GetStyle(ZORDrawLayer::Marks));
 }
 
 // Text keeps its own colour under a highlight, which would make it hard to read on its plate.
 void ZORRender::DrawText(const ZORMathPoint& point, const std::string& text) {
-  if (!IsHighlighting()) PutText(states_.back().matrix * point, text, GetStyle(true));
+  if (!IsHighlighting())
+    PutText(states_.back().matrix * point, text, GetStyle(ZORDrawLayer::Labels));
 }
 
 void ZORRender::DrawImage(const ZORMathPoint& point, const ZORPixelImage& image) {

@@ -148,7 +148,7 @@ void ZORRep::DrawShading(ZORRender& render) {
 void ZORRep::DrawContent(ZORRender& render) {
   for (int i = 0; i < GetSubElementCount(); ++i) render.DrawMesh(GetMesh(i));
   for (const ZORRep_var& child : children_) {
-    if (child->IsDetail() && !render.ShowsDetail(*child, *this)) continue;
+    if (child->IsDetail() && !render.ShowsDetails(*this)) continue;
     if (render.IsHighlighting())
       child->DrawPath(render);
     else

@@ -83,7 +83,7 @@ void ZORViewer::Render(ZORRender& render) {
   DrawSet(render, highlighted_.Get(), ZORColorIndex::Highlight);
 
   ZORRender::Scope scope(render, *furtive_);
-  scope.SetOnTop();
+  scope.RaiseTo(ZORDrawLayer::Marks);
   furtive_->DrawShading(render);
   RenderExtras(render);
   for (const ZOR2DViewpoint_var& overlay : overlays_) {
@@ -104,6 +104,20 @@ std::vector<ZORPickPath> ZORViewer::PickAtMouse(double windowSize) const {
   if (mouse_) return Pick(*mouse_, windowSize);
   if (currentPick_) return {*currentPick_};
   return {};
+}
+
+std::optional<ZORPickPath> ZORViewer::PickFaceAtMouse() const {
+  constexpr ZORMathVector2D kAround[] = {{1, 0}, {-1, 0},  {0, 1},  {0, -1},
+                                         {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+  if (!mouse_) return std::nullopt;
+  const auto faceAt = [&](const ZORMathPoint2D& pixel) {
+    return PickFace(*scene_, {viewpoint_, viewport_, pixel});
+  };
+  if (auto face = faceAt(*mouse_)) return face;
+  for (int pixels = 1; pixels <= GetPickWindowSize() / 2; ++pixels)
+    for (const ZORMathVector2D& direction : kAround)
+      if (auto face = faceAt(*mouse_ + direction * pixels)) return face;
+  return std::nullopt;
 }
 
 void ZORViewer::SetMousePosition(const ZORMathPoint2D& pixel) {

@@ -7,9 +7,6 @@ namespace {
 
 // The room left around a reframed box.
 constexpr double kReframeMargin = 1.15;
-// Under a perspective projection, points at or behind the eye count as lying this share of the
-// focus distance before it.
-constexpr double kNearestDepth = 1e-6;
 
 }  // namespace
 
@@ -44,24 +41,21 @@ ZOR3DViewpoint ZOR3DViewpoint::Transformed(const ZORMathTransformation& matrix) 
   return moved;
 }
 
-double ZOR3DViewpoint::GetPixelSize(const ZORMathPoint& point, const ZORViewport& viewport) const {
-  const double atTarget = 2 * GetHalfHeight() / viewport.height;
-  if (projection_ == ZORProjectionType::Parallel) return atTarget;
-  return atTarget * std::max((point - origin_).Dot(sight_) / focus_, kNearestDepth);
+double ZOR3DViewpoint::GetPixelSize(const ZORViewport& viewport) const {
+  return 2 * GetHalfHeight() / viewport.height;
 }
 
 ZORRay ZOR3DViewpoint::ComputeRayFromPixel(const ZORMathPoint2D& pixel,
                                            const ZORViewport& viewport) const {
-  const double size = GetPixelSize(GetTarget(), viewport);
+  const double size = GetPixelSize(viewport);
   const ZORMathVector aside = GetRightDirection() * ((pixel.x - viewport.width / 2.0) * size) +
                               up_ * ((viewport.height / 2.0 - pixel.y) * size);
-  if (projection_ == ZORProjectionType::Parallel) return {origin_ + aside, sight_};
-  return {origin_, (sight_ * focus_ + aside).Normalized()};
+  return {origin_ + aside, sight_};
 }
 
 ZORMathPoint2D ZOR3DViewpoint::ComputePixelFromModel(const ZORMathPoint& point,
                                                      const ZORViewport& viewport) const {
-  const double size = GetPixelSize(point, viewport);
+  const double size = GetPixelSize(viewport);
   const ZORMathVector offset = point - origin_;
   return {viewport.width / 2.0 + offset.Dot(GetRightDirection()) / size,
           viewport.height / 2.0 - offset.Dot(up_) / size};

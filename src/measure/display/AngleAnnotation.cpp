@@ -104,6 +104,18 @@ Angle ReadAngle(ZORISiDimension& dimension, ZORISiMeasure* measure) {
   return angle;
 }
 
+// The sides of a half or a full turn span no plane, and rounding must not make them span one.
+Angle Straightened(Angle angle) {
+  const ZORMathPoint start = angle.sides[0].arcEnd;
+  if (IsAbout(angle.degrees, kHalfTurn)) {
+    angle.degrees = kHalfTurn;
+    angle.sides[1].arcEnd = angle.vertex + (angle.vertex - start);
+  } else if (IsAbout(angle.degrees, kFullTurn)) {
+    angle.sides[1].arcEnd = start;
+  }
+  return angle;
+}
+
 ZOR3DBagRep_var BuildArc(const Angle& angle) {
   const ZORMathPoint& start = angle.sides[0].arcEnd;
   const ZORMathPoint& end = angle.sides[1].arcEnd;
@@ -220,7 +232,7 @@ void ZORDimensionBetweenRepBuilder::BuildAngleRep(ZOR3DBagRep* bag) const {
                                   ShownIf(showAngle, std::abs(angle.degrees))};
   const ZORRep_var label = BuildBetweenLabelRep(style, values, dimension_);
 
-  bag->AddChild(BuildArc(angle));
+  bag->AddChild(BuildArc(Straightened(angle)));
   bag->AddChild(extensions);
   bag->AddChild(BuildLeaderLineRep(angle.arcPoint, style.anchor, Unpickable(attributes)));
   bag->AddChild(OrEmptyBag(label));

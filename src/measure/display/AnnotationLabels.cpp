@@ -5,9 +5,9 @@
 #include "AnnotationShapes.h"
 #include "DimensionAccess.h"
 #include "FormatMeasureValue.h"
+#include "SelectionWords.h"
 #include "ZORKelTextWithBackground.h"
 #include "ZORMeasureLabelServices.h"
-#include "ZORMsgCatalog.h"
 #include "ZORViewer.h"
 
 namespace {
@@ -24,10 +24,6 @@ double Snapped(double value, double tiny = kTinyValue) {
 bool IsDefined(const ZORMathPoint& point) {
   return std::abs(point.x) < kUndefinedValue && std::abs(point.y) < kUndefinedValue &&
          std::abs(point.z) < kUndefinedValue;
-}
-
-ZORUnicodeString ItemMessage(std::string_view key) {
-  return ZORMsgCatalog::BuildMessage("ZORDlgMeasureEdgeDialog", key);
 }
 
 class LabelWriter : public ZORKelTextWithBackground {
@@ -127,10 +123,9 @@ ZOR3DBagRep_var BuildSurfaceLabelRep(const LabelStyle& style, const SurfaceLabel
   if (!IsDefined(style.anchor) || !(values.area || values.centerOfGravity)) return {};
   LabelWriter label(style);
   const double radius = Snapped(values.radius.value_or(0));
-  if (const char* key = SurfaceKindKey(values.kind, radius > 0)) label.AddLine(ItemMessage(key));
-  if (values.area)
-    label.AddValue(ItemMessage("AreaVisu"), Snapped(*values.area, kTinyArea), "AREA");
-  if (radius > 0) label.AddValue(ItemMessage("RadiusVisu"), radius, "LENGTH");
+  if (const char* key = SurfaceKindKey(values.kind, radius > 0)) label.AddLine(ItemText(key));
+  if (values.area) label.AddValue(ItemText("AreaVisu"), Snapped(*values.area, kTinyArea), "AREA");
+  if (radius > 0) label.AddValue(ItemText("RadiusVisu"), radius, "LENGTH");
   label.AddCenter(values.centerOfGravity);
   return label.Finish();
 }

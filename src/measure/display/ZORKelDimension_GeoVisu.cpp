@@ -1,6 +1,5 @@
 #include "ZORKelDimension_GeoVisu.h"
 
-#include "AnnotationShapes.h"
 #include "DimensionAccess.h"
 #include "ZORCustomRep.h"
 #include "ZORDimensionBetweenRepBuilder.h"
@@ -12,11 +11,23 @@
 #include "ZORKelTextRep.h"
 #include "ZORMeasureLabelServices.h"
 #include "ZORMeasurePathUtils.h"
+#include "ZORRender.h"
 #include "ZORSiInMeasure.h"
 
 namespace {
 
 constexpr std::uint8_t kLineAlpha = 254;
+
+// Drawn over the model: a dimension line often runs through material, and its arrows and its label
+// say little without it.
+class AnnotationBag : public ZOR3DBagRep {
+ protected:
+  void DrawContent(ZORRender& render) override {
+    ZORRender::Scope scope(render, GetGraphicAttributeSet());
+    scope.RaiseTo(ZORDrawLayer::Marks);
+    ZOR3DBagRep::DrawContent(render);
+  }
+};
 
 // The axis system in which the measure gives its coordinates.
 ZORMathAxis ResultAxisOf(ZORISiMeasure* measure) {
@@ -153,7 +164,7 @@ ZORIDimensionOwner* ZORKelDimension_GeoVisu::OwnerOf(ZORISiDimension& dimension)
 ZORRep_var ZORKelDimension_GeoVisu::BuildAnnotation(ZORISiDimension& dimension, bool withArcs) {
   const ZORISiMeasure_var measure = FatherMeasure(dimension);
   if (measure) PrepareLabels(dimension, measure);
-  const ZOR3DBagRep_var bag = MakeBag();
+  const ZOR3DBagRep_var bag = MakeRef<AnnotationBag>();
   const ZORDimensionReps reps = FillBag(dimension, ResultAxisOf(measure), withArcs, *bag);
   // A command that takes its measure back attaches new manipulators to the current rep.
   SetCurrentRep(bag);

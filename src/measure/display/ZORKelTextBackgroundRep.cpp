@@ -103,4 +103,8 @@ void ZORKelTextBackgroundRep::DrawShading(ZORRender& render) {
   ZOR3DRep::DrawShading(render);
 }
 
-void ZORKelTextBackgroundRep::DrawContent(ZORRender& render) { primitive_->Draw(render); }
+void ZORKelTextBackgroundRep::DrawContent(ZORRender& render) {
+  ZORRender::Scope scope(render, *this);
+  scope.RaiseTo(ZORDrawLayer::Labels);
+  primitive_->Draw(render);
+}

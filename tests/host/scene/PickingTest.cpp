@@ -34,19 +34,16 @@ TEST_F(PickingTest, VertexGoesBeforeEdgeBeforeFaceWithinFivePixels) {
   EXPECT_TRUE(IsNear(viewer->GetCurrentPickPath()->GetGlobalIntersection(), {5, 0, 0}));
 }
 
-TEST_F(PickingTest, MeetsATurnedInstanceInSceneCoordinatesUnderBothProjections) {
+TEST_F(PickingTest, MeetsATurnedInstanceInSceneCoordinates) {
   const auto position = Shift(3, 4, -20) * ZORMathTransformation::Rotation(ZORMathJ, ZORPI / 6);
   viewer->AddRep(Placed(tile, position));
-  for (const auto type : {ZORProjectionType::Parallel, ZORProjectionType::Perspective}) {
-    viewer->GetMain3DViewpoint().SetProjectionType(type);
-    for (const ZORMathPoint& local : {ZORMathPoint(7, 3, 0), ZORMathPoint(2, 8, 0)}) {
-      const ZORPickPath* pick = PickAt(position * local);
-      ASSERT_NE(pick, nullptr);
-      EXPECT_TRUE(IsNear(pick->GetGlobalIntersection(), position * local));
-      EXPECT_TRUE(IsNear(pick->GetGlobalNormal(), {0.5, 0, std::sqrt(0.75)}));
-    }
-    EXPECT_EQ(LeafAt(position * ZORMathPoint(5, -0.3, 0)), Cell(1));
+  for (const ZORMathPoint& local : {ZORMathPoint(7, 3, 0), ZORMathPoint(2, 8, 0)}) {
+    const ZORPickPath* pick = PickAt(position * local);
+    ASSERT_NE(pick, nullptr);
+    EXPECT_TRUE(IsNear(pick->GetGlobalIntersection(), position * local));
+    EXPECT_TRUE(IsNear(pick->GetGlobalNormal(), {0.5, 0, std::sqrt(0.75)}));
   }
+  EXPECT_EQ(LeafAt(position * ZORMathPoint(5, -0.3, 0)), Cell(1));
 }
 
 TEST_F(PickingTest, NormalIsInterpolatedBetweenThoseOfTheCorners) {
@@ -97,18 +94,32 @@ TEST_F(PickingTest, ADetailIsDrawnAndPickedOnlyWhileItsBagIsLargeOnTheScreen) {
   part->AddChild(arrow);
   viewer->AddRep(part);
   ZOR3DViewpoint& camera = viewer->GetMain3DViewpoint();
-  for (const auto type : {ZORProjectionType::Parallel, ZORProjectionType::Perspective}) {
-    // The tile's diagonal spans 37 mm of the screen, then 15.
-    for (const auto& [distance, shown] : {std::pair(40.0, true), std::pair(100.0, false)}) {
-      camera.SetProjectionType(type);
-      camera.SetFocusDistance(distance);
-      camera.SetOrigin({0, 0, distance});
-      viewer->SetMousePosition(viewer->GetPixelFromModel({-30, 7, 0}) + ZORMathVector2D{1, -25});
-      EXPECT_EQ(viewer->GetCurrentPickPath() != nullptr, shown);
-      ZORRecordingRender render;
-      viewer->Render(render);
-      EXPECT_EQ(render.faces.size(), shown ? 1U : 0U);
-    }
+  // The tile's diagonal spans 37 mm of the screen, then 15.
+  for (const auto& [distance, shown] : {std::pair(40.0, true), std::pair(100.0, false)}) {
+    camera.SetFocusDistance(distance);
+    camera.SetOrigin({0, 0, distance});
+    viewer->SetMousePosition(viewer->GetPixelFromModel({-30, 7, 0}) + ZORMathVector2D{1, -25});
+    EXPECT_EQ(viewer->GetCurrentPickPath() != nullptr, shown);
+    ZORRecordingRender render;
+    viewer->Render(render);
+    EXPECT_EQ(render.faces.size(), shown ? 1U : 0U);
+  }
+}
+
+TEST_F(PickingTest, ADetailYieldsToGeometryUnlessItStandsOutOfIt) {
+  // From the tile's corner along its diagonal, for 3 mm: in front of it, in it and behind it.
+  for (const double rise : {1.0, 0.0, -1.0}) {
+    const auto arrow = MakeRef<ZOR3DCustomRep>(
+        MakeRef<ZOR3DFixedArrowGP>(ZORMathPoint(), ZORMathVector(1, 1, rise), 8, 2),
+        ZORGraphicAttributeSet());
+    arrow->SetDetail(true);
+    const auto part = Placed(tile, {});
+    part->AddChild(arrow);
+    viewer->AddRep(part);
+    EXPECT_EQ(LeafAt({0.1, 0.1, 0}), Cell(0));
+    EXPECT_EQ(LeafAt({1, 1, 0}), rise > 0 ? arrow.Get() : Cell(2)) << rise;
+    EXPECT_EQ(viewer->PickAtMouse().size(), 2U) << "a command that wants the other still finds it";
+    viewer->RemoveRep(part);
   }
 }
 

@@ -76,7 +76,7 @@ TEST_F(VisualisationTest, APreviewBagLeavesTheRepItSharesInTheScene) {
   ZORRecordingRender picture = Picture();
   ASSERT_EQ(picture.surfaces.size(), 2U);
   EXPECT_EQ(picture.surfaces[0].mesh, picture.surfaces[1].mesh);
-  EXPECT_TRUE(picture.surfaces[1].style.onTop);
+  EXPECT_EQ(picture.surfaces[1].style.layer, ZORDrawLayer::Marks);
   EXPECT_TRUE(picture.markers.empty()) << "a body's corners are not drawn";
 
   viewer->RemoveRep(viewer->GetFurtiveReps().front());
@@ -133,6 +133,19 @@ TEST_F(VisualisationTest, AnOverlayHasItsOwnViewAndLosesARemovedRep) {
   EXPECT_EQ(Picture().lines.size(), 2U);
   viewer->RemoveRep(arc);
   EXPECT_EQ(Picture().lines.size(), 1U);
+}
+
+TEST_F(VisualisationTest, ThePickingMarkerStandsOnThePickedPoint) {
+  const auto cone = MakeRef<ZOR3DSimpleConeRep>(ZORMathPoint(), ZORMathPoint(0, 0, -7), 1.0, 16);
+  Query<ZORNavigation3DViewer>(viewer.Get())->Get3DPicking().SetRep(cone);
+  EXPECT_EQ(Picture().surfaces.size(), 1U);
+
+  // Half the picture's height is 40 mm, so a unit of the marker is 2 mm.
+  viewer->SetCurrentPick(*path, {105, 5, 0}, ZORMathI);
+  const ZORRecordingRender::Surface marker = Picture().surfaces.at(1);
+  const ZORMathBox box = marker.mesh->GetBox().Transformed(marker.matrix);
+  EXPECT_TRUE(IsNear(box.low, {105, 3, -2}));
+  EXPECT_TRUE(IsNear(box.high, {119, 7, 2}));
 }
 
 class Hideable : public Shown, public ZORExtIVisProperties {

@@ -88,6 +88,18 @@ TEST_F(ItemTest, ThicknessIsPreviewedAndMeasuredUnderThePick) {
   EXPECT_EQ(MarkCount(), 0U);
 }
 
+TEST_F(ItemTest, AThicknessIsTakenOnTheFaceAlsoBesideAnEdge) {
+  Play("start item; check MeasItemThickPushButton");
+  Viewer().GetMain3DViewpoint().SetDirections({0, 1, -1}, {0, 1, 1});
+  // Just inside the outline, and just outside.
+  for (const ZORMathPoint& point : {ZORMathPoint(0.1, 3, 30), ZORMathPoint(-0.1, 15, 30)}) {
+    ZORUserInput::ClickAt(Viewer().GetPixelFromModel(point));
+    const ZORISiDimension_var thickness = LastMeasure()->GetDimension(0);
+    EXPECT_NEAR(thickness->GetValue(), 30, 1e-9);
+    EXPECT_TRUE(IsNear(thickness->GetPoint1(), point, 1));
+  }
+}
+
 TEST_F(ItemTest, AThicknessInAMovedActivePartIsTakenAtThePick) {
   box.instance->Translate({100, 7, 0});
   Play("escape");

@@ -98,10 +98,18 @@ TEST_F(AngleAnnotationTest, AnAbsoluteArcPointBecomesAnOffsetWhereverTheUIActive
 }
 
 TEST_F(AngleAnnotationTest, AHalfCircleLiesOnTheSideOfItsArcPointWhicheverWayTheNormalPoints) {
-  for (const ZORMathVector& normal : {ZORMathK, -ZORMathK}) {
+  struct Case {
+    ZORMathVector normal;
+    double degrees;
+    ZORMathPoint end;
+  };
+  // The last two are half circles as rounding leaves them.
+  for (const auto& [normal, degrees, end] :
+       {Case{ZORMathK, 180, {-10, 0, 0}}, Case{-ZORMathK, 180, {-10, 0, 0}},
+        Case{ZORMathK, 180 + 1e-13, {-10, 0, 0}}, Case{ZORMathK, 180, {-10, 0, 2e-5}}}) {
     Make({.type = ZORKelDimensionType::Angle,
-          .value = 180,
-          .points = {{{10, 0, 0}, {-10, 0, 0}, {0, 0, 0}}},
+          .value = degrees,
+          .points = {{{10, 0, 0}, end, {0, 0, 0}}},
           .normal = normal,
           .lineOffset = {0, 7, 0}});
     EXPECT_TRUE(IsNear(ArcMiddle(), {0, 7, 0}));

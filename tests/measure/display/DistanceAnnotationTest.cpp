@@ -3,6 +3,10 @@
 #include "MathChecks.h"
 #include "TestEnvironment.h"
 #include "ZORDimensionBetweenRepBuilder.h"
+#include "ZORDocument.h"
+#include "ZORFeature.h"
+#include "ZORISiResults.h"
+#include "ZORViewer.h"
 
 namespace {
 
@@ -148,6 +152,25 @@ TEST_F(DistanceAnnotationTest, DragsAreStoredInTheSpaceOfTheUIActiveObject) {
   label->DragTo(toViewer * ZORMathPoint(53, 39, 9));
   EXPECT_TRUE(IsNear(dimension->GetOffset2(), {3, 4, 0}));
   EXPECT_TRUE(IsNear(dimension->GetOffset3(), {0, 35, 0}));
+}
+
+struct Section : ZORFeature, ZORISiSectionResult {
+  void AddMeasure(const ZORISpecObject_var&, ZORNotify) override {}
+  void RemoveMeasure(const ZORISpecObject_var&, ZORNotify) override {}
+  ZORViewer* GetViewer() override { return viewer; }
+
+  ZORViewer_var viewer = MakeRef<ZOR3DViewer>();
+};
+
+TEST_F(DistanceAnnotationTest, TheLabelOfAMeasureOnASectionMovesAcrossTheSectionsOwnView) {
+  ZORDocumentObject::RegisterType<Section>("SECTION_RESULT");
+  auto& section = model.Document()->Create<Section>("SECTION_RESULT", "Section");
+  section.viewer->GetMain3DViewpoint().SetDirections(ZORMathI, ZORMathK);
+  Make(valueOnly);
+  measure->SetFather(&section);
+  MakeHandles();
+  label->DragTo({57, 33, 4});
+  EXPECT_TRUE(IsNear(LabelAnchor(), {50, 33, 4}));
 }
 
 }  // namespace

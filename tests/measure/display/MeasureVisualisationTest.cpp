@@ -51,6 +51,15 @@ TEST_F(MeasureVisualisationTest, ShownDimensionsAppearInTheViewerAndHiddenOnesLe
   EXPECT_EQ(Picture().GetTextLines(), Texts{});
 }
 
+TEST_F(MeasureVisualisationTest, LinesLieOverTheModelAndLabelsOverThem) {
+  MakeDistanceAndAngle();
+  const ZORRecordingRender annotation = Drawn(Redrawn());
+  EXPECT_EQ(annotation.lines.at(0).style.layer, ZORDrawLayer::Marks);
+  EXPECT_EQ(annotation.markers.at(0).style.layer, ZORDrawLayer::Marks);
+  EXPECT_EQ(annotation.faces.back().style.layer, ZORDrawLayer::Labels);
+  EXPECT_EQ(annotation.texts.at(0).style.layer, ZORDrawLayer::Labels);
+}
+
 TEST_F(MeasureVisualisationTest, TheOwnerGetsTheNewRepsAndMayChangeTheDimensionMeanwhile) {
   MakeDistanceAndAngle();
   Owner owner;

@@ -11,15 +11,25 @@
 
 class ZORRepPath;
 
+enum class ZORDrawLayer {
+  // What lies nearer to the eye covers the rest.
+  Model,
+  // Over the model, in the order given: annotation lines, arrows, markers, temporary marks and
+  // highlighted lines.
+  Marks,
+  // Texts and their plates, over everything else: a mark on a digit could make it read as another.
+  Labels
+};
+
 // The look of one piece of geometry, with inheritance and highlighting resolved.
 struct ZORDrawStyle {
   ZORColor color;
   // In pixels, at least 1.
   int width = 1;
   ZORLineType lineType = ZORLineType::Solid;
-  // To be drawn after everything else and over it, in the order given, without a depth test:
-  // labels, arrows, markers, temporary marks and highlighted lines.
-  bool onTop = false;
+  ZORDrawLayer layer = ZORDrawLayer::Model;
+  // It has been put before, at equal depth, and is to cover that.
+  bool highlighted = false;
 };
 
 // An icon, by its resource name, with the size it is drawn at.
@@ -31,7 +41,6 @@ struct ZORPixelImage {
 
 // What reps draw themselves into. They call the `Draw…` operations in their own frames; a
 // device overrides the `Put…` operations, which get scene coordinates and a resolved style.
-// A highlighted element is put a second time, at equal depth.
 class ZORRender {
  public:
   // The room that layouts leave for one character and one line of text, in screen millimetres.
@@ -48,7 +57,8 @@ class ZORRender {
     Scope& operator=(const Scope&) = delete;
     ~Scope() { render_.states_.pop_back(); }
 
-    void SetOnTop() { render_.states_.back().onTop = true; }
+    // Nothing is drawn below this layer.
+    void RaiseTo(ZORDrawLayer layer);
 
    private:
     explicit Scope(ZORRender& render);
@@ -71,8 +81,8 @@ class ZORRender {
   // The length in the current frame that covers one screen millimetre at the point.
   double GetMMFromModelRatio(const ZORMathPoint& point) const;
 
-  // Whether the bag, whose frame is the current one, is large enough for that child of it.
-  bool ShowsDetail(const ZORRep& detail, const ZORRep& bag) const;
+  // Whether the bag, whose frame is the current one, is large enough to show its details.
+  bool ShowsDetails(const ZORRep& bag) const;
 
   void DrawMesh(const ZORMeshRef& mesh);
   void DrawMarker(const ZORMathPoint& point, ZORSymbolType symbol);
@@ -105,10 +115,10 @@ class ZORRender {
     ZORGraphicAttributeSet attributes;
     std::optional<ZORColor> imposedColor;
     bool highlighted = false;
-    bool onTop = false;
+    ZORDrawLayer layer = ZORDrawLayer::Model;
   };
 
-  ZORDrawStyle GetStyle(bool onTop) const;
+  ZORDrawStyle GetStyle(ZORDrawLayer lowest) const;
   std::vector<ZORMathPoint> ToScene(std::span<const ZORMathPoint> points) const;
 
   std::vector<State> states_ = {State()};

@@ -58,16 +58,19 @@ class ZORViewer : public virtual ZORBaseUnknown {
   // The width in pixels within which points and lines are met.
   static constexpr double GetPickWindowSize() { return 10; }
   // What is seen within `windowSize` pixels about the pixel, the best match first: labels, then
-  // points, lines and the nearest face. A leaf with several sub-elements has the one that was
+  // points, lines and the nearest face. A detail yields to all of them, but to a face only where it
+  // does not stand out of it. A leaf with several sub-elements has the one that was
   // met as its sub-element list.
   std::vector<ZORPickPath> Pick(const ZORMathPoint2D& pixel,
                                 double windowSize = GetPickWindowSize()) const;
   // `Pick` at the pointer. After `SetCurrentPick` there is no pointer, and that pick is given.
   std::vector<ZORPickPath> PickAtMouse(double windowSize = GetPickWindowSize()) const;
+  // The face under the pointer or, failing that, beside it in the pick window, whatever is drawn
+  // over it; none without a pointer.
+  std::optional<ZORPickPath> PickFaceAtMouse() const;
 
   // Moves the pointer and makes the best match there the current pick, if any.
   void SetMousePosition(const ZORMathPoint2D& pixel);
-  const std::optional<ZORMathPoint2D>& GetMousePosition() const { return mouse_; }
   // Makes a known element the current pick, as if it had been met at `point`, where its outward
   // normal is `normal`. Gives the path as a pick would.
   ZORGraphicPathElement_var SetCurrentPick(const ZORPathElement& path, const ZORMathPoint& point,

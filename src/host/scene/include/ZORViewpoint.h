@@ -20,9 +20,8 @@ struct ZORRay {
   ZORMathPoint At(double depth) const { return origin + direction * depth; }
 };
 
-enum class ZORProjectionType { Parallel, Perspective };
-
-// A camera. By default it looks at the origin along -Z, with +Y up.
+// A camera with a parallel projection, which also sees what lies behind the eye. By default it
+// looks at the origin along -Z, with +Y up.
 class ZOR3DViewpoint {
  public:
   const ZORMathPoint& GetOrigin() const { return origin_; }
@@ -40,19 +39,16 @@ class ZOR3DViewpoint {
   // Half the vertical opening, in degrees.
   double GetAngle() const { return angle_; }
   void SetAngle(double degrees) { angle_ = degrees; }
-  // Half the height seen at the target; under a parallel projection, at any depth.
+  // Half the height that is seen.
   double GetHalfHeight() const;
-  // A parallel projection also sees what lies behind the eye.
-  ZORProjectionType GetProjectionType() const { return projection_; }
-  void SetProjectionType(ZORProjectionType type) { projection_ = type; }
 
   // Moves the eye, keeping the directions, so that the box fills the viewport.
   void Reframe(const ZORMathBox& box, const ZORViewport& viewport);
   // The same camera in other coordinates.
   ZOR3DViewpoint Transformed(const ZORMathTransformation& matrix) const;
 
-  // Model units per pixel at the point.
-  double GetPixelSize(const ZORMathPoint& point, const ZORViewport& viewport) const;
+  // Model units per pixel.
+  double GetPixelSize(const ZORViewport& viewport) const;
   ZORRay ComputeRayFromPixel(const ZORMathPoint2D& pixel, const ZORViewport& viewport) const;
   ZORMathPoint2D ComputePixelFromModel(const ZORMathPoint& point,
                                        const ZORViewport& viewport) const;
@@ -63,7 +59,6 @@ class ZOR3DViewpoint {
   ZORMathVector up_{0, 1, 0};
   double focus_ = 500;
   double angle_ = 15;
-  ZORProjectionType projection_ = ZORProjectionType::Parallel;
 };
 
 // A layer of 2D reps over a viewer's picture, with a view of its own.

@@ -16,9 +16,9 @@ HRESULT GetPickedPoint(const ZORPathElement* path, ZORMathPoint& point, ZORMathV
   ZORViewer* viewer = ZORViewer::GetCurrentViewer();
   if (!Query<ZOR3DViewer>(viewer) && !Query<ZOR2DViewer>(viewer)) return E_FAIL;
 
-  const std::vector<ZORPickPath> fresh =
-      normal ? viewer->PickAtMouse() : std::vector<ZORPickPath>();
-  const ZORPickPath* pick = fresh.empty() ? viewer->GetCurrentPickPath() : &fresh.front();
+  // Only a face has a normal; a label or an edge may lie before it under the mouse.
+  const std::optional<ZORPickPath> face = normal ? viewer->PickFaceAtMouse() : std::nullopt;
+  const ZORPickPath* pick = face ? &*face : viewer->GetCurrentPickPath();
   if (!pick) return E_FAIL;
   point = pick->GetGlobalIntersection();
   if (normal) *normal = pick->GetGlobalNormal();
