@@ -8,6 +8,8 @@ constexpr ZORSoftwareModification kMeasureModification{"{02990D08-60D4-423C-8B9A
 
 }  // namespace
 
+ZORMeasureVersionning& ZORMeasureVersionning::operator=(const ZORMeasureVersionning&) = default;
+
 void ZORMeasureVersionning::AddMeasureVersionningLevel(ZORSoftwareConfiguration* configuration) {
   if (configuration) configuration->AddModification(kMeasureModification);
 }

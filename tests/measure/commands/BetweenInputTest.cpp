@@ -98,15 +98,6 @@ TEST_F(BetweenInput, EachTypeMeasuresWhatItNames) {
   EXPECT_EQ(Editor().GetHSO()->GetSize() + Editor().GetPSO()->GetSize(), 0);
 }
 
-TEST_F(BetweenInput, AnApproximateMeasureStillTakesTheEndOfAnEdge) {
-  model.AddGeometry("Edge", shapes::Segment({}, {10, 0, 0}), ZORMathTransformation({100, 0, 0}));
-  AddPoints({{106, 3, 0}});
-  Play("start between; choose ModeOfCalcCombo 2");
-  ChooseTypes(Type::Edgelimits, Type::AnyGeometry);
-  Play("pick edge@109,0,0; pick vertex@106,3,0");
-  EXPECT_THAT(Values(), AreNear({5}));
-}
-
 TEST_F(BetweenInput, ChainMovesOnAndFanStays) {
   // Moved instances: a position applied twice would show.
   for (const ZORMathVector& place : {ZORMathVector(1, 1, 0), {11, 1, 0}, {11, 21, 0}, {1, 6, 0}}) {

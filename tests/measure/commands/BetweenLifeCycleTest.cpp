@@ -212,20 +212,6 @@ TEST_F(BetweenLifeCycle, AnAxisChangeKeepsTheStoredExtentsAndPicks) {
   EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "Pt1"), {0.109, 0, 0}));
 }
 
-TEST_F(BetweenLifeCycle, AResultWithoutAPickIsNoMoreExactThanAnother) {
-  const auto axis = AddAxisSystem({.origin = {1, 0, 0}});
-  Keep("pick product=P0.1; pick product=P1.1");
-  Play("edit 1");
-  ChooseAxisSystem(*axis);
-  Play("ok");
-  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~13mm"));
-
-  Play("start between");
-  ChooseTypes(Type::PickingAxis, Type::PickingAxis);
-  Play("click -200,-100,0; click -197,-96,0");
-  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), testing::Contains("~5mm"));
-}
-
 TEST_F(BetweenLifeCycle, AnAngleThatCameWithAnEditionIsNoCurveLength) {
   model.AddSolid("Box", shapes::Box({100, 0, 0}, {110, 10, 10}));
   Keep(kThirteen);

@@ -48,7 +48,7 @@ class ZORBaseUnknown {
   ZORBaseUnknown();
   // A copy is a new object: it takes over the late type, but no reference, extension or callback.
   ZORBaseUnknown(const ZORBaseUnknown& other);
-  ZORBaseUnknown& operator=(const ZORBaseUnknown&) { return *this; }
+  ZORBaseUnknown& operator=(const ZORBaseUnknown&) { return *this; }  // NOLINT(*-self-assignment)
   virtual ~ZORBaseUnknown();
 
   static const char* ClassName() { return "ZORBaseUnknown"; }

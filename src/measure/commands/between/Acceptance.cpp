@@ -95,6 +95,7 @@ bool ZORSiLaMeasureBetwCmd::FitsInputType(ZORPathElement& path, const PathClass&
 }
 
 bool ZORSiLaMeasureBetwCmd::CheckFirstPick(Side& side) {
+  notExactFlag_ = true;
   if (!IsPathAcceptable(*TakeElement(*side.firstAgent, AwaitedInputType(side)), side)) {
     side.firstAgent->InitializeAcquisition();
     return false;

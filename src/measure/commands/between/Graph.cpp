@@ -30,7 +30,7 @@ void ZORSiLaMeasureBetwCmd::BuildGraph() {
     AddArcCentreTransitions(*side);
     AddSecondStateTransitions(*side);
   }
-  UpdatePrompt(reference_);
+  ShowPrompt(reference_);
   Await(reference_);
 }
 

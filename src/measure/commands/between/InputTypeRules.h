@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "ZORMeasureEnums.h"
@@ -7,8 +8,8 @@
 struct InputTypeRule {
   // The key of the prompt, after "Ref" or "Target"; empty for no prompt.
   std::string_view prompt;
-  // Never that of an earlier type: the mode of a picked point would turn a line into a point.
-  ZORMeasSelectionMode mode = ZORMeasSelectionMode::AnyGeometry;
+  // None keeps the mode that the side had.
+  std::optional<ZORMeasSelectionMode> mode;
 };
 
 constexpr InputTypeRule RuleOf(ZORMeasInputType type) {
@@ -20,7 +21,7 @@ constexpr InputTypeRule RuleOf(ZORMeasInputType type) {
     case ZORMeasInputType::PointOnGeometry:
       return {"PtOnGeometryMsg", Mode::PickedPoint};
     case ZORMeasInputType::PointOnly:
-      return {"PointOnlyMsg", Mode::AnyGeometry};
+      return {"PointOnlyMsg", std::nullopt};
     case ZORMeasInputType::EdgeOnly:
       return {"EdgeOnlyMsg", Mode::EdgeOnly};
     case ZORMeasInputType::SurfaceOnly:

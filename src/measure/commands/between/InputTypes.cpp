@@ -17,11 +17,16 @@ ZORMeasInputType ZORSiLaMeasureBetwCmd::AwaitedInputType(const Side& side) const
 }
 
 BetweenSelection::Reading ZORSiLaMeasureBetwCmd::ReadingOf(const Side& side) const {
-  const ZORMeasInputType type = PanelInputType(side);
-  return side.selection.reading.value_or(BetweenSelection::Reading{type, RuleOf(type).mode});
+  return side.selection.reading.value_or(
+      BetweenSelection::Reading{PanelInputType(side), side.selectionMode});
 }
 
-void ZORSiLaMeasureBetwCmd::UpdatePrompt(const Side& side) const {
+void ZORSiLaMeasureBetwCmd::UpdatePrompt(Side& side) {
+  side.selectionMode = RuleOf(PanelInputType(side)).mode.value_or(side.selectionMode);
+  ShowPrompt(side);
+}
+
+void ZORSiLaMeasureBetwCmd::ShowPrompt(const Side& side) const {
   const ZORMeasInputType type = PanelInputType(side);
   const InputTypeRule rule = RuleOf(type);
   if (type == ZORMeasInputType::Coordinate) SetCursor(ZORMeasCursorType::Coordinates);

@@ -72,7 +72,7 @@ void ZORSiLaMeasureBetwCmd::Activate() {
   panel_->SetRefInputType(type);
   panel_->SetTargetInputType(type);
   panel_->SetVisibility(false);
-  UpdatePrompt(reference_);
+  ShowPrompt(reference_);
 }
 
 void ZORSiLaMeasureBetwCmd::Cancel() {

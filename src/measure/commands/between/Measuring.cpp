@@ -154,7 +154,7 @@ bool ZORSiLaMeasureBetwCmd::Compute(ZORMeasureComputation& record, const Selecti
                                                                : reference.reading->mode;
   record.InitBetween(reference.Measured(), target.Measured(), reference.extent, target.extent,
                      referenceMode, target.reading->mode, reference.pickPoint, target.pickPoint, {},
-                     panel_->GetModeOfCalc(), true, configuration, onlyShown_);
+                     panel_->GetModeOfCalc(), notExactFlag_, configuration, onlyShown_);
   record.SetMeasureWithGeometryType(
       ZORKelMeasFeatServices::IsMeasureOnGeometryTypeSet(MeasureInHand()));
   const int kind = DistanceKind();

@@ -11,9 +11,12 @@
 using Type = ZORMeasInputType;
 
 void ZORSiLaMeasureBetwCmd::FirstElementSelected(Side& side) {
+  UpdatePrompt(side);
   ReplaceSelection(side, {});
   const Type type = AwaitedInputType(side);
-  if (side.oneShotInputType) side.selection.reading = {type, RuleOf(type).mode};
+  if (side.oneShotInputType) {
+    side.selection.reading = {type, RuleOf(type).mode.value_or(ZORMeasSelectionMode::AnyGeometry)};
+  }
   TakeFirstElement(side, type);
   if (IsReference(side)) {
     DescribeReference();

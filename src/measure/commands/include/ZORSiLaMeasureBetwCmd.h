@@ -52,6 +52,8 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
     ZORMeasCursorSide cursorSide;
 
     BetweenSelection selection{};
+    // Of the panel's input type, or of the last one before that had a mode.
+    ZORMeasSelectionMode selectionMode = ZORMeasSelectionMode::AnyGeometry;
     // Chosen from the contextual menu, until the side is complete.
     std::optional<ZORMeasInputType> oneShotInputType{};
 
@@ -118,7 +120,9 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   ZORMeasInputType AwaitedInputType(const Side& side) const;
   // Of the selection held.
   BetweenSelection::Reading ReadingOf(const Side& side) const;
-  void UpdatePrompt(const Side& side) const;
+  // Also takes the selection mode over.
+  void UpdatePrompt(Side& side);
+  void ShowPrompt(const Side& side) const;
   void InputTypeChanged(Side& side);
   // Shows the side's cursor and marker.
   void Await(const Side& side);
@@ -247,6 +251,8 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   std::optional<SelectionPair> measured_;
   std::vector<Picks> undoPicks_;
   std::vector<Picks> redoPicks_;
+  // Until an element has been picked, results are reported as exact.
+  bool notExactFlag_ = false;
 
   ZORIndicationAgent* indicationAgent_ = nullptr;
   std::optional<ZORMathPoint> clickInSpace_;

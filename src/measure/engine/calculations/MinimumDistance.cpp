@@ -69,13 +69,8 @@ std::optional<ZORMathPoint> PointNamedByMode(const DistanceOperand& side) {
   return edge->GetMeasurableName() == ZORMeasurableName::Circle ? edge->GetCenter() : std::nullopt;
 }
 
-// An edge stands for the end that its mode names. Else an arc stands for its centre, unless the
-// mode keeps the edge or the extent is infinite.
-DistanceOperand PointOrSelf(const ZORSiInMeasure& facetted, DistanceOperand side) {
-  if (const auto end = *side.mode == Mode::ArcCenter ? std::nullopt : PointNamedByMode(side)) {
-    side.reps = RepsOfPoint(*end);
-    return side;
-  }
+// An arc stands for its centre, unless the mode keeps the edge or the extent is infinite.
+DistanceOperand CentreOrSelf(const ZORSiInMeasure& facetted, DistanceOperand side) {
   if (*side.mode == Mode::EdgeOnly || side.extent == ZORExtent::Infinite) return side;
   const auto edge = facetted.MeasureEdge(side.reps);
   if (edge && edge->type == ZORMeasureEdgeType::Arc) side.reps = RepsOfPoint(edge->centre);
@@ -159,7 +154,7 @@ std::optional<MeasuredGap> MinimumDistance::MeasureOnFineElements() {
 MeasuredGap MinimumDistance::MeasureApproximately() const {
   const ZORSiInMeasure facetted = FacettedEngine(settings_);
   const auto nearest =
-      FacettedGap(settings_, PointOrSelf(facetted, first_), PointOrSelf(facetted, second_));
+      FacettedGap(settings_, CentreOrSelf(facetted, first_), CentreOrSelf(facetted, second_));
   const MeasuredGap gap = nearest ? GapOf(*nearest, Type::Approximate) : kNoGap;
   kMeasureTrace.TraPutLN(" Second time Facetted distance = ", gap.distance);
   return gap;

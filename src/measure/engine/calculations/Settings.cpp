@@ -4,6 +4,10 @@
 ZORMeasureCalculations::ZORMeasureCalculations()
     : settings_{.onlyShown = ZORKelPathUtilsIn::MeasureWithOnlyShownElement()} {}
 
+ZORMeasureCalculations::ZORMeasureCalculations(const ZORMeasureCalculations&) = default;
+ZORMeasureCalculations& ZORMeasureCalculations::operator=(const ZORMeasureCalculations&) = default;
+ZORMeasureCalculations::~ZORMeasureCalculations() = default;
+
 void ZORMeasureCalculations::SetConfiguration(ZORSoftwareConfiguration* configuration) {
   settings_.configuration = configuration;
 }

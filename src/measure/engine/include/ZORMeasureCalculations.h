@@ -32,9 +32,9 @@ class ZORMeasureCalculations {
  public:
   // Starts with the host's choice of measuring shown elements only.
   ZORMeasureCalculations();
-  ZORMeasureCalculations(const ZORMeasureCalculations&) = default;
-  ZORMeasureCalculations& operator=(const ZORMeasureCalculations&) = default;
-  virtual ~ZORMeasureCalculations() = default;
+  ZORMeasureCalculations(const ZORMeasureCalculations&);
+  ZORMeasureCalculations& operator=(const ZORMeasureCalculations&);
+  virtual ~ZORMeasureCalculations();
 
   // The configuration stays the caller's.
   void SetConfiguration(ZORSoftwareConfiguration* configuration);
