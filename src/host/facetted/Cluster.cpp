@@ -1,5 +1,7 @@
 #include "Cluster.h"
 
+#include <algorithm>
+
 #include "ZORBodyMesh.h"
 
 namespace facetted {
@@ -69,6 +71,26 @@ std::vector<Simplex> Cluster::Elements() const {
     elements.push_back(ElementOf(*mesh_, item, place_->toScene));
   }
   return elements;
+}
+
+// Half the weighted mean of the heights of the corners' tangent planes, which is right to the
+// second order.
+double Cluster::BulgeAt(const ZORMathPoint& point) const {
+  if (mesh_->GetNormals().empty()) return 0;
+  const ZORMathPoint local = place_->toScene.Inverse() * point;
+  const std::uint32_t item = std::ranges::min(Tree().Items(*node_), {}, [&](std::uint32_t each) {
+    return ClosestPoint(ElementOf(*mesh_, each, {}), local).DistanceTo(local);
+  });
+  const Simplex triangle = ElementOf(*mesh_, item, {});
+  const auto toCorner = [&](std::size_t i) { return triangle.corner[i % 3] - local; };
+  double heights = 0;
+  double weights = 0;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const double weight = toCorner(i + 1).Cross(toCorner(i + 2)).Norm();
+    heights += weight * mesh_->GetNormals()[mesh_->GetIndex(item, i)].Dot(toCorner(i));
+    weights += weight;
+  }
+  return weights > 0 ? heights / weights / 2 : 0;
 }
 
 ZORRepPath Cluster::Prolong(ZORRepPath path) const {

@@ -31,6 +31,9 @@ class Cluster {
   std::vector<Cluster> Split() const;
   // Of a final cluster, in the coordinates of the scene.
   std::vector<Simplex> Elements() const;
+  // Of a final cluster of triangles, for a point on one of them: how far outside of it the surface
+  // runs, as the normals at its corners tell. 0 without normals.
+  double BulgeAt(const ZORMathPoint& point) const;
   // Of a final cluster: the size of the whole mesh that it lies in.
   double MeshDiagonal() const { return mesh_->GetBox().Diagonal(); }
 

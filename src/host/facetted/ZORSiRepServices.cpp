@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "MassSums.h"
 #include "Search.h"
@@ -14,8 +15,10 @@ namespace {
 constexpr double kWallTolerance = 1e-6;
 
 struct Crossing {
+  // Of the surface and not of its facet, whose sag may well be as large as a curved wall is thick.
   double parameter = 0;
   bool leavesMaterial = false;  // when going along the line's direction
+  bool facetHoldsOrigin = false;
 };
 
 std::vector<Crossing> CrossingsOf(const Shape& shape, const ZORMathLine& line) {
@@ -23,16 +26,16 @@ std::vector<Crossing> CrossingsOf(const Shape& shape, const ZORMathLine& line) {
   const auto cost = [&](const OrientedBox& box) {
     return line.DistanceTo(box.Centre()) - box.Radius();
   };
-  Search(shape, cost, kWallTolerance, [&](const Cluster&, const Simplex& element) {
+  Search(shape, cost, kWallTolerance, [&](const Cluster& cluster, const Simplex& element) {
     if (!element.IsTriangle()) return;
     const ZORMathVector normal = element.AreaVector();
     if (normal.IsOrthogonal(line.GetDirection())) return;
     const double slope = normal.Dot(line.GetDirection());
     const double parameter = normal.Dot(element.corner[0] - line.GetOrigin()) / slope;
     const ZORMathPoint point = line.EvalPoint(parameter);
-    if (ClosestPoint(element, point).DistanceTo(point) <= kWallTolerance) {
-      crossings.push_back({parameter, slope > 0});
-    }
+    if (ClosestPoint(element, point).DistanceTo(point) > kWallTolerance) return;
+    const double bulge = cluster.BulgeAt(point) * slope / normal.Norm();
+    crossings.push_back({parameter + bulge, slope > 0, std::abs(parameter) <= kWallTolerance});
   });
   return crossings;
 }
@@ -77,14 +80,17 @@ std::optional<double> ZORSiThickRep(const ZORMathPoint& point, const ZORMathVect
   ZORMathLine line;
   if (!line.Set(point, point + direction)) return std::nullopt;
   std::vector<Crossing> crossings = CrossingsOf(Shape(WholeBodyOf(path), true), line);
-  std::sort(crossings.begin(), crossings.end(), [](const Crossing& a, const Crossing& b) {
-    return std::abs(a.parameter) < std::abs(b.parameter);
+  std::ranges::sort(crossings, {}, [](const Crossing& crossing) {
+    return std::pair(!crossing.facetHoldsOrigin, std::abs(crossing.parameter));
   });
-  // The point may be off the tessellation by its sag, so the nearest crossing stands for its wall.
+  // The point lies on the surface or on a facet, so the first crossing stands for its wall.
   for (const Crossing& crossing : crossings) {
     const Crossing& wall = crossings.front();
     const double ahead = crossing.parameter - wall.parameter;
-    if ((wall.leavesMaterial ? -ahead : ahead) > kWallTolerance) return crossing.parameter;
+    if (crossing.leavesMaterial == wall.leavesMaterial) continue;
+    if ((wall.leavesMaterial ? -ahead : ahead) > kWallTolerance) {
+      return wall.facetHoldsOrigin ? ahead : crossing.parameter;
+    }
   }
   return std::nullopt;
 }

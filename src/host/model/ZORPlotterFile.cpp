@@ -3,148 +3,167 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#include <optional>
 #include <set>
 #include <string_view>
-#include <utility>
 
+#include "PlotterPen.h"
+#include "PlotterText.h"
 #include "ZORError.h"
 #include "ZORSystem.h"
-#include "ZORUnicodeString.h"
 
 namespace {
 
-constexpr double kUnitsPerMillimetre = 40.0;
-constexpr double kLargestCoordinate = 1 << 30;
-constexpr char kEndOfLabel = '\3';
-constexpr std::size_t kHeadSize = 256;
+using Numbers = PlotterPen::Numbers;
 
-constexpr std::string_view kBetweenInstructions = " \t\r\n;";
-constexpr std::string_view kBetweenNumbers = " \t\r\n,";
+constexpr char kEndOfLabel = '\3';
+constexpr std::size_t kHeadSize = 4096;
+// In degrees. An arc that asks for no coarser ones is drawn in the finest, to be measured well.
+constexpr double kFinestChord = 0.5;
+constexpr double kCoarsestChord = 180;
 
 // Each is a list of two-letter instructions.
-constexpr std::string_view kMoves = "IN DF PU PD PA PR SC";
-// Pens, line styles, paper and lettering: none changes a length or an angle.
+constexpr std::string_view kMoves = "PU PD PA PR PE AA AR CI";
+constexpr std::string_view kStates = "IN DF IP IR SC RO CT DT SM PM";
+constexpr std::string_view kPageEnds = "PG AF AH FR";
+// Pens, line styles, paper, lettering and comments: none moves the pen or changes a length.
 constexpr std::string_view kSettings =
-    "SP PW WU LT LA UL VS VA VN FS AS AP PT FT PC NP IP IW RO PS PG AF AH NR EC CA CS SA SS SI SR "
-    "SL DI DR LO";
-constexpr std::string_view kLeftOut = "LB CI EA ER RA RR EW WG";
+    "SP PW WU LT LA UL VS VA VN FS AS AP PT FT PC NP CR IW PS NR EC CA CS SA SS SI SR SL DI DR LO "
+    "SD AD ES DV CF TR MC MT QL BP CO MG EP FP";
+// Figures that leave the pen where it was.
+constexpr std::string_view kFigures = "EA ER RA RR EW WG";
+constexpr std::string_view kTexts = "LB BL WD";
 
 bool IsAmong(std::string_view name, std::string_view list) {
   return name.size() == 2 && list.find(name) != std::string_view::npos;
 }
 
 bool IsKnown(std::string_view name) {
-  return IsAmong(name, kMoves) || IsAmong(name, kSettings) || IsAmong(name, kLeftOut);
-}
-
-std::string_view Without(std::string_view leading, std::string_view text) {
-  return text.substr(std::min(text.find_first_not_of(leading), text.size()));
-}
-
-// The two letters that the text starts with, in capitals; empty when it starts otherwise.
-std::string NameAtStartOf(std::string_view text) {
-  std::string name(text.substr(0, 2));
-  for (char& letter : name) {
-    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
-    if (letter < 'A' || letter > 'Z') return {};
-  }
-  return name.size() == 2 ? name : std::string();
+  return std::ranges::any_of(
+      std::initializer_list{kMoves, kStates, kPageEnds, kSettings, kFigures, kTexts},
+      [name](std::string_view list) { return IsAmong(name, list); });
 }
 
 class PlotterReader {
  public:
   explicit PlotterReader(const std::string& path)
-      : path_(path), text_(ReadWholeFile(path)), rest_(text_) {}
+      : path_(path), content_(ReadWholeFile(path)), text_(content_) {}
 
   std::vector<ZORPenStroke> Read() {
-    while (!(rest_ = Without(kBetweenInstructions, rest_)).empty()) ReadInstruction();
-    if (strokes_.empty()) throw ZORError(path_ + " is no plotter drawing: it has no pen-down move");
-    if (!leftOut_.empty()) {
-      std::string names;
-      for (const std::string& name : leftOut_) names += (names.empty() ? "" : ", ") + name;
-      ReportProblem(path_ + ": only straight pen moves are shown; left out: " + names);
+    while (!pastFirstPage_ && text_.SkipToInstruction()) {
+      const auto before = std::string_view(content_.data(), text_.Rest().data());
+      try {
+        ReadInstruction();
+      } catch (const ZORError& error) {
+        const auto line = std::ranges::count(before, '\n') + 1;
+        throw ZORError(path_ + ", line " + std::to_string(line) + ": " + error.what());
+      }
     }
-    return std::move(strokes_);
+    if (!pen_.HasDrawn()) throw ZORError(path_ + " is no plotter drawing: it has no pen-down move");
+    ReportWhatIsLeftOut();
+    return pen_.TakeStrokes();
   }
 
  private:
-  [[noreturn]] void Refuse(const std::string& reason) const {
-    const auto before = std::string_view(text_).substr(0, instructionStart_);
-    throw ZORError(path_ + ", line " + std::to_string(std::ranges::count(before, '\n') + 1) + ": " +
-                   reason);
-  }
-
   void ReadInstruction() {
-    instructionStart_ = text_.size() - rest_.size();
-    const std::string name = NameAtStartOf(rest_);
-    if (name.empty()) Refuse("this is no plotter instruction, such as PU0,0; or PD400,0;");
-    if (!IsKnown(name)) Refuse("'" + name + "' is no plotter instruction for a straight pen move");
-    rest_.remove_prefix(name.size());
-    if (IsAmong(name, kLeftOut)) leftOut_.insert(name);
-    if (name == "LB") return SkipLabel();
+    const std::string name = text_.ReadName();
+    if (name.empty()) throw ZORError("this is no plotter instruction, such as PU0,0; or PD400,0;");
+    pastFirstPage_ = pageEnded_ && IsAmong(name, "PD PE CI");
+    if (pastFirstPage_) return;
+    if (name == "PE") return MoveEncoded();
+    if (IsAmong(name, kTexts)) {
+      text_.SkipText(endOfLabel_);
+      return LeaveOut(name);
+    }
+    if (name == "DT") endOfLabel_ = text_.ReadCharacter().value_or(kEndOfLabel);
+    if (name == "SM") text_.ReadCharacter();
 
-    const std::vector<double> numbers = ReadNumbers();
-    if (name == "SC" && !numbers.empty()) Refuse("user units (SC) cannot be read; plot unscaled");
-    if (!IsAmong(name, kMoves)) return;
-    SetMode(name);
-    if (name.starts_with('P')) MoveThrough(numbers);
+    const Numbers numbers = text_.ReadNumbers();
+    if (!IsKnown(name) && !text_.Rest().starts_with(';')) {
+      throw ZORError("'" + name + "' is no plotter instruction");
+    }
+    if (IsAmong(name, "PU PD PA PR")) return MoveStraight(name, numbers);
+    if (IsAmong(name, kMoves)) return MoveRound(name, numbers);
+    if (IsAmong(name, kStates)) return SetState(name, numbers);
+    if (IsAmong(name, kPageEnds)) {
+      pageEnded_ = pen_.HasDrawn();
+      pen_.Lift();
+    } else if (!IsAmong(name, kSettings)) {
+      LeaveOut(name);
+    }
   }
 
   // Where a text leaves the pen depends on the plotter's lettering.
-  void SkipLabel() {
-    const std::size_t end = rest_.find(kEndOfLabel);
-    if (end == std::string_view::npos) Refuse("the text of LB has no end");
-    rest_.remove_prefix(end + 1);
-    position_.reset();
+  void LeaveOut(const std::string& name) {
+    leftOut_.insert(name);
+    if (!IsAmong(name, kFigures)) pen_.LosePosition();
   }
 
-  std::vector<double> ReadNumbers() {
-    std::vector<double> numbers;
-    while ((rest_ = Without(kBetweenNumbers, rest_)).substr(0, 1).find_first_of("+-.0123456789") ==
-           0) {
-      const std::string_view digits = rest_.substr(0, rest_.find_first_not_of(".0123456789", 1));
-      const auto number = ParseReal(Without("+", digits));
-      if (!number || std::abs(*number) > kLargestCoordinate)
-        Refuse("a number is damaged or too large");
-      numbers.push_back(*number);
-      rest_.remove_prefix(digits.size());
+  void SetState(std::string_view name, const Numbers& numbers) {
+    const bool isSet = !numbers.empty() && numbers.front() != 0;
+    if (IsAmong(name, "IN DF")) {
+      relative_ = false;
+      chordsAreAngles_ = true;
+      endOfLabel_ = kEndOfLabel;
+      pen_.SetUserUnits({});
     }
-    return numbers;
+    if (name == "IN") pen_.Initialise();
+    if (name == "IP") pen_.SetScalingPoints(numbers);
+    // These are shares of the paper, whose size the file does not tell.
+    if (name == "IR") pen_.SetScalingPoints({});
+    if (name == "SC") pen_.SetUserUnits(numbers);
+    if (name == "RO") pen_.SetRotation(numbers);
+    if (name == "CT") chordsAreAngles_ = !isSet;
+    // Plotters differ in where the closing of a polygon leaves the pen.
+    if (name == "PM" && isSet) pen_.LosePosition();
   }
 
-  void SetMode(std::string_view name) {
-    if (IsAmong(name, "IN DF PA PR")) relative_ = name == "PR";
-    if (IsAmong(name, "IN PU")) penDown_ = false;
-    if (name == "IN") position_ = ZORMathPoint2D();
-    if (name == "PD" && !std::exchange(penDown_, true)) strokes_.push_back({KnownPosition()});
+  void MoveStraight(std::string_view name, const Numbers& numbers) {
+    if (numbers.size() % 2 != 0) throw ZORError("a move has an x without its y");
+    if (IsAmong(name, "PA PR")) relative_ = name == "PR";
+    if (name == "PU") pen_.Lift();
+    if (name == "PD") pen_.Lower();
+    for (std::size_t i = 0; i < numbers.size(); i += 2) Move(numbers[i], numbers[i + 1], relative_);
   }
 
-  void MoveThrough(const std::vector<double>& numbers) {
-    if (numbers.size() % 2 != 0) Refuse("a move has an x without its y");
-    for (std::size_t i = 0; i < numbers.size(); i += 2) {
-      const ZORMathVector2D move{numbers[i] / kUnitsPerMillimetre,
-                                 numbers[i + 1] / kUnitsPerMillimetre};
-      const ZORMathPoint2D from = relative_ || penDown_ ? KnownPosition() : ZORMathPoint2D();
-      position_ = (relative_ ? from : ZORMathPoint2D()) + move;
-      if (penDown_ && *position_ != from) strokes_.back().push_back(*position_);
+  void MoveEncoded() {
+    for (const PlotterText::EncodedMove& move : text_.ReadEncodedMoves()) {
+      move.lifted ? pen_.Lift() : pen_.Lower();
+      Move(move.x, move.y, !move.absolute);
     }
   }
 
-  ZORMathPoint2D KnownPosition() const {
-    if (!position_) Refuse("after a text the pen must first be lifted to an absolute position");
-    return *position_;
+  void Move(double x, double y, bool relative) {
+    relative ? pen_.MoveBy({x, y}) : pen_.MoveTo({x, y});
+  }
+
+  // A radius, or a centre and a sweep; a chord may follow. A coarse one is how a polygon is drawn.
+  void MoveRound(const std::string& name, const Numbers& numbers) {
+    const std::size_t needed = name == "CI" ? 1 : 3;
+    if (numbers.size() < needed) throw ZORError(name + " has too few numbers");
+    const double asked = chordsAreAngles_ && numbers.size() > needed ? numbers[needed] : 0;
+    const double chord = std::clamp(std::abs(asked), kFinestChord, kCoarsestChord);
+    if (name == "CI") return pen_.DrawCircle(numbers[0], chord);
+    pen_.TurnAbout({numbers[0], numbers[1]}, name == "AR", numbers[2], chord);
+  }
+
+  void ReportWhatIsLeftOut() {
+    if (pen_.HasSkipped()) leftOut_.insert("moves from an unknown position");
+    if (pastFirstPage_) leftOut_.insert("pages after the first");
+    std::string names;
+    for (const std::string& name : leftOut_) names += (names.empty() ? "" : ", ") + name;
+    if (!names.empty()) ReportProblem(path_ + ": only pen moves are shown; left out: " + names);
   }
 
   const std::string path_;
-  const std::string text_;
-  std::string_view rest_;
-  std::size_t instructionStart_ = 0;
+  const std::string content_;
+  PlotterText text_;
+  PlotterPen pen_;
 
-  std::optional<ZORMathPoint2D> position_ = ZORMathPoint2D();
-  bool penDown_ = false;
   bool relative_ = false;
-  std::vector<ZORPenStroke> strokes_;
+  bool chordsAreAngles_ = true;
+  char endOfLabel_ = kEndOfLabel;
+  bool pageEnded_ = false;
+  bool pastFirstPage_ = false;
   std::set<std::string> leftOut_;
 };
 
@@ -157,8 +176,9 @@ bool IsPlotterFile(const std::string& path) {
   file.read(head.data(), kHeadSize);
   if (head.find("ISO-10303") != std::string::npos) return false;
   if (path.ends_with(".hpgl") || path.ends_with(".plt")) return true;
-  const std::string_view start = Without(kBetweenInstructions, head);
-  return IsKnown(NameAtStartOf(start)) && start.find_first_of(";+-0123456789", 2) == 2;
+  PlotterText text(head);
+  text.SkipToInstruction();
+  return IsKnown(text.ReadName()) && text.Rest().find_first_of(";\"+-0123456789") == 0;
 }
 
 std::vector<ZORPenStroke> ReadPlotterFile(const std::string& path) {

@@ -197,10 +197,14 @@ std::optional<std::size_t> ZORKelPathUtilsIn::ObjLeafIsMemberOfTabPathElem(
 
 std::optional<std::size_t> ZORKelPathUtilsIn::ObjVisuLeafIsMemberOfTabPathElem(
     const ZORPathElement* path, const std::vector<Path>& list) {
-  const ZORRep* rep = path ? Query<ZORRep>(path->Leaf()) : nullptr;
+  // Each pick of a section's curve wraps it in a new bag.
+  const auto shownBy = [](const ZORPathElement& each) -> const ZORRep* {
+    const ZORRep* leaf = Query<ZORRep>(each.Leaf());
+    return leaf && leaf->GetChildren().size() == 1 ? leaf->GetChildren().front().Get() : leaf;
+  };
+  const ZORRep* rep = path ? shownBy(*path) : nullptr;
   if (!rep) return std::nullopt;
-  return PositionIn(list,
-                    [&](const ZORPathElement& each) { return IsSameObject(each.Leaf(), rep); });
+  return PositionIn(list, [&](const ZORPathElement& each) { return shownBy(each) == rep; });
 }
 
 bool ZORKelPathUtilsIn::IsItANoShowEntity(const ZORBaseUnknown_var& object, bool byChildren) {

@@ -13,7 +13,7 @@ void AddTempRepToViewer(TempRep& rep, ZORViewer* furtiveIn) {
   if (!rep) return;
   if (furtiveIn) {
     if (!Query<ZOR3DViewer>(furtiveIn)) return;
-    rep.Get()->SetColor(ZORColorIndex::Highlight);
+    rep.Get()->SetColor(ZORColorIndex::Foreground);
   }
   AddTemp2DRepToViewer(rep, furtiveIn);
 }

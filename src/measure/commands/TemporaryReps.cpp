@@ -129,7 +129,7 @@ ZOR3DBagRep_var BuildLengthAnnotationReps(double length, const ZORMathPoint& sta
   const auto text = MakeStyled<ZORKelTextRep>(kMarkStyle);
   text->AddLine(FormatMeasureValue(length, "LENGTH", ZORSiCalculationType::Approximate));
   text->SetPosition(label);
-  text->SetColor(ZORColorIndex::Highlight);
+  text->SetColor(ZORColorIndex::Foreground);
 
   auto bag = MakeRef<ZOR3DBagRep>();
   bag->SetInheritanceMode(ZORInheritanceMode::Color);

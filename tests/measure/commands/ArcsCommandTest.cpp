@@ -7,6 +7,7 @@
 #include "StoredMeasures.h"
 #include "TestEnvironment.h"
 #include "ZOR3DManipulator.h"
+#include "ZORCmdWorkshop.h"
 #include "ZORRecordingRender.h"
 #include "ZORSiLaMeasureArcsCmd.h"
 #include "ZORUserInput.h"
@@ -93,6 +94,21 @@ TEST_F(ArcsCommand, KeepDecidesWhatStaysAndCarriesOver) {
   EXPECT_EQ(LastMeasure()->GetDimension(0)->GetOwnerCommand(), nullptr);
   Play("undo");
   EXPECT_THAT(Measures(), IsEmpty());
+}
+
+TEST_F(ArcsCommand, TheDrawingWorkbenchDoesNotTakeKeepOver) {
+  Play("start arcs; check KeepState; cancel");
+  Frame().SetCurrentWorkshop("Drafting");
+  ZORCmdWorkshop::Find("Drafting")->SetCurrentWorkbench("Drw");
+  Play(std::string("start arcs;") + kQuarter + "; cancel");
+  Frame().SetCurrentWorkshop("");
+  EXPECT_THAT(Measures(), IsEmpty());
+}
+
+TEST_F(ArcsCommand, AKeptArcStaysOutOfDateOnceItsPartHasMoved) {
+  Play(std::string("start arcs; check KeepState;") + kQuarter + "; ok; move Plate.1 5,0,0; update");
+  EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::ToRebuild);
+  EXPECT_TRUE(IsNear(LastMeasure()->GetDimension(0)->GetPoint3(), {0, 0, 0}));
 }
 
 TEST_F(ArcsCommand, PicksThatGiveNoArcStoreNothing) {

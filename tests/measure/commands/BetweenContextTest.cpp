@@ -2,6 +2,7 @@
 // applications.
 
 #include "BetweenFixture.h"
+#include "ForeignElements.h"
 #include "Refusal.h"
 #include "TestEnvironment.h"
 #include "ZOR3DBagRep.h"
@@ -10,9 +11,6 @@
 #include "ZORDlgButtons.h"
 #include "ZORDlgLists.h"
 #include "ZORExtIVisu.h"
-#include "ZORForeignElements.h"
-#include "ZORGraphicPathElement.h"
-#include "ZORISiResults.h"
 #include "ZORMeasureDataForCmd.h"
 #include "ZORMeasurePathUtils.h"
 #include "ZORRecordingRender.h"
@@ -21,27 +19,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-class Section : public ZORModelForRep3D, public ZORISiSectionResult {
- public:
-  using ZORModelForRep3D::ZORModelForRep3D;
-
-  ZORViewer* GetViewer() override { return nullptr; }
-  void AddMeasure(const ZORVar<ZORISpecObject>&, ZORNotify) override {}
-  void RemoveMeasure(const ZORVar<ZORISpecObject>&, ZORNotify) override {}
-};
-
-class CloudPiece : public ZORModelForRep3D, public ZORCldGenEntity {
- public:
-  using ZORModelForRep3D::ZORModelForRep3D;
-
-  bool IsATypeOf(std::uint32_t) const override { return false; }
-};
-
-class DrawnPoint : public ZORModelForRep3D, public IDMPoint2D {
- public:
-  using ZORModelForRep3D::ZORModelForRep3D;
-};
 
 // A cylinder about Z of which there is only a picture.
 class PictureOfCylinder : public ZORModelForRep3D, public ZORIMeasurableCylinder {
@@ -69,16 +46,6 @@ class PictureOfCylinder : public ZORModelForRep3D, public ZORIMeasurableCylinder
   std::optional<ZORMeasuredVolume> GetVolume() override { return {}; }
   std::optional<ZORMathAxis> GetMeasuredAxisSystem() override { return {}; }
 };
-
-ZORPathElement_var PickOf(const ZORBaseUnknown_var& element, const ZORMathPoint& point) {
-  ZORPathElement path;
-  path.AddChildElement(element);
-  return MakeRef<ZORGraphicPathElement>(path, point, ZORMathK);
-}
-
-ZORRep_var Polyline(const std::vector<ZORMathPoint>& points) {
-  return MakeRef<ZOR3DCurveRep>(points);
-}
 
 class BetweenContext : public BetweenTest {
  protected:

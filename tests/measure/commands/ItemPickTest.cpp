@@ -100,6 +100,31 @@ TEST_F(ItemTest, AThicknessIsTakenOnTheFaceAlsoBesideAnEdge) {
   }
 }
 
+TEST_F(ItemTest, AThinCurvedWallIsMeasuredBetweenItsSurfacesAndNotItsFacets) {
+  const auto rod = [](double radius) {
+    return shapes::Cylinder({200, 0, 0}, {1000, 0, 0}, radius);
+  };
+  const auto ball = [](double radius) { return shapes::Sphere({0, 200, 0}, radius); };
+  model.AddSolid("Tube", shapes::Cut(rod(50), rod(49.8)));
+  model.AddSolid("Shell", shapes::Cut(ball(50), ball(49.8)));
+  Play("start item; check MeasItemThickPushButton");
+  for (const char* pick : {"pick face@500,31,41", "pick face@500,-7,30", "click 500,14,48",
+                           "pick face@20,230,40", "pick face@5,190,30", "click 11,217,45"}) {
+    Play(pick);
+    EXPECT_NEAR(Values().at(0), 0.2, 0.001) << pick;
+    EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre(testing::StartsWith("~")));
+  }
+}
+
+TEST_F(ItemTest, AThicknessIsTakenOnAWallAndWhereThatWasPicked) {
+  Play("start item; check MeasItemThickPushButton; pick face@5,10,30; ok");
+  Play("pick face@0,5,7; hover face@5,10,30; start item");
+  EXPECT_THAT(Values(), AreNear({10}));
+  Play("try-pick edge@5,0,30; try-pick vertex@0,0,0; try-pick product=Box.1");
+  EXPECT_THAT(Values(), AreNear({10}));
+  EXPECT_EQ(Shown("StartPt"), "0mm 5mm 7mm");
+}
+
 TEST_F(ItemTest, AThicknessInAMovedActivePartIsTakenAtThePick) {
   box.instance->Translate({100, 7, 0});
   Play("escape");

@@ -37,7 +37,8 @@ class TempRep {
 };
 
 // Without a viewer the rep joins the scene of the current one. With a viewer, which must be a 3D
-// one, it is shown furtively there, in the highlight colour.
+// one, it is shown furtively there, in the foreground colour, which stands out from a highlighted
+// face.
 void AddTempRepToViewer(TempRep& rep, ZORViewer* furtiveIn = nullptr);
 // The same in any kind of viewer, and in the rep's own colour.
 void AddTemp2DRepToViewer(TempRep& rep, ZORViewer* furtiveIn = nullptr);

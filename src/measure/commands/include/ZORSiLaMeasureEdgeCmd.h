@@ -21,6 +21,7 @@ class ZORSiLaMeasureEdgeCmd : public ZORSwitchingMeasureCommand {
   ZOR_CLASS(ZORSiLaMeasureEdgeCmd, ZORStateCommand)
   // The start data may be null.
   explicit ZORSiLaMeasureEdgeCmd(const ZORMeasureDataForCmd* data);
+  ~ZORSiLaMeasureEdgeCmd() override;
 
   std::string GetResourceFilename() const override { return "TorrimexCmd"; }
 
@@ -53,6 +54,9 @@ class ZORSiLaMeasureEdgeCmd : public ZORSwitchingMeasureCommand {
     ZORPathElement_var polygon{};
     MultiAction action = MultiAction::Replace;
     std::size_t removeIndex = 0;
+    // Where a thickness is taken, and the normal of the wall there.
+    ZORMathPoint point{};
+    ZORMathVector normal{};
   };
 
   // Life cycle.
@@ -79,6 +83,8 @@ class ZORSiLaMeasureEdgeCmd : public ZORSwitchingMeasureCommand {
   // Both give nothing for an element that is refused.
   std::optional<Pick> ReadItemPick() const;
   std::optional<Pick> ReadAnglePick(std::size_t index) const;
+  // False when the pick is at no point of a wall.
+  bool LocateOnWall(Pick& pick) const;
   // False when the element can neither join the selection nor leave it.
   bool DecideMultiAction(Pick& pick) const;
 
@@ -86,7 +92,7 @@ class ZORSiLaMeasureEdgeCmd : public ZORSwitchingMeasureCommand {
   void EdgePreselected();
   void AnglePointPreselected(std::size_t index);
   static void ShowMultiCursor(MultiAction action);
-  void ShowThicknessPreview(ZORPathElement* element);
+  void ShowThicknessPreview(const Pick& pick);
   void ClearHover();
 
   // Picks.

@@ -2,12 +2,14 @@
 
 #include "TemporaryElements.h"
 #include "ZORDocument.h"
+#include "ZORGraphicPathElement.h"
 #include "ZORIProduct.h"
 #include "ZORKelPathUtilsIn.h"
 #include "ZORMeasureDocumentUtils.h"
 #include "ZORMeasurePathUtils.h"
 #include "ZORSiLaMeasureEdgeCmd.h"
 #include "ZORSystem.h"
+#include "ZORVisManager.h"
 
 namespace {
 
@@ -103,9 +105,10 @@ ZORSiLaMeasureEdgeCmd::Pick ZORSiLaMeasureEdgeCmd::TakeElement() const {
 std::optional<ZORSiLaMeasureEdgeCmd::Pick> ZORSiLaMeasureEdgeCmd::ReadItemPick() const {
   Pick pick = TakeElement();
   if (!IsPathAcceptable(*pick.element) || !DecideMultiAction(pick)) return std::nullopt;
+  if (ItemMode() != ZORMeasureItemMode::Thickness) return pick;
+  if (!LocateOnWall(pick)) return std::nullopt;
   const ZORBaseUnknown* leaf = pick.element->Leaf();
-  if (ItemMode() == ZORMeasureItemMode::Thickness && ZORGetEnv("QEP_MS_CLD") &&
-      leaf->IsAKindOf("ZORCldPolygonBRY")) {
+  if (ZORGetEnv("QEP_MS_CLD") && leaf->IsAKindOf("ZORCldPolygonBRY")) {
     pick.polygon = pick.element->Clone();
     pick.element->RemoveElement(leaf);
   }
@@ -119,6 +122,25 @@ std::optional<ZORSiLaMeasureEdgeCmd::Pick> ZORSiLaMeasureEdgeCmd::ReadAnglePick(
     if (ComparePathElements(pick.element, selection_.elements[earlier]) != 0) return std::nullopt;
   }
   return IsPathAcceptable(*pick.element) ? std::optional(pick) : std::nullopt;
+}
+
+// The pick is the element's own: the viewer's is another when the element comes from the tree or
+// from the selection.
+bool ZORSiLaMeasureEdgeCmd::LocateOnWall(Pick& pick) const {
+  const ItemType type = GetPathItemType(pick.element).itemType;
+  if (type == ItemType::Point || type == ItemType::Edge) {
+    // These have no normal. The mouse means the face beside them, which may be another body's.
+    const auto face = viewer_ ? viewer_->PickFaceAtMouse() : std::nullopt;
+    if (!face) return false;
+    pick = {BuildSelectionPreview(ZORVisManager::GetVisManager().DecodePick(*face), onlyShown_)};
+    if (!pick.element || !IsPathAcceptable(*pick.element)) return false;
+  }
+  const ZORVar<ZORGraphicElementIntersection> met =
+      pick.element->SearchObject(ZORGraphicElementIntersection::ClassName());
+  if (!met) return false;
+  pick.point = met->GetPoint();
+  pick.normal = met->GetNormal();
+  return true;
 }
 
 bool ZORSiLaMeasureEdgeCmd::DecideMultiAction(Pick& pick) const {

@@ -32,6 +32,10 @@ ZORSiLaMeasureEdgeCmd::ZORSiLaMeasureEdgeCmd(const ZORMeasureDataForCmd* data)
   }
 }
 
+ZORSiLaMeasureEdgeCmd::~ZORSiLaMeasureEdgeCmd() {
+  const ZORTraceScope trace(kMeasureTrace, ClassName(), "~ZORSiLaMeasureEdgeCmd");
+}
+
 void ZORSiLaMeasureEdgeCmd::CreatePanel() {
   const ZORTraceScope trace(kMeasureTrace, ClassName(), "BuildDialog");
   const auto panel =

@@ -6,7 +6,6 @@
 #include "MeasureTrace.h"
 #include "TemporaryReps.h"
 #include "ZORMeasureCalculations.h"
-#include "ZORMeasurePathUtils.h"
 #include "ZORMeasureVisuUtils.h"
 #include "ZORSiLaMeasureEdgeCmd.h"
 
@@ -39,7 +38,7 @@ void ZORSiLaMeasureEdgeCmd::EdgePreselected() {
   if (pick->preview) {
     ShowPreview(preselectionPreview_, pick->preview, MarkLine::Dashed);
   } else if (ItemMode() == ZORMeasureItemMode::Thickness) {
-    ShowThicknessPreview(pick->element);
+    ShowThicknessPreview(*pick);
   } else {
     preselectionSet_->AddElement(pick->element);
   }
@@ -57,14 +56,13 @@ void ZORSiLaMeasureEdgeCmd::ShowMultiCursor(MultiAction action) {
   SetCursor(action == MultiAction::Add ? Cursor::AddItem : Cursor::RemoveItem);
 }
 
-void ZORSiLaMeasureEdgeCmd::ShowThicknessPreview(ZORPathElement* element) {
-  ZORMathPoint point;
-  ZORMathVector normal;
+void ZORSiLaMeasureEdgeCmd::ShowThicknessPreview(const Pick& pick) {
   double along = 0.0;
-  if (FAILED(GetPickedPoint(element, point, &normal))) return;
-  if (FAILED(ZORMeasureCalculations::MeasureThickness(element, point, normal, along))) return;
-  thicknessPreview_ =
-      BuildLengthAnnotationReps(std::abs(along), point, along < 0.0 ? -normal : normal);
+  if (FAILED(
+          ZORMeasureCalculations::MeasureThickness(pick.element, pick.point, pick.normal, along)))
+    return;
+  thicknessPreview_ = BuildLengthAnnotationReps(std::abs(along), pick.point,
+                                                along < 0.0 ? -pick.normal : pick.normal);
   AddTempRepToViewer(thicknessPreview_, viewer_);
 }
 
@@ -106,17 +104,12 @@ void ZORSiLaMeasureEdgeCmd::AllElementsSelected() {
   selection_.preview = removes ? nullptr : pick_.preview;
   selection_.polygon = pick_.polygon;
 
-  ZORMathPoint point;
-  ZORMathVector normal;
-  if (ItemMode() == ZORMeasureItemMode::Thickness) {
-    selection_.itemType = ZORSiMeasureItemType::Thickness;
-    GetPickedPoint(nullptr, point, &normal);
-  } else {
-    selection_.itemType = GetPathItemType(pick_.element).itemType;
-  }
+  selection_.itemType = ItemMode() == ZORMeasureItemMode::Thickness
+                            ? ZORSiMeasureItemType::Thickness
+                            : GetPathItemType(pick_.element).itemType;
   ShowMultiCursor(pick_.action);
   ShowSelection();
-  PerformMeasure(point, normal);
+  PerformMeasure(pick_.point, pick_.normal);
 }
 
 void ZORSiLaMeasureEdgeCmd::AnglePointSelected(std::size_t index) {
