@@ -1,4 +1,6 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -34,7 +36,21 @@ class Screen : public testing::Environment {
     static char* arguments[] = {name.data(), nullptr};
     application_.emplace(argumentCount, arguments);
   }
-  void TearDown() override { application_.reset(); }
+  void TearDown() override {
+    KeepLibrariesLoaded();
+    application_.reset();
+  }
+
+  // What an unloaded OpenGL driver held in its globals would count as leaked.
+  static void KeepLibrariesLoaded() {
+    static std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, std::size_t, void*) {
+      libraries.emplace_back(library->dlpi_name);
+      return 0;
+    };
+    dl_iterate_phdr(note, nullptr);
+    for (const std::string& name : libraries) dlopen(name.c_str(), RTLD_LAZY | RTLD_NOLOAD);
+  }
 
   std::optional<QApplication> application_;
 };

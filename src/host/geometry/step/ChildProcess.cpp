@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <string_view>
 
 namespace {
@@ -20,6 +21,8 @@ using Clock = std::chrono::steady_clock;
 using std::chrono::milliseconds;
 
 constexpr milliseconds kWaitSlice{250};
+// A child that gets less than this share of a processor, or none, is charged with it all the same.
+constexpr int kLeastShareDivisor = 6;
 constexpr std::size_t kReadBlock = 65536;
 
 bool WriteAll(int file, std::string_view bytes) {
@@ -51,18 +54,27 @@ void Silence() {
   }
 }
 
+// The time that the child had to work in, so that a busy machine does not fail a sound file.
+milliseconds ChargedTime(pid_t child, milliseconds elapsed) {
+  clockid_t clock{};
+  timespec used{};
+  if (clock_getcpuclockid(child, &clock) != 0 || clock_gettime(clock, &used) != 0) return elapsed;
+  const auto working = std::chrono::ceil<milliseconds>(std::chrono::seconds(used.tv_sec) +
+                                                       std::chrono::nanoseconds(used.tv_nsec));
+  return std::clamp(working, elapsed / kLeastShareDivisor, elapsed);
+}
+
 // False when the time limit passed before the child closed the pipe.
-bool ReadUntilClosed(int pipe, milliseconds limit, const std::function<void(int)>& onWait,
-                     std::string& output) {
+bool ReadUntilClosed(pid_t child, int pipe, milliseconds limit,
+                     const std::function<void(int)>& onWait, std::string& output) {
   const Clock::time_point start = Clock::now();
   std::array<char, kReadBlock> block{};
   int secondsTold = 0;
-  for (milliseconds spent{0}; spent < limit;
+  for (milliseconds spent{0}; ChargedTime(child, spent) < limit;
        spent = std::chrono::duration_cast<milliseconds>(Clock::now() - start)) {
     if (spent >= std::chrono::seconds(secondsTold + 1) && onWait) onWait(++secondsTold);
     pollfd waiting{pipe, POLLIN, 0};
-    if (poll(&waiting, 1, static_cast<int>(std::min(kWaitSlice, limit - spent).count())) <= 0)
-      continue;
+    if (poll(&waiting, 1, static_cast<int>(std::min(kWaitSlice, limit).count())) <= 0) continue;
     const ssize_t count = read(pipe, block.data(), block.size());
     if (count == 0) return true;
     if (count > 0) output.append(block.data(), static_cast<std::size_t>(count));
@@ -91,7 +103,7 @@ ChildOutcome RunInChild(const std::function<std::string()>& work, milliseconds l
   if (child == 0) BeChild(work, writeEnd);
   close(writeEnd);
   if (child > 0) {
-    const bool inTime = ReadUntilClosed(readEnd, limit, onWait, outcome.output);
+    const bool inTime = ReadUntilClosed(child, readEnd, limit, onWait, outcome.output);
     if (!inTime) kill(child, SIGKILL);
     outcome.end = EndedWell(child) ? ChildOutcome::End::Finished : ChildOutcome::End::Crashed;
     if (!inTime) outcome.end = ChildOutcome::End::TimedOut;
