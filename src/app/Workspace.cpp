@@ -5,6 +5,7 @@
 
 #include "Refusal.h"
 #include "ZORCommandHeader.h"
+#include "ZORDlgDialog.h"
 #include "ZORError.h"
 #include "ZOREvents.h"
 #include "ZORISiInfos.h"
@@ -33,12 +34,31 @@ ZORFrmEditor_var OpenEditor(ZORDocument& document) {
   return ZORFrmEditor::Open(&document, MakeRef<ZOR2DViewer>());
 }
 
+// A dialog may outlive its command, but not the document that it works on.
+void CloseDialogs() {
+  const std::vector<ZORDlgDialog*> open = ZORDlgDialog::GetOpenDialogs();
+  for (const auto& dialog : std::vector<ZORVar<ZORDlgDialog>>(open.begin(), open.end())) {
+    dialog->Close();
+  }
+}
+
+// A pick holds the place and the geometry that it met, and the next command would measure those.
+void ForgetPicks(const ZORFrmEditor& editor) {
+  for (ZORXSO* set :
+       std::initializer_list<ZORXSO*>{editor.GetCSO(), editor.GetHSO(), editor.GetPSO()}) {
+    for (const ZORPathElement_var& path : std::vector(set->GetElements())) {
+      if (ZORGraphicPathElement_var(path)) set->RemoveElement(path);
+    }
+  }
+}
+
 }  // namespace
 
 Workspace::~Workspace() { Show(nullptr); }
 
 void Workspace::Show(const ZORDocument_var& document) {
   if (editor_) ZORUserInput::Perform([&] { editor_->EndCommand(); });
+  ZORUserInput::Perform(CloseDialogs);
   ZORUserInput::Perform([&] {
     const ZORFrmEditor_var earlier =
         std::exchange(editor_, document ? OpenEditor(*document) : nullptr);
@@ -136,9 +156,12 @@ void Workspace::Delete(const std::vector<ZORBaseUnknown_var>& objects) {
 void Workspace::Change(const std::string& title, const std::function<void()>& change) {
   RequireIdle();
   ZORUserInput::Perform([&] {
+    const ZORFeature& root = *GetDocument().GetRoot();
+    const ZORStamp before = root.GetDeepStamp(false);
     ZORTransaction transaction(GetDocument(), title);
     change();
     transaction.Commit();
+    if (root.GetDeepStamp(false) != before) ForgetPicks(*editor_);
   });
 }
 

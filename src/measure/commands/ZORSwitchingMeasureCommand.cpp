@@ -182,6 +182,10 @@ void ZORSwitchingMeasureCommand::ReleaseMeasure(bool drop, bool undo) {
     if (currentMeasure_) replaced_.push_back(currentMeasure_);
     DropCurrentMeasure();
     for (const ZORISiMeasure_var& measure : replaced_) RemoveMeasureFromResult(measure);
+  } else {
+    // One that an undo has brought back is kept now, like the measure in hand.
+    std::erase_if(replaced_,
+                  [](const auto& one) { return !Query<ZORDocumentObject>(one)->IsRemoved(); });
   }
   while (undo && !measureList_.empty()) {
     currentMeasure_ = measureList_.back();

@@ -2,6 +2,7 @@
 #include "MathChecks.h"
 #include "Refusal.h"
 #include "StoredMeasures.h"
+#include "TestEnvironment.h"
 #include "ZOR3DManipulator.h"
 #include "ZORCommandHeader.h"
 #include "ZORHwqServices.h"
@@ -390,6 +391,43 @@ TEST_F(BetweenLifeCycle, AMeasureEditedBeforeItsUpdateKeepsItsPickedEndAndItsSid
   }
   EXPECT_NEAR(ParameterOf(Measures().front(), "Angle"), ZORPI / 4, 1e-9);
   EXPECT_THAT(Values(), AreNear({0, 130}));
+}
+
+TEST_F(BetweenLifeCycle, AMeasureThatAnUndoBroughtBackCanBeKept) {
+  Play(std::string("start between;") + kThirteen + ";" + kFive + "; undo; undo; check KeepState");
+  Play(std::string(kTwelve) + "; uncheck KeepState; ok");
+  EXPECT_THAT(Values(), AreNear({13}));
+}
+
+TEST_F(BetweenLifeCycle, AReferenceTakenWholeIsRebuiltWhole) {
+  Add(shapes::Circle({3, 4, 20}, ZORMathK, 6));
+  Play("start between; check KeepState; pick edge@9,4,20");
+  ChooseTypes(Type::ProductOnly, Type::AnyGeometry);
+  Play("pick vertex@3,4,12; ok");
+  EXPECT_THAT(Values(), AreNear({10}));
+  Play("move P3.1 0,0,-8; update");
+  EXPECT_THAT(Values(), AreNear({6}));
+}
+
+TEST_F(BetweenLifeCycle, PicksFromBeforeAChangeOfTheModelAreNotMeasured) {
+  const ZORBuiltShape point = Add(shapes::Point({50, 0, 0}));
+  Play("pick vertex@0,0,0; ctrl-pick vertex@50,0,0");
+  workspace.Change("Reshape", [&] { point.feature.SetShape(shapes::Point({60, 0, 0})); });
+  Play("start between");
+  EXPECT_THAT(Measures(), IsEmpty());
+}
+
+TEST_F(BetweenLifeCycle, AnImportedMinimumStaysAMinimumWhenEdited) {
+  const std::string file = ScratchPath("MeasureBetween.xml");
+  Play(std::string("start between; check KeepState;") + kThirteen + "; ok");
+  Play("export-measure 1 " + file + "; import-measure " + file + "; edit 2;" + kFive + "; ok");
+  EXPECT_THAT(Values(), AreNear({13, 5}));
+}
+
+TEST_F(BetweenLifeCycle, NoDialogOutlivesTheDocument) {
+  Play(std::string("start between;") + kThirteen + "; press CreateGeometry; ok");
+  workspace.Show(nullptr);
+  EXPECT_THAT(ZORDlgDialog::GetOpenDialogs(), IsEmpty());
 }
 
 }  // namespace

@@ -102,6 +102,16 @@ TEST_F(ItemTest, AnEditedMeasureKeepsItsKind) {
   EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "G"), {0.005, 0.01, 0.01}));
 }
 
+TEST_F(ItemTest, EditingGoesOnAfterARefusedResultIsUndone) {
+  model.AddSolid("Die", shapes::Box({50, 0, 0}, {52, 2, 2}));
+  const auto axis = AddAxisSystem(kRaisedAxis);
+  Play("start item; check KeepState");
+  ChooseAxisSystem(*axis);
+  Play("pick body@5,10,30; ok; edit 1; pick vertex@0,0,0; undo; pick body@50,0,0");
+  EXPECT_EQ(Shown("Volume"), "8mm3");
+  EXPECT_NEAR(ParameterOf(LastMeasure(), "Volume"), 8e-9, 1e-15);
+}
+
 TEST_F(ItemTest, EditingAnArcChangesThatMeasureAlone) {
   AddQuarterCircle();
   Add(shapes::Arc({190, 0, 0}, {194, -8, 0}, {200, -10, 0}));

@@ -88,7 +88,11 @@ std::vector<ZORMathVector> DisplayVectors(const Pair& pair) {
 }  // namespace
 
 BetweenSelection ZORSiLaMeasureBetwCmd::PrepareSelection(Side& side) {
-  const BetweenSelection::Reading reading = ReadingOf(side);
+  BetweenSelection::Reading reading = ReadingOf(side);
+  // The measure stores this mode too, or its rebuild would measure something else.
+  if (IsReference(side) && reading.type == ZORMeasInputType::ProductOnly) {
+    reading.mode = ZORMeasSelectionMode::WholeElement;
+  }
   if (reading.type == ZORMeasInputType::AnyGeometryInfinite ||
       reading.type == ZORMeasInputType::PickingAxis) {
     side.selection.extent = ZORExtent::Infinite;
@@ -149,12 +153,10 @@ void ZORSiLaMeasureBetwCmd::MeasurePair() {
 bool ZORSiLaMeasureBetwCmd::Compute(ZORMeasureComputation& record, const SelectionPair& pair,
                                     ZORSoftwareConfiguration* configuration) const {
   const auto& [reference, target] = pair;
-  const ZORMeasSelectionMode referenceMode =
-      reference.reading->type == ZORMeasInputType::ProductOnly ? ZORMeasSelectionMode::WholeElement
-                                                               : reference.reading->mode;
   record.InitBetween(reference.Measured(), target.Measured(), reference.extent, target.extent,
-                     referenceMode, target.reading->mode, reference.pickPoint, target.pickPoint, {},
-                     panel_->GetModeOfCalc(), notExactFlag_, configuration, onlyShown_);
+                     reference.reading->mode, target.reading->mode, reference.pickPoint,
+                     target.pickPoint, {}, panel_->GetModeOfCalc(), notExactFlag_, configuration,
+                     onlyShown_);
   record.SetMeasureWithGeometryType(
       ZORKelMeasFeatServices::IsMeasureOnGeometryTypeSet(MeasureInHand()));
   const int kind = DistanceKind();

@@ -35,7 +35,9 @@ void ZORSiLaMeasureEdgeCmd::PerformMeasure(const ZORMathPoint& point,
   const bool computed = SUCCEEDED(record.Compute());
   if (!CheckMeasureResult(record.GetItemResults()) || !computed) return RejectResult();
 
-  // The build may remove dimensions, so none is held across it.
+  // The build may remove dimensions, so none is held across it. Nor may one that an undo has left
+  // owned have the half-written measure recovered.
+  if (MeasureInHand()) TakeDimensions(*MeasureInHand());
   ReleaseDimensions();
   results_ = record.GetItemResults();
   NameSelection(MeasureInHand());
