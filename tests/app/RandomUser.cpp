@@ -178,7 +178,8 @@ void RandomUser::Drag() {
   std::vector<ZORMathPoint> handles;
   for (const auto& text : picture.texts) handles.push_back(text.point);
   for (const auto& line : picture.lines) {
-    if (line.style.layer != ZORDrawLayer::Model && !line.points.empty()) handles.push_back(dice_.AnyOf(line.points));
+    if (line.style.layer != ZORDrawLayer::Model && !line.points.empty())
+      handles.push_back(dice_.AnyOf(line.points));
   }
   if (handles.empty()) return;
   const ZORMathPoint2D from = Viewer().GetPixelFromModel(dice_.AnyOf(handles));
