@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
+#include "ScriptedCommandTest.h"
+#include "ZORImportedMeasure.h"
 #include "ZORModelBuilder.h"
 
 namespace {
@@ -67,6 +69,25 @@ TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {
     EXPECT_THAT(run.errors, testing::MatchesRegex("torrimex: script, line 2: [^\n]*\n"));
     EXPECT_THAT(run.errors, HasSubstr(reason));
   }
+}
+
+TEST_F(ScriptedCommandTest, AnImportedMeasureThatIsTakenAnewFollowsTheModel) {
+  model.AddSolid("Low", shapes::Box({0, 0, 0}, {20, 20, 10}));
+  model.AddSolid("High", shapes::Box({0, 0, 35}, {20, 20, 45}));
+  const std::string file = ScratchPath("all.xml");
+  Play("start between; check KeepState; pick face@10,10,10; pick face@10,10,35; ok");
+  Play("export " + file + "; import " + file);
+  EXPECT_TRUE(IsMeasureImported(LastMeasure()));
+
+  Play("edit 2; pick face@10,10,0; pick face@10,10,35; ok");
+  EXPECT_FALSE(IsMeasureImported(LastMeasure()));
+  Play("move High.1 0,0,5; update");
+  EXPECT_THAT(Values(), AreNear({30, 40}));
+
+  Play("undo; undo; undo");
+  EXPECT_TRUE(IsMeasureImported(LastMeasure()));
+  Play("move High.1 0,0,5; update");
+  EXPECT_THAT(Values(), AreNear({30, 25}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -31,6 +32,7 @@ const ZORMathPoint kOnHighTop(18, 5, 14);
 
 class Screen : public testing::Environment {
   void SetUp() override {
+    QApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     static int argumentCount = 1;
     static std::string name = "test_window";
     static char* arguments[] = {name.data(), nullptr};
@@ -121,6 +123,24 @@ class WindowTest : public ScriptedCommandTest {
       if (question == nullptr) return WillAnswer(answer);
       question->button(answer)->click();
     });
+  }
+
+  // Chooses a line of a menu, and types the file's name into the dialog that it opens.
+  void ChooseWithFile(const QString& line, const char* file) {
+    auto* action = window.findChild<QAction*>(line);
+    ASSERT_TRUE(action != nullptr && action->isEnabled()) << line.toStdString();
+    QTimer typing;
+    typing.callOnTimeout([path = QString::fromStdString(ScratchPath(file))] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return;
+      auto* name = dialog->findChild<QLineEdit*>("fileNameEdit");
+      name->setText(path);
+      QTest::keyClick(name, Qt::Key_Return);
+      dialog->close();
+    });
+    typing.start(std::chrono::milliseconds(10));
+    action->trigger();
+    Settle();
   }
 
   void MeasureBetweenTheTops() {
@@ -221,6 +241,22 @@ TEST_F(WindowTest, ClosingThePanelTheDocumentOrTheWindowEndsTheCommand) {
   WillAnswer(QMessageBox::Discard);
   EXPECT_TRUE(window.close());
   EXPECT_TRUE(ZORDlgDialog::GetOpenDialogs().empty());
+}
+
+TEST_F(WindowTest, TheFileMenuExportsAndImportsMeasures) {
+  MeasureBetweenTheTops();
+  ClickAt(PlaceOf("OK"));
+  ClickAt(PlaceOfLine("Measure Between"));
+  ChooseWithFile("Export selected measure", "MeasureBetween");
+  ChooseWithFile("Export measures", "all");
+  ChooseWithFile("Import one measure", "MeasureBetween.xml");
+  ChooseWithFile("Import measures", "all.xml");
+  EXPECT_THAT(Values(), AreNear({5, 5, 5}));
+  EXPECT_NO_THROW(PlaceOfLine("Measure Between.1 (2)"));
+  EXPECT_EQ(Find<MessageBar>(), nullptr);
+
+  ChooseWithFile("Import measures", "MeasureBetween.xml");
+  EXPECT_NE(Find<MessageBar>(), nullptr);
 }
 
 TEST_F(WindowTest, AFileThatCannotBeReadIsNamedAndTheDocumentStays) {

@@ -33,6 +33,9 @@ inline constexpr std::string_view kCustomizationScheme = "MD_CustomizationScheme
 // The name of a measure that has none.
 inline constexpr std::string_view kNameOfNameless = "Measure";
 
+// a, b, c and d of a x + b y + c z + d = 0.
+inline constexpr std::size_t kPlaneCoefficients = 4;
+
 struct GraphicValue {
   std::string_view name;
   ZORVisPropertyType type;
@@ -55,6 +58,10 @@ std::string ListText(const std::vector<double>& numbers);
 // The brackets may be missing. None when an item is no finite number of the type.
 std::optional<std::vector<int>> ParseIntegers(std::string_view text);
 std::optional<std::vector<double>> ParseReals(std::string_view text);
+
+// How many numbers an attribute of that name holds; none where the number varies, or the
+// attribute only places an annotation.
+std::optional<std::size_t> FixedCountOf(std::string_view name);
 
 // The attribute node of that name and type; null without one, and for a null `node`.
 const ZORLightXmlElement* FindAttributeNode(const ZORLightXmlElement* node, std::string_view name,

@@ -51,14 +51,21 @@ std::vector<ZORLightXmlElement> NodesOf(const ZORISiMeasure_var& measure,
   return nodes;
 }
 
-// The readers take a number that does not convert as 0, which would pass for a measured value.
+bool IsSoundAttribute(const ZORLightXmlElement& attribute) {
+  const std::string type = attribute.GetAttributeValue(kType);
+  const std::string text = attribute.GetAttributeValue(kValue);
+  if (type != measure_node::kRealType && type != measure_node::kIntegerType) return true;
+  if (type == measure_node::kIntegerType && !ParseIntegers(text)) return false;
+  const auto numbers = ParseReals(text);
+  if (!numbers || numbers->empty()) return false;
+  return numbers->size() ==
+         FixedCountOf(attribute.GetAttributeValue(kName)).value_or(numbers->size());
+}
+
+// The readers take what does not convert, such as the two numbers of "25,5", as 0 or as the origin,
+// which would pass for a measured value.
 bool HasSoundNumbers(const ZORLightXmlElement& node) {
-  if (node.GetName() == kAttribute) {
-    const std::string type = node.GetAttributeValue(kType);
-    const auto numbers = ParseReals(node.GetAttributeValue(kValue));
-    const bool isNumeric = type == measure_node::kRealType || type == measure_node::kIntegerType;
-    if (isNumeric && (!numbers || numbers->empty())) return false;
-  }
+  if (node.GetName() == kAttribute && !IsSoundAttribute(node)) return false;
   return std::all_of(node.GetChildren().begin(), node.GetChildren().end(), HasSoundNumbers);
 }
 

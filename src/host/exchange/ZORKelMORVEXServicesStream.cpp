@@ -1,7 +1,9 @@
 #include "ZORKelMORVEXServicesStream.h"
 
 #include "NodeForm.h"
+#include "ZORIMeasurableInContext.h"
 #include "ZORKelMeasFeatServices.h"
+#include "ZORKelPathUtilsIn.h"
 #include "ZORMeasureNodeNames.h"
 #include "ZORMfAlgoConfigServices.h"
 #include "ZORPathElement.h"
@@ -102,11 +104,18 @@ class ResultNode {
   ZORMorvexNode node_;
 };
 
-bool UsesOwnAxes(ZORISiMeasure& measure) {
+// A measure holds its components and its plane in its own axis system, but a reader takes
+// everything as absolute. None for a measure without such a system.
+std::optional<ZORMathTransformation> OwnAxesToAbsolute(ZORISiMeasure& measure) {
   int axisMode = kAbsoluteAxisMode;
   measure.GetGlobalAxisMode(axisMode);
-  ZORPathElement axis;
-  return axisMode == kOwnAxisMode && SUCCEEDED(measure.GetAxisSystemPathElem(&axis));
+  ZORPathElement path;
+  if (axisMode != kOwnAxisMode || FAILED(measure.GetAxisSystemPathElem(&path))) return std::nullopt;
+  auto* axisSystem = Query<ZORIMeasurableInContext>(path.Leaf());
+  if (axisSystem == nullptr) return std::nullopt;
+  axisSystem->SetAxisSystem(ZORKelPathUtilsIn::GetTransformationToLeaf(&path) * ZORMathOIJK);
+  return ZORMathTransformation(ZORMathOIJK,
+                               axisSystem->GetMeasuredAxisSystem().value_or(ZORMathOIJK));
 }
 
 // Along the initial direction the stored vector is an offset from the vertex; else it is the point.
@@ -219,10 +228,8 @@ HRESULT Services::Ph2_Stream_CreateDistanceResultNode(const Results& results, in
   node.Add(kDistanceValue, isMinimum ? distance->GetValue() : distance->GetDistancesMax());
   node.Add(kDistancePoint1, first);
   node.Add(kDistancePoint2, second);
-  // A reader takes everything as absolute, but a measure holds its components in its own axis
-  // system.
   node.Add(kDistanceComponent,
-           UsesOwnAxes(results.measure) ? second - first : distance->GetPoint3().AsVector());
+           OwnAxesToAbsolute(results.measure) ? second - first : distance->GetPoint3().AsVector());
   node.Add(kOffset, distance->GetOffset3(), distance->GetOffset2());
   node.AddLook(*distance);
   return S_OK;
@@ -280,7 +287,9 @@ HRESULT Services::Ph2_Stream_CreateSurfaceResultNode(const Results& results, int
   double perimeter = 0.0;
   if (SUCCEEDED(results.measure.GetPerimeter(perimeter))) node.Add(kPerimeter, perimeter);
   ZORMathPlane plane;
-  if (SUCCEEDED(results.measure.GetPlaneEquation(plane))) node.AddPlane(plane);
+  if (SUCCEEDED(results.measure.GetPlaneEquation(plane))) {
+    node.AddPlane(OwnAxesToAbsolute(results.measure).value_or(ZORMathTransformation()) * plane);
+  }
   node.Add(kSurfaceGravity, surface->GetPoint1());
   node.Add(kSurfaceClosestPoint, surface->GetPoint2());
   node.AddLabelAndLook(*surface);

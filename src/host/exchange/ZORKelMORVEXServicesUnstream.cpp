@@ -21,7 +21,6 @@ namespace {
 
 using Services = ZORKelMORVEXServicesUnstream;
 
-constexpr std::size_t kPlaneCoefficients = 4;
 constexpr std::string_view kDigits = "0123456789";
 
 // In the order of the node's list.
@@ -167,7 +166,7 @@ HRESULT Services::Ph2_Unstream_GetTextOffset(Node node, ZORMathVector& offset) {
 
 HRESULT Services::Ph2_Unstream_GetEquationPlane(std::string_view text, ZORMathPlane& plane) {
   const auto numbers = node_form::ParseReals(text);
-  if (!numbers || numbers->size() != kPlaneCoefficients) return E_FAIL;
+  if (!numbers || numbers->size() != node_form::kPlaneCoefficients) return E_FAIL;
   const ZORMathVector normal((*numbers)[0], (*numbers)[1], (*numbers)[2]);
   if (!std::isnormal(normal.SquareNorm())) return E_FAIL;
   plane = ZORMathPlane(ZORMathPoint(normal * (-numbers->back() / normal.SquareNorm())), normal);

@@ -1,11 +1,16 @@
+#include <filesystem>
+
 #include "ExchangeFixture.h"
 #include "MeasureXml.h"
 #include "ZORDictionary.h"
 #include "ZORError.h"
 #include "ZORExchangeFile.h"
 #include "ZORIVisProperties.h"
+#include "ZORKelMeasureCont_MeasureFactory.h"
+#include "ZORKel_DimensionFactory.h"
 #include "ZORMorvexManagers.h"
 #include "ZORQEPMorvexServices.h"
+#include "ZORScope.h"
 
 namespace {
 
@@ -44,6 +49,17 @@ class ExchangeFileTest : public ExchangeTest {
     const ZORIMorvexUnstream_var reader =
         ZORDictionary::InstantiateLateType("MORVEXPH2_" + node.GetAttributeValue("type"));
     return reader->Unstream(&node, Target(), &importManager);
+  }
+
+  // Reads the text of an "msr:" file into a new document.
+  HRESULT ReadMsr(const std::string& text) {
+    const Element root = Parsed(text);
+    Open({});
+    const auto read =
+        root.GetName() == "msr:MeasureItem" ? ReadMeasureItemXml : ReadMeasureBetweenXml;
+    ZORISpecObject_var measure;
+    std::string id;
+    return read(&root, Target(), measure, id);
   }
 
   bool IsRegistered(std::string_view key, unsigned number) {
@@ -112,6 +128,19 @@ TEST_F(ExchangeFileTest, ComponentsInAnAxisSystemArriveAsAbsoluteOnes) {
   EXPECT_TRUE(IsNear(ParametersOf(Measures().at(0), "Dir"), {0.03, 0.04, 0}));
 }
 
+TEST_F(ExchangeFileTest, APlaneInAnAxisSystemArrivesAsAnAbsoluteOne) {
+  const ZORBuiltShape part = model.AddGeometry("Frame", shapes::Point({99, 99, 99}));
+  auto& axes = part.part.AddAxisSystem("Turned", {{1, 2, 3}, ZORMathJ, -ZORMathI, ZORMathK});
+  part.instance->Translate({7, 0, 0});
+  model.AddSolid("Box", shapes::Box({}, {5, 10, 20}));
+  const ZORPathElement_var path = PathTo(axes, part.instance);
+  StoreItem(model.Face({6, 5, 10}), {.axisSystem = path});
+  ASSERT_EQ(ReadNode(Exported()), S_OK);
+  ZORMathPlane plane;
+  Measures().at(0)->GetPlaneEquation(plane);
+  EXPECT_NEAR(std::abs(plane.SignedDistanceTo({9, 70, -90})), 4, 1e-9);
+}
+
 TEST_F(ExchangeFileTest, EveryKindOfItemReturns) {
   const ZORMathVector toArc = OfQuarterCircle()->GetDimension(2)->GetOffset3();
   const ZORISiMeasure_var arc = RoundTrip();
@@ -148,10 +177,7 @@ TEST_F(ExchangeFileTest, EveryKindOfItemReturns) {
 TEST_F(ExchangeFileTest, AnArcWithoutAnAngleDimensionGetsItsAngleFromItsRadius) {
   Element root;
   WriteMeasureItemXml(OfQuarterCircle(), "1", root);
-  Open({});
-  ZORISpecObject_var measure;
-  std::string id;
-  ASSERT_EQ(ReadMeasureItemXml(&root, Target(), measure, id), S_OK);
+  ASSERT_EQ(ReadMsr(TextOf(root)), S_OK);
   EXPECT_EQ(RoundTrip()->GetDimension(2)->GetValue(), 90);
 }
 
@@ -179,7 +205,9 @@ TEST_F(ExchangeFileTest, ADamagedNodeIsNamedAndLeavesNothingWhileTheOthersAreRea
       Replaced(Exported(), "</torrimex", "<feature type=\"OTHER\"/></torrimex");
   const std::string complex = Replaced(text, R"("MR_ItemTypes" type="octet" value="[1]")",
                                        R"("MR_ItemTypes" type="octet" value="[4]")");
-  for (const std::string& damaged : {complex, Replaced(text, R"(value="5")", R"(value="5 mm")")}) {
+  for (const std::string& damaged : {complex, Replaced(text, R"(value="5")", R"(value="5 mm")"),
+                                     Replaced(text, R"(value="5")", R"(value="5,5")"),
+                                     Replaced(text, "[3, 4, 0]", "[3,5, 4, 0]")}) {
     Open({});
     EXPECT_EQ(ImportMeasures(Parsed(damaged), *model.Document()), Names{"Line"});
     ASSERT_EQ(Measures().size(), 1U);
@@ -282,6 +310,59 @@ TEST_F(ExchangeFileTest, TheDriverChoosesTheReaderOfAnEncodedMeasureByItsRoot) {
   ASSERT_EQ(Measures().size(), 2U);
   EXPECT_NEAR(ParameterOf(Measures()[0], "Gy"), 0.002, 1e-15);
   EXPECT_NEAR(ParameterOf(Measures()[1], "Length"), 0.005, 1e-15);
+}
+
+struct FactoryWithoutMeasures : ZORKelMeasureCont_MeasureFactory {
+  using ZORKelMeasureCont_MeasureFactory::CreateMeasure;
+  ZORISpecObject_var CreateMeasure(const ZORUnicodeString&, const ZORUnicodeString&,
+                                   ZORPathElement*, const ZORUnicodeString&, ZORPathElement*,
+                                   ZORPathElement*, ZORPathElement*, int, ZORSiCalculationType,
+                                   bool) override {
+    return nullptr;
+  }
+};
+
+struct FactoryWithoutDimensions : ZORKel_DimensionFactory {
+  using ZORKel_DimensionFactory::CreateDimension;
+  ZORISpecObject_var CreateDimension(const ZORUnicodeString&, ZORKelDimensionType,
+                                     ZORKelMeasureCmdType, ZORSiCalculationType) override {
+    return nullptr;
+  }
+};
+
+// New objects get `Factory` in place of the module's own until the result is destroyed.
+template <class Factory, class Interface>
+auto Substitute() {
+  const ZORDictionary::Entry own =
+      *ZORDictionary::Find(fct_FindMetaObject(kMeasureContainerType), Interface::MetaObject());
+  const auto enter = [own](ZORCreator creator) {
+    const ZORFillDictionary entry(own.classMeta, own.interfaceMeta, creator);
+  };
+  enter([]() -> ZORBaseUnknown* { return new Factory; });
+  return ScopeExit([=] { enter(own.creator); });
+}
+
+TEST_F(ExchangeFileTest, EveryReaderCopesWithAFactoryThatMakesNothing) {
+  int count = 0;
+  for (const auto& file : std::filesystem::directory_iterator(SourcePath("fuzz/corpus"))) {
+    const std::string name = file.path().filename();
+    if (!name.starts_with("sound-msr") && !name.starts_with("sound-nodes")) continue;
+    SCOPED_TRACE(name);
+    const std::string text = ReadWholeFile(file.path());
+    const auto read = [&] {
+      return name.starts_with("sound-msr") ? ReadMsr(text) : ReadNode(text);
+    };
+    {
+      const auto scope = Substitute<FactoryWithoutMeasures, ZORISiMeasureFactory>();
+      EXPECT_EQ(read(), E_FAIL);
+      EXPECT_TRUE(Measures().empty());
+    }
+    const auto scope = Substitute<FactoryWithoutDimensions, ZORISiDimensionFactory>();
+    EXPECT_EQ(read(), S_OK);
+    EXPECT_EQ(Measures().at(0)->GetNbDimensions(), 0);
+    ++count;
+  }
+  EXPECT_GT(count, 0);
 }
 
 TEST_F(ExchangeFileTest, TheSmallClassesResolveThroughTheDictionary) {
