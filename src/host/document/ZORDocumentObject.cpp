@@ -12,9 +12,18 @@
 #include "ZORIVisProperties.h"
 #include "ZORObjectState.h"
 #include "ZORSpecLifeCycleObjectExt.h"
+#include "ZORUnicodeString.h"
 #include "ZORVisManager.h"
 
 namespace {
+
+// The 3 of "Measure.3"; 0 when the name has no such number, or one too large to count on from.
+int NumberAtEndOf(std::string_view name) {
+  constexpr int kHighest = 1'000'000;
+  const std::size_t dot = name.rfind('.');
+  const int number = dot == name.npos ? 0 : ParseInteger(name.substr(dot + 1)).value_or(0);
+  return number <= kHighest ? number : 0;
+}
 
 std::map<std::string, ZORDocumentObject::Creator, std::less<>>& Creators() {
   static std::map<std::string, ZORDocumentObject::Creator, std::less<>> creators;
@@ -183,6 +192,12 @@ std::string ZORDocumentObject::GetAlias() const {
 void ZORDocumentObject::SetAlias(const std::string& alias) {
   if (alias == state_->alias) return;
   Edit().alias = alias;
+  // Later features are numbered beyond the alias, so that none of them gets the same name.
+  if (const int number = NumberAtEndOf(alias); state_->number != 0 && number > state_->number) {
+    Delist();
+    Edit().number = number;
+    Enlist();
+  }
   Redraw();
 }
 

@@ -222,6 +222,12 @@ TEST_F(ExchangeFileTest, ADamagedNodeIsNamedAndLeavesNothingWhileTheOthersAreRea
   EXPECT_FALSE(IsRegistered(ZORQEPMorvexServices::kFeatureNodeKey, 1));
 }
 
+TEST_F(ExchangeFileTest, ALaterMeasureDoesNotGetTheNameOfAnImportedOne) {
+  BetweenPoints({0, 0, 0}, {3, 4, 0});
+  ASSERT_EQ(ReadNode(Replaced(Exported(), "Measure Between.1", "Measure Between.2")), S_OK);
+  EXPECT_EQ(StoredAlias(BetweenPoints({0, 0, 0}, {3, 4, 0})), "Measure Between.3");
+}
+
 TEST_F(ExchangeFileTest, TheExportNamesWhatItLeavesOutAndWhatIsOutOfDate) {
   ZORIAlias_var(OfThickness())->SetAlias("Wall");
   const ZORBuiltShape point = model.AddGeometry("Point", shapes::Point({50, 0, 0}));
