@@ -22,13 +22,15 @@
 
 namespace {
 
-// Each with the parameter that holds the same value.
-constexpr std::pair<const char*, const char*> kLengthFields[] = {
-    {"MinDistValue", "Length"}, {"MaxDistValue", "DistanceMax"}, {"Length", "Length"}};
+// Each with the reader of the same value in the measure's first dimension.
+constexpr std::pair<const char*, double (ZORISiDimension::*)()> kLengthFields[] = {
+    {"MinDistValue", &ZORISiDimension::GetValue},
+    {"MaxDistValue", &ZORISiDimension::GetDistancesMax},
+    {"Length", &ZORISiDimension::GetValue}};
 
 // The text is in millimetres, rounded to three decimals.
-bool IsShownAs(double metres, const std::string& text) {
-  return std::abs(metres * 1e3 - std::stod(text)) <= 1e-3 + metres * 1e-9;
+bool IsShownAs(double length, const std::string& text) {
+  return std::abs(length - std::stod(text)) <= 1e-3 + length * 1e-12;
 }
 
 void Require(bool holds, const std::string& breach) {
@@ -103,13 +105,13 @@ void WorkspaceAudit::CheckPanel() {
   const auto measures = ZORMeasureDocumentUtils::GetMeasures(&workspace_.GetDocument());
   for (const ZORDlgDialog* panel : dialogs) {
     if (!panel->Find("OtherAxisCheckBut")) continue;
-    for (const auto& [field, published] : kLengthFields) {
+    for (const auto& [field, reader] : kLengthFields) {
       const auto* editor = panel->Find<ZORDlgEditor>(field);
       if (!editor || editor->GetText().empty()) continue;
       if (std::exchange(shown_[field], editor->GetText()) == editor->GetText()) continue;
-      const auto isShown = [&, name = published](const ZORISpecObject_var& measure) {
-        const ZORIRhuParm_var length = FindPublishedParameter(measure, name);
-        return length && IsShownAs(length->Value(), editor->GetText());
+      const auto isShown = [&, read = reader](const ZORISiMeasure_var& measure) {
+        const ZORISiDimension_var first = measure->GetDimension(0);
+        return first && IsShownAs((first.Get()->*read)(), editor->GetText());
       };
       Require(std::ranges::any_of(measures, isShown),
               "no measure has the " + editor->GetText() + " that the panel shows as " + field);
