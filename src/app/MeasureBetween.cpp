@@ -47,7 +47,7 @@ void RequireFittingHow(ZORMeasureCalculations& engine, const Side& side,
 Side SideOf(ZORMeasureCalculations& engine, ZORDocument& document, const Selection& selection) {
   const ZORPathElement_var path = ResolveSelection(document, selection);
   const SelectionHow how = selection.how.value_or(SelectionHow());
-  const Side side{path, how.mode, how.extent, PickPointOf(*path)};
+  Side side{path, how.mode, how.extent, PickPointOf(*path)};
   RequireFittingHow(engine, side, selection);
   return side;
 }

@@ -107,7 +107,7 @@ ZORModelProduct& FindInstance(const ZORDocument& document, std::string_view path
 ZORPathElement_var ResolveSelection(ZORDocument& document, const Selection& selection) {
   Require3DModel(document);
   if (!selection.kind) return PathTo(FindInstance(document, selection.productPath));
-  const ZORPathElement_var path = SelectNearest(document, *selection.kind, selection.point);
+  ZORPathElement_var path = SelectNearest(document, *selection.kind, selection.point);
   if (!path) Refuse(selection, "the model shows no element of that kind");
   return path;
 }

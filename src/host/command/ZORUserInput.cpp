@@ -82,7 +82,7 @@ bool OfferPoint(ZORIndicationAgent& agent, ZORViewer& viewer, const Pointer& poi
 void GiveToAgents(const ZORDialogState& current, ZORViewer& viewer, const Pointer& pointer,
                   ZORValuationState state, ZORModifier modifier) {
   // A copy: the agent that takes the input may have more added to the state.
-  const std::vector<ZORDialogAgent*> agents = current.GetAgents();
+  const std::vector<ZORDialogAgent*> agents(current.GetAgents().begin(), current.GetAgents().end());
   for (ZORDialogAgent* agent : agents) {
     auto* pathAgent = dynamic_cast<ZORPathElementAgent*>(agent);
     if (pathAgent && OfferPaths(*pathAgent, viewer, pointer, state, modifier)) return;

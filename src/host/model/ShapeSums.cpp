@@ -32,6 +32,7 @@ std::optional<ZORMeasureInertia> SumInertia(const std::vector<ZORPlacedShape>& s
 
 std::vector<ZORBody_var> BodiesOf(const std::vector<ZORPlacedShape>& shapes) {
   std::vector<ZORBody_var> bodies;
+  bodies.reserve(shapes.size());
   for (const ZORPlacedShape& placed : shapes) bodies.push_back(placed.shape->GetBody());
   return bodies;
 }

@@ -64,6 +64,7 @@ class NearestCellSearch {
   template <class Bound, class Action>
   void NearestFirst(int count, Bound boundOf, Action visit) {
     std::vector<std::pair<double, int>> order;
+    order.reserve(count);
     for (int i = 0; i < count; ++i) order.emplace_back(boundOf(i), i);
     std::ranges::sort(order);
     for (const auto& [bound, index] : order) {
@@ -160,7 +161,7 @@ ZORGraphicPathElement_var SelectNearest(ZORDocument& document, ZORSelectionKind 
 ZORPathElement_var PathTo(ZORBaseUnknown& object, ZORModelProduct* instance) {
   ZORDocument* document = GetDocumentOf(&object);
   const ZORIBuildPath_var source = &object;
-  const ZORPathElement_var own = document && source ? source->ExtractPathElement() : nullptr;
+  ZORPathElement_var own = document && source ? source->ExtractPathElement() : nullptr;
   if (!own) return nullptr;
   ZORModelFeature* root = ShownRoot(*document);
   if (IsSameObject(own->Root(), root)) return own;
@@ -170,7 +171,7 @@ ZORPathElement_var PathTo(ZORBaseUnknown& object, ZORModelProduct* instance) {
   if (part == nullptr || rootProduct == nullptr) return nullptr;
   if (instance == nullptr) instance = FirstInstance(*rootProduct, part);
   if (instance == nullptr || instance->GetPart() != part) return nullptr;
-  const ZORPathElement_var path = instance->ExtractPathElement();
+  ZORPathElement_var path = instance->ExtractPathElement();
   for (const ZORBaseUnknown_var& element : own->Elements()) path->AddChildElement(element);
   return path;
 }

@@ -34,7 +34,7 @@ ZORDocument_var ZORPlot::Import(const std::string& path) {
       coordinates.insert(coordinates.end(), {point.x, point.y});
   }
 
-  const ZORDocument_var document = ZORDocument::New(kPlotterDocumentType);
+  ZORDocument_var document = ZORDocument::New(kPlotterDocumentType);
   const std::filesystem::path source = std::filesystem::absolute(path).lexically_normal();
   ZORPlot& plot = document->Create<ZORPlot>(kLateType, source.stem().string());
   plot.SetString(kSourceAttribute, source.string());

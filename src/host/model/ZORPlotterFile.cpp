@@ -38,9 +38,9 @@ bool IsAmong(std::string_view name, std::string_view list) {
 }
 
 bool IsKnown(std::string_view name) {
-  return std::ranges::any_of(
-      std::initializer_list{kMoves, kStates, kPageEnds, kSettings, kFigures, kTexts},
-      [name](std::string_view list) { return IsAmong(name, list); });
+  return std::ranges::any_of(std::initializer_list<std::string_view>{kMoves, kStates, kPageEnds,
+                                                                     kSettings, kFigures, kTexts},
+                             [name](std::string_view list) { return IsAmong(name, list); });
 }
 
 class PlotterReader {

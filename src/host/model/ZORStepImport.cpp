@@ -21,7 +21,7 @@ class SiblingNames {
  public:
   // A file gives a nameless instance its entity's number, which tells a user nothing.
   std::string Give(std::string_view given, const std::string& definitionName) {
-    const std::string wanted(Trimmed(given));
+    std::string wanted(Trimmed(given));
     const bool isNameless = wanted.empty() || ParseInteger(wanted);
     if (!isNameless && taken_.insert(wanted).second) return wanted;
 

@@ -31,7 +31,7 @@ class SubElement : public ZORSubObject,
 
   ZORPathElement_var ExtractPathElement() override {
     if (Owner() == nullptr) return nullptr;
-    const ZORPathElement_var path = Owner()->ExtractPathElement();
+    ZORPathElement_var path = Owner()->ExtractPathElement();
     path->AddChildElement(this);
     return path;
   }

@@ -153,7 +153,7 @@ ZORGraphicPathElement_var ZORVisManager::DecodePick(const ZORPickPath& pick) {
 
 ZORPathElement_var GetPathElemFromPathRep(const ZORRepPath& reps) {
   if (reps.IsEmpty()) return {};
-  const ZORPathElement_var path = Decode(reps);
+  ZORPathElement_var path = Decode(reps);
   if (path->IsEmpty()) path->AddChildElement(reps.GetLeaf());
   return path;
 }

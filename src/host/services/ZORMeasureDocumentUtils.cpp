@@ -37,7 +37,7 @@ ZORBaseUnknown_var ZORMeasureDocumentUtils::GetUIActivatedObject() {
 }
 
 ZORPathElement_var ZORMeasureDocumentUtils::GetOriginOfUIActivePart() {
-  const ZORPathElement_var path = ZORKelPathUtilsIn::GetUIActivePathElement();
+  ZORPathElement_var path = ZORKelPathUtilsIn::GetUIActivePathElement();
   if (FAILED(ZORKelPathUtilsIn::CheckPartPathElement(path))) return nullptr;
   const auto* part = Query<ZORModelPart>(path->Leaf());
   ZORAxisSystem* origin = part ? part->GetOriginAxisSystem() : nullptr;

@@ -4,7 +4,7 @@
 #include "ZORDimensionItemRepBuilder.h"
 
 void DimensionManipulators::Attach(ZORCommand& command, const ZORISiDimension_var& dimension,
-                                   Kind kind, std::function<void()> afterDrag) {
+                                   Kind kind, const std::function<void()>& afterDrag) {
   Detach();
   if (!dimension) return;
   dimension_ = dimension;

@@ -101,7 +101,7 @@ void ZORDlgMeasureGeometryCreation::AddCreateButton(ZORDialog* frame, const std:
 }
 
 bool ZORDlgMeasureGeometryCreation::MeasuresThePartItself() const {
-  return std::ranges::any_of(std::initializer_list{1, 2}, [this](int side) {
+  return std::ranges::any_of(std::initializer_list<int>{1, 2}, [this](int side) {
     const auto features = ZORKelMeasFeatServices::GetSpecObjList_i(side, request_.measure);
     return !features.empty() && features.back() == part_;
   });

@@ -266,7 +266,8 @@ Element ItemResult(ZORISiMeasure& measure) {
 
 }  // namespace
 
-void WriteMeasureBetweenXml(ZORISiMeasure_var measure, ZORUnicodeString id, Element& root) {
+void WriteMeasureBetweenXml(const ZORISiMeasure_var& measure, const ZORUnicodeString& id,
+                            Element& root) {
   StartRoot(root, kBetween, measure, id);
   if (!measure) return;
   root.AddChild(Specification(*measure));
@@ -274,7 +275,8 @@ void WriteMeasureBetweenXml(ZORISiMeasure_var measure, ZORUnicodeString id, Elem
   AddGraphicProperties(root, measure);
 }
 
-void WriteMeasureItemXml(ZORISiMeasure_var measure, ZORUnicodeString id, Element& root) {
+void WriteMeasureItemXml(const ZORISiMeasure_var& measure, const ZORUnicodeString& id,
+                         Element& root) {
   StartRoot(root, kItem, measure, id);
   if (!measure) return;
   root.AddChild(ItemResult(*measure));

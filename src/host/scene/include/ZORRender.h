@@ -121,7 +121,7 @@ class ZORRender {
   ZORDrawStyle GetStyle(ZORDrawLayer lowest) const;
   std::vector<ZORMathPoint> ToScene(std::span<const ZORMathPoint> points) const;
 
-  std::vector<State> states_ = {State()};
+  std::vector<State> states_ = std::vector<State>(1);
   ZOR3DViewpoint viewpoint_;
   ZORViewport viewport_;
 };

@@ -40,7 +40,7 @@ ZORIRhuParm_var ResultFor(ZORFeature& measure, const ZORIRhuParm& follower) {
   if (magnitude == "ANGLE") return FindPublishedParameter(&measure, "Angle");
   if (magnitude != "LENGTH") return nullptr;
   // A between measure publishes both distances, and 0 for the one that it did not compute.
-  const ZORIRhuParm_var maximum = FindPublishedParameter(&measure, "DistanceMax");
+  ZORIRhuParm_var maximum = FindPublishedParameter(&measure, "DistanceMax");
   if (maximum && maximum->Value() != 0.0) return maximum;
   const ZORIRhuParm_var length = FindPublishedParameter(&measure, "Length");
   return length ? length : FindPublishedParameter(&measure, "Radius");

@@ -21,7 +21,7 @@ ZORGraphicAttributeSet StyleOf(ZORColorIndex color) {
 // One inner bag for each group of parts.
 ZOR2DBagRep_var Annotation(ZORColorIndex color,
                            std::initializer_list<std::initializer_list<ZOR2DRep_var>> groups) {
-  const auto outer = MakeRef<ZOR2DBagRep>();
+  auto outer = MakeRef<ZOR2DBagRep>();
   for (const auto& parts : groups) {
     const auto inner = MakeRef<ZOR2DBagRep>();
     for (const ZOR2DRep_var& part : parts) {

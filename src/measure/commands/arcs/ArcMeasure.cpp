@@ -69,7 +69,7 @@ void ZORSiLaMeasureArcsCmd::StoreMeasure(const Arc& arc, ZORPathElement* endPath
   const ZORMathVector normal = NormalOf(arc.start, arc.middle, arc.end, arc.centre);
   const auto create = [&](const char* name, ZORKelDimensionType type, double value, double value2,
                           const auto&... placement) {
-    const ZORISiDimension_var dimension = factory->CreateDimension(
+    ZORISiDimension_var dimension = factory->CreateDimension(
         name, type, ZORKelMeasureCmdType::Arcs, ZORSiCalculationType::Approximate, value, true,
         value2, true, arc.start, true, arc.end, true, arc.centre, true, normal, ZORMathVector(),
         placement...);

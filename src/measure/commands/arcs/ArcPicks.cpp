@@ -64,6 +64,7 @@ void ZORSiLaMeasureArcsCmd::BuildGraph() {
   if (measureToEdit_) return;
   indicationAgent_ = AddAgent<ZORIndicationAgent>("Indication");
   std::vector<ZORDialogState*> states;
+  states.reserve(std::size(kPrompts));
   for (const char* prompt : kPrompts) {
     states.push_back(AddDialogState(CatalogText(kArcsCatalog, prompt)));
   }

@@ -125,6 +125,7 @@ void ZORKelMeasureMarkerRep::DrawShading(ZORRender& render) {
 
 void ZORKelMeasureMarkerRep::Graduate(double step) {
   std::vector<ZORMathPoint> points;
+  points.reserve(kGraduations);
   for (int i = 0; i < kGraduations; ++i) points.push_back(kConeBase - ZORMathK * (i * step));
   evenSteps_->SetPoints(points);
   points.erase(points.begin());

@@ -27,7 +27,7 @@ class DimensionManipulators {
   // Replaces those that it had; an empty dimension leaves none. `afterDrag` is called at the
   // beginning, at each step and at the end of a drag.
   void Attach(ZORCommand& command, const ZORISiDimension_var& dimension, Kind kind,
-              std::function<void()> afterDrag = {});
+              const std::function<void()>& afterDrag = {});
   void Detach();
   bool IsAttached() const { return label_ != nullptr; }
   // Takes hold of those of the new reps that are of its kind.

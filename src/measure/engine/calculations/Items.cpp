@@ -124,7 +124,7 @@ std::optional<ZORMeasuredVolume> ReadVolume(ZORIMeasurableInContext& measurable,
 
 ZORISiMeasureOperations_var ConfiguredOperations(const ZORPathElement* selection,
                                                  const ZORMeasureEngineSettings& settings) {
-  const ZORISiMeasureOperations_var operations = GetLeafElement(selection);
+  ZORISiMeasureOperations_var operations = GetLeafElement(selection);
   if (operations) Configure(*operations, settings);
   return operations;
 }

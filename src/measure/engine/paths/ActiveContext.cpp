@@ -35,7 +35,7 @@ ZORPathElement_var BuildUIActivePath(const ZORPathElement* path) {
   if (!IsPartUIActivated() && !IsPartUpdatedUnderProduct(*active, *path)) return nullptr;
   if (!IsOfClass(path->Root(), "MechanicalPart") || IsInSketchEdition()) return nullptr;
 
-  const auto inContext = MakeRef<ZORPathElement>();
+  auto inContext = MakeRef<ZORPathElement>();
   for (int i = 1; i < active->GetSize(); ++i) inContext->AddChildElement(active->At(i));
   for (const ZORBaseUnknown_var& element : path->Elements()) inContext->AddChildElement(element);
   return inContext;

@@ -61,7 +61,7 @@ ZORBaseUnknown* GetLeafElement(const ZORPathElement* path) {
 }
 
 ZORIMeasurableInContext_var GetLeafMeasurable(const ZORPathElement* path, Ditto ditto) {
-  const ZORIMeasurableInContext_var measurable = GetLeafElement(path);
+  ZORIMeasurableInContext_var measurable = GetLeafElement(path);
   if (measurable) measurable->SetAxisSystem(GetPathPosition(path, ditto) * ZORMathOIJK);
   return measurable;
 }

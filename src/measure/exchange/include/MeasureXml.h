@@ -7,9 +7,10 @@
 #include "ZORLightXmlElement.h"
 
 // Each fills an empty root. Without a measure it gets its name and attributes only.
-void WriteMeasureBetweenXml(ZORISiMeasure_var measure, ZORUnicodeString id,
+void WriteMeasureBetweenXml(const ZORISiMeasure_var& measure, const ZORUnicodeString& id,
                             ZORLightXmlElement& root);
-void WriteMeasureItemXml(ZORISiMeasure_var measure, ZORUnicodeString id, ZORLightXmlElement& root);
+void WriteMeasureItemXml(const ZORISiMeasure_var& measure, const ZORUnicodeString& id,
+                         ZORLightXmlElement& root);
 HRESULT WriteGraphicPropertiesXml(const ZORISiMeasure_var& measure, ZORLightXmlElement& element);
 
 // Each makes a new measure in the document of `target`, with the element's values and no
