@@ -424,6 +424,19 @@ TEST_F(BetweenLifeCycle, AnImportedMinimumStaysAMinimumWhenEdited) {
   EXPECT_THAT(Values(), AreNear({13, 5}));
 }
 
+TEST_F(BetweenLifeCycle, AHalfGivenTargetSurvivesAChangeOfMode) {
+  Add(shapes::Segment({1, 0, 0}, {5, 0, 0}));
+  Add(shapes::Segment({0, 1, 0}, {0, 5, 0}));
+  for (const std::string mode : {"MeasBtwnPushButton", "MeasBtwnChainPushButton"}) {
+    Play("start between; check MeasBtwnPushButton");
+    ChooseTypes(Type::AnyGeometry, Type::Intersection);
+    Play("check MeasBtwnFanPushButton; pick vertex@3,4,12; pick edge@2,0,0");
+    Play("check " + mode + "; pick edge@0,2,0");
+    EXPECT_THAT(Values(), AreNear({13})) << mode;
+    Play("cancel");
+  }
+}
+
 TEST_F(BetweenLifeCycle, NoDialogOutlivesTheDocument) {
   Play(std::string("start between;") + kThirteen + "; press CreateGeometry; ok");
   workspace.Show(nullptr);

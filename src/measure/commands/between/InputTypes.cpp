@@ -77,12 +77,15 @@ void ZORSiLaMeasureBetwCmd::MeasureModeChanged() {
   const ZORMeasureBetweenMode earlier = std::exchange(measureMode_, mode);
   ResetAgents();
   if (mode == earlier) return;
-  if (mode == ZORMeasureBetweenMode::Between && earlier == ZORMeasureBetweenMode::Fan) {
+  // The first element of an intersection belongs to the measure to come, not to the last one.
+  const bool targetIsPast = GetCurrentState() != target_.secondState;
+  if (targetIsPast && mode == ZORMeasureBetweenMode::Between &&
+      earlier == ZORMeasureBetweenMode::Fan) {
     HideElement(target_);
     ReplaceSelection(target_, {});
   }
   if (earlier == ZORMeasureBetweenMode::Chain) ReleaseChainLink();
-  if (mode == ZORMeasureBetweenMode::Chain) SwapTargetToReference();
+  if (targetIsPast && mode == ZORMeasureBetweenMode::Chain) SwapTargetToReference();
   if (mode == ZORMeasureBetweenMode::Between &&
       AwaitedInputType(reference_) == ZORMeasInputType::Coordinate) {
     InputTypeChanged(reference_);
