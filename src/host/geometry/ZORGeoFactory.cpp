@@ -18,7 +18,7 @@ namespace {
 
 using kernel::ToKernel;
 
-constexpr double kFullTurn = 2 * ZORPI;
+constexpr double kTwoPi = 2 * ZORPI;
 
 std::size_t openFactoryCount = 0;
 
@@ -29,9 +29,9 @@ double CheckedRadius(double radius) {
 
 ZORCrvLimits ArcLimits(double startAngle, double endAngle) {
   const double sweep = endAngle - startAngle;
-  if (sweep > 0.0 && sweep <= kFullTurn) return {startAngle, endAngle};
-  const double wrapped = std::fmod(sweep, kFullTurn);
-  return {startAngle, startAngle + (wrapped > 0.0 ? wrapped : wrapped + kFullTurn)};
+  if (sweep > 0.0 && sweep <= kTwoPi) return {startAngle, endAngle};
+  const double wrapped = std::fmod(sweep, kTwoPi);
+  return {startAngle, startAngle + (wrapped > 0.0 ? wrapped : wrapped + kTwoPi)};
 }
 
 Handle(Geom_Curve) LineThrough(const ZORMathPoint& start, const ZORMathPoint& end) {
@@ -127,7 +127,7 @@ ZORCylinder_var ZORGeoFactory::CreateCylinder(const ZORMathAxis& axis, double ra
   const gp_Ax3 frame =
       ToKernel(ZORMathPlane(axis.origin, axis.first, axis.third.Cross(axis.first)));
   return Hold(kernel::MakeSurface(new Geom_CylindricalSurface(frame, CheckedRadius(radius)),
-                                  {{0.0, low}, {kFullTurn, high}}));
+                                  {{0.0, low}, {kTwoPi, high}}));
 }
 
 ZORSurface_var ZORGeoFactory::CreateTabulatedCylinder(const ZORCurve& profile,

@@ -6,11 +6,11 @@
 #include <utility>
 
 #include "ZORError.h"
+#include "ZORMathDegrees.h"
 
 namespace {
 
 constexpr double kUnitsPerMillimetre = 40.0;
-constexpr double kFullTurn = 360.0;
 constexpr double kFarthestMillimetres = 1e8;
 // A few bytes can ask for a whole circle.
 constexpr std::size_t kMostPoints = 10'000'000;

@@ -7,12 +7,12 @@
 #include "ZORCanonical.h"
 #include "ZORError.h"
 #include "ZORMassProperties.h"
+#include "ZORMathDegrees.h"
 #include "ZORShapeMakers.h"
 
 namespace {
 
 constexpr std::string_view kBlobKind = "Shape";
-constexpr double kFullTurn = 360.0;
 
 const bool kKindRegistered =
     ZORBlob::RegisterKind(kBlobKind, [](std::string_view bytes) -> std::shared_ptr<const ZORBlob> {

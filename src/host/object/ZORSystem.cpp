@@ -40,15 +40,6 @@ fs::path FindResourceDirectory() {
   return fs::read_symlink("/proc/self/exe", error).parent_path() / fromBinary;
 }
 
-bool WriteAll(int file, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = write(file, content.data(), content.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) content.remove_prefix(written);
-  }
-  return true;
-}
-
 // Saving through a symbolic link replaces the file that it points to, not the link.
 std::string FileBehind(const std::string& path) {
   std::error_code error;
@@ -68,6 +59,15 @@ const char* ZORGetEnv(const char* name) { return std::getenv(name); }
 std::string ResourcePath(std::string_view relativePath) {
   static const fs::path directory = FindResourceDirectory();
   return (directory / relativePath).string();
+}
+
+bool WriteAll(int file, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = write(file, content.data(), content.size());
+    if (written < 0 && errno != EINTR) return false;
+    if (written > 0) content.remove_prefix(written);
+  }
+  return true;
 }
 
 std::string ReadWholeFile(const std::string& path) {

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr double kFullTurn = 2 * ZORPI;
-constexpr double kArcStep = kFullTurn / 96;
+constexpr double kTwoPi = 2 * ZORPI;
+constexpr double kArcStep = kTwoPi / 96;
 
 ZORMeshRef Segment(const ZORMathPoint& start, const ZORMathPoint& end) {
   return ZORMesh::MakeLines({start, end});
@@ -16,12 +16,12 @@ ZORMeshRef Segment(const ZORMathPoint& start, const ZORMathPoint& end) {
 
 ZORMeshRef Cone(const ZORMathPoint& tip, const ZORMathPoint& base, double radius, int sides) {
   const ZORMathVector axis = tip - base;
-  const ZORArcCircle rim{base, axis, radius, axis.AnyPerpendicular(), 0, kFullTurn};
+  const ZORArcCircle rim{base, axis, radius, axis.AnyPerpendicular(), 0, kTwoPi};
   std::vector<ZORMathPoint> points{tip, base};
   std::vector<std::uint32_t> indices;
   const auto count = static_cast<std::uint32_t>(sides);
   for (std::uint32_t side = 0; side < count; ++side) {
-    points.push_back(rim.PointAt(kFullTurn * side / count));
+    points.push_back(rim.PointAt(kTwoPi * side / count));
     const std::uint32_t here = 2 + side;
     const std::uint32_t next = 2 + (side + 1) % count;
     indices.insert(indices.end(), {0, here, next, 1, next, here});
@@ -56,7 +56,7 @@ ZORMathPoint ZORArcCircle::PointAt(double angle) const {
 std::vector<ZORMathPoint> ZORArcCircle::Sample() const {
   // The angles can come from a file: more than a turn, or no number at all, draws one turn.
   const double asked = endAngle - startAngle;
-  const double sweep = std::abs(asked) <= kFullTurn ? asked : kFullTurn;
+  const double sweep = std::abs(asked) <= kTwoPi ? asked : kTwoPi;
   const int steps = std::max(2, static_cast<int>(std::ceil(std::abs(sweep) / kArcStep)));
   std::vector<ZORMathPoint> points;
   for (int step = 0; step <= steps; ++step)

@@ -3,6 +3,7 @@
 #include "AnnotationPrimitives.h"
 #include "FormatMeasureValue.h"
 #include "ZORKelTextRep.h"
+#include "ZORMathDegrees.h"
 #include "ZORMeasurePathUtils.h"
 #include "ZORSiInMeasure.h"
 #include "ZORViewer.h"
@@ -22,7 +23,6 @@ constexpr double kPlaneArrowLength = 6.0;
 constexpr double kPlaneArrowHead = 2.0;
 // A bound on lengths and, where squares are compared, on those.
 constexpr double kNegligible = 0.001;
-constexpr double kFullTurn = 360.0;
 
 template <class Rep, class... Arguments>
 ZORVar<Rep> MakeStyled(const ZORGraphicAttributeSet& style, const Arguments&... arguments) {

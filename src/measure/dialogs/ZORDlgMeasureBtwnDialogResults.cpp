@@ -8,6 +8,7 @@
 #include "SelectionDescription.h"
 #include "ZORDlgMeasureBtwnDialog.h"
 #include "ZORDlgMeasureGeometryCreation.h"
+#include "ZORMathDegrees.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ constexpr RowSpec kTargetPoint{RowKind::Coordinates, "MinDistTargetPt", "MinDist
 
 // In degrees.
 constexpr double kAngleNoise = 1e-8;
-constexpr double kFullTurn = 360.0;
 
 }  // namespace
 

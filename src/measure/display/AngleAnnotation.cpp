@@ -9,6 +9,7 @@
 #include "DimensionAccess.h"
 #include "ZORDimensionBetweenRepBuilder.h"
 #include "ZORKelMeasFeatServices.h"
+#include "ZORMathDegrees.h"
 #include "ZORMeasureFlags.h"
 #include "ZORSiInMeasure.h"
 

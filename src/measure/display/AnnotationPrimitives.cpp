@@ -3,6 +3,7 @@
 #include <array>
 
 #include "AnnotationShapes.h"
+#include "ZORMathDegrees.h"
 
 namespace {
 

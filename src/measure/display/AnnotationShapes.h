@@ -5,8 +5,6 @@
 #include "ZOR3DBagRep.h"
 
 // In degrees.
-inline constexpr double kHalfTurn = 180;
-inline constexpr double kFullTurn = 360;
 inline constexpr double kAngleTolerance = 0.001;
 
 // What cannot be dragged is not pickable, so that it never stands in the way of a selection.

@@ -9,6 +9,7 @@
 #include "ZORDimensionBetweenRepBuilder.h"
 #include "ZORDocumentInterfaces.h"
 #include "ZORISiResults.h"
+#include "ZORMathDegrees.h"
 #include "ZORMeasureFlags.h"
 #include "ZORMeasureLabelServices.h"
 #include "ZORMeasureVisuUtils.h"

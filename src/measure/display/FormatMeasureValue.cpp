@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "MeasureSettings.h"
+#include "ZORMeasureSettings.h"
 #include "ZORUnits.h"
 
 ZORUnicodeString FormatMeasureValue(double value, const ZORUnicodeString& magnitudeName,

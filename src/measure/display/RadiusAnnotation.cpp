@@ -6,6 +6,7 @@
 #include "AnnotationShapes.h"
 #include "DimensionAccess.h"
 #include "ZORDimensionItemRepBuilder.h"
+#include "ZORMathDegrees.h"
 #include "ZORMeasureFlags.h"
 #include "ZORMeasureVisuUtils.h"
 

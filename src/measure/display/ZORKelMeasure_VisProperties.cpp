@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "DimensionAccess.h"
-#include "MeasureSettings.h"
 #include "ZORCommandHeader.h"
 #include "ZORDocumentInterfaces.h"
+#include "ZORMeasureSettings.h"
 
 namespace {
 

@@ -4,17 +4,11 @@
 #include "ZORError.h"
 #include "ZORIProduct.h"
 #include "ZORKelMeasFeatServices.h"
-#include "ZORSettingRepository.h"
+#include "ZORMeasureSettings.h"
 
 namespace {
 
-bool UpdatesOnEveryMove() {
-  int automatic = 0;
-  if (const auto* settings = ZORSettingRepository::GetRepository("MeasureSettings")) {
-    settings->ReadSetting("CheckUpdateProd", automatic);
-  }
-  return automatic != 0;
-}
+bool UpdatesOnEveryMove() { return ReadMeasureSetting("CheckUpdateProd", 0) != 0; }
 
 void InvalidateStamps(const ZORBaseUnknown_var& measure) {
   std::vector<ZORStamp> stamps = ZORKelMeasFeatServices::GetUpdateStampList_i(1, measure);

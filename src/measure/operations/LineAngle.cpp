@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "ZORMathDegrees.h"
+
 namespace {
 
-constexpr double kRightAngle = 90.0;
-constexpr double kStraightAngle = 180.0;
 // In degrees.
 constexpr double kOppositeWithin = 0.001;
 // In degrees. Rounding in a turned frame must not make parallel lines 180 degrees apart.
@@ -22,7 +22,7 @@ ZORMathVector LineDirection(ZORISiMeasureOperations& line) {
 
 LineAngle::LineAngle(const ZORMathVector& first, const ZORMathVector& second)
     : radians_(first.GetAngleTo(second)), degrees_(radians_ * ZORRadianToDegree) {
-  if (std::abs(degrees_ - kStraightAngle) < kOppositeWithin) degrees_ = 0.0;
+  if (std::abs(degrees_ - kHalfTurn) < kOppositeWithin) degrees_ = 0.0;
 }
 
 bool LineAngle::DependsOnSide() const {
@@ -32,5 +32,5 @@ bool LineAngle::DependsOnSide() const {
 double LineAngle::DegreesBetween(const ZORMathVector& firstRay,
                                  const ZORMathVector& secondRay) const {
   const double between = firstRay.Normalized().GetAngleTo(secondRay.Normalized());
-  return std::abs(between - radians_) < kSameSideWithin ? degrees_ : kStraightAngle - degrees_;
+  return std::abs(between - radians_) < kSameSideWithin ? degrees_ : kHalfTurn - degrees_;
 }

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr int kMinSampleCount = 64;
-constexpr double kFullTurn = 2 * ZORPI;
+constexpr double kTwoPi = 2 * ZORPI;
 
 // Positions along the curve, in order.
 using Samples = std::vector<ZORMathVector>;
@@ -69,14 +69,14 @@ std::optional<double> SweepOn(const ZORMathCircle& circle, const Samples& sample
     const double x = offset.Dot(circle.support.GetFirstDirection());
     const double y = offset.Dot(circle.support.GetSecondDirection());
     const double height = offset.Dot(circle.support.GetNormal());
-    const double step = std::remainder(std::atan2(y, x) - sweep, kFullTurn);
+    const double step = std::remainder(std::atan2(y, x) - sweep, kTwoPi);
     const bool isOn = std::hypot(std::hypot(x, y) - circle.radius, height) <= tolerance;
     if (!isOn || step * circle.radius < -tolerance) return std::nullopt;
     sweep += step;
   }
-  const double overlap = (sweep - kFullTurn) * circle.radius;
+  const double overlap = (sweep - kTwoPi) * circle.radius;
   if (overlap > tolerance || sweep <= 0.0) return std::nullopt;
-  return overlap >= -tolerance ? kFullTurn : sweep;
+  return overlap >= -tolerance ? kTwoPi : sweep;
 }
 
 ZORCurve_var FitCircle(const Samples& samples, double tolerance) {

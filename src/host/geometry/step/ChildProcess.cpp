@@ -15,6 +15,8 @@
 #include <ctime>
 #include <string_view>
 
+#include "ZORSystem.h"
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -24,15 +26,6 @@ constexpr milliseconds kWaitSlice{250};
 // A child that gets less than this share of a processor, or none, is charged with it all the same.
 constexpr int kLeastShareDivisor = 6;
 constexpr std::size_t kReadBlock = 65536;
-
-bool WriteAll(int file, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(file, bytes.data(), bytes.size());
-    if (written < 0 && errno != EINTR) return false;
-    if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 // A crash is an expected end here: it leaves no message and no core file.
 void Silence() {

@@ -15,6 +15,8 @@ std::string ReadWholeFile(const std::string& path);
 // Replaces the file in one step, so that a failure or a crash leaves the earlier content whole.
 // Throws a `ZORError` that names the file and the reason.
 void WriteFileAtomically(const std::string& path, std::string_view content);
+// Writes to an open file descriptor, however many calls it takes. On false, `errno` tells why.
+bool WriteAll(int file, std::string_view content);
 
 // Tells the user, in one line, of a problem that no caller gets to see.
 void ReportProblem(const std::string& text);

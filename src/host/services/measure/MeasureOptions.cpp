@@ -3,7 +3,7 @@
 
 #include "ZORKelMeasFeatServices.h"
 #include "ZORKelPathUtilsIn.h"
-#include "ZORSettingRepository.h"
+#include "ZORMeasureSettings.h"
 
 namespace {
 
@@ -23,14 +23,6 @@ HRESULT Write(const ZORISpecAttrAccess_var& measure, std::string_view attribute,
   if (!measure) return E_FAIL;
   measure->SetInteger(attribute, value);
   return S_OK;
-}
-
-int ReadUserOption(std::string_view key) {
-  int value = 0;
-  if (const auto* settings = ZORSettingRepository::GetRepository("MeasureSettings")) {
-    settings->ReadSetting(key, value);
-  }
-  return value;
 }
 
 }  // namespace
@@ -64,7 +56,7 @@ int ZORKelMeasFeatServices::IsMeasureOnGeometryTypeSet(Measure measure) {
 }
 
 int ZORKelMeasFeatServices::GetMeasureOnGeometryTypeStatusFromPref() {
-  return geometryTypeOptionAvailable ? ReadUserOption("MeasureOnGeometryType") : 0;
+  return geometryTypeOptionAvailable ? ReadMeasureSetting("MeasureOnGeometryType", 0) : 0;
 }
 
 HRESULT ZORKelMeasFeatServices::UpdateMeasureOnGeometryTypeStatus(Measure measure) {
@@ -73,7 +65,7 @@ HRESULT ZORKelMeasFeatServices::UpdateMeasureOnGeometryTypeStatus(Measure measur
 }
 
 bool ZORKelPathUtilsIn::IsMeasureOnlyShownElementsChecked() {
-  return ReadUserOption("MeasureOnlyShownElements") != 0;
+  return ReadMeasureSetting("MeasureOnlyShownElements", 0) != 0;
 }
 
 bool ZORKelPathUtilsIn::MeasureWithOnlyShownElement() {

@@ -8,14 +8,13 @@
 #include "ZORApplicationFrame.h"
 #include "ZORFrmEditor.h"
 #include "ZORFrmLayout.h"
+#include "ZORMathDegrees.h"
 #include "ZORMeasureCommand.h"
 #include "ZORSiInMeasure.h"
 
 namespace {
 
 constexpr char kClassName[] = "ZORSiLaMeasure2DCmd";
-constexpr double kFullTurn = 360.0;
-constexpr double kHalfTurn = 180.0;
 
 double& CalibrationValue() { return Calibration2D::Remembered().realLength; }
 

@@ -8,12 +8,10 @@
 #include "ZORError.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORKelMeasureMarkerRep.h"
+#include "ZORMathDegrees.h"
 #include "ZORSiLaMeasureBetwCmd.h"
 
 namespace {
-
-constexpr double kRightAngle = 90.0;
-constexpr double kFullTurn = 360.0;
 
 void ShowOnMarker(ZORKelMeasureMarkerRep& marker, ZORISiDimension& dimension, bool hasCurveLength) {
   const auto showAngle = [&](double angle) {

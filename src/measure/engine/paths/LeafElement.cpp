@@ -67,12 +67,8 @@ ZORIMeasurableInContext_var GetLeafMeasurable(const ZORPathElement* path, Ditto 
 }
 
 ZORMathTransformation GetPathPosition(const ZORPathElement* path, Ditto ditto) {
-  ZORMathTransformation position;
-  if (!path) return position;
-  for (const ZORBaseUnknown_var& element : path->Elements()) {
-    if (const ZORIMovable_var movable = element) position = position * movable->GetPosition();
-  }
-  if (ditto == Ditto::Ignore) return position;
+  const ZORMathTransformation position = ZORKelPathUtilsIn::GetTransformationToLeaf(path);
+  if (!path || ditto == Ditto::Ignore) return position;
   return position * ZORKelPathUtilsIn::GetDittoPositioningMatrix(path);
 }
 

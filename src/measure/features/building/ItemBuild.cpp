@@ -3,13 +3,13 @@
 #include "FeatureSupport.h"
 #include "MeasureBuild.h"
 #include "ZORKelMeasFeatServices.h"
+#include "ZORMathDegrees.h"
 
 namespace {
 
 using ItemType = ZORSiMeasureItemType;
 using Type = ZORKelDimensionType;
 
-constexpr double kHalfTurn = 180.0;
 constexpr int kRadiusIndex = 1;
 constexpr int kAngleIndex = 2;
 constexpr int kArcDimensionCount = 3;

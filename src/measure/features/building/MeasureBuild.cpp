@@ -5,12 +5,11 @@
 
 #include "ZORKelMeasFeatServices.h"
 #include "ZORKelPathUtilsIn.h"
+#include "ZORMathDegrees.h"
 #include "ZORMeasurePathUtils.h"
 #include "ZORMfAlgoConfigServices.h"
 
 namespace {
-
-constexpr double kFullTurn = 360.0;
 
 // Measures from before the mode was stored took whole products on their picture only.
 ZORMeasModeOfCalc ModeOfOlderMeasure(const MeasureBuild& build) {

@@ -6,13 +6,12 @@
 #include "LineAngle.h"
 #include "MeasureCalls.h"
 #include "Substitution.h"
+#include "ZORMathDegrees.h"
 #include "ZORMeasureOperations_GeomObjects.h"
 #include "ZORScope.h"
 
 namespace {
 
-constexpr double kRightAngle = 90.0;
-constexpr double kStraightAngle = 180.0;
 // Planes that make a smaller angle and do not meet are parallel, in degrees.
 constexpr double kNegligiblePlaneAngle = 0.0001;
 // The same for a line and a plane, in radians.
@@ -172,11 +171,11 @@ Degrees PlanePlaneAngle(ZORGeoFactory& factory, const Operand& first, const Oper
   const ZORListPtrZORCell vertices =
       ComputeIntersectionCells(factory, *first.body, *second.body, ZORCell::kVertex);
   if (vertices.empty()) {
-    return std::min(angle, kStraightAngle - angle) < kNegligiblePlaneAngle ? 0.0 : angle;
+    return std::min(angle, kHalfTurn - angle) < kNegligiblePlaneAngle ? 0.0 : angle;
   }
   const ZORMathPoint onBoth = vertices.front()->GetPoint();
   const ZORMathVector turn = (first.side.pick - onBoth).Cross(second.side.pick - onBoth);
-  return normal1->Cross(*normal2).Dot(turn) < 0.0 ? kStraightAngle - angle : angle;
+  return normal1->Cross(*normal2).Dot(turn) < 0.0 ? kHalfTurn - angle : angle;
 }
 
 Degrees AngleOfKinds(ZORGeoFactory& factory, const Operand& first, const Operand& second,

@@ -4,10 +4,9 @@
 
 #include "ZORCanonical.h"
 #include "ZORError.h"
+#include "ZORMathDegrees.h"
 
 namespace {
-
-constexpr double kFullCircle = 360.0;
 
 std::optional<CircleData> StoredOrCanonical(ZORCurve& curve,
                                             const ZORMathTransformation& position) {
@@ -56,7 +55,7 @@ std::optional<CircleData> GetElementCircleData(const GeometricElement& element) 
     return sum;
   }
   if (std::optional<CircleData> sum = Summed(element.ResultEdges(), element.position)) {
-    sum->degrees = std::min(sum->degrees, kFullCircle);
+    sum->degrees = std::min(sum->degrees, kFullTurn);
     return sum;
   }
   if (auto* curve = element.As<ZORCurve>()) return StoredOrCanonical(*curve, element.position);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "CircleData.h"
+#include "ZORMathDegrees.h"
 #include "ZORMeasureOperations_GeomObjects.h"
 #include "ZORPoint.h"
 
@@ -28,10 +29,9 @@ std::optional<Ends> EndsOfReference(const ZORListPtrZORCell& members) {
 
 // A whole circle ends on its very start, not a rounding error away from it.
 Ends EndsOfCurve(ZORCurve& curve) {
-  constexpr double kFullCircle = 360.0;
   constexpr double kFullWithin = 1e-12;
   const std::optional<CircleData> circle = GetCurveCircleData(curve, {});
-  const bool isWhole = circle && std::abs(circle->degrees - kFullCircle) < kFullWithin;
+  const bool isWhole = circle && std::abs(circle->degrees - kFullTurn) < kFullWithin;
   return {curve.GetStartPoint(), isWhole ? curve.GetStartPoint() : curve.GetEndPoint()};
 }
 

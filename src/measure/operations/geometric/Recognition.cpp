@@ -9,7 +9,7 @@
 #include "ZORError.h"
 #include "ZORExtISiMeasureOperations.h"
 #include "ZORKelPathUtilsIn.h"
-#include "ZORSettingRepository.h"
+#include "ZORMeasureSettings.h"
 
 namespace {
 
@@ -53,11 +53,7 @@ constexpr auto kPlainSurfaces = std::to_array<std::pair<Type, SurfaceType>>({
 int RecognitionOrder(int geometryTypeStatus) {
   if (!ZORKelPathUtilsIn::MeasureWithGeomtryTypeOptionAvailable()) return kNotSet;
   if (geometryTypeStatus != kNotSet) return geometryTypeStatus;
-  int order = kNotSet;
-  if (const auto* settings = ZORSettingRepository::GetRepository("MeasureSettings")) {
-    settings->ReadSetting("MeasureOnGeometryType", order);
-  }
-  return order;
+  return ReadMeasureSetting("MeasureOnGeometryType", kNotSet);
 }
 
 std::optional<EdgeType> PlainCurveType(const ZORCurve& curve) {

@@ -4,7 +4,7 @@
 
 #include "ZORSettingRepository.h"
 
-// One of the user's display options, an integer or an array of them; `value` when it is not stored.
+// One of the user's measure options, an integer or an array of them; `value` when it is not stored.
 template <class Value>
 Value ReadMeasureSetting(std::string_view key, Value value) {
   if (const auto* settings = ZORSettingRepository::GetRepository("MeasureSettings"))
