@@ -7,8 +7,6 @@
 
 namespace {
 
-std::uint64_t changeCount = 0;
-
 // Never destroyed: controls may still change while static objects are destroyed.
 std::function<void()>& ChangeObserver() {
   static auto* const observer = new std::function<void()>;
@@ -132,14 +130,11 @@ std::vector<ZORDialog::Placement> ZORDialog::GetLayout() const {
   return layout;
 }
 
-std::uint64_t ZORDialog::GetChangeCount() { return changeCount; }
-
 void ZORDialog::SetChangeObserver(std::function<void()> observer) {
   ChangeObserver() = std::move(observer);
 }
 
 void ZORDialog::NoteChange() {
-  ++changeCount;
   if (ChangeObserver()) ChangeObserver()();
 }
 

@@ -157,11 +157,6 @@ void ZORFeature::Update() {
   SetUpToDate(true);
 }
 
-std::vector<ZORISpecObject_var> ZORFeature::GetDescendants() const {
-  const std::vector<ZORFeature*> children = GetChildren();
-  return {children.begin(), children.end()};
-}
-
 void ZORFeature::AppendDescendant(const ZORISpecObject_var& child) {
   if (auto* feature = Query<ZORFeature>(child)) feature->SetFatherFeature(this);
 }

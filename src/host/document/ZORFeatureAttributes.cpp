@@ -99,10 +99,6 @@ void ZORFeature::AddAttribute(std::string_view name, int /*kind*/) {
 
 bool ZORFeature::IsPresent(std::string_view name) const { return GetListSize(name) > 0; }
 
-bool ZORFeature::IsDeclared(std::string_view name) const {
-  return FindAttribute(State(), name) || (startUp_ && startUp_->Find(name));
-}
-
 int ZORFeature::GetListSize(std::string_view name) const {
   const ZORAttribute* attribute = FindAttribute(State(), name);
   if (!attribute) return 0;

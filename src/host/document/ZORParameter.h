@@ -17,7 +17,6 @@ class ZORParameter : public ZORFeature, public ZORIRhuParm {
   void SetShown(bool shown) override;
   bool IsShown() const override;
   void SetUserAccess(int access) override;
-  int GetUserAccess() const override;
   void SetValuator(const ZORIParmValuator_var& valuator, bool exclusive) override;
   ZORIParmValuator_var GetValuator() const override;
 };

@@ -53,8 +53,6 @@ bool ZORParameter::IsShown() const { return !IsPresent(kHidden); }
 
 void ZORParameter::SetUserAccess(int access) { SetInteger(kAccess, access); }
 
-int ZORParameter::GetUserAccess() const { return GetInteger(kAccess); }
-
 void ZORParameter::SetValuator(const ZORIParmValuator_var& valuator, bool /*exclusive*/) {
   SetSpecObject(kValuator, valuator);
 }

@@ -186,11 +186,6 @@ std::string ZORUndoHistory::GetUndoTitle() const {
   return steps.empty() ? std::string() : steps.back().title;
 }
 
-std::string ZORUndoHistory::GetRedoTitle() const {
-  const std::vector<Step>& steps = timelines_.back().undone;
-  return steps.empty() ? std::string() : steps.back().title;
-}
-
 void ZORUndoHistory::SetBlocked(bool blocked) { undoBlocked = blocked; }
 
 bool ZORUndoHistory::IsBlocked() { return undoBlocked; }

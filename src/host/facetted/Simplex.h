@@ -18,7 +18,6 @@ struct Simplex {
     return {{a, b, c}, 3};
   }
 
-  bool IsPoint() const { return count == 1; }
   bool IsSegment() const { return count == 2; }
   bool IsTriangle() const { return count == 3; }
   std::span<const ZORMathPoint> Corners() const {

@@ -98,10 +98,12 @@ TEST_F(Toolkit, AFrameReplacedByItsOwnButtonLivesUntilTheHandlerReturns) {
         EXPECT_FALSE(button->Press());
         EXPECT_TRUE(watched);
       });
-  const auto changes = ZORDialog::GetChangeCount();
+  bool changed = false;
+  ZORDialog::SetChangeObserver([&] { changed = true; });
   EXPECT_TRUE(button->Press());
   EXPECT_FALSE(watched);
-  EXPECT_GT(ZORDialog::GetChangeCount(), changes);
+  EXPECT_TRUE(changed);
+  ZORDialog::SetChangeObserver({});
 }
 
 TEST_F(Toolkit, ADialogWithoutListenersIsHiddenByCancelAndByItsClose) {

@@ -92,6 +92,41 @@ TEST_F(BetweenTest, MeasuresAFacettedArcFromItsCentreUnlessTheEdgeIsAskedFor) {
               20, 0.02);
 }
 
+TEST_F(BetweenTest, ShortFormsGiveTheSameDistanceAndAngle) {
+  const auto low = AddEdge({0, 0, 0}, {10, 0, 0});
+  const auto high = AddEdge({13, 0, 4}, {23, 10, 4});
+  auto mode = Mode::AnyGeometry;
+  auto realised = ZORRealisedItemType::VolumeOrNone;
+  auto type = Type::NotComputed;
+  double distance = 0;
+  ZORMathVector delta;
+  ZORMathPoint point1;
+  ZORMathPoint point2;
+  const auto check = [&] {
+    EXPECT_NEAR(std::exchange(distance, 0), 5, 1e-9);
+    EXPECT_TRUE(IsNear(std::exchange(delta, {}), {3, 0, 4}));
+    EXPECT_TRUE(IsNear(std::exchange(point1, {}), {10, 0, 0}));
+    EXPECT_TRUE(IsNear(std::exchange(point2, {}), {13, 0, 4}));
+    EXPECT_EQ(std::exchange(type, Type::NotComputed), Type::Exact);
+  };
+  engine_.DistanceBetween(low, kFinite, high, kFinite, distance, delta.x, delta.y, delta.z, point1,
+                          point2, type);
+  check();
+  engine_.DistanceBetween(low, mode, kFinite, high, mode, kFinite, distance, delta.x, delta.y,
+                          delta.z, point1, point2, type);
+  check();
+  engine_.DistanceBetween(low, kFinite, high, kFinite, distance, delta.x, delta.y, delta.z, point1,
+                          point2, realised, nullptr, nullptr, realised, nullptr, nullptr, type);
+  check();
+
+  ZORMathPoint pick1(10, 0, 0);
+  ZORMathPoint pick2(1, 1, 0);
+  double angle = 0;
+  engine_.AngleBetween(low, kFinite, pick1, AddEdge({}, {10, 10, 0}), kFinite, pick2, angle, type);
+  EXPECT_NEAR(angle, 45, 1e-9);
+  EXPECT_EQ(type, Type::Exact);
+}
+
 TEST_F(BetweenTest, MeasuresPickedPoints) {
   const Side origin{Mark({}), Mode::PickedPoint, {}};
   const Side corner{Mark({3, 4, 0}), Mode::PickedPoint, {3, 4, 0}};

@@ -87,6 +87,15 @@ TEST_F(ItemTest, MeasuresAHalfCircleAlikeOnBothRoutes) {
   EXPECT_TRUE(IsNear(line.annotation.direction, {0, 0, -4}));
 }
 
+TEST_F(ItemTest, GivesTheRadiusOfASphereAndNoneOfAnEdge) {
+  model_.AddSolid("Ball", shapes::Sphere({}, 5));
+  double radius = 0;
+  engine_.MeasureSphereRadius(AddEdge({20, 0, 0}, {30, 0, 0}), radius);
+  EXPECT_LE(radius, 0);
+  engine_.MeasureSphereRadius(model_.Face({3, 4, 0}), radius);
+  EXPECT_NEAR(radius, 5, 1e-9);
+}
+
 TEST_F(ItemTest, WorksOutTheAngleOfACircleThatDoesNotGiveIt) {
   const auto circle = MakeRef<Scripted>(Name::Circle, Polyline({{2, 0, 0}, {0, -2, 0}}));
   circle->radius = 2;

@@ -37,6 +37,29 @@ TEST_F(TwoPointsTest, TheAxisOfAMeasureRunsAlongItsDistance) {
   }
 }
 
+TEST_F(TwoPointsTest, AMeasureHoldsOnlyATrueAxisSystemAsAFeatureOrByALink) {
+  const ZORISpecObject_var axis = &a.part.AddAxisSystem("Other", {.origin = {1, 2, 3}});
+  ZORISpecObject_var feature;
+  ZORILinkableObject_var linked;
+  EXPECT_EQ(measure->SetAxisSystem(ZORISpecObject_var(&a.feature)), E_FAIL);
+  EXPECT_EQ(measure->GetAxisSystem(feature), E_FAIL);
+  EXPECT_EQ(measure->GetAxisSystem(linked), E_FAIL);
+
+  EXPECT_EQ(measure->SetAxisSystem(axis), S_OK);
+  EXPECT_EQ(measure->SetAxisSystem(ZORILinkableObject_var(axis)), S_OK);
+  EXPECT_EQ(measure->GetAxisSystem(feature), S_OK);
+  EXPECT_EQ(measure->GetAxisSystem(linked), S_OK);
+  EXPECT_TRUE(IsSameObject(feature, axis));
+  EXPECT_TRUE(IsSameObject(linked, axis));
+}
+
+TEST_F(TwoPointsTest, AMeasureKeepsItsGeometryType) {
+  int status = 0;
+  EXPECT_EQ(measure->SetMeasureWithGeometryType(2), S_OK);
+  EXPECT_EQ(SaveAndReopen().at(0)->GetMeasureWithGeometryType(status), S_OK);
+  EXPECT_EQ(status, 2);
+}
+
 TEST_F(TwoPointsTest, AMeasureNamesItsProductsAndTheChildrenOfAWholeOne) {
   const Objects both = {a.instance, b.instance};
   Objects listed;

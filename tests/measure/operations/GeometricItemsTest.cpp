@@ -224,6 +224,26 @@ TEST_F(GeometricItems, ASurfaceHasOneMassInEveryForm) {
   EXPECT_EQ(At(Cell(unbounded))->GetSurfaceArea(), 0.0);
 }
 
+TEST_F(GeometricItems, EachMassPropertyAloneIsPlaced) {
+  const Move position = Move(ZORMathVector(0, 0, 7)) * Move::Rotation(ZORMathK, ZORPI / 2);
+  const auto box = At(Feature(Box({}, {10, 20, 30})), position);
+  EXPECT_NEAR(box->GetVolume(), 6000, 1e-6);
+  EXPECT_TRUE(IsNear(box->GetVolumeCOfG(), {-10, 5, 22}));
+  EXPECT_NEAR(box->GetVolumeInertiaMatrix()(0, 0), 6000.0 * (100 + 900) / 12, 1e-3);
+
+  const auto face = At(Reference(Polygon({{}, {10, 0, 0}, {10, 20, 0}, {0, 20, 0}})), position);
+  EXPECT_TRUE(IsNear(face->GetSurfaceCOfG(), {-10, 5, 7}));
+  EXPECT_NEAR(face->GetSurfaceInertiaMatrix()(0, 0), 200.0 * 100 / 12, 1e-6);
+}
+
+TEST_F(GeometricItems, OnlyARoundSurfaceHasACentre) {
+  ZORMathPoint centre;
+  EXPECT_EQ(At(Reference(Square(0, 0, 0, 1)))->GetSurfaceCenterPoint(centre), E_FAIL);
+  ASSERT_EQ(At(Reference(Sphere({1, 2, 3}, 5), {ZORCell::kFace, 0}))->GetSurfaceCenterPoint(centre),
+            S_OK);
+  EXPECT_TRUE(IsNear(centre, {1, 2, 3}));
+}
+
 TEST_F(GeometricItems, ArraysAreInSiUnitsAndMayBeLeftOut) {
   double* values = nullptr;
   double* densities = nullptr;

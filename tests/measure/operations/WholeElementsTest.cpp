@@ -104,6 +104,28 @@ TEST_F(WholeElementsTest, MassPropertiesArePlacedByThePosition) {
   EXPECT_THROW(OperationsOf(older)->GetVolume(), ZORError);
 }
 
+TEST_F(WholeElementsTest, SurfaceInertiaOfAPartIsPlacedWholeAndShapeByShape) {
+  const auto skin =
+      model_.AddGeometry("Skin", shapes::Polygon({{}, {10, 0, 0}, {10, 20, 0}, {0, 20, 0}}));
+  const auto operations = OperationsOf(skin.part, kQuarterTurn);
+  double area = 0;
+  ZORMathPoint centre;
+  ASSERT_EQ(operations->GetSurfaceInertia(&area, &centre, nullptr), S_OK);
+  EXPECT_NEAR(area, 200, 1e-9);
+  EXPECT_TRUE(IsNear(centre, {-10, 5, 0}));
+  EXPECT_NEAR(operations->GetSurfaceInertiaMatrix()(0, 0), 200.0 * 100 / 12, 1e-6);
+
+  operations->SetGranularityMode(1);
+  double* areas = nullptr;
+  ZORMathPoint* centres = nullptr;
+  int count = 0;
+  ASSERT_EQ(operations->GetAllSurfaceInertia(&areas, &centres, nullptr, nullptr, nullptr, count),
+            S_OK);
+  ASSERT_EQ(count, 1);
+  EXPECT_NEAR(std::unique_ptr<double[]>(areas)[0], 2e-4, 1e-12);
+  EXPECT_TRUE(IsNear(std::unique_ptr<ZORMathPoint[]>(centres)[0], {-0.01, 0.005, 0}, 1e-9));
+}
+
 TEST_F(WholeElementsTest, SetOfWiresIsComplexAndHasNoVolume) {
   ZORModelPart& part = model_.AddPart("Part");
   ZORBodyFeature& set = part.AddGeometricalSet("Set", ZORGeometricalSetType::Ordered);
@@ -280,6 +302,7 @@ TEST_F(SketchTest, ElementCombinesItsEquivalents) {
   EXPECT_NEAR(single->GetRadius(), 10, 1e-9);
   EXPECT_NEAR(single->GetAngle(), 90, 1e-9);
   EXPECT_TRUE(IsNear(single->GetCenterPoint(), {0, 0, 5}));
+  EXPECT_THROW(single->GetTangentAtParam(0), ZORError) << "its equivalent gives none";
 
   const auto empty = OperationsOf(sketch_.AddElement(shapes::Group({}), "Nothing"));
   ZORMathPoint point;

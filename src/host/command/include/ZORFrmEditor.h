@@ -40,7 +40,6 @@ class ZORFrmEditor : public ZORIHideShow {
   void MakeCurrent();
 
   ZORDocument* GetDocument() const { return document_; }
-  ZORFrmWindow* GetWindow() const { return window_; }
   ZORViewer* GetViewer() const { return window_->GetViewer(); }
 
   // A copy of the path from the document's root to the UI-active object.

@@ -133,8 +133,6 @@ class ZORDialog : public ZORCommand {
 
   // For a mirror.
 
-  // Rises with every change of any control.
-  static std::uint64_t GetChangeCount();
   // Called at each change, maybe from a constructor: it should only schedule a later refresh.
   static void SetChangeObserver(std::function<void()> observer);
 

@@ -106,8 +106,6 @@ class ZORISpecAttrAccess : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORISpecAttrAccess)
   // Whether this instance holds a value; a default of the catalog does not count.
   virtual bool IsPresent(std::string_view name) const = 0;
-  // Whether the catalog or AddAttribute declared the attribute, or a value is present.
-  virtual bool IsDeclared(std::string_view name) const = 0;
   virtual int GetListSize(std::string_view name) const = 0;
   // Empties a list or unsets a single value: the attribute is no longer present.
   virtual void Unset(std::string_view name) = 0;
@@ -154,7 +152,6 @@ using ZORISpecAttrAccess_var = ZORVar<ZORISpecAttrAccess>;
 // The ordered children of a feature. Positions start at 1.
 class ZORIDescendants : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIDescendants)
-  virtual std::vector<ZORISpecObject_var> GetDescendants() const = 0;
   virtual void AppendDescendant(const ZORISpecObject_var& child) = 0;
   virtual void InsertDescendant(const ZORISpecObject_var& child, int position) = 0;
   // 0 for a feature that is no child.

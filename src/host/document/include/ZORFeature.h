@@ -57,7 +57,6 @@ class ZORFeature : public ZORDocumentObject,
   void Update() override;
 
   bool IsPresent(std::string_view name) const override;
-  bool IsDeclared(std::string_view name) const override;
   int GetListSize(std::string_view name) const override;
   void Unset(std::string_view name) override;
   void RemoveValue(std::string_view name, int index) override;
@@ -87,7 +86,6 @@ class ZORFeature : public ZORDocumentObject,
   std::shared_ptr<const ZORBlob> GetBlob(std::string_view name) const override;
   void SetBlob(std::string_view name, std::shared_ptr<const ZORBlob> blob) override;
 
-  std::vector<ZORISpecObject_var> GetDescendants() const override;
   void AppendDescendant(const ZORISpecObject_var& child) override;
   void InsertDescendant(const ZORISpecObject_var& child, int position) override;
   int GetDescendantPosition(const ZORISpecObject_var& child) const override;

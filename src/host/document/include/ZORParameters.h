@@ -31,7 +31,6 @@ class ZORIRhuParm : public virtual ZORBaseUnknown {
   virtual bool IsShown() const = 0;
   // 1 when the user may only read the value.
   virtual void SetUserAccess(int access) = 0;
-  virtual int GetUserAccess() const = 0;
 
   // The feature that gives the value. With `exclusive`, nobody else is meant to.
   virtual void SetValuator(const ZORIParmValuator_var& valuator, bool exclusive) = 0;

@@ -54,7 +54,6 @@ class ZORUndoHistory {
   bool Redo();
   // Empty when there is no such step.
   std::string GetUndoTitle() const;
-  std::string GetRedoTitle() const;
   // Whether an undo, a redo or a rollback is running.
   bool IsReplaying() const { return replaying_; }
 

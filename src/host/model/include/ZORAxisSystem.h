@@ -15,7 +15,6 @@ class ZORAxisSystem : public ZORShapedFeature, public ZORIMeasurableAxisSystem {
   void SetDefinition(const ZORMathAxis& axis);
 
   // BRep references. 0 to 2 stand for X, Y and Z; a plane goes by its normal.
-  ZORBaseUnknown_var GetOriginReference() { return GetCellReference({0, 0}); }
   ZORBaseUnknown_var GetAxisReference(int axis) { return GetCellReference({1, axis}); }
   ZORBaseUnknown_var GetPlaneReference(int plane) { return GetCellReference({2, plane}); }
 

@@ -24,7 +24,6 @@ class ZOR3DPointRep : public ZOR3DGeomRep {
   explicit ZOR3DPointRep(const ZORMathPoint& point, ZORSymbolType symbol = ZORSymbolType::Cross);
 
   ZORMathPoint GetPoint() const { return GetMesh(0)->GetPoints().front(); }
-  ZORSymbolType GetSymbol() const { return symbol_; }
   void SetSymbol(ZORSymbolType symbol) { symbol_ = symbol; }
 
  protected:
@@ -39,7 +38,6 @@ class ZOR3DLineRep : public ZOR3DGeomRep {
 
   ZOR3DLineRep(const ZORMathPoint& start, const ZORMathPoint& end);
 
-  ZORMathPoint GetStart() const { return GetMesh(0)->GetPoints().front(); }
   ZORMathPoint GetEnd() const { return GetMesh(0)->GetPoints().back(); }
 };
 

@@ -51,8 +51,6 @@ class ZORGraphicAttributeSet {
   constexpr ZORGraphicAttributeSet() = default;
   constexpr explicit ZORGraphicAttributeSet(std::uint32_t word) : word_(word) {}
 
-  constexpr std::uint32_t GetWord() const { return word_; }
-
   constexpr bool IsPickable() const { return Get(kNoPick) == 0; }
   constexpr ZORGraphicAttributeSet& SetPickable(bool on) { return Set(kNoPick, on ? 0 : 1); }
 
