@@ -91,7 +91,7 @@ const std::vector<RandomUser::Action> RandomUser::kActions = {
     {&RandomUser::Import, 4, 0},
 };
 
-// Each user has habits of their own, so that rare sequences are common in some session.
+// Each user has habits of their own, so that rare sequences are common in some round.
 RandomUser::RandomUser(unsigned seed, std::ostream& log) : dice_(seed), log_(log) {
   for (const Action& action : kActions) {
     const std::size_t liking = dice_.OneIn(4) ? 5 : 1;

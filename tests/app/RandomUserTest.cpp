@@ -1,5 +1,5 @@
-// A random user works in sessions, each with a seed, settings and a process of its own. For a long
-// run, or to repeat a session, set TORRIMEX_RANDOM_SEED (of the first session; the others count on)
+// A random user works in rounds, each with a seed, settings and a process of its own. For a long
+// run, or to repeat a round, set TORRIMEX_RANDOM_SEED (of the first round; the others count on)
 // and TORRIMEX_RANDOM_ACTIONS (in all).
 
 #include <gtest/gtest.h>
@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kActionsInASession = 500;
+constexpr int kActionsInARound = 500;
 constexpr int kUsualActions = 3000;
 // An action that takes longer hangs.
 constexpr unsigned kSecondsForAnAction = 120;
@@ -60,7 +60,7 @@ void Work(unsigned seed, int actions) {
 }
 
 // What it writes is shown only when it fails.
-[[noreturn]] void RunSession(unsigned seed, int actions) {
+[[noreturn]] void RunRound(unsigned seed, int actions) {
   std::filesystem::remove_all(ScratchPath("config"));
   SetSwitches(seed);
   MakeLastingObjects();
@@ -76,9 +76,9 @@ void Work(unsigned seed, int actions) {
 TEST(RandomUserDeathTest, BreaksNothing) {
   int seed = NumberFromEnvironment("TORRIMEX_RANDOM_SEED", 1);
   for (int left = NumberFromEnvironment("TORRIMEX_RANDOM_ACTIONS", kUsualActions); left > 0;
-       left -= kActionsInASession, ++seed) {
-    const int actions = std::min(left, kActionsInASession);
-    EXPECT_EXIT(RunSession(seed, actions), testing::ExitedWithCode(EXIT_SUCCESS), "")
+       left -= kActionsInARound, ++seed) {
+    const int actions = std::min(left, kActionsInARound);
+    EXPECT_EXIT(RunRound(seed, actions), testing::ExitedWithCode(EXIT_SUCCESS), "")
         << "Repeat with TORRIMEX_RANDOM_SEED=" << seed << " TORRIMEX_RANDOM_ACTIONS=" << actions;
   }
 }

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "ZORKelMeasFeatServices.h"
 #include "ZORModelProduct.h"
 #include "ZORRecordingRender.h"
+#include "ZORXSO.h"
 
 namespace {
 
@@ -104,12 +106,12 @@ class WindowTest : public ScriptedCommandTest {
     if (lines.empty()) throw ZORError("the tree shows no " + text.toStdString());
     return tree->viewport()->mapTo(&window, tree->visualItemRect(lines.front()).center());
   }
-  void Drag(const QPoint& from, const QPoint& to) {
+  void Drag(const QPoint& from, const QPoint& to, Qt::MouseButton button = Qt::LeftButton) {
     QTest::mouseMove(window.windowHandle(), from);
-    QTest::mousePress(window.windowHandle(), Qt::LeftButton, {}, from);
+    QTest::mousePress(window.windowHandle(), button, {}, from);
     QTest::mouseMove(window.windowHandle(), (from + to) / 2);
     QTest::mouseMove(window.windowHandle(), to);
-    QTest::mouseRelease(window.windowHandle(), Qt::LeftButton, {}, to);
+    QTest::mouseRelease(window.windowHandle(), button, {}, to);
     Settle();
   }
   void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
@@ -257,6 +259,51 @@ TEST_F(WindowTest, TheFileMenuExportsAndImportsMeasures) {
 
   ChooseWithFile("Import measures", "MeasureBetween.xml");
   EXPECT_NE(Find<MessageBar>(), nullptr);
+}
+
+TEST_F(WindowTest, TheModelFollowsTheMouseWhenItIsZoomedPannedAndTurned) {
+  const QPoint held = PixelOf(kOnLowTop);
+  const int span = (PixelOf(kOnHighTop) - held).manhattanLength();
+  auto* view = Find<ViewerWidget>();
+  QWheelEvent wheel(view->mapFrom(&window, held), {}, {}, {0, 240}, {}, {}, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(view, &wheel);
+  EXPECT_LE((PixelOf(kOnLowTop) - held).manhattanLength(), 2);
+  EXPECT_GT((PixelOf(kOnHighTop) - held).manhattanLength(), span);
+
+  const QPoint target = held + QPoint(50, 30);
+  Drag(held, target, Qt::MiddleButton);
+  EXPECT_LE((PixelOf(kOnLowTop) - target).manhattanLength(), 2);
+
+  // The corner nearest to the eye goes the mouse's way.
+  const int cornerBefore = PixelOf({23, 0, 14}).x();
+  Drag(held, held - QPoint(40, 0));
+  EXPECT_LT(PixelOf({23, 0, 14}).x(), cornerBefore);
+  EXPECT_EQ(Editor().GetCSO()->GetSize(), 0);
+}
+
+TEST_F(WindowTest, MovesUpdatesHidesAndSaves) {
+  MeasureBetweenTheTops();
+  ClickAt(PlaceOf("OK"));
+  ClickAt(PlaceOfLine("High.1"));
+  QTimer filling;
+  filling.callOnTimeout([] {
+    auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) return;
+    dialog->findChildren<QDoubleSpinBox*>().front()->setValue(-3);
+    dialog->accept();
+  });
+  filling.start(std::chrono::milliseconds(10));
+  window.findChild<QAction*>("Move instance")->trigger();
+  filling.stop();
+  window.findChild<QAction*>("Update measures")->trigger();
+  window.findChild<QAction*>("Hide or show")->trigger();
+  ChooseWithFile("Save", "blocks");
+  EXPECT_FALSE(workspace.GetDocument().IsModified());
+
+  window.Open(ScratchPath("blocks.torrimex"));
+  EXPECT_THAT(Values(), AreNear({4}));
+  EXPECT_TRUE(ZORModelBuilder(&workspace.GetDocument()).Root().FindProduct("High.1")->IsHidden());
 }
 
 TEST_F(WindowTest, AFileThatCannotBeReadIsNamedAndTheDocumentStays) {
