@@ -73,6 +73,8 @@ class MainWindow : public QMainWindow, private ZORFrameObserver {
   bool Save(bool askForName);
   void AskAndExport();
   void AskAndExportMeasure();
+  void AskAndImport();
+  void AskAndImportMeasure();
   void Update();
   std::vector<ZORBaseUnknown_var> SelectedObjects() const;
   void ToggleHidden();
