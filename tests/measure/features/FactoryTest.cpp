@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "FeatureChecks.h"
 #include "TestEnvironment.h"
 #include "ZORContainer.h"
@@ -11,7 +13,9 @@
 #include "ZORMeasureCreation.h"
 #include "ZORMeasureFlags.h"
 #include "ZORMeasureProviders.h"
+#include "ZORScope.h"
 #include "ZORSettingRepository.h"
+#include "ZORSystem.h"
 
 namespace {
 
@@ -93,6 +97,20 @@ TEST_F(FactoryTest, ANewMeasureTakesTheFlagsOfItsKindFromTheSettings) {
   EXPECT_EQ(FlagsOf(StoreThreePointAngle(model.Vertex({10, 0, 0}), model.Vertex({0, 0, 0}),
                                          model.Vertex({0, 20, 0}))),
             chosen);
+}
+
+TEST_F(FactoryTest, DamagedSettingsGiveTheShippedFlagsAndAWarning) {
+  ZORSettingRepository::CloseAll();
+  std::filesystem::create_directories(ScratchPath("config/torrimex"));
+  WriteFileAtomically(ScratchPath("config/torrimex/Pellindar.settings"),
+                      "MeasBtwnCustomisation = 0 0 0\nMeasItemCustomisation = 0 x\n");
+  std::string warning;
+  SetProblemHandler([&](const std::string& text) { warning = text; });
+  const ScopeExit restore([] { SetProblemHandler({}); });
+
+  EXPECT_EQ(FlagsOf(StoreBetween(top, bottom)), kBetweenDefaults);
+  EXPECT_EQ(FlagsOf(StoreItem(top)), kItemDefaults);
+  EXPECT_NE(warning.find("Pellindar.settings"), std::string::npos) << warning;
 }
 
 TEST_F(FactoryTest, OnlyACommandsNewMeasureShowsAHiddenContainerAgain) {

@@ -28,16 +28,27 @@ void RecordAxisSystem(ZORISiMeasure* measure) {
   Services::SetUpdateStampAxisSystem(measure, &path);
 }
 
-// Notes the state of what was measured, by which the host detects the next change.
+// Notes the state of what was measured, by which the host detects the next change: first the
+// features of every element, then their stamps.
 void RecordSelections(const MeasureBuild& build) {
   const bool recordsFeatures = Attributes(build.measure).Has(measure_attribute::kSpecObject1);
-  int side = 1;
-  for (const ZORPathElement_var& path : build.selections) {
-    if (recordsFeatures) Services::SetSpecObjList_i(side, build.measure, path);
-    Services::SetUpdateStampList_i(side, build.measure, path);
-    // All the elements of an item measure are its selection 1.
-    if (build.kind == ZORKelMeasureCmdType::Between) ++side;
+  // All the elements of an item measure are its selection 1.
+  const bool between = build.kind == ZORKelMeasureCmdType::Between;
+  const auto record = [&](auto service) {
+    int side = 1;
+    for (const ZORPathElement_var& path : build.selections) {
+      service(side, build.measure, path);
+      if (between) ++side;
+    }
+  };
+  if (recordsFeatures) {
+    record([](int side, ZORISiMeasure* measure, ZORPathElement* path) {
+      Services::SetSpecObjList_i(side, measure, path);
+    });
   }
+  record([](int side, ZORISiMeasure* measure, ZORPathElement* path) {
+    Services::SetUpdateStampList_i(side, measure, path);
+  });
 }
 
 // The features of a part may be driven by a measure in it.
