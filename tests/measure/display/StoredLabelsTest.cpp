@@ -1,8 +1,10 @@
 // Labels of measures on real models, with no user settings and no command to hide any value.
 
 #include "AnnotationFixture.h"
+#include "LifeCycleObject.h"
 #include "MathChecks.h"
 #include "ZORDimensionBetweenRepBuilder.h"
+#include "ZORMeasureLabelServices.h"
 #include "ZORUnits.h"
 #include "ZORUserInput.h"
 #include "ZORViewer.h"
@@ -90,6 +92,19 @@ TEST_F(StoredLabelsTest, ADraggedLabelKeepsItsPlaceThroughAnUpdateASaveAndNewUni
   ZORRhuNumbersDisplay::SetDisplayUnit(ZORParmDictionary::FindMagnitude("LENGTH"), "cm");
   EXPECT_EQ(OnlyLabel().text, "5cm");
   EXPECT_TRUE(IsNear(OnlyLabel().point, moved));
+}
+
+// The labels keep the measure last drawn, which may go with its document before they let go.
+TEST_F(StoredLabelsTest, TheMeasureLastDrawnMayOutliveItsRemovalAndItsDocument) {
+  {
+    const ZORISiMeasure_var measure = StoreItem(model.Vertex({0, 0, 0}));
+    EXPECT_EQ(GetDrawnTextLines(measure).size(), 3U);
+    LifeCycleObject_var(measure)->remove();
+  }
+  Open(ZORModelBuilder());
+  ZORMeasureLabelServices::SetCurrentMeasure(nullptr);
+  model.AddSolid("Cube", shapes::Box({0, 0, 0}, {1, 1, 1}));
+  EXPECT_EQ(GetDrawnTextLines(StoreItem(model.Edge({0.5, 0, 0}))), Texts{"1mm"});
 }
 
 }  // namespace
