@@ -97,6 +97,27 @@ TEST_F(AngleAnnotationTest, AnAbsoluteArcPointBecomesAnOffsetWhereverTheUIActive
   EXPECT_TRUE(IsNear(dimension->GetOffset2(), {3, 4, 0}));
 }
 
+// The arcs command stores its arc point as an offset from the vertex, which is parallel to the
+// initial direction, also when the bisector runs through the origin.
+TEST_F(AngleAnnotationTest, AnOffsetAlongTheBisectorIsReadAsAnOffsetWhateverTheSmallestAngle) {
+  const double half = 10 * std::sqrt(0.75);
+  for (const bool smallestAngle : {false, true}) {
+    Make({.type = ZORKelDimensionType::Angle,
+          .command = ZORKelMeasureCmdType::Arcs,
+          .calculation = ZORSiCalculationType::Approximate,
+          .value = 120,
+          .value2 = 20 * ZORPI / 3,
+          .points = {{{half, -15, 0}, {-half, -15, 0}, {0, -20, 0}}},
+          .lineOffset = {0, 10, 0}},
+         smallestAngle);
+    dimension->SetInitialDirection({0, 10, 0});
+    dimension->SetOffset3({0, 10, 0}, ZORNotify::No);
+    EXPECT_EQ(Label(), (Texts{"~20.944mm", "~120.000deg"}));
+    EXPECT_NEAR(Arc().radius, 10, 1e-9);
+    EXPECT_TRUE(IsNear(ArcMiddle(), {0, -10, 0}));
+  }
+}
+
 TEST_F(AngleAnnotationTest, AHalfCircleLiesOnTheSideOfItsArcPointWhicheverWayTheNormalPoints) {
   struct Case {
     ZORMathVector normal;

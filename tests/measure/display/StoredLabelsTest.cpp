@@ -1,8 +1,10 @@
 // Labels of measures on real models, with no user settings and no command to hide any value.
 
 #include "AnnotationFixture.h"
+#include "LifeCycleObject.h"
 #include "MathChecks.h"
 #include "ZORDimensionBetweenRepBuilder.h"
+#include "ZORMeasureLabelServices.h"
 #include "ZORUnits.h"
 #include "ZORUserInput.h"
 #include "ZORViewer.h"
@@ -30,11 +32,14 @@ TEST_F(StoredLabelsTest, EveryKindOfMeasureShowsItsValueAndUnit) {
       {StoreBetween(top, model.Face({5, 10, 0})), {"30mm"}},
       {StoreBetween(top, corner, {.calculationMode = ZORMeasModeOfCalc::ApproximateOnly}),
        {"~30mm"}},
+      {StoreBetween(model.Edge({0, 10, 0}), model.Edge({5, 0, 0})), {"0mm", "90deg"}},
       {StoreItem(opposite), {"x=0mm", "y=20mm", "z=30mm"}},
       {StoreItem(model.Edge({0, 10, 0})), {"20mm"}},
       {StoreItem(model.Edge({46, 0, 10})),
        {"25.133mm", "R=4mm", "x=50mm", "y=0mm", "z=10mm", "360deg"}},
       {StoreItem(top), {"Plane", "Area=200mm2", "x=5mm", "y=10mm", "z=30mm"}},
+      {StoreItem(model.Face({54, 0, 5})),
+       {"Cylinder", "Area=251.327mm2", "Radius=4mm", "x=50mm", "y=0mm", "z=5mm"}},
       {StoreItem(model.Body({0, 0, 0})),
        {"Volume=6000mm3", "Area=2200mm2", "x=5mm", "y=10mm", "z=15mm"}},
       {StoreThickness(top, {5, 10, 30}, ZORMathK), {"~30mm"}},
@@ -87,6 +92,19 @@ TEST_F(StoredLabelsTest, ADraggedLabelKeepsItsPlaceThroughAnUpdateASaveAndNewUni
   ZORRhuNumbersDisplay::SetDisplayUnit(ZORParmDictionary::FindMagnitude("LENGTH"), "cm");
   EXPECT_EQ(OnlyLabel().text, "5cm");
   EXPECT_TRUE(IsNear(OnlyLabel().point, moved));
+}
+
+// The labels keep the measure last drawn, which may go with its document before they let go.
+TEST_F(StoredLabelsTest, TheMeasureLastDrawnMayOutliveItsRemovalAndItsDocument) {
+  {
+    const ZORISiMeasure_var measure = StoreItem(model.Vertex({0, 0, 0}));
+    EXPECT_EQ(GetDrawnTextLines(measure).size(), 3U);
+    LifeCycleObject_var(measure)->remove();
+  }
+  Open(ZORModelBuilder());
+  ZORMeasureLabelServices::SetCurrentMeasure(nullptr);
+  model.AddSolid("Cube", shapes::Box({0, 0, 0}, {1, 1, 1}));
+  EXPECT_EQ(GetDrawnTextLines(StoreItem(model.Edge({0.5, 0, 0}))), Texts{"1mm"});
 }
 
 }  // namespace
