@@ -289,6 +289,8 @@ TEST_F(BetweenTest, MaximumHeedsSelectionModesAndKeepsTheFacettedResultOtherwise
       {{AddEdge({70, 0, 0}, {100, 0, 0}), Mode::EdgeLimits}, farPoint, 10},
       {point, {model_.Body({0, -20, 0})}, std::hypot(3, 32, 4)},
       {{model_.Face({1, 1, -12})}, {model_.Face({4, 1, 22})}, 42},
+      // An unbounded plane has no farthest point, so the picture's result stands.
+      {{model_.Face({1, 1, -12})}, {model_.Face({4, 1, 22}), Mode::AnyGeometry, {}, kInfinite}, 42},
   };
   for (const auto& [first, second, distance] : cases) {
     EXPECT_NEAR(Between(first, second, kMaximumFromFirst).GetBetweenResults().maximumDistance,
