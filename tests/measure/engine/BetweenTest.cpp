@@ -314,6 +314,14 @@ TEST_F(BetweenTest, MaximumLeavesOutADirectionThatFails) {
   EXPECT_NEAR(both.maximumDistance, std::hypot(3, 8), 1e-9);
   EXPECT_TRUE(IsNear(both.maximumPoint1, {3, 0, 0}));
 
+  // Only the way back has an exact result, but it is shorter than the picture's way out.
+  model_.AddGeometry("Ring", shapes::Circle({}, ZORMathK, 10));
+  const ZORBetweenResults out =
+      Between({AddEdge({20, 0, 0}, {30, 0, 0})}, {model_.Edge({0, 10, 0})}, kMaximumBothWays)
+          .GetBetweenResults();
+  EXPECT_NEAR(out.maximumDistance, 30, 0.05);
+  EXPECT_TRUE(IsNear(out.maximumPoint1, {20, 0, 0}));
+
   // Without a picture there is no hint, and the origin must not choose the end of the edge.
   const ZORPathElement_var undrawn = PathOf({MakeRef<ZORPoint>(ZORMathPoint(50, 0, 0))});
   double distance = 0;
@@ -378,12 +386,25 @@ TEST_F(BetweenTest, CountsNoEmptyEntryOfAnIntersection) {
     }
     ZORVar<ZORPoint> found = MakeRef<ZORPoint>(ZORMathPoint(7, 0, 0));
   };
+  const auto patchy = MakeRef<Patchy>(nullptr);
+  const ZORPathElement_var edge = AddEdge({0, 0, 0}, {9, 0, 0});
   ZORMathPoint point;
   Type type{};
-  ASSERT_EQ(GetIntersectionPointNearPick(PathOf({MakeRef<Patchy>(nullptr)}),
-                                         AddEdge({0, 0, 0}, {9, 0, 0}), point, type),
-            S_OK);
+  ASSERT_EQ(GetIntersectionPointNearPick(PathOf({patchy}), edge, point, type), S_OK);
   EXPECT_TRUE(IsNear(point, {7, 0, 0}));
+
+  const auto count = [&] {
+    int found = -1;
+    ZORMathPoint** points = nullptr;
+    engine_.Intersect(PathOf({patchy}), kFinite, edge, kFinite, found, &points, type);
+    for (int i = 0; i < found; ++i) delete points[i];
+    delete[] points;
+    return std::pair(found, type);
+  };
+  EXPECT_EQ(count(), std::pair(1, Type::Exact));
+  // Nothing but empty entries is no point; with no picture either, there is none at all.
+  patchy->found = nullptr;
+  EXPECT_EQ(count(), std::pair(0, Type::Approximate));
 }
 
 TEST(SegmentApproach, FindsTheClosestPointsInEveryArrangement) {
