@@ -316,9 +316,9 @@ TEST_F(BetweenTest, MaximumLeavesOutADirectionThatFails) {
 
   // Only the way back has an exact result, but it is shorter than the picture's way out.
   model_.AddGeometry("Ring", shapes::Circle({}, ZORMathK, 10));
-  const ZORBetweenResults out =
-      Between({AddEdge({20, 0, 0}, {30, 0, 0})}, {model_.Edge({0, 10, 0})}, kMaximumBothWays)
-          .GetBetweenResults();
+  const ZORBetweenResults out = Between({AddEdge({20, 0, 0}, {30, 0, 0})},
+                                        {model_.Edge({0, 10, 0}), Mode::EdgeOnly}, kMaximumBothWays)
+                                    .GetBetweenResults();
   EXPECT_NEAR(out.maximumDistance, 30, 0.05);
   EXPECT_TRUE(IsNear(out.maximumPoint1, {20, 0, 0}));
 
@@ -341,6 +341,8 @@ TEST(TessellatedMaximum, CountsOnlyPerpendicularFeetOnTheElement) {
     return engine.GetResult() ? engine.GetResult()->distance : kNoResult;
   };
   const shapes::Body edge = shapes::Segment({3, 0, 0}, {3, 4, 0});
+  EXPECT_NEAR(maximum(shapes::Circle({}, ZORMathK, 10), shapes::Segment({20, 1, 0}, {30, 1, 0})),
+              std::hypot(30, 1) - 10, 1e-9);
   EXPECT_NEAR(maximum(shapes::Point({}), edge), 5, 1e-9);
   EXPECT_NEAR(maximum(edge, shapes::Point({})), 3, 1e-9);
   EXPECT_EQ(maximum(edge, shapes::Point({0, 9, 0})), kNoResult);
