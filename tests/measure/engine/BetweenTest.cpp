@@ -289,6 +289,8 @@ TEST_F(BetweenTest, MaximumHeedsSelectionModesAndKeepsTheFacettedResultOtherwise
       {{AddEdge({70, 0, 0}, {100, 0, 0}), Mode::EdgeLimits}, farPoint, 10},
       {point, {model_.Body({0, -20, 0})}, std::hypot(3, 32, 4)},
       {{model_.Face({1, 1, -12})}, {model_.Face({4, 1, 22})}, 42},
+      // An unbounded plane has no farthest point, so the picture's result stands.
+      {{model_.Face({1, 1, -12})}, {model_.Face({4, 1, 22}), Mode::AnyGeometry, {}, kInfinite}, 42},
   };
   for (const auto& [first, second, distance] : cases) {
     EXPECT_NEAR(Between(first, second, kMaximumFromFirst).GetBetweenResults().maximumDistance,
@@ -312,6 +314,14 @@ TEST_F(BetweenTest, MaximumLeavesOutADirectionThatFails) {
   EXPECT_NEAR(both.maximumDistance, std::hypot(3, 8), 1e-9);
   EXPECT_TRUE(IsNear(both.maximumPoint1, {3, 0, 0}));
 
+  // Only the way back has an exact result, but it is shorter than the picture's way out.
+  model_.AddGeometry("Ring", shapes::Circle({}, ZORMathK, 10));
+  const ZORBetweenResults out = Between({AddEdge({20, 0, 0}, {30, 0, 0})},
+                                        {model_.Edge({0, 10, 0}), Mode::EdgeOnly}, kMaximumBothWays)
+                                    .GetBetweenResults();
+  EXPECT_NEAR(out.maximumDistance, 30, 0.05);
+  EXPECT_TRUE(IsNear(out.maximumPoint1, {20, 0, 0}));
+
   // Without a picture there is no hint, and the origin must not choose the end of the edge.
   const ZORPathElement_var undrawn = PathOf({MakeRef<ZORPoint>(ZORMathPoint(50, 0, 0))});
   double distance = 0;
@@ -331,6 +341,8 @@ TEST(TessellatedMaximum, CountsOnlyPerpendicularFeetOnTheElement) {
     return engine.GetResult() ? engine.GetResult()->distance : kNoResult;
   };
   const shapes::Body edge = shapes::Segment({3, 0, 0}, {3, 4, 0});
+  EXPECT_NEAR(maximum(shapes::Circle({}, ZORMathK, 10), shapes::Segment({20, 1, 0}, {30, 1, 0})),
+              std::hypot(30, 1) - 10, 1e-9);
   EXPECT_NEAR(maximum(shapes::Point({}), edge), 5, 1e-9);
   EXPECT_NEAR(maximum(edge, shapes::Point({})), 3, 1e-9);
   EXPECT_EQ(maximum(edge, shapes::Point({0, 9, 0})), kNoResult);
@@ -376,12 +388,25 @@ TEST_F(BetweenTest, CountsNoEmptyEntryOfAnIntersection) {
     }
     ZORVar<ZORPoint> found = MakeRef<ZORPoint>(ZORMathPoint(7, 0, 0));
   };
+  const auto patchy = MakeRef<Patchy>(nullptr);
+  const ZORPathElement_var edge = AddEdge({0, 0, 0}, {9, 0, 0});
   ZORMathPoint point;
   Type type{};
-  ASSERT_EQ(GetIntersectionPointNearPick(PathOf({MakeRef<Patchy>(nullptr)}),
-                                         AddEdge({0, 0, 0}, {9, 0, 0}), point, type),
-            S_OK);
+  ASSERT_EQ(GetIntersectionPointNearPick(PathOf({patchy}), edge, point, type), S_OK);
   EXPECT_TRUE(IsNear(point, {7, 0, 0}));
+
+  const auto count = [&] {
+    int found = -1;
+    ZORMathPoint** points = nullptr;
+    engine_.Intersect(PathOf({patchy}), kFinite, edge, kFinite, found, &points, type);
+    for (int i = 0; i < found; ++i) delete points[i];
+    delete[] points;
+    return std::pair(found, type);
+  };
+  EXPECT_EQ(count(), std::pair(1, Type::Exact));
+  // Nothing but empty entries is no point; with no picture either, there is none at all.
+  patchy->found = nullptr;
+  EXPECT_EQ(count(), std::pair(0, Type::Approximate));
 }
 
 TEST(SegmentApproach, FindsTheClosestPointsInEveryArrangement) {

@@ -141,6 +141,21 @@ TEST_F(ItemTest, FailsWhenThereIsNothingToMeasure) {
   EXPECT_EQ(Measure({Sheet(std::nullopt)}).calculationType, Type::NotComputed);
   EXPECT_EQ(Measure({nullptr}, {.expected = E_FAIL}).itemType, ItemType::NotAcceptable);
   EXPECT_TRUE(Measure({}).points.empty());
+
+  // On the tessellation only a missing picture is a failure; a picture without area is not.
+  const auto surface = [&](const ZORPathElement_var& selection) {
+    double area = 1;
+    Type type = Type::Exact;
+    auto surfaceType = ZORSiMeasureSurfaceType::Other;
+    double radius = 0;
+    const HRESULT result =
+        engine_.MeasureSurface(selection, Calc::ExactElseApproximate, area, nullptr, type, nullptr,
+                               surfaceType, radius, nullptr);
+    return std::tuple(result, type, area);
+  };
+  EXPECT_EQ(surface(nullptr), std::tuple(E_FAIL, Type::NotComputed, 0.0));
+  EXPECT_EQ(surface(Sheet(std::nullopt)), std::tuple(E_FAIL, Type::NotComputed, 0.0));
+  EXPECT_EQ(surface(PathOf({Polyline({{}, {1, 0, 0}})})), std::tuple(S_OK, Type::Approximate, 0.0));
 }
 
 TEST_F(ItemTest, WeighsCentresOnceWhateverFailsOrIsMixedIn) {
