@@ -4,6 +4,7 @@
 
 #include "MathChecks.h"
 #include "RandomPlacements.h"
+#include "TestEnvironment.h"
 #include "ZORDistanceOperators.h"
 #include "ZORMeasureCalculations.h"
 #include "ZORModelBuilder.h"
@@ -188,6 +189,23 @@ TEST_F(ThroughTheEngine, RandomPlacementsKeepTheLawsOfADistance) {
     const Gap moved = Measure(first.Part(), second.Part());
     EXPECT_NEAR(moved.distance, gap.distance, 1e-8);
     EXPECT_TRUE(IsNear(moved.point1, together * gap.point1));
+  }
+}
+
+TEST_F(ThroughTheEngine, ProductsMeasureExactlyAsTheirPartsWhereverTheyTurn) {
+  const ScopedSwitch exactProducts("MEASURE_EXACT_MODE_FOR_PRODUCT");
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const Instance first = Add(Box({}, {10, 20, 30}), random_.Placement(10));
+    const Instance second =
+        Add(Torus({}, ZORMathK, 12, 3), Move({90, 0, 0}) * random_.Placement(10));
+    const Gap parts = Measure(first.Part(), second.Part());
+    for (const Gap& gap : {Measure(PathTo(first.top), PathTo(second.top)),
+                           Measure(PathTo(first.top), second.Part())}) {
+      EXPECT_NEAR(gap.distance, parts.distance, 1e-9);
+      EXPECT_TRUE(IsNear(gap.point1, parts.point1));
+      EXPECT_TRUE(IsNear(gap.point2, parts.point2));
+    }
   }
 }
 
