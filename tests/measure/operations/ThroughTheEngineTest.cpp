@@ -6,6 +6,7 @@
 #include "RandomPlacements.h"
 #include "TestEnvironment.h"
 #include "ZORDistanceOperators.h"
+#include "ZORISiMeasureOperations.h"
 #include "ZORMeasureCalculations.h"
 #include "ZORModelBuilder.h"
 
@@ -67,6 +68,19 @@ class ThroughTheEngine : public testing::Test {
     return {isSolid ? model_.AddSolid("Part" + name, shape, own, &father)
                     : model_.AddGeometry("Part" + name, shape, own, &father),
             top, Placed(shape, position)};
+  }
+
+  // Through the operations of the product alone, which place its parts themselves.
+  static Gap ProductDistance(ZORModelProduct& first, ZORModelProduct& second) {
+    auto mode = ZORMeasSelectionMode::AnyGeometry;
+    auto type = ZORRealisedItemType::VolumeOrNone;
+    Move unused;
+    Gap gap;
+    ZORISiMeasureOperations_var(&first)->DistanceBetween(
+        &second, unused, mode, mode, gap.distance, gap.components.x, gap.components.y,
+        gap.components.z, gap.point1, gap.point2, type, nullptr, nullptr, type, nullptr, nullptr,
+        ZORExtend::Finite, ZORExtend::Finite, 0);
+    return gap;
   }
 
   static double Apart(const Body& body, const ZORMathPoint& point) {
@@ -200,8 +214,9 @@ TEST_F(ThroughTheEngine, ProductsMeasureExactlyAsTheirPartsWhereverTheyTurn) {
     const Instance second =
         Add(Torus({}, ZORMathK, 12, 3), Move({90, 0, 0}) * random_.Placement(10));
     const Gap parts = Measure(first.Part(), second.Part());
-    for (const Gap& gap : {Measure(PathTo(first.top), PathTo(second.top)),
-                           Measure(PathTo(first.top), second.Part())}) {
+    for (const Gap& gap :
+         {Measure(PathTo(first.top), PathTo(second.top)), Measure(PathTo(first.top), second.Part()),
+          ProductDistance(first.top, second.top)}) {
       EXPECT_NEAR(gap.distance, parts.distance, 1e-9);
       EXPECT_TRUE(IsNear(gap.point1, parts.point1));
       EXPECT_TRUE(IsNear(gap.point2, parts.point2));
