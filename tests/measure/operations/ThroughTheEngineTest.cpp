@@ -4,7 +4,9 @@
 
 #include "MathChecks.h"
 #include "RandomPlacements.h"
+#include "TestEnvironment.h"
 #include "ZORDistanceOperators.h"
+#include "ZORISiMeasureOperations.h"
 #include "ZORMeasureCalculations.h"
 #include "ZORModelBuilder.h"
 
@@ -49,6 +51,9 @@ class ThroughTheEngine : public testing::Test {
     ZORPathElement_var Face() const {
       return PathTo(*built.feature.GetCellReference({ZORCell::kFace, 0}));
     }
+    ZORPathElement_var Edge() const {
+      return PathTo(*built.feature.GetCellReference({ZORCell::kEdge, 0}));
+    }
   };
 
   // Each level turns at random; together they put the shape at `position`.
@@ -58,8 +63,24 @@ class ThroughTheEngine : public testing::Test {
     const std::string name = std::to_string(model_.Root().GetChildrenCount());
     ZORModelProduct& top = model_.Root().AddAssembly("Outer" + name, outer);
     ZORModelProduct& father = top.AddAssembly("Inner" + name, inner);
-    return {model_.AddSolid("Part" + name, shape, (outer * inner).Inverse() * position, &father),
+    const Move own = (outer * inner).Inverse() * position;
+    const bool isSolid = shape->GetDimension() == ZORCell::kVolume;
+    return {isSolid ? model_.AddSolid("Part" + name, shape, own, &father)
+                    : model_.AddGeometry("Part" + name, shape, own, &father),
             top, Placed(shape, position)};
+  }
+
+  // Through the operations of the product alone, which place its parts themselves.
+  static Gap ProductDistance(ZORModelProduct& first, ZORModelProduct& second) {
+    auto mode = ZORMeasSelectionMode::AnyGeometry;
+    auto type = ZORRealisedItemType::VolumeOrNone;
+    Move unused;
+    Gap gap;
+    ZORISiMeasureOperations_var(&first)->DistanceBetween(
+        &second, unused, mode, mode, gap.distance, gap.components.x, gap.components.y,
+        gap.components.z, gap.point1, gap.point2, type, nullptr, nullptr, type, nullptr, nullptr,
+        ZORExtend::Finite, ZORExtend::Finite, 0);
+    return gap;
   }
 
   static double Apart(const Body& body, const ZORMathPoint& point) {
@@ -97,6 +118,69 @@ TEST_F(ThroughTheEngine, CurvedPartsMatchTheirClosedForms) {
   EXPECT_TRUE(IsNear(centre, frame * ZORMathPoint(0, 0, 15)));
 }
 
+TEST_F(ThroughTheEngine, ConesToriAndConicsMatchTheirClosedFormsInAnyStorage) {
+  struct Solid {
+    const char* name;
+    Body body;
+    double volume;
+    double wetArea;
+    // Of the centre of gravity, on the axis.
+    double height;
+  };
+  const std::vector<Solid> solids{
+      {"cone", Cone({}, {0, 0, 40}, 30, 0), ZORPI * 900 * 40 / 3, ZORPI * 30 * (30 + 50), 10},
+      {"torus", Torus({}, ZORMathK, 20, 4), 2 * ZORPI * ZORPI * 20 * 16, 4 * ZORPI * ZORPI * 80, 0},
+  };
+  for (const Solid& known : solids) {
+    for (const Body& stored : {known.body, AsNurbs(known.body)}) {
+      SCOPED_TRACE(known.name);
+      const Move frame = random_.Placement(50);
+      double volume = 0.0;
+      double wetArea = 0.0;
+      ZORMathPoint centre;
+      auto calculation = ZORSiCalculationType::NotComputed;
+      ASSERT_EQ(ZORMeasureCalculations().MeasureVolume(Add(stored, frame).Part(),
+                                                       ZORMeasModeOfCalc::ExactOnly, volume,
+                                                       &wetArea, &centre, nullptr, calculation),
+                S_OK);
+      EXPECT_NEAR(volume * 1e9 / known.volume, 1, 1e-6);
+      EXPECT_NEAR(wetArea * 1e6 / known.wetArea, 1, 1e-6);
+      EXPECT_TRUE(IsNear(centre, frame * ZORMathPoint(0, 0, known.height), 1e-6));
+    }
+  }
+
+  struct Curve {
+    Body body;
+    double length;
+    double radius;
+  };
+  const double ellipse = 4 * 10 * std::comp_ellint_2(std::sqrt(1 - 0.04));
+  for (const Curve& known : {Curve{Ellipse({}, ZORMathK, {10, 0, 0}, 2), ellipse, 0},
+                             Curve{Circle({}, ZORMathK, 7), 14 * ZORPI, 7}}) {
+    for (const Body& stored : {known.body, AsNurbs(known.body)}) {
+      const Move frame = random_.Placement(50);
+      ZORMathPoint start;
+      ZORMathPoint end;
+      ZORMathPoint middle;
+      ZORMathPoint centre;
+      double length = 0.0;
+      double angle = 0.0;
+      double radius = 0.0;
+      auto type = ZORSiMeasureEdgeType::Undetermined;
+      ZORMathVectorf axis;
+      auto calculation = ZORSiCalculationType::NotComputed;
+      ASSERT_EQ(ZORMeasureCalculations().MeasureEdge(
+                    Add(stored, frame).Edge(), ZORMeasModeOfCalc::ExactOnly, start, end, middle,
+                    length, type, centre, angle, radius, axis, calculation),
+                S_OK);
+      EXPECT_NEAR(length / known.length, 1, 1e-6);
+      if (known.radius == 0) continue;
+      EXPECT_NEAR(radius / known.radius, 1, 1e-6);
+      EXPECT_TRUE(IsNear(centre, frame * ZORMathPoint(), 1e-6));
+    }
+  }
+}
+
 TEST_F(ThroughTheEngine, RandomPlacementsKeepTheLawsOfADistance) {
   const std::vector<Body> solids{Box({}, {10, 20, 30}), Cone({}, {0, 0, 20}, 9, 3),
                                  Torus({}, ZORMathK, 12, 3), AsNurbs(Cylinder({}, {0, 0, 25}, 6))};
@@ -119,6 +203,24 @@ TEST_F(ThroughTheEngine, RandomPlacementsKeepTheLawsOfADistance) {
     const Gap moved = Measure(first.Part(), second.Part());
     EXPECT_NEAR(moved.distance, gap.distance, 1e-8);
     EXPECT_TRUE(IsNear(moved.point1, together * gap.point1));
+  }
+}
+
+TEST_F(ThroughTheEngine, ProductsMeasureExactlyAsTheirPartsWhereverTheyTurn) {
+  const ScopedSwitch exactProducts("MEASURE_EXACT_MODE_FOR_PRODUCT");
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE(i);
+    const Instance first = Add(Box({}, {10, 20, 30}), random_.Placement(10));
+    const Instance second =
+        Add(Torus({}, ZORMathK, 12, 3), Move({90, 0, 0}) * random_.Placement(10));
+    const Gap parts = Measure(first.Part(), second.Part());
+    for (const Gap& gap :
+         {Measure(PathTo(first.top), PathTo(second.top)), Measure(PathTo(first.top), second.Part()),
+          ProductDistance(first.top, second.top)}) {
+      EXPECT_NEAR(gap.distance, parts.distance, 1e-9);
+      EXPECT_TRUE(IsNear(gap.point1, parts.point1));
+      EXPECT_TRUE(IsNear(gap.point2, parts.point2));
+    }
   }
 }
 
