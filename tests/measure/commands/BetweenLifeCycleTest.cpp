@@ -170,6 +170,20 @@ TEST_F(BetweenLifeCycle, EditingABrokenMeasureAsksOnlyForWhatIsGone) {
   EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::UpToDate);
 }
 
+TEST_F(BetweenLifeCycle, ABrokenMeasureThatFailsAgainIsNotTakenAgain) {
+  Play("start between; check KeepState");
+  Customise("check MaximumDistance");
+  Play(std::string(kThirteen) + "; ok");
+  workspace.Delete({model.Root().FindProduct("P1.1")});
+  // Only the minimum between two vertices is exact.
+  Play("edit 1; choose ModeOfCalcCombo 1; pick vertex@3,4,0");
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+  // The next pick is a new reference.
+  Play("choose ModeOfCalcCombo 0; pick vertex@3,4,0; pick vertex@0,0,0; ok");
+  EXPECT_NEAR(LastMeasure()->GetDimension(0)->GetDistancesMax(), 5, 1e-9);
+  EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "PtMax1"), {0.003, 0.004, 0}));
+}
+
 TEST_F(BetweenLifeCycle, ResultsFollowTheOtherAxisSystem) {
   const auto axis = AddAxisSystem({{1, 0, 0}, ZORMathJ, -ZORMathI, ZORMathK});
   Play("start between; check KeepState");
