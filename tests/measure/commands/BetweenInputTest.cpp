@@ -44,6 +44,8 @@ TEST_F(BetweenInput, EachTypeMeasuresWhatItNames) {
       {Type::PointOnGeometry, Type::AnyGeometry, "pick edge@2,0,0; pick vertex@5,0,12",
        std::hypot(3, 12)},
       {Type::PointOnGeometry, Type::PointOnGeometry, "pick edge@3,0,0; pick edge@0,4,0", 5},
+      // The point picked before is not measured in place of the line.
+      {Type::PickingAxis, Type::AnyGeometry, "click 5,40,0; pick vertex@5,0,12", 40},
       // The edge and the face are ignored.
       {Type::PointOnly, Type::EdgeOnly,
        "try-pick edge@2,0,0; pick vertex@100,0,5; try-pick face@200,0,20; pick edge@110,0,0",
