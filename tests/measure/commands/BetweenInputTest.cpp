@@ -100,6 +100,32 @@ TEST_F(BetweenInput, EachTypeMeasuresWhatItNames) {
   EXPECT_EQ(Editor().GetHSO()->GetSize() + Editor().GetPSO()->GetSize(), 0);
 }
 
+// Those that name no mode keep that of the type before; a whole product is the reference's alone.
+TEST_F(BetweenInput, SomeTypesKeepTheSelectionModeOfTheTypeBefore) {
+  Add(shapes::Segment({0, 0, 0}, {10, 0, 0}));
+  AddPoints({{5, 4, 0}, {5, 0, 3}});
+  Play("start between; check KeepState");
+  ChooseTypes(Type::AnyGeometry, Type::EdgeOnly);
+  Play("pick vertex@5,4,0; pick edge@5,0,0");
+  ChooseTypes(Type::ProductOnly, Type::ProductOnly);
+  Play("pick vertex@5,4,0; pick vertex@5,0,3");
+  ChooseTypes(Type::PointOnly, Type::PointOnly);
+  Play("pick vertex@5,4,0; pick vertex@5,0,3");
+  using Mode = ZORMeasSelectionMode;
+  const std::pair<Mode, Mode> expected[] = {{Mode::AnyGeometry, Mode::EdgeOnly},
+                                            {Mode::WholeElement, Mode::EdgeOnly},
+                                            {Mode::AnyGeometry, Mode::EdgeOnly}};
+  const auto measures = Measures();
+  ASSERT_EQ(measures.size(), std::size(expected));
+  for (std::size_t i = 0; i < measures.size(); ++i) {
+    std::pair<Mode, Mode> modes{Mode::PickedPoint, Mode::PickedPoint};
+    measures[i]->GetSelectionMode(1, modes.first);
+    measures[i]->GetSelectionMode(2, modes.second);
+    EXPECT_EQ(modes, expected[i]) << i;
+  }
+  EXPECT_THAT(Values(), AreNear({4, 5, 5}));
+}
+
 TEST_F(BetweenInput, ChainMovesOnAndFanStays) {
   // Moved instances: a position applied twice would show.
   for (const ZORMathVector& place : {ZORMathVector(1, 1, 0), {11, 1, 0}, {11, 21, 0}, {1, 6, 0}}) {
