@@ -17,8 +17,11 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 // A cylinder about Z of which there is only a picture.
 class PictureOfCylinder : public ZORModelForRep3D, public ZORIMeasurableCylinder {
@@ -172,6 +175,25 @@ TEST_F(BetweenContext, MarkersFromPointToPointMeasureThePicks) {
   ZORUserInput::Perform([&] { header.StartCommand(); });
   Play("pick face@4,0,2; pick face@4,0,9; escape");
   EXPECT_THAT(Values(), AreNear({7}));
+}
+
+// The second value of a distance along a section is a length, not an angle.
+TEST_F(BetweenContext, MarkersShowNoCurveLengthAsAnAngle) {
+  const auto curves = MakeRef<ZOR3DBagRep>();
+  curves->AddChild(Polyline({{20, 0, 10}, {23, 0, 10}, {23, 4, 10}}));
+  const auto section = MakeRef<Section>(curves);
+  Play("");
+  ZORCommandHeader header("Markers", "ZORSiLaMeasureBetwCmd", "Qj_POINTPOINT");
+  ZORUserInput::Perform([&] { header.StartCommand(); });
+  ZORUserInput::Click(*PickOf(section, {20, 0, 10}));
+  ZORUserInput::Click(*PickOf(section, {23, 4, 10}));
+
+  ZORRecordingRender render;
+  render.BeginView(Viewer().GetMain3DViewpoint(), Viewer().GetViewport());
+  Query<ZORNavigation3DViewer>(&Viewer())->Get3DPicking().GetRep()->DrawShading(render);
+  EXPECT_THAT(render.GetTextLines(), Contains(HasSubstr("5mm")));
+  EXPECT_THAT(render.GetTextLines(), Not(Contains(HasSubstr("deg"))));
+  Play("escape");
 }
 
 TEST_F(BetweenContext, ASwitchLetsTwoProductsBeMeasuredExactly) {

@@ -44,6 +44,8 @@ TEST_F(BetweenInput, EachTypeMeasuresWhatItNames) {
       {Type::PointOnGeometry, Type::AnyGeometry, "pick edge@2,0,0; pick vertex@5,0,12",
        std::hypot(3, 12)},
       {Type::PointOnGeometry, Type::PointOnGeometry, "pick edge@3,0,0; pick edge@0,4,0", 5},
+      // The point picked before is not measured in place of the line.
+      {Type::PickingAxis, Type::AnyGeometry, "click 5,40,0; pick vertex@5,0,12", 40},
       // The edge and the face are ignored.
       {Type::PointOnly, Type::EdgeOnly,
        "try-pick edge@2,0,0; pick vertex@100,0,5; try-pick face@200,0,20; pick edge@110,0,0",
@@ -96,6 +98,32 @@ TEST_F(BetweenInput, EachTypeMeasuresWhatItNames) {
   Play("hover edge@110,0,0; cancel");
   EXPECT_EQ(MarkCount(), 0U);
   EXPECT_EQ(Editor().GetHSO()->GetSize() + Editor().GetPSO()->GetSize(), 0);
+}
+
+// Those that name no mode keep that of the type before; a whole product is the reference's alone.
+TEST_F(BetweenInput, SomeTypesKeepTheSelectionModeOfTheTypeBefore) {
+  Add(shapes::Segment({0, 0, 0}, {10, 0, 0}));
+  AddPoints({{5, 4, 0}, {5, 0, 3}});
+  Play("start between; check KeepState");
+  ChooseTypes(Type::AnyGeometry, Type::EdgeOnly);
+  Play("pick vertex@5,4,0; pick edge@5,0,0");
+  ChooseTypes(Type::ProductOnly, Type::ProductOnly);
+  Play("pick vertex@5,4,0; pick vertex@5,0,3");
+  ChooseTypes(Type::PointOnly, Type::PointOnly);
+  Play("pick vertex@5,4,0; pick vertex@5,0,3");
+  using Mode = ZORMeasSelectionMode;
+  const std::pair<Mode, Mode> expected[] = {{Mode::AnyGeometry, Mode::EdgeOnly},
+                                            {Mode::WholeElement, Mode::EdgeOnly},
+                                            {Mode::AnyGeometry, Mode::EdgeOnly}};
+  const auto measures = Measures();
+  ASSERT_EQ(measures.size(), std::size(expected));
+  for (std::size_t i = 0; i < measures.size(); ++i) {
+    std::pair<Mode, Mode> modes{Mode::PickedPoint, Mode::PickedPoint};
+    measures[i]->GetSelectionMode(1, modes.first);
+    measures[i]->GetSelectionMode(2, modes.second);
+    EXPECT_EQ(modes, expected[i]) << i;
+  }
+  EXPECT_THAT(Values(), AreNear({4, 5, 5}));
 }
 
 TEST_F(BetweenInput, ChainMovesOnAndFanStays) {

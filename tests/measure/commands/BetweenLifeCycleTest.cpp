@@ -77,6 +77,14 @@ TEST_F(BetweenLifeCycle, KeepAndTheLastButtonDecideWhatStays) {
   EXPECT_THAT(Values(), AreNear({13, 5, 12}));
 }
 
+// What a switch of command hands over.
+TEST_F(BetweenLifeCycle, AReplacedMeasureLeavesTheList) {
+  Play(std::string("start between;") + kThirteen + ";" + kFive);
+  const auto* command = dynamic_cast<ZORSiLaMeasureBetwCmd*>(Editor().GetRunningCommand());
+  ASSERT_NE(command, nullptr);
+  EXPECT_THAT(command->GetMeasureList(), ElementsAre(LastMeasure()));
+}
+
 TEST_F(BetweenLifeCycle, ACarriedOverMeasureStaysAtOkAndGoesAtCancel) {
   Keep(kThirteen);
   const ZORListValZORISpecObject_var carried = {LastMeasure()};
@@ -170,6 +178,20 @@ TEST_F(BetweenLifeCycle, EditingABrokenMeasureAsksOnlyForWhatIsGone) {
   EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::UpToDate);
 }
 
+TEST_F(BetweenLifeCycle, ABrokenMeasureThatFailsAgainIsNotTakenAgain) {
+  Play("start between; check KeepState");
+  Customise("check MaximumDistance");
+  Play(std::string(kThirteen) + "; ok");
+  workspace.Delete({model.Root().FindProduct("P1.1")});
+  // Only the minimum between two vertices is exact.
+  Play("edit 1; choose ModeOfCalcCombo 1; pick vertex@3,4,0");
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+  // The next pick is a new reference.
+  Play("choose ModeOfCalcCombo 0; pick vertex@3,4,0; pick vertex@0,0,0; ok");
+  EXPECT_NEAR(LastMeasure()->GetDimension(0)->GetDistancesMax(), 5, 1e-9);
+  EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "PtMax1"), {0.003, 0.004, 0}));
+}
+
 TEST_F(BetweenLifeCycle, ResultsFollowTheOtherAxisSystem) {
   const auto axis = AddAxisSystem({{1, 0, 0}, ZORMathJ, -ZORMathI, ZORMathK});
   Play("start between; check KeepState");
@@ -190,6 +212,16 @@ TEST_F(BetweenLifeCycle, ResultsFollowTheOtherAxisSystem) {
   EXPECT_EQ(Shown("MinDistTargetPt"), "4mm -2mm 0mm");
   Play("uncheck OtherAxisCheckBut; ok");
   EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "Pt2"), {0.003, 0.004, 0}));
+}
+
+TEST_F(BetweenLifeCycle, AMeasureLoadedAgainKeepsItsAxisSystemInForce) {
+  const auto axis = AddAxisSystem({.origin = {1, 0, 0}});
+  Play("start between; check KeepState");
+  ChooseAxisSystem(*axis);
+  Play(std::string(kThirteen) + "; undo; redo");
+  EXPECT_TRUE(Panel().Find<ZORDlgCheckButton>("OtherAxisCheckBut")->IsChecked());
+  Play(std::string(kFive) + "; ok");
+  EXPECT_TRUE(IsNear(ParametersOf(LastMeasure(), "Pt2"), {0.002, 0.004, 0}));
 }
 
 TEST_F(BetweenLifeCycle, AnAxisChangeKeepsTheStoredExtentsAndPicks) {

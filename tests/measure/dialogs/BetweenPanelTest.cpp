@@ -196,6 +196,17 @@ TEST_F(BetweenPanel, EditingTakesTheMeasuresFlagsAndNeverStoresThem) {
   EXPECT_EQ(Stored<ZORResultCustomization>(kBetweenFlagsKey), kBetweenDefaults);
 }
 
+// The flags of an edited measure are its own, also when they ask for the smallest angle.
+TEST_F(BetweenPanel, OKOnAnEditedMeasureLeavesTheUsersFlagsAlone) {
+  Store(kBetweenFlagsKey, DefaultsWith({Components}));
+  const ZORISiMeasure_var measure = NewMeasure();
+  measure->SetResultCustomization(DefaultsWith({SmallestAngle}));
+  measure->SetCustomizationType(kNewCustomizationType);
+  OpenBetween(measure)->SetResults(measure, PointToPointResults());
+  Press(ZORDlgButton::OK);
+  EXPECT_EQ(Stored<ZORResultCustomization>(kBetweenFlagsKey), DefaultsWith({Components}));
+}
+
 TEST_F(BetweenPanel, TheSmallestAngleLastsForOneCommand) {
   OpenBetween()->SetResults(NewMeasure(), PointToPointResults());
   Press("Customise");
