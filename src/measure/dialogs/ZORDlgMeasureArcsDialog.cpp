@@ -33,7 +33,8 @@ ZORDlgMeasureArcsDialog::ZORDlgMeasureArcsDialog(ZORDialog* parent, ZORIStoringP
     : ZORDlgDialog(parent, "MeasArcSect", ZORDlgButtonSet::Cancel),
       command_(command),
       editMode_(editMode),
-      flags_(flags != nullptr ? *flags : StoredPanelSetting(kArcsFlagsKey, kArcsDefaults)) {
+      flags_(flags != nullptr ? *flags : StoredPanelSetting(kArcsFlagsKey, kArcsDefaults)),
+      keep_(ArcsKeepState) {
   SetTitle(GetResourceValue(editMode ? "EditModeDialogTitle" : "CommandModeDialogTitle"));
   SetDefaultButton(std::nullopt);
   Build();
@@ -47,6 +48,11 @@ ZORDlgMeasureArcsDialog::~ZORDlgMeasureArcsDialog() {
 
 bool ZORDlgMeasureArcsDialog::GetKeepState() { return ArcsKeepState; }
 
+void ZORDlgMeasureArcsDialog::ShowKeep(bool keep) {
+  keep_ = keep;
+  keepButton_->SetChecked(keepButton_->IsVisible() && keep_);
+}
+
 void ZORDlgMeasureArcsDialog::Build() {
   if (mainFrame_ != nullptr) mainFrame_->RequestDelayedDestruction();
   mainFrame_ = Add<ZORDlgFrame>("MainFrame");
@@ -57,12 +63,12 @@ void ZORDlgMeasureArcsDialog::Build() {
 
 void ZORDlgMeasureArcsDialog::BuildButtons() {
   auto* frame = mainFrame_->Add<ZORDlgFrame>("CustomiseFrame", ZORDlgOrientation::Horizontal);
-  auto* keepButton = frame->Add<ZORDlgCheckButton>("KeepState");
-  keepButton->SetVisibility(rows_->Count() > 0 && !editMode_);
-  keepButton->SetChecked(keepButton->IsVisible() && ArcsKeepState);
-  OnModify(this, keepButton, [this](bool keep) {
+  keepButton_ = frame->Add<ZORDlgCheckButton>("KeepState");
+  keepButton_->SetVisibility(rows_->Count() > 0 && !editMode_);
+  keepButton_->SetChecked(keepButton_->IsVisible() && keep_);
+  OnModify(this, keepButton_, [this](bool keep) {
     if (!command_) return;
-    ArcsKeepState = keep;
+    ArcsKeepState = keep_ = keep;
     command_->SetKeep(keep);
   });
   OnActivate(this, AddCustomiseButton(*frame), [this] { CustomisePressed(); });

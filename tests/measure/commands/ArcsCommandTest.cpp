@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 #include "ZOR3DManipulator.h"
 #include "ZORCmdWorkshop.h"
+#include "ZORDlgButtons.h"
 #include "ZORRecordingRender.h"
 #include "ZORSiLaMeasureArcsCmd.h"
 #include "ZORUserInput.h"
@@ -96,13 +97,20 @@ TEST_F(ArcsCommand, KeepDecidesWhatStaysAndCarriesOver) {
   EXPECT_THAT(Measures(), IsEmpty());
 }
 
-TEST_F(ArcsCommand, TheDrawingWorkbenchDoesNotTakeKeepOver) {
+TEST_F(ArcsCommand, TheDrawingWorkbenchDoesNotTakeKeepOverAndSaysSo) {
+  const auto keepIsShown = [] { return Panel().Find<ZORDlgCheckButton>("KeepState")->IsChecked(); };
   Play("start arcs; check KeepState; cancel");
   Frame().SetCurrentWorkshop("Drafting");
   ZORCmdWorkshop::Find("Drafting")->SetCurrentWorkbench("Drw");
-  Play(std::string("start arcs;") + kQuarter + "; cancel");
-  Frame().SetCurrentWorkshop("");
+  Play(std::string("start arcs;") + kQuarter);
+  EXPECT_FALSE(keepIsShown());
+  Play("cancel");
   EXPECT_THAT(Measures(), IsEmpty());
+  Play(std::string("start arcs; check KeepState;") + kQuarter);
+  EXPECT_TRUE(keepIsShown());
+  Play("cancel");
+  Frame().SetCurrentWorkshop("");
+  EXPECT_THAT(Values(), AreNear({10}));
 }
 
 TEST_F(ArcsCommand, AKeptArcStaysOutOfDateOnceItsPartHasMoved) {

@@ -7,6 +7,7 @@
 #include "MathChecks.h"
 #include "StoredMeasures.h"
 #include "TestEnvironment.h"
+#include "ZOR3DManipulator.h"
 #include "ZORDlgButtons.h"
 #include "ZORSiLaMeasureEdgeCmd.h"
 
@@ -50,6 +51,22 @@ TEST_F(ItemTest, UndoAndRedoTakeTheMeasureOutOfThePanelAndBack) {
   EXPECT_THAT(Measures(), IsEmpty());
   Play("redo; move Box.1 1,0,0; update");
   EXPECT_THAT(Values(), AreNear({10, 20}));
+  EXPECT_EQ(LastMeasure()->GetDimension(0)->GetOwnerCommand(), nullptr);
+}
+
+// An undone measure leaves its manipulators to the end, and its dimensions, which the host may
+// still hold, must not call the command once it is gone.
+TEST_F(ItemTest, TheEndLetsGoOfWhatAnUndoLeftBehind) {
+  AddQuarterCircle();
+  Play("start item; check KeepState; pick edge@5,0,0; pick edge@106,8,0");
+  ASSERT_EQ(LastMeasure()->GetNbDimensions(), 3);
+  const ZORISiDimension_var radius = LastMeasure()->GetDimension(1);
+  Play("undo");
+  EXPECT_THAT(Values(), AreNear({10}));
+  EXPECT_NE(radius->GetOwnerCommand(), nullptr);
+  Play("ok");
+  EXPECT_THAT(ZOR3DManipulator::GetAll(), IsEmpty());
+  EXPECT_EQ(radius->GetOwnerCommand(), nullptr);
   EXPECT_EQ(LastMeasure()->GetDimension(0)->GetOwnerCommand(), nullptr);
 }
 

@@ -42,6 +42,7 @@ ZORSiLaMeasureArcsCmd::ZORSiLaMeasureArcsCmd(const ZORMeasureDataForCmd* data)
 
   panel_ = MakeRef<ZORDlgMeasureArcsDialog>(ZORApplicationFrame::GetFrame()->GetMainWindow(), this,
                                             measureToEdit_ != nullptr);
+  panel_->ShowKeep(keep_);
   if (measureToEdit_) LoadMeasure(measureToEdit_);
 }
 

@@ -8,6 +8,7 @@
 #include "ZORMeasurePanelOwners.h"
 
 class ResultRows;
+class ZORDlgCheckButton;
 class ZORDlgFrame;
 
 // The panel of the arc through three points. It is visible from the start. Make it with `MakeRef`
@@ -21,6 +22,8 @@ class ZORDlgMeasureArcsDialog : public ZORDlgDialog {
 
   // The keep choice, which lasts from one command to the next while the module is loaded.
   static bool GetKeepState();
+  // Shows the command's own choice where it starts with another one.
+  void ShowKeep(bool keep);
 
   // In millimetres and degrees.
   void SetResults(const ZORMathPoint& start, const ZORMathPoint& end, double length,
@@ -50,7 +53,10 @@ class ZORDlgMeasureArcsDialog : public ZORDlgDialog {
   double length_ = 0.0;
   double angle_ = 0.0;
   double radius_ = 0.0;
+  // What the keep button shows; the command's choice.
+  bool keep_;
   ZORDlgFrame* mainFrame_ = nullptr;
+  ZORDlgCheckButton* keepButton_ = nullptr;
   std::unique_ptr<ResultRows> rows_;
   ZORWeak<ZORDlgDialog> customDialog_;
 };
