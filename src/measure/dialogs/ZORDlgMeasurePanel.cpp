@@ -89,7 +89,7 @@ void ZORDlgMeasurePanel::BuildButtons() {
 
   keepButton_ = buttonsFrame_->Add<ZORDlgCheckButton>("KeepState");
   keepButton_->SetVisibility(!editMode_ && !restricted_);
-  keepButton_->SetChecked(keepButton_->IsVisible() && keep_);
+  keepButton_->SetChecked(keepButton_->IsVisible() && keepShown_.value_or(keep_));
   if (!editMode_) OnModify(this, keepButton_, [this](bool keep) { KeepStateChanged(keep); });
 
   createGeometryButton_ = buttonsFrame_->Add<ZORDlgPushButton>("CreateGeometry");
@@ -130,9 +130,15 @@ void ZORDlgMeasurePanel::DisableShownElements() {
   if (shownElementsFrame_ != nullptr) shownElementsFrame_->SetSensitivity(false);
 }
 
+void ZORDlgMeasurePanel::ShowKeep(bool keep) {
+  keepShown_ = keep;
+  if (keepButton_ != nullptr) keepButton_->SetChecked(keepButton_->IsVisible() && keep);
+}
+
 void ZORDlgMeasurePanel::KeepStateChanged(bool keep) {
   if (command_) {
     keep_ = keep;
+    keepShown_.reset();
     command_->SetKeep(keep);
   }
   SavePanelSettings();

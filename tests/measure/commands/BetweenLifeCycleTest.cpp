@@ -4,6 +4,7 @@
 #include "StoredMeasures.h"
 #include "TestEnvironment.h"
 #include "ZOR3DManipulator.h"
+#include "ZORCmdWorkshop.h"
 #include "ZORCommandHeader.h"
 #include "ZORHwqServices.h"
 #include "ZORIVisProperties.h"
@@ -47,6 +48,20 @@ TEST_F(BetweenLifeCycle, MeasuresTwoVertices) {
   EXPECT_THAT(DimensionNamesOf(LastMeasure()), ElementsAre("Distance between"));
   EXPECT_EQ(LastMeasure()->GetDimension(0)->GetType(), ZORKelDimensionType::Distance);
   EXPECT_TRUE(IsNear(LastMeasure()->GetDimension(0)->GetPoint3(), {3, 4, 12}));
+}
+
+TEST_F(BetweenLifeCycle, TheDrawingWorkbenchShowsThatItKeepsNothingUnlessAsked) {
+  const auto keepIsShown = [] { return Panel().Find<ZORDlgCheckButton>("KeepState")->IsChecked(); };
+  Play("start between; check KeepState; cancel");
+  Frame().SetCurrentWorkshop("Drafting");
+  ZORCmdWorkshop::Find("Drafting")->SetCurrentWorkbench("Drw");
+  Play(std::string("start between;") + kThirteen);
+  EXPECT_FALSE(keepIsShown());
+  Play("ok");
+  EXPECT_THAT(Measures(), IsEmpty());
+  Keep(kFive);
+  Frame().SetCurrentWorkshop("");
+  EXPECT_THAT(Values(), AreNear({5}));
 }
 
 TEST_F(BetweenLifeCycle, KeepAndTheLastButtonDecideWhatStays) {

@@ -61,6 +61,7 @@ void ZORSiLaMeasureBetwCmd::CreatePanel() {
   panel_->ResetResults();
   if (GetWorkbenchContextCode() == "Qy") keep_ = false;
   if (markerMode_ != MarkerMode::Off) keep_ = true;
+  panel_->ShowKeep(keep_);
 }
 
 void ZORSiLaMeasureBetwCmd::Activate() {

@@ -44,6 +44,9 @@ class ZORDlgMeasurePanel : public ZORDlgDialog, public ZORIGeometryCreationOwner
   ZORMeasModeOfCalc GetModeOfCalc() const;
   // False for a restricted panel.
   bool GetKeep() const { return keep_ && !restricted_; }
+  // Shows the command's own choice where it starts with another one than the user's, without
+  // changing the choice that the panel's settings keep.
+  void ShowKeep(bool keep);
   const ZORResultCustomization& GetCustomisationFlags() const { return flags_; }
 
   // The panel listens to neither: the command does, and calls `ToggleOtherAxis`.
@@ -103,6 +106,8 @@ class ZORDlgMeasurePanel : public ZORDlgDialog, public ZORIGeometryCreationOwner
   // Neither keep nor geometry creation is offered.
   bool restricted_;
   bool keep_ = false;
+  // What the keep button shows when the command started with another choice than `keep_`.
+  std::optional<bool> keepShown_;
   ZORResultCustomization flags_{};
   // From the coordinates of the points held, where they are not absolute, to absolute ones.
   std::optional<ZORMathTransformation> pointsAxis_;
