@@ -192,7 +192,10 @@ TEST_F(BetweenContext, ASwitchLetsEachSideBeTypedUnderAFixedSelector) {
 TEST_F(BetweenContext, SwitchesChooseThePlainCursors) {
   const ScopedSwitch plain("KEL_NO_NEW_CURSOR_R11");
   Play("start between; hover face@1,0,20");
-  EXPECT_EQ(Frame().GetCursor().element, ZORMeasurableName::Unknown);
+  EXPECT_EQ(Frame().GetCursor(), ZORCursor{.type = ZORMeasCursorType::Reference});
+  Play("pick face@1,0,20; hover face@1,0,0");
+  EXPECT_EQ(Frame().GetCursor(), ZORCursor{.type = ZORMeasCursorType::Target});
+  Play("pick face@1,0,0");
   const ScopedSwitch overruled("KEL_NEW_CURSOR_R11");
   Play("hover face@1,0,20");
   EXPECT_EQ(Frame().GetCursor().element, ZORMeasurableName::Plane);
