@@ -175,6 +175,12 @@ TEST_F(BetweenContext, MarkersFromPointToPointMeasureThePicks) {
 }
 
 TEST_F(BetweenContext, ASwitchLetsTwoProductsBeMeasuredExactly) {
+  // Without it two products are measured on their facets only, which the mode Exact refuses.
+  Play("start between; choose ModeOfCalcCombo 1; pick product=Pin.1; pick product=P0.1");
+  EXPECT_THAT(Measures(), IsEmpty());
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+  Play("escape");
+
   const ScopedSwitch exact("MEASURE_EXACT_MODE_FOR_PRODUCT");
   Play("start between; choose ModeOfCalcCombo 1; pick product=Pin.1; pick product=P0.1");
   EXPECT_THAT(Labels(), ElementsAre("6mm"));
