@@ -8,13 +8,112 @@ expect() {
   [[ $2 == "$3" ]] || { echo "$1: expected '$3', found '$2'"; exit 1; }
 }
 
-expect creators "$(grep -cE '^Create(TIE|BOA)' <<<"$exported")" 44
-expect factories "$(grep -c '^fctCreate' <<<"$exported")" 4
+# The host finds each creator by its name: interface, then class.
+creators='
+CreateTIEZORIMorvexStreamableZORMeasureMORVEXStreamable
+CreateTIEZORICreateInstanceZORMeasureMORVEXExtStreamable
+CreateTIEZORISiMeasureOperationsZORMeasureOperations_Body
+CreateTIEZORISiMeasureOperationsZORMeasureOperations_GeomObjects
+CreateTIEZORISiMeasureOperationsZORMeasureOperations_ModelOrv
+CreateTIEZORISiMeasureOperationsZORMeasureOperations_Part
+CreateTIEZORISiMeasureOperationsZORMeasureOperations_Product
+CreateTIEZORISiMeasureOperationsZORMeasureOperations_Sketch
+CreateTIEZORISiMeasureOperationsZORMeasureOperations_Sketcher
+CreateTIEZORISiMeasureRepPathZORMeasureRepPath_3DCylinder
+CreateBOAZORIExternalLinksZORKelContMeasure_ExtLinks
+CreateTIEZORISiDimensionZORKelDimension
+CreateTIEZORISiDimensionFactoryZORKel_DimensionFactory
+CreateTIEZORI3DGeoVisuZORKelDimension_3DGeoVisu
+CreateTIEZORIQEPGeoVisuZORKelDimension_QEPGeoVisu
+CreateTIELifeCycleObjectZORKelDimension_LifeCycleObject
+CreateTIEZORISiMeasureZORKelMeasure
+CreateTIEZORIMorvexUnstreamZORKelMeasureArc3Points_MORVEXUnstreamPh2_Impl
+CreateTIEZORIMorvexUnstreamZORKelMeasureBetween_MORVEXUnstreamPh2_Impl
+CreateTIEZORIMorvexUnstreamZORKelMeasureBetween_MORVEXUnstream_Impl
+CreateTIEZORICreateInstanceZORKelMeasureBetween_MORVEXUnstream_Impl
+CreateTIEZORIBuildZORKelMeasureExt
+CreateTIEZORISiMeasureFactoryZORKelMeasureCont_MeasureFactory
+CreateTIEZORIMorvexUnstreamZORKelMeasureItem_MORVEXUnstreamPh2_Impl
+CreateTIEZORIMorvexUnstreamZORKelMeasureItem_MORVEXUnstream_Impl
+CreateTIEZORICreateInstanceZORKelMeasureItem_MORVEXUnstream_Impl
+CreateTIEZORI3DGeoVisuZORKelMeasure_3DGeoVisu
+CreateTIEZORIMorvexStreamZORKelMeasure_MORVEXStream_Impl
+CreateTIEZORIXTVModelZORKelMeasure_XTVModel_Impl
+CreateTIEZORIQEPDBIntegrationZORKelMeasure_QEPDBIntegration_Impl
+CreateTIEZORIQEPGeoVisuZORKelMeasure_QEPGeoVisu
+CreateTIEZORIExternalLinkZORKelMeasure_ExtLink
+CreateTIEZORIExternalLinkValuateZORKelMeasure_ExtLink
+CreateTIELifeCycleObjectZORKelMeasure_LifeCycleObject
+CreateTIEZORIQEPUpdateObjZORKelMeasure_MoveProduct_Impl
+CreateTIEZORIParmValuatorZORKelMeasure_ParmValuator_Impl
+CreateTIEZORIParmPublisherZORKelMeasure_Publisher_Impl
+CreateTIEZORISelectShowZORKelMeasure_SelectShow_Impl
+CreateTIEZORISiAnalysisZORKelMeasure_SiAnalysis_Impl
+CreateTIEZORISiAxisZORKelMeasure_SiAxis_Impl
+CreateTIEZORISiInfosZORKelMeasure_SiInfos
+CreateTIEZORISiListZORKelMeasure_SiList_Impl
+CreateTIEZORIVisPropertiesZORKelMeasure_VisProperties
+CreateTIEZORINavigModifyZORKelNavigModify
+fctCreateZORSiLaMeasure2DCmd
+fctCreateZORSiLaMeasureArcsCmd
+fctCreateZORSiLaMeasureBetwCmd
+fctCreateZORSiLaMeasureEdgeCmd'
+diff <(sort <<<"${creators#$'\n'}") <(grep -E '^(Create(TIE|BOA)|fctCreate)' <<<"$exported" | sort) ||
+  { echo "creators and factories: '<' expected, '>' found"; exit 1; }
+
+# Other modules call these members of the plain classes; each overload counts.
+members='
+ZORMeasureCalculations::ZORMeasureCalculations( 2
+ZORMeasureCalculations::~ZORMeasureCalculations( 1
+ZORMeasureCalculations::operator=( 1
+ZORMeasureCalculations::DistanceBetween( 5
+ZORMeasureCalculations::DistanceMaximum( 1
+ZORMeasureCalculations::Distance2DBetween( 1
+ZORMeasureCalculations::AngleBetween( 3
+ZORMeasureCalculations::MeasureAngle3Points( 1
+ZORMeasureCalculations::GetProjectedAngle3Points( 1
+ZORMeasureCalculations::MeasureEdge( 1
+ZORMeasureCalculations::Measure2DEdge( 1
+ZORMeasureCalculations::MeasurePoint( 1
+ZORMeasureCalculations::Measure2DPoint( 1
+ZORMeasureCalculations::MeasureSurface( 1
+ZORMeasureCalculations::MeasureVolume( 1
+ZORMeasureCalculations::MeasureThickness( 1
+ZORMeasureCalculations::MeasureCylinderRadius( 1
+ZORMeasureCalculations::MeasureSphereRadius( 1
+ZORMeasureCalculations::Intersect( 1
+ZORMeasureCalculations::IsAnAcceptableType( 1
+ZORMeasureCalculations::IsAPoint( 1
+ZORMeasureCalculations::IsA2DPoint( 1
+ZORMeasureCalculations::IsAnEdge( 1
+ZORMeasureCalculations::IsASurface( 1
+ZORMeasureCalculations::IsAVolume( 1
+ZORMeasureCalculations::IsACylinder( 1
+ZORMeasureCalculations::IsASphere( 1
+ZORMeasureCalculations::IsAComplexItem( 1
+ZORMeasureCalculations::SetConfiguration( 1
+ZORMeasureCalculations::GetConfiguration( 1
+ZORMeasureCalculations::SetEntityTypesToInclude( 1
+ZORMeasureCalculations::SetMeasureOnlyShownElementsStatus( 1
+ZORMeasureCalculations::SetMeasureWithGeometryTypeStatus( 1
+ZORMeasureVersionning::AddMeasureVersionningLevel( 1
+ZORMeasureVersionning::GetMeasureVersionningLevel( 1
+ZORMeasureVersionning::operator=( 1
+ZORMeasureDataForCmd::ZORMeasureDataForCmd( 4
+ZORMeasureDataForCmd::operator=( 1
+ZORMeasureDataForCmd::GetStyle( 1
+ZORMeasureDataForCmd::SetStyle( 1
+ZORMeasureDataForCmd::IsUseForEdit( 1
+ZORMeasureDataForCmd::IsUseForSwitch( 1
+ZORKeySetZORSiMuStUpDocument::operator=( 1'
+# A constructor or destructor is listed once for each of its compiled forms.
+signatures=$(grep -F '::' <<<"$exported" | sort -u)
+while read -r member count; do
+  [[ -n $member ]] || continue
+  expect "$member" "$(grep -F "$member" <<<"$signatures" | grep -c '' || true)" "$count"
+done <<<"$members"
 
 classes='ZORMeasureCalculations ZORMeasureDataForCmd ZORMeasureVersionning ZORKeySetZORSiMuStUpDocument'
-for class in $classes; do
-  grep -q "^$class::" <<<"$exported" || expect "$class" hidden exported
-done
 others=$(grep -vE "^(Create(TIE|BOA)|fctCreate|([a-z -]+ (for|to) |VTT for )?(${classes// /|})\b)" <<<"$exported" || true)
 expect "other symbols" "$others" ""
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
@@ -95,6 +96,25 @@ TEST_F(ProgramTest, PrintsUnitsAndMarksWhatIsApproximate) {
               HasSubstr("distance     ~10 mm\n"));
   EXPECT_EQ(RunProgram("tree model").output, "Plate.1\nTop:1/Ball.1\n");
   EXPECT_THAT(RunProgram("--help").output, HasSubstr("KIND@X,Y,Z"));
+}
+
+// The options are the user's own file, read when the program starts.
+TEST_F(ProgramTest, TakesTheUsersOptionsFromTheirFile) {
+  WriteFileAtomically(ScratchPath("approximate.script"),
+                      "start between\ncheck KeepState\nchoose ModeOfCalcCombo 2\n"
+                      "pick vertex@0,0,0\npick vertex@0,0,10\nok\nprint\n");
+  const auto labels = [] {
+    const ProgramRun run = RunProgram("play model approximate.script");
+    EXPECT_EQ(run.status, 0) << run.errors;
+    return json::parse(run.output).at("measures").at(0).at("labels");
+  };
+  EXPECT_EQ(labels(), json::array({"~10mm"}));
+
+  const std::string options = ScratchPath("config/torrimex/MeasureSettings.settings");
+  std::filesystem::create_directories(std::filesystem::path(options).parent_path());
+  WriteFileAtomically(options, "CheckTilde = 0\n");
+  EXPECT_EQ(labels(), json::array({"10mm"}));
+  std::filesystem::remove(options);
 }
 
 TEST_F(ProgramTest, RefusesInOneLine) {

@@ -197,6 +197,12 @@ TEST_F(BetweenContext, MarkersShowNoCurveLengthAsAnAngle) {
 }
 
 TEST_F(BetweenContext, ASwitchLetsTwoProductsBeMeasuredExactly) {
+  // Without it two products are measured on their facets only, which the mode Exact refuses.
+  Play("start between; choose ModeOfCalcCombo 1; pick product=Pin.1; pick product=P0.1");
+  EXPECT_THAT(Measures(), IsEmpty());
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+  Play("escape");
+
   const ScopedSwitch exact("MEASURE_EXACT_MODE_FOR_PRODUCT");
   Play("start between; choose ModeOfCalcCombo 1; pick product=Pin.1; pick product=P0.1");
   EXPECT_THAT(Labels(), ElementsAre("6mm"));
@@ -214,7 +220,10 @@ TEST_F(BetweenContext, ASwitchLetsEachSideBeTypedUnderAFixedSelector) {
 TEST_F(BetweenContext, SwitchesChooseThePlainCursors) {
   const ScopedSwitch plain("KEL_NO_NEW_CURSOR_R11");
   Play("start between; hover face@1,0,20");
-  EXPECT_EQ(Frame().GetCursor().element, ZORMeasurableName::Unknown);
+  EXPECT_EQ(Frame().GetCursor(), ZORCursor{.type = ZORMeasCursorType::Reference});
+  Play("pick face@1,0,20; hover face@1,0,0");
+  EXPECT_EQ(Frame().GetCursor(), ZORCursor{.type = ZORMeasCursorType::Target});
+  Play("pick face@1,0,0");
   const ScopedSwitch overruled("KEL_NEW_CURSOR_R11");
   Play("hover face@1,0,20");
   EXPECT_EQ(Frame().GetCursor().element, ZORMeasurableName::Plane);

@@ -175,6 +175,12 @@ TEST_F(BetweenInput, AChainReadsItsLastTargetAsAPickedPointOnlyWhereThatIsOne) {
   EXPECT_THAT(Values(), AreNear({1, 40}));
 }
 
+TEST_F(BetweenInput, WithoutTheSwitchTheMenuOffersNoInputType) {
+  Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  Play("start between; hover edge@105,0,0");
+  EXPECT_THAT(MenuNames(), testing::IsEmpty());
+}
+
 TEST_F(BetweenInput, TheMenuGovernsOnePickOfOneSide) {
   const ScopedSwitch menu("KEL_MEASURE_CONTEXTUAL_MENU");
   model = ZORModelBuilder::NewPartDocument();

@@ -106,6 +106,17 @@ TEST_F(ItemTest, SwitchesChangeTheAgentAndUndoAllWorkWhenKeepEndsOff) {
   EXPECT_THAT(Values(), IsEmpty());
 }
 
+TEST_F(ItemTest, ASwitchChoosesThePlainCursor) {
+  Play("start item; hover edge@5,0,0");
+  EXPECT_EQ(Frame().GetCursor().element, ZORMeasurableName::Line);
+  const ScopedSwitch plain("KEL_NO_NEW_CURSOR_R11");
+  Play("hover edge@0,10,0");
+  EXPECT_EQ(Frame().GetCursor(), ZORCursor{.type = ZORMeasCursorType::Standard});
+  const ScopedSwitch overruled("KEL_NEW_CURSOR_R11");
+  Play("hover edge@5,0,0");
+  EXPECT_EQ(Frame().GetCursor().element, ZORMeasurableName::Line);
+}
+
 TEST_F(ItemTest, EveryManipulatorMovesItsLabelAndNoValue) {
   AddQuarterCircle();
   Play("start item; pick edge@106,8,0");

@@ -171,4 +171,18 @@ TEST_F(ItemPanel, ASwitchOpensTheOtherPanelOnWhatWasClicked) {
   EXPECT_EQ(OpenItem()->GetInputType(), InputType::AnyGeometry);
 }
 
+TEST_F(ItemPanel, ASwitchFixesTheInputTypeWhileAMeasureIsEdited) {
+  // A volume leaves the input type open, unlike the kinds that fix it anyway.
+  measure_->SetItemType(1, ZORSiMeasureItemType::Volume);
+  panel_ = OpenItem(measure_);
+  EXPECT_EQ(panel_->GetInputType(), InputType::AnyGeometry);
+  EXPECT_TRUE(IsReachable("_RefMeasInputCombo"));
+
+  const ScopedSwitch fixed("DISABLE_COORDINATE_SELECTION");
+  panel_ = OpenItem();
+  EXPECT_TRUE(IsReachable("_RefMeasInputCombo"));
+  panel_ = OpenItem(measure_);
+  EXPECT_FALSE(IsReachable("_RefMeasInputCombo"));
+}
+
 }  // namespace

@@ -70,7 +70,9 @@ TEST_F(DistanceAnnotationTest, TheDimensionsOwnFlagsHoldForAThicknessAndUnderThe
   Make(componentsOnly);
   EXPECT_EQ(Label(), Texts{"X=100.000mm  Y=0.000mm  Z=0.000mm"});
   {
-    const ScopedSwitch old("MEASURE_OLD_DISPLAY_OPTIONS");
+    // Any value sets it, but only from the next load on.
+    const ScopedSwitch old("MEASURE_OLD_DISPLAY_OPTIONS", "0");
+    EXPECT_EQ(Label(), Texts{"X=100.000mm  Y=0.000mm  Z=0.000mm"});
     ReloadDisplayOptionsSwitch();
     EXPECT_EQ(Label(), Texts{"100.000mm"});
   }
