@@ -1,4 +1,6 @@
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "MeasureRows.h"
 #include "Measures.h"
@@ -28,20 +30,37 @@ struct Angle {
   ZORSiCalculationType calculation = ZORSiCalculationType::NotComputed;
 };
 
-// The module would silently measure the element itself in the place of a centre or an end that it
-// does not have.
+// The element has an unbounded form: a line, a plane, or a cylinder's axis.
+bool HasUnboundedForm(ZORMeasurableName name) {
+  return name == ZORMeasurableName::Line || name == ZORMeasurableName::Plane ||
+         name == ZORMeasurableName::Cylinder;
+}
+
+// What to select instead, when the element has no centre, end or unbounded form for the HOW to
+// take: the module would silently measure the element itself in its place.
+std::optional<std::string> MissingStandIn(const Side& side, ZORMeasurableName name,
+                                          ZORSiMeasureItemType type) {
+  if (side.mode == ZORMeasSelectionMode::ArcCenter && name != ZORMeasurableName::Circle)
+    return "a circle or an arc to measure from its centre";
+  if (side.mode == ZORMeasSelectionMode::EdgeLimits && type != ZORSiMeasureItemType::Edge)
+    return "an edge to measure from its end";
+  if (side.extent == ZORExtent::Infinite && !HasUnboundedForm(name))
+    return "a line, a plane or a cylinder to measure its unbounded line or plane";
+  return std::nullopt;
+}
+
 void RequireFittingHow(ZORMeasureCalculations& engine, const Side& side,
                        const Selection& selection) {
-  const bool wantsCentre = side.mode == ZORMeasSelectionMode::ArcCenter;
-  if (!wantsCentre && side.mode != ZORMeasSelectionMode::EdgeLimits) return;
+  const bool takesStandIn = side.mode == ZORMeasSelectionMode::ArcCenter ||
+                            side.mode == ZORMeasSelectionMode::EdgeLimits ||
+                            side.extent == ZORExtent::Infinite;
+  if (!takesStandIn) return;
   ZORMeasurableName name = ZORMeasurableName::Unknown;
   const auto type =
       engine.IsAnAcceptableType(side.path, &name, nullptr, ZORMeasModeOfCalc::ExactElseApproximate);
-  if (wantsCentre ? name == ZORMeasurableName::Circle : type == ZORSiMeasureItemType::Edge) return;
-  throw Refusal(ExitStatus::NoResult,
-                "selection '" + selection.text + "': select " +
-                    (wantsCentre ? "a circle or an arc to measure from its centre"
-                                 : "an edge to measure from its end"));
+  if (const auto instead = MissingStandIn(side, name, type)) {
+    throw Refusal(ExitStatus::NoResult, "selection '" + selection.text + "': select " + *instead);
+  }
 }
 
 Side SideOf(ZORMeasureCalculations& engine, ZORDocument& document, const Selection& selection) {

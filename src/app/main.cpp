@@ -27,11 +27,13 @@ HOW says what the element counts as. Without it a circle is its centre and a cyl
   infinite                        its unbounded line or plane
   centre, limit                   the arc's centre; the edge's end nearer to the pick
   edge-only, surface-only, whole  itself, with nothing put in its place
+`item` measures the element itself, and takes only the last three.
 
 Example:
   torrimex between examples/assembly.step face@0,-40,12 face@20,-52,46
 
-Exit status: 0 measured, 1 no result, 2 bad arguments or an unreadable file.)";
+Exit status: 0 measured, 1 no result or a refused script line, 2 bad arguments or an
+unreadable file.)";
 
 struct Arguments {
   std::string model;
@@ -98,6 +100,7 @@ void AddItem(CLI::App& program, Arguments& arguments, const ResultOutput& output
   AddMeasureFlags(verb, arguments);
   verb.callback([&] {
     const Selection selection = ParseSelection(arguments.first);
+    RequireItemAsItIs(selection);
     output.Print(arguments.Format(
         MeasureItem(*OpenModel(arguments.model), selection, arguments.CalculationMode())));
   });

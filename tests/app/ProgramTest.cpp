@@ -57,6 +57,7 @@ TEST_F(ProgramTest, MeasuresAsJson) {
        {{"distance", std::hypot(80, 30) - 5}}},
       {"between model edge@10,0,10:limit vertex@100,0,0", {{"components", {100, 0, -10}}}},
       {"between model edge@5,0,-8:infinite vertex@100,0,0 --exact", {{"distance", 8}}},
+      {"between model face@25,30,5:infinite vertex@100,60,10", {{"distance", std::hypot(80, 30)}}},
       {"between model vertex@0,0,0 vertex@100,60,10 --approximate",
        {{"components", {100, 60, 10}}, {"calculation", "approximate"}}},
       {"between model vertex@0,0,0 face@50,5,10 --max",
@@ -114,6 +115,12 @@ TEST_F(ProgramTest, RefusesInOneLine) {
       {"item model product=Plate", 2, "no instance 'Plate'"},
       {"between model face@50,5,10 face@60,5,10", 1, "the same element"},
       {"between model edge@50,0,0:centre vertex@0,60,0", 1, "a circle or an arc"},
+      // Nothing unbounded stands in for these, and the module would measure them as they are.
+      {"between model face@50,30,55:infinite vertex@0,60,0", 1, "a line, a plane or a cylinder"},
+      {"between model edge@20,35,10:infinite vertex@0,60,0", 1, "a line, a plane or a cylinder"},
+      {"between model vertex@0,60,0:infinite face@50,5,10", 1, "a line, a plane or a cylinder"},
+      {"item model edge@50,0,0:infinite", 2, "edge-only, surface-only or whole"},
+      {"item model edge@20,35,10:centre", 2, "edge-only, surface-only or whole"},
       {"between model product=Plate.1 product=Top:1 --exact", 1, "exactly"},
       {"between model vertex@0,0,0 face@50,5,10 --max --exact", 1, "exactly"},
   };
