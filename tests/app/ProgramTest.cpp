@@ -146,6 +146,23 @@ TEST(ProgramModelTest, MeasuresTheExampleThroughItsTurnedSubAssemblies) {
                                            45 * std::sin(turn) + 32 * std::cos(turn), 27.5}}});
 }
 
+TEST(ProgramModelTest, MeasuresInMillimetresWhateverTheFileUnit) {
+  // The balls of radius 1 at x = 1003 and 1006 units; the selections are in millimetres.
+  const std::pair<const char*, double> cases[] = {
+      {step_text::kMillimetre, 1}, {step_text::kInch, 25.4}, {step_text::kMetre, 1000}};
+  for (const auto& [unit, millimetres] : cases) {
+    WriteFileAtomically(ScratchPath("row.step"), step_text::Store(1, 2, unit));
+    const std::string first = "part@" + std::to_string(1003 * millimetres) + ",0,0";
+    const std::string second = "vertex@" + std::to_string(1006 * millimetres) + ",0,0";
+    const ProgramRun run = RunProgram("between row.step " + first + " " + second + " --json");
+    SCOPED_TRACE(std::string(unit) + run.errors);
+    ASSERT_EQ(run.status, 0);
+    // The only vertex of a ball is its south pole, at (3, 0, -1) from the first ball's centre.
+    ExpectAgrees(json::parse(run.output), {{"distance", (std::hypot(3, 1) - 1) * millimetres},
+                                           {"point2", {1006 * millimetres, 0, -millimetres}}});
+  }
+}
+
 TEST(ProgramModelTest, OpensAndMeasures9800InstancesInUnder500Megabytes) {
   WriteFileAtomically(ScratchPath("store.step"), step_text::Store(98, 100));
   EXPECT_EQ(std::ranges::count(RunProgram("tree store.step").output, '\n'), 9800);
