@@ -9,6 +9,24 @@
 
 namespace {
 
+// The time spent in the module's calls, which alone count in `measure_seconds`: an index that the
+// first call builds belongs to the measure, and reading the model and picking do not.
+class ModuleClock {
+ public:
+  template <class Call>
+  auto Time(const Call& call) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = call();
+    spent_ += std::chrono::steady_clock::now() - start;
+    return result;
+  }
+
+  std::chrono::duration<double> Spent() const { return spent_; }
+
+ private:
+  std::chrono::duration<double> spent_{};
+};
+
 struct Side {
   ZORPathElement_var path;
   ZORMeasSelectionMode mode;
@@ -49,25 +67,28 @@ std::optional<std::string> MissingStandIn(const Side& side, ZORMeasurableName na
   return std::nullopt;
 }
 
-void RequireFittingHow(ZORMeasureCalculations& engine, const Side& side,
+void RequireFittingHow(ZORMeasureCalculations& engine, ModuleClock& clock, const Side& side,
                        const Selection& selection) {
   const bool takesStandIn = side.mode == ZORMeasSelectionMode::ArcCenter ||
                             side.mode == ZORMeasSelectionMode::EdgeLimits ||
                             side.extent == ZORExtent::Infinite;
   if (!takesStandIn) return;
   ZORMeasurableName name = ZORMeasurableName::Unknown;
-  const auto type =
-      engine.IsAnAcceptableType(side.path, &name, nullptr, ZORMeasModeOfCalc::ExactElseApproximate);
+  const auto type = clock.Time([&] {
+    return engine.IsAnAcceptableType(side.path, &name, nullptr,
+                                     ZORMeasModeOfCalc::ExactElseApproximate);
+  });
   if (const auto instead = MissingStandIn(side, name, type)) {
     throw Refusal(ExitStatus::NoResult, "selection '" + selection.text + "': select " + *instead);
   }
 }
 
-Side SideOf(ZORMeasureCalculations& engine, ZORDocument& document, const Selection& selection) {
+Side SideOf(ZORMeasureCalculations& engine, ModuleClock& clock, ZORDocument& document,
+            const Selection& selection) {
   const ZORPathElement_var path = ResolveSelection(document, selection);
   const SelectionHow how = selection.how.value_or(SelectionHow());
   Side side{path, how.mode, how.extent, PickPointOf(*path)};
-  RequireFittingHow(engine, side, selection);
+  RequireFittingHow(engine, clock, side, selection);
   return side;
 }
 
@@ -128,15 +149,18 @@ Report MeasureBetween(ZORDocument& document, const Selection& first, const Selec
   // The equivalent of a sketch element lies in no document, so its measure needs the editor's.
   const ZORFrmEditor_var editor = ZORFrmEditor::Open(&document);
   ZORMeasureCalculations engine;
-  const Side side1 = SideOf(engine, document, first);
-  const Side side2 = SideOf(engine, document, second);
+  ModuleClock clock;
+  const Side side1 = SideOf(engine, clock, document, first);
+  const Side side2 = SideOf(engine, clock, document, second);
   const bool isMinimum = kind == DistanceKind::Minimum;
 
-  const auto start = std::chrono::steady_clock::now();
-  const Gap gap = isMinimum ? MinimumGap(engine, side1, side2, calculationMode)
-                            : MaximumGap(engine, side1, side2, calculationMode);
-  const Angle angle = isMinimum ? AngleOf(engine, side1, side2, calculationMode) : Angle();
-  const auto spent = std::chrono::steady_clock::now() - start;
+  const Gap gap = clock.Time([&] {
+    return isMinimum ? MinimumGap(engine, side1, side2, calculationMode)
+                     : MaximumGap(engine, side1, side2, calculationMode);
+  });
+  const Angle angle =
+      isMinimum ? clock.Time([&] { return AngleOf(engine, side1, side2, calculationMode); })
+                : Angle();
 
   const std::string both = "'" + first.text + "' and '" + second.text + "'";
   if (SUCCEEDED(gap.result) && gap.calculation == ZORSiCalculationType::NotComputed) {
@@ -146,5 +170,5 @@ Report MeasureBetween(ZORDocument& document, const Selection& first, const Selec
   }
   RequireResult(gap.result, gap.calculation, calculationMode,
                 (isMinimum ? "the distance between " : "the maximum distance between ") + both);
-  return ReportOf(gap, angle, spent);
+  return ReportOf(gap, angle, clock.Spent());
 }
