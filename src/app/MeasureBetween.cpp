@@ -48,6 +48,20 @@ struct Angle {
   ZORSiCalculationType calculation = ZORSiCalculationType::NotComputed;
 };
 
+struct Classification {
+  ZORMeasurableName name = ZORMeasurableName::Unknown;
+  ZORSiMeasureItemType type = ZORSiMeasureItemType::NotAcceptable;
+};
+
+Classification Classify(ZORMeasureCalculations& engine, ModuleClock& clock, const Side& side) {
+  Classification found;
+  found.type = clock.Time([&] {
+    return engine.IsAnAcceptableType(side.path, &found.name, nullptr,
+                                     ZORMeasModeOfCalc::ExactElseApproximate);
+  });
+  return found;
+}
+
 // The element has an unbounded form: a line, a plane, or a cylinder's axis.
 bool HasUnboundedForm(ZORMeasurableName name) {
   return name == ZORMeasurableName::Line || name == ZORMeasurableName::Plane ||
@@ -56,30 +70,55 @@ bool HasUnboundedForm(ZORMeasurableName name) {
 
 // What to select instead, when the element has no centre, end or unbounded form for the HOW to
 // take: the module would silently measure the element itself in its place.
-std::optional<std::string> MissingStandIn(const Side& side, ZORMeasurableName name,
-                                          ZORSiMeasureItemType type) {
-  if (side.mode == ZORMeasSelectionMode::ArcCenter && name != ZORMeasurableName::Circle)
-    return "a circle or an arc to measure from its centre";
-  if (side.mode == ZORMeasSelectionMode::EdgeLimits && type != ZORSiMeasureItemType::Edge)
-    return "an edge to measure from its end";
-  if (side.extent == ZORExtent::Infinite && !HasUnboundedForm(name))
-    return "a line, a plane or a cylinder to measure its unbounded line or plane";
+std::optional<std::string> MissingStandIn(const Side& side, const Classification& found) {
+  if (side.mode == ZORMeasSelectionMode::ArcCenter && found.name != ZORMeasurableName::Circle)
+    return "select a circle or an arc to measure from its centre";
+  if (side.mode == ZORMeasSelectionMode::EdgeLimits && found.type != ZORSiMeasureItemType::Edge)
+    return "select an edge to measure from its end";
+  if (side.extent == ZORExtent::Infinite && !HasUnboundedForm(found.name))
+    return "select a line, a plane or a cylinder to measure its unbounded line or plane";
   return std::nullopt;
 }
 
-void RequireFittingHow(ZORMeasureCalculations& engine, ModuleClock& clock, const Side& side,
-                       const Selection& selection) {
+[[noreturn]] void RefuseHow(const Selection& selection, const std::string& reason) {
+  throw Refusal(ExitStatus::NoResult, "selection '" + selection.text + "': " + reason);
+}
+
+void RequireStandIn(ZORMeasureCalculations& engine, ModuleClock& clock, const Side& side,
+                    const Selection& selection) {
   const bool takesStandIn = side.mode == ZORMeasSelectionMode::ArcCenter ||
                             side.mode == ZORMeasSelectionMode::EdgeLimits ||
                             side.extent == ZORExtent::Infinite;
   if (!takesStandIn) return;
-  ZORMeasurableName name = ZORMeasurableName::Unknown;
-  const auto type = clock.Time([&] {
-    return engine.IsAnAcceptableType(side.path, &name, nullptr,
-                                     ZORMeasModeOfCalc::ExactElseApproximate);
-  });
-  if (const auto instead = MissingStandIn(side, name, type)) {
-    throw Refusal(ExitStatus::NoResult, "selection '" + selection.text + "': select " + *instead);
+  if (const auto reason = MissingStandIn(side, Classify(engine, clock, side)))
+    RefuseHow(selection, *reason);
+}
+
+// The tessellation knows no axis and no end of an edge, and a maximum distance takes the end nearer
+// to its own estimate, not to the pick: such a measure would give the element's own distance in
+// the place of the one asked for.
+void RequireStandInTaken(ZORMeasureCalculations& engine, ModuleClock& clock, const Side& side,
+                         const Selection& selection, DistanceKind kind,
+                         ZORSiCalculationType calculation) {
+  if (kind == DistanceKind::Minimum && calculation == ZORSiCalculationType::Exact) return;
+  if (side.mode == ZORMeasSelectionMode::EdgeLimits) {
+    RefuseHow(selection,
+              "only an exact minimum distance starts at an edge's end; select the vertex there");
+  }
+  if (side.extent == ZORExtent::Infinite && kind == DistanceKind::Maximum) {
+    RefuseHow(selection,
+              "a maximum distance from an unbounded line or plane has no end; leave "
+              "out :infinite");
+  }
+  // Only a face or a body can be a cylinder, and classifying a product takes its whole
+  // tessellation.
+  const bool mayBeCylinder =
+      side.mode == ZORMeasSelectionMode::AnyGeometry &&
+      (selection.kind == ZORSelectionKind::Face || selection.kind == ZORSelectionKind::Body);
+  if (mayBeCylinder && Classify(engine, clock, side).name == ZORMeasurableName::Cylinder) {
+    RefuseHow(selection,
+              "a cylinder counts as its axis, which only an exact minimum distance measures; add "
+              ":surface-only to measure its surface");
   }
 }
 
@@ -88,7 +127,7 @@ Side SideOf(ZORMeasureCalculations& engine, ModuleClock& clock, ZORDocument& doc
   const ZORPathElement_var path = ResolveSelection(document, selection);
   const SelectionHow how = selection.how.value_or(SelectionHow());
   Side side{path, how.mode, how.extent, PickPointOf(*path)};
-  RequireFittingHow(engine, clock, side, selection);
+  RequireStandIn(engine, clock, side, selection);
   return side;
 }
 
@@ -170,5 +209,7 @@ Report MeasureBetween(ZORDocument& document, const Selection& first, const Selec
   }
   RequireResult(gap.result, gap.calculation, calculationMode,
                 (isMinimum ? "the distance between " : "the maximum distance between ") + both);
+  RequireStandInTaken(engine, clock, side1, first, kind, gap.calculation);
+  RequireStandInTaken(engine, clock, side2, second, kind, gap.calculation);
   return ReportOf(gap, angle, clock.Spent());
 }
