@@ -98,7 +98,7 @@ void RequireStandIn(ZORMeasureCalculations& engine, ModuleClock& clock, const Si
 // to its own estimate, not to the pick: such a measure would give the element's own distance in
 // the place of the one asked for.
 void RequireStandInTaken(ZORMeasureCalculations& engine, ModuleClock& clock, const Side& side,
-                         const Selection& selection, DistanceKind kind,
+                         const Selection& selection, const Selection& other, DistanceKind kind,
                          ZORSiCalculationType calculation) {
   if (kind == DistanceKind::Minimum && calculation == ZORSiCalculationType::Exact) return;
   if (side.mode == ZORMeasSelectionMode::EdgeLimits) {
@@ -111,9 +111,10 @@ void RequireStandInTaken(ZORMeasureCalculations& engine, ModuleClock& clock, con
               "out :infinite");
   }
   // Only a face or a body can be a cylinder, and classifying a product takes its whole
-  // tessellation.
+  // tessellation. A part or a product meets the cylinder itself.
+  const bool meetsItself = !other.kind || other.kind == ZORSelectionKind::Part;
   const bool mayBeCylinder =
-      side.mode == ZORMeasSelectionMode::AnyGeometry &&
+      side.mode == ZORMeasSelectionMode::AnyGeometry && !meetsItself &&
       (selection.kind == ZORSelectionKind::Face || selection.kind == ZORSelectionKind::Body);
   if (mayBeCylinder && Classify(engine, clock, side).name == ZORMeasurableName::Cylinder) {
     RefuseHow(selection,
@@ -209,7 +210,7 @@ Report MeasureBetween(ZORDocument& document, const Selection& first, const Selec
   }
   RequireResult(gap.result, gap.calculation, calculationMode,
                 (isMinimum ? "the distance between " : "the maximum distance between ") + both);
-  RequireStandInTaken(engine, clock, side1, first, kind, gap.calculation);
-  RequireStandInTaken(engine, clock, side2, second, kind, gap.calculation);
+  RequireStandInTaken(engine, clock, side1, first, second, kind, gap.calculation);
+  RequireStandInTaken(engine, clock, side2, second, first, kind, gap.calculation);
   return ReportOf(gap, angle, clock.Spent());
 }

@@ -23,7 +23,8 @@ Selections, in the root's coordinates and in millimetres:
   product=NAME/NAME  an instance, by its path below the root
   product            the root
 
-HOW says what the element counts as. Without it a circle is its centre and a cylinder its axis.
+HOW says what the element counts as. Without it a circle is its centre and a cylinder its axis,
+except against a part or a product, which meets the element itself.
   infinite                        its unbounded line or plane
   centre, limit                   the arc's centre; the edge's end nearer to the pick
   edge-only, surface-only, whole  itself, with nothing put in its place
