@@ -193,6 +193,14 @@ Report MeasureBetween(ZORDocument& document, const Selection& first, const Selec
   const Side side1 = SideOf(engine, clock, document, first);
   const Side side2 = SideOf(engine, clock, document, second);
   const bool isMinimum = kind == DistanceKind::Minimum;
+  const auto requireStandInsTaken = [&](ZORSiCalculationType calculation) {
+    RequireStandInTaken(engine, clock, side1, first, second, kind, calculation);
+    RequireStandInTaken(engine, clock, side2, second, first, kind, calculation);
+  };
+  // Refused before the wait, when the measure cannot be an exact minimum distance.
+  const bool isSurelyApproximate =
+      !isMinimum || calculationMode == ZORMeasModeOfCalc::ApproximateOnly;
+  if (isSurelyApproximate) requireStandInsTaken(ZORSiCalculationType::Approximate);
 
   const Gap gap = clock.Time([&] {
     return isMinimum ? MinimumGap(engine, side1, side2, calculationMode)
@@ -210,7 +218,6 @@ Report MeasureBetween(ZORDocument& document, const Selection& first, const Selec
   }
   RequireResult(gap.result, gap.calculation, calculationMode,
                 (isMinimum ? "the distance between " : "the maximum distance between ") + both);
-  RequireStandInTaken(engine, clock, side1, first, second, kind, gap.calculation);
-  RequireStandInTaken(engine, clock, side2, second, first, kind, gap.calculation);
+  if (!isSurelyApproximate) requireStandInsTaken(gap.calculation);
   return ReportOf(gap, angle, clock.Spent());
 }
