@@ -1,4 +1,6 @@
 #include <chrono>
+#include <optional>
+#include <string>
 
 #include "MeasureRows.h"
 #include "Measures.h"
@@ -6,6 +8,24 @@
 #include "ZORMeasureCalculations.h"
 
 namespace {
+
+// The time spent in the module's calls, which alone count in `measure_seconds`: an index that the
+// first call builds belongs to the measure, and reading the model and picking do not.
+class ModuleClock {
+ public:
+  template <class Call>
+  auto Time(const Call& call) {
+    const auto start = std::chrono::steady_clock::now();
+    auto result = call();
+    spent_ += std::chrono::steady_clock::now() - start;
+    return result;
+  }
+
+  std::chrono::duration<double> Spent() const { return spent_; }
+
+ private:
+  std::chrono::duration<double> spent_{};
+};
 
 struct Side {
   ZORPathElement_var path;
@@ -28,27 +48,87 @@ struct Angle {
   ZORSiCalculationType calculation = ZORSiCalculationType::NotComputed;
 };
 
-// The module would silently measure the element itself in the place of a centre or an end that it
-// does not have.
-void RequireFittingHow(ZORMeasureCalculations& engine, const Side& side,
-                       const Selection& selection) {
-  const bool wantsCentre = side.mode == ZORMeasSelectionMode::ArcCenter;
-  if (!wantsCentre && side.mode != ZORMeasSelectionMode::EdgeLimits) return;
+struct Classification {
   ZORMeasurableName name = ZORMeasurableName::Unknown;
-  const auto type =
-      engine.IsAnAcceptableType(side.path, &name, nullptr, ZORMeasModeOfCalc::ExactElseApproximate);
-  if (wantsCentre ? name == ZORMeasurableName::Circle : type == ZORSiMeasureItemType::Edge) return;
-  throw Refusal(ExitStatus::NoResult,
-                "selection '" + selection.text + "': select " +
-                    (wantsCentre ? "a circle or an arc to measure from its centre"
-                                 : "an edge to measure from its end"));
+  ZORSiMeasureItemType type = ZORSiMeasureItemType::NotAcceptable;
+};
+
+Classification Classify(ZORMeasureCalculations& engine, ModuleClock& clock, const Side& side) {
+  Classification found;
+  found.type = clock.Time([&] {
+    return engine.IsAnAcceptableType(side.path, &found.name, nullptr,
+                                     ZORMeasModeOfCalc::ExactElseApproximate);
+  });
+  return found;
 }
 
-Side SideOf(ZORMeasureCalculations& engine, ZORDocument& document, const Selection& selection) {
+// The element has an unbounded form: a line, a plane, or a cylinder's axis.
+bool HasUnboundedForm(ZORMeasurableName name) {
+  return name == ZORMeasurableName::Line || name == ZORMeasurableName::Plane ||
+         name == ZORMeasurableName::Cylinder;
+}
+
+// What to select instead, when the element has no centre, end or unbounded form for the HOW to
+// take: the module would silently measure the element itself in its place.
+std::optional<std::string> MissingStandIn(const Side& side, const Classification& found) {
+  if (side.mode == ZORMeasSelectionMode::ArcCenter && found.name != ZORMeasurableName::Circle)
+    return "select a circle or an arc to measure from its centre";
+  if (side.mode == ZORMeasSelectionMode::EdgeLimits && found.type != ZORSiMeasureItemType::Edge)
+    return "select an edge to measure from its end";
+  if (side.extent == ZORExtent::Infinite && !HasUnboundedForm(found.name))
+    return "select a line, a plane or a cylinder to measure its unbounded line or plane";
+  return std::nullopt;
+}
+
+[[noreturn]] void RefuseHow(const Selection& selection, const std::string& reason) {
+  throw Refusal(ExitStatus::NoResult, "selection '" + selection.text + "': " + reason);
+}
+
+void RequireStandIn(ZORMeasureCalculations& engine, ModuleClock& clock, const Side& side,
+                    const Selection& selection) {
+  const bool takesStandIn = side.mode == ZORMeasSelectionMode::ArcCenter ||
+                            side.mode == ZORMeasSelectionMode::EdgeLimits ||
+                            side.extent == ZORExtent::Infinite;
+  if (!takesStandIn) return;
+  if (const auto reason = MissingStandIn(side, Classify(engine, clock, side)))
+    RefuseHow(selection, *reason);
+}
+
+// The tessellation knows no axis and no end of an edge, and a maximum distance takes the end nearer
+// to its own estimate, not to the pick: such a measure would give the element's own distance in
+// the place of the one asked for.
+void RequireStandInTaken(ZORMeasureCalculations& engine, ModuleClock& clock, const Side& side,
+                         const Selection& selection, const Selection& other, DistanceKind kind,
+                         ZORSiCalculationType calculation) {
+  if (kind == DistanceKind::Minimum && calculation == ZORSiCalculationType::Exact) return;
+  if (side.mode == ZORMeasSelectionMode::EdgeLimits) {
+    RefuseHow(selection,
+              "only an exact minimum distance starts at an edge's end; select the vertex there");
+  }
+  if (side.extent == ZORExtent::Infinite && kind == DistanceKind::Maximum) {
+    RefuseHow(selection,
+              "a maximum distance from an unbounded line or plane has no end; leave "
+              "out :infinite");
+  }
+  // Only a face or a body can be a cylinder, and classifying a product takes its whole
+  // tessellation. A part or a product meets the cylinder itself.
+  const bool meetsItself = !other.kind || other.kind == ZORSelectionKind::Part;
+  const bool mayBeCylinder =
+      side.mode == ZORMeasSelectionMode::AnyGeometry && !meetsItself &&
+      (selection.kind == ZORSelectionKind::Face || selection.kind == ZORSelectionKind::Body);
+  if (mayBeCylinder && Classify(engine, clock, side).name == ZORMeasurableName::Cylinder) {
+    RefuseHow(selection,
+              "a cylinder counts as its axis, which only an exact minimum distance measures; add "
+              ":surface-only to measure its surface");
+  }
+}
+
+Side SideOf(ZORMeasureCalculations& engine, ModuleClock& clock, ZORDocument& document,
+            const Selection& selection) {
   const ZORPathElement_var path = ResolveSelection(document, selection);
   const SelectionHow how = selection.how.value_or(SelectionHow());
   Side side{path, how.mode, how.extent, PickPointOf(*path)};
-  RequireFittingHow(engine, side, selection);
+  RequireStandIn(engine, clock, side, selection);
   return side;
 }
 
@@ -109,15 +189,26 @@ Report MeasureBetween(ZORDocument& document, const Selection& first, const Selec
   // The equivalent of a sketch element lies in no document, so its measure needs the editor's.
   const ZORFrmEditor_var editor = ZORFrmEditor::Open(&document);
   ZORMeasureCalculations engine;
-  const Side side1 = SideOf(engine, document, first);
-  const Side side2 = SideOf(engine, document, second);
+  ModuleClock clock;
+  const Side side1 = SideOf(engine, clock, document, first);
+  const Side side2 = SideOf(engine, clock, document, second);
   const bool isMinimum = kind == DistanceKind::Minimum;
+  const auto requireStandInsTaken = [&](ZORSiCalculationType calculation) {
+    RequireStandInTaken(engine, clock, side1, first, second, kind, calculation);
+    RequireStandInTaken(engine, clock, side2, second, first, kind, calculation);
+  };
+  // Refused before the wait, when the measure cannot be an exact minimum distance.
+  const bool isSurelyApproximate =
+      !isMinimum || calculationMode == ZORMeasModeOfCalc::ApproximateOnly;
+  if (isSurelyApproximate) requireStandInsTaken(ZORSiCalculationType::Approximate);
 
-  const auto start = std::chrono::steady_clock::now();
-  const Gap gap = isMinimum ? MinimumGap(engine, side1, side2, calculationMode)
-                            : MaximumGap(engine, side1, side2, calculationMode);
-  const Angle angle = isMinimum ? AngleOf(engine, side1, side2, calculationMode) : Angle();
-  const auto spent = std::chrono::steady_clock::now() - start;
+  const Gap gap = clock.Time([&] {
+    return isMinimum ? MinimumGap(engine, side1, side2, calculationMode)
+                     : MaximumGap(engine, side1, side2, calculationMode);
+  });
+  const Angle angle =
+      isMinimum ? clock.Time([&] { return AngleOf(engine, side1, side2, calculationMode); })
+                : Angle();
 
   const std::string both = "'" + first.text + "' and '" + second.text + "'";
   if (SUCCEEDED(gap.result) && gap.calculation == ZORSiCalculationType::NotComputed) {
@@ -127,5 +218,6 @@ Report MeasureBetween(ZORDocument& document, const Selection& first, const Selec
   }
   RequireResult(gap.result, gap.calculation, calculationMode,
                 (isMinimum ? "the distance between " : "the maximum distance between ") + both);
-  return ReportOf(gap, angle, spent);
+  if (!isSurelyApproximate) requireStandInsTaken(gap.calculation);
+  return ReportOf(gap, angle, clock.Spent());
 }

@@ -95,6 +95,18 @@ Item ItemOf(ZORPathElement* path, ZORMeasModeOfCalc mode) {
 
 }  // namespace
 
+void RequireItemAsItIs(const Selection& selection) {
+  const SelectionHow how = selection.how.value_or(SelectionHow());
+  const bool isItself = how.extent == ZORExtent::Finite &&
+                        how.mode != ZORMeasSelectionMode::ArcCenter &&
+                        how.mode != ZORMeasSelectionMode::EdgeLimits;
+  if (isItself) return;
+  throw Refusal(ExitStatus::BadInput,
+                "selection '" + selection.text +
+                    "': `item` measures the element itself, so HOW may only be edge-only, "
+                    "surface-only or whole");
+}
+
 Report MeasureItem(ZORDocument& document, const Selection& selection,
                    ZORMeasModeOfCalc calculationMode) {
   const Item item = ItemOf(ResolveSelection(document, selection), calculationMode);

@@ -5,12 +5,15 @@
 #include "Workspace.h"
 #include "ZORApplicationFrame.h"
 #include "ZORDlgMenu.h"
+#include "ZORPlot.h"
 #include "ZORUserInput.h"
 #include "ZORViewer.h"
 
 namespace {
 
 ZORPathElement_var ReadSelection(const Workspace& workspace, std::string_view text) {
+  if (workspace.GetDocument().GetType() == kPlotterDocumentType)
+    RefuseLine("a 2D drawing has no elements to select; use 'click X,Y,Z' on it instead");
   return ReadArgument([&] {
     const Selection selection = ParseSelection(text);
     if (selection.how)

@@ -23,15 +23,19 @@ Selections, in the root's coordinates and in millimetres:
   product=NAME/NAME  an instance, by its path below the root
   product            the root
 
-HOW says what the element counts as. Without it a circle is its centre and a cylinder its axis.
+HOW says what the element counts as. Without it a circle is its centre and a cylinder its axis,
+except against a part or a product, which meets the element itself.
   infinite                        its unbounded line or plane
   centre, limit                   the arc's centre; the edge's end nearer to the pick
   edge-only, surface-only, whole  itself, with nothing put in its place
+Only an exact minimum distance takes a cylinder's axis or an edge's end. `item` measures the
+element itself, and takes only the last three.
 
 Example:
   torrimex between examples/assembly.step face@0,-40,12 face@20,-52,46
 
-Exit status: 0 measured, 1 no result, 2 bad arguments or an unreadable file.)";
+Exit status: 0 measured, 1 no result or a refused script line, 2 bad arguments or an
+unreadable file.)";
 
 struct Arguments {
   std::string model;
@@ -98,6 +102,7 @@ void AddItem(CLI::App& program, Arguments& arguments, const ResultOutput& output
   AddMeasureFlags(verb, arguments);
   verb.callback([&] {
     const Selection selection = ParseSelection(arguments.first);
+    RequireItemAsItIs(selection);
     output.Print(arguments.Format(
         MeasureItem(*OpenModel(arguments.model), selection, arguments.CalculationMode())));
   });

@@ -99,6 +99,9 @@ TEST(PlotterFile, OnlyThe2DCommandMeasuresADrawing) {
     EXPECT_EQ(run.status, 1) << arguments;
     EXPECT_THAT(run.errors, HasSubstr("2d command"));
   }
+  FileWith("pick", "start 2d\npick vertex@0,0,0");
+  EXPECT_THAT(RunProgram("play drawing pick").errors,
+              HasSubstr("line 2: a 2D drawing has no elements"));
 }
 
 TEST(PlotterFile, ADrawingCanBeSavedAsADocument) {

@@ -58,6 +58,11 @@ TEST_F(ProgramTest, MeasuresAsJson) {
        {{"distance", std::hypot(80, 30) - 5}}},
       {"between model edge@10,0,10:limit vertex@100,0,0", {{"components", {100, 0, -10}}}},
       {"between model edge@5,0,-8:infinite vertex@100,0,0 --exact", {{"distance", 8}}},
+      {"between model face@25,30,5:infinite vertex@100,60,10", {{"distance", std::hypot(80, 30)}}},
+      {"between model face@25,30,5:surface-only vertex@100,60,10 --approximate",
+       {{"calculation", "approximate"}}},
+      // A part meets the cylinder itself.
+      {"between model face@25,30,5 part@50,30,35 --approximate", {{"calculation", "approximate"}}},
       {"between model vertex@0,0,0 vertex@100,60,10 --approximate",
        {{"components", {100, 60, 10}}, {"calculation", "approximate"}}},
       {"between model vertex@0,0,0 face@50,5,10 --max",
@@ -134,6 +139,18 @@ TEST_F(ProgramTest, RefusesInOneLine) {
       {"item model product=Plate", 2, "no instance 'Plate'"},
       {"between model face@50,5,10 face@60,5,10", 1, "the same element"},
       {"between model edge@50,0,0:centre vertex@0,60,0", 1, "a circle or an arc"},
+      // Nothing unbounded stands in for these, and the module would measure them as they are.
+      {"between model face@50,30,55:infinite vertex@0,60,0", 1, "a line, a plane or a cylinder"},
+      {"between model edge@20,35,10:infinite vertex@0,60,0", 1, "a line, a plane or a cylinder"},
+      {"between model vertex@0,60,0:infinite face@50,5,10", 1, "a line, a plane or a cylinder"},
+      // The tessellation and the maximum distance take no axis, no end and no unbounded form.
+      {"between model edge@10,0,0:limit vertex@100,60,10 --approximate", 1, "an edge's end"},
+      {"between model edge@10,0,0:limit vertex@100,60,10 --max", 1, "an edge's end"},
+      {"between model face@25,30,5 vertex@100,60,10 --approximate", 1, "add :surface-only"},
+      {"between model face@25,30,5 vertex@100,60,10 --max", 1, "add :surface-only"},
+      {"between model edge@50,0,0:infinite vertex@100,60,10 --max", 1, "leave out :infinite"},
+      {"item model edge@50,0,0:infinite", 2, "edge-only, surface-only or whole"},
+      {"item model edge@20,35,10:centre", 2, "edge-only, surface-only or whole"},
       {"between model product=Plate.1 product=Top:1 --exact", 1, "exactly"},
       {"between model vertex@0,0,0 face@50,5,10 --max --exact", 1, "exactly"},
   };
@@ -157,6 +174,23 @@ TEST(ProgramModelTest, MeasuresTheExampleThroughItsTurnedSubAssemblies) {
                                          {"centre",
                                           {45 * std::cos(turn) - 32 * std::sin(turn),
                                            45 * std::sin(turn) + 32 * std::cos(turn), 27.5}}});
+}
+
+TEST(ProgramModelTest, MeasuresInMillimetresWhateverTheFileUnit) {
+  // The balls of radius 1 at x = 1003 and 1006 units; the selections are in millimetres.
+  const std::pair<const char*, double> cases[] = {
+      {step_text::kMillimetre, 1}, {step_text::kInch, 25.4}, {step_text::kMetre, 1000}};
+  for (const auto& [unit, millimetres] : cases) {
+    WriteFileAtomically(ScratchPath("row.step"), step_text::Store(1, 2, unit));
+    const std::string first = "part@" + std::to_string(1003 * millimetres) + ",0,0";
+    const std::string second = "vertex@" + std::to_string(1006 * millimetres) + ",0,0";
+    const ProgramRun run = RunProgram("between row.step " + first + " " + second + " --json");
+    SCOPED_TRACE(std::string(unit) + run.errors);
+    ASSERT_EQ(run.status, 0);
+    // The only vertex of a ball is its south pole, at (3, 0, -1) from the first ball's centre.
+    ExpectAgrees(json::parse(run.output), {{"distance", (std::hypot(3, 1) - 1) * millimetres},
+                                           {"point2", {1006 * millimetres, 0, -millimetres}}});
+  }
 }
 
 TEST(ProgramModelTest, OpensAndMeasures9800InstancesInUnder500Megabytes) {
