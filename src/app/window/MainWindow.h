@@ -72,6 +72,7 @@ class MainWindow : public QMainWindow, private ZORFrameObserver {
   void AskAndOpen();
   bool Save(bool askForName);
   void AskAndExport();
+  void AskAndImport(bool oneMeasure);
   void AskAndExportMeasure();
   void Update();
   std::vector<ZORBaseUnknown_var> SelectedObjects() const;

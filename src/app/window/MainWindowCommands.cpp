@@ -101,12 +101,6 @@ std::vector<MainWindow::Command> MainWindow::FileCommands() {
   const auto closeDocument = [this] {
     if (MayCloseDocument()) workspace_.Show(nullptr);
   };
-  const auto importWith = [this](const char* title, void (Workspace::*read)(const std::string&)) {
-    return [=, this] {
-      const QString path = QFileDialog::getOpenFileName(this, title, {}, kXmlFiles);
-      if (!path.isEmpty()) (workspace_.*read)(path.toStdString());
-    };
-  };
   const auto measureFitsFile = [this] {
     return !Workspace::MeasureFileWord(Selected<ZORISiInfos>(workspace_)).empty();
   };
@@ -115,17 +109,9 @@ std::vector<MainWindow::Command> MainWindow::FileCommands() {
       {"&Save", "I_Save", QKeySequence::Save, IsIdle(), [this] { Save(false); }, true},
       {"Save &as...", "", {"Ctrl+Shift+S"}, IsIdle(), [this] { Save(true); }},
       {"&Export measures...", "", {}, IsIdle(), [this] { AskAndExport(); }},
-      {"&Import measures...",
-       "",
-       {},
-       IsIdle(),
-       importWith("Import an exchange file", &Workspace::Import)},
+      {"&Import measures...", "", {}, IsIdle(), [this] { AskAndImport(false); }},
       {"Export selected &measure...", "", {}, measureFitsFile, [this] { AskAndExportMeasure(); }},
-      {"Import o&ne measure...",
-       "",
-       {},
-       IsIdle(),
-       importWith("Import one measure", &Workspace::ImportMeasure)},
+      {"Import o&ne measure...", "", {}, IsIdle(), [this] { AskAndImport(true); }},
       {"&Close", "", {"Ctrl+W"}, HasDocument(), closeDocument},
       {"&Quit", "", {"Ctrl+Q"}, Always, [this] { close(); }},
   };
@@ -234,6 +220,17 @@ bool MainWindow::Save(bool askForName) {
 void MainWindow::AskAndExport() {
   const std::string path = AskForNewFile(this, "Export the measures", kXmlSuffix);
   if (!path.empty()) workspace_.Export(path);
+}
+
+void MainWindow::AskAndImport(bool oneMeasure) {
+  const char* title = oneMeasure ? "Import one measure" : "Import an exchange file";
+  const std::string path = QFileDialog::getOpenFileName(this, title, {}, kXmlFiles).toStdString();
+  if (path.empty()) return;
+  if (oneMeasure) {
+    workspace_.ImportMeasure(path);
+  } else {
+    workspace_.Import(path);
+  }
 }
 
 void MainWindow::AskAndExportMeasure() {
