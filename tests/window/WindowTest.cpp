@@ -338,6 +338,21 @@ TEST_F(WindowTest, TheViewersMenuOffersWhatTheElementUnderTheCursorCanStandFor) 
   EXPECT_EQ(Find<ViewerWidget>()->cursor().shape(), Qt::ArrowCursor);
 }
 
+// 40 plotter units make a millimetre; an uncalibrated drawing is measured as drawn. A click just
+// past the end of a line takes the end, which makes up for the width of a pixel.
+TEST_F(WindowTest, ADrawingIsMeasuredWhereTheMouseClicksInItsView) {
+  const std::string drawing = ScratchPath("line.hpgl");
+  WriteFileAtomically(drawing, "IN;PU0,0;PD1200,1600;PU;");
+  window.Open(drawing);
+  Settle();
+  Press(Qt::Key_D);
+  ClickAt(PlaceOf("Meas2DMeasureCheckBut"));
+  ClickAt(PixelOf({-0.3, -0.4, 0}));
+  ClickAt(PixelOf({30.3, 40.4, 0}));
+  ASSERT_NE(Find<QLineEdit>("DistEditor"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("DistEditor")->text(), "50mm");
+}
+
 TEST_F(WindowTest, AFileThatCannotBeReadIsNamedAndTheDocumentStays) {
   window.Open(ScratchPath("missing.step"));
   EXPECT_NE(Find<MessageBar>(), nullptr);
