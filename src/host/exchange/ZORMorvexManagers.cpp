@@ -30,6 +30,7 @@ HRESULT ZORMorvexExportManager::RegisterFeatureNode(ZORBaseUnknown* father,
 
 std::vector<ZORLightXmlElement> ZORMorvexExportManager::TakeNodes() {
   std::vector<ZORLightXmlElement> elements;
+  elements.reserve(nodes_.size());
   for (const ZORMorvexNode& node : nodes_) elements.push_back(node.ToElement());
   nodes_.clear();
   return elements;
