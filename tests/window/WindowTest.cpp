@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTest>
 #include <algorithm>
@@ -304,6 +305,52 @@ TEST_F(WindowTest, MovesUpdatesHidesAndSaves) {
   window.Open(ScratchPath("blocks.torrimex"));
   EXPECT_THAT(Values(), AreNear({4}));
   EXPECT_TRUE(ZORModelBuilder(&workspace.GetDocument()).Root().FindProduct("High.1")->IsHidden());
+}
+
+// Bounded, the tops are 5 apart; the plane of the high one lies 4 above the low one.
+TEST_F(WindowTest, TheViewersMenuOffersWhatTheElementUnderTheCursorCanStandFor) {
+  const ScopedSwitch offered("KEL_MEASURE_CONTEXTUAL_MENU");
+  Press(Qt::Key_B);
+  if (!Find<QAbstractButton>("KeepState")->isChecked()) ClickAt(PlaceOf("KeepState"));
+  ClickAt(PixelOf(kOnLowTop));
+  QTest::mouseMove(window.windowHandle(), PixelOf(kOnHighTop));
+  Settle();
+  EXPECT_EQ(Find<ViewerWidget>()->cursor().shape(), Qt::BitmapCursor);
+  QTest::mouseClick(window.windowHandle(), Qt::RightButton, {}, PixelOf(kOnHighTop));
+  Settle();
+
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QStringList lines;
+  QAction* extended = nullptr;
+  for (QAction* action : menu->actions()) {
+    lines << action->text();
+    if (action->text() == "Plane, extended without end") extended = action;
+  }
+  EXPECT_THAT(lines, testing::Contains("The surface itself"));
+  ASSERT_NE(extended, nullptr) << lines.join(", ").toStdString();
+  QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(extended).center());
+  Settle();
+
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue")->text(), "4mm");
+  ClickAt(PlaceOf("OK"));
+  EXPECT_THAT(Values(), AreNear({4}));
+  EXPECT_EQ(Find<ViewerWidget>()->cursor().shape(), Qt::ArrowCursor);
+}
+
+// 40 plotter units make a millimetre; an uncalibrated drawing is measured as drawn. A click just
+// past the end of a line takes the end, which makes up for the width of a pixel.
+TEST_F(WindowTest, ADrawingIsMeasuredWhereTheMouseClicksInItsView) {
+  const std::string drawing = ScratchPath("line.hpgl");
+  WriteFileAtomically(drawing, "IN;PU0,0;PD1200,1600;PU;");
+  window.Open(drawing);
+  Settle();
+  Press(Qt::Key_D);
+  ClickAt(PlaceOf("Meas2DMeasureCheckBut"));
+  ClickAt(PixelOf({-0.3, -0.4, 0}));
+  ClickAt(PixelOf({30.3, 40.4, 0}));
+  ASSERT_NE(Find<QLineEdit>("DistEditor"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("DistEditor")->text(), "50mm");
 }
 
 TEST_F(WindowTest, AFileThatCannotBeReadIsNamedAndTheDocumentStays) {

@@ -142,10 +142,13 @@ void MainWindow::PlaceOverView(PanelDock& panel, int rank) const {
   panel.move(view_->mapToGlobal(corner));
 }
 
-// Dialogs that were open before the window were placed while its view had no place yet.
+// Dialogs that were open before the window were placed while its view had no place yet; it has
+// its place once the layouts have answered the showing, after this event.
 void MainWindow::showEvent(QShowEvent* event) {
   if (event->spontaneous()) return;
-  for (int rank = 1; rank < std::ssize(panels_); ++rank) PlaceOverView(*panels_[rank], rank);
+  QTimer::singleShot(0, this, [this] {
+    for (int rank = 1; rank < std::ssize(panels_); ++rank) PlaceOverView(*panels_[rank], rank);
+  });
 }
 
 void MainWindow::PromptChanged(const ZORUnicodeString& prompt) {
