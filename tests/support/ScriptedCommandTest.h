@@ -10,6 +10,8 @@
 #include "ScriptPlayer.h"
 #include "Workspace.h"
 #include "ZORApplicationFrame.h"
+#include "ZORCmdWorkshop.h"
+#include "ZORDlgButtons.h"
 #include "ZORDlgDialog.h"
 #include "ZORDlgEditor.h"
 #include "ZORError.h"
@@ -60,6 +62,20 @@ class ScriptedCommandTest : public testing::Test {
     if (dialogs.empty()) throw ZORError("no panel is open");
     return *dialogs.front();
   }
+  static bool IsKeepShown() { return Panel().Find<ZORDlgCheckButton>("KeepState")->IsChecked(); }
+
+  // The drawing workbench is current while this lives, also when a check ends the test early.
+  class InDrawingWorkbench {
+   public:
+    InDrawingWorkbench() {
+      Frame().SetCurrentWorkshop("Drafting");
+      ZORCmdWorkshop::Find("Drafting")->SetCurrentWorkbench("Drw");
+    }
+    ~InDrawingWorkbench() { Frame().SetCurrentWorkshop(""); }
+    InDrawingWorkbench(const InDrawingWorkbench&) = delete;
+    InDrawingWorkbench& operator=(const InDrawingWorkbench&) = delete;
+  };
+
   // The texts of the panel's fields at or below a name, separated by blanks.
   static std::string Shown(const std::string& name) {
     std::vector<ZORDlgEditor*> editors = Panel().FindAll<ZORDlgEditor>(name);

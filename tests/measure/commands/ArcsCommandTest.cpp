@@ -7,7 +7,6 @@
 #include "StoredMeasures.h"
 #include "TestEnvironment.h"
 #include "ZOR3DManipulator.h"
-#include "ZORCmdWorkshop.h"
 #include "ZORDlgButtons.h"
 #include "ZORRecordingRender.h"
 #include "ZORSiLaMeasureArcsCmd.h"
@@ -98,18 +97,17 @@ TEST_F(ArcsCommand, KeepDecidesWhatStaysAndCarriesOver) {
 }
 
 TEST_F(ArcsCommand, TheDrawingWorkbenchDoesNotTakeKeepOverAndSaysSo) {
-  const auto keepIsShown = [] { return Panel().Find<ZORDlgCheckButton>("KeepState")->IsChecked(); };
   Play("start arcs; check KeepState; cancel");
-  Frame().SetCurrentWorkshop("Drafting");
-  ZORCmdWorkshop::Find("Drafting")->SetCurrentWorkbench("Drw");
-  Play(std::string("start arcs;") + kQuarter);
-  EXPECT_FALSE(keepIsShown());
-  Play("cancel");
-  EXPECT_THAT(Measures(), IsEmpty());
-  Play(std::string("start arcs; check KeepState;") + kQuarter);
-  EXPECT_TRUE(keepIsShown());
-  Play("cancel");
-  Frame().SetCurrentWorkshop("");
+  {
+    const InDrawingWorkbench drawing;
+    Play(std::string("start arcs;") + kQuarter);
+    EXPECT_FALSE(IsKeepShown());
+    Play("cancel");
+    EXPECT_THAT(Measures(), IsEmpty());
+    Play(std::string("start arcs; check KeepState;") + kQuarter);
+    EXPECT_TRUE(IsKeepShown());
+    Play("cancel");
+  }
   EXPECT_THAT(Values(), AreNear({10}));
 }
 

@@ -4,7 +4,6 @@
 #include "StoredMeasures.h"
 #include "TestEnvironment.h"
 #include "ZOR3DManipulator.h"
-#include "ZORCmdWorkshop.h"
 #include "ZORCommandHeader.h"
 #include "ZORHwqServices.h"
 #include "ZORIVisProperties.h"
@@ -51,16 +50,15 @@ TEST_F(BetweenLifeCycle, MeasuresTwoVertices) {
 }
 
 TEST_F(BetweenLifeCycle, TheDrawingWorkbenchShowsThatItKeepsNothingUnlessAsked) {
-  const auto keepIsShown = [] { return Panel().Find<ZORDlgCheckButton>("KeepState")->IsChecked(); };
   Play("start between; check KeepState; cancel");
-  Frame().SetCurrentWorkshop("Drafting");
-  ZORCmdWorkshop::Find("Drafting")->SetCurrentWorkbench("Drw");
-  Play(std::string("start between;") + kThirteen);
-  EXPECT_FALSE(keepIsShown());
-  Play("ok");
-  EXPECT_THAT(Measures(), IsEmpty());
-  Keep(kFive);
-  Frame().SetCurrentWorkshop("");
+  {
+    const InDrawingWorkbench drawing;
+    Play(std::string("start between;") + kThirteen);
+    EXPECT_FALSE(IsKeepShown());
+    Play("ok");
+    EXPECT_THAT(Measures(), IsEmpty());
+    Keep(kFive);
+  }
   EXPECT_THAT(Values(), AreNear({5}));
 }
 
