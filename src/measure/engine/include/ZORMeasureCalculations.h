@@ -44,6 +44,66 @@ class ZORMeasureCalculations {
   void SetMeasureOnlyShownElementsStatus(int status);
   void SetMeasureWithGeometryTypeStatus(int status);
 
+  // --- The virtual operations. Other modules call them through this class's table, so they
+  // are declared in the table's order: none is moved, inserted or removed.
+
+  // Lets a `ZORError` through; writes the calculation type only with a result.
+  virtual void Measure2DPoint(ZORPathElement* selection, ZORMathPoint& point,
+                              ZORSiCalculationType& calculationType);
+  // This and `Distance2DBetween` report a failure as "approximate".
+  virtual void Measure2DEdge(ZORPathElement* selection, ZORMathPoint& start, ZORMathPoint& end,
+                             ZORMathPoint& middle, double& length, ZORSiMeasureEdgeType& edgeType,
+                             ZORMathPoint& centre, double& angle, double& radius,
+                             ZORMathVectorf& axis, ZORSiCalculationType& calculationType);
+  // Exact only. These two let a `ZORError` through, and leave the radius alone without an answer.
+  virtual void MeasureCylinderRadius(ZORPathElement* selection, double& radius);
+  virtual void MeasureSphereRadius(ZORPathElement* selection, double& radius);
+  // The minimum distance of the full form below; the three forms after this one go through it.
+  virtual void DistanceBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
+                               ZORExtent extent1, ZORPathElement* selection2,
+                               ZORMeasSelectionMode& mode2, ZORExtent extent2, double& distance,
+                               double& dx, double& dy, double& dz, ZORMathPoint& point1,
+                               ZORMathPoint& point2, ZORRealisedItemType& type1,
+                               ZORMathVector* vector1a, ZORMathVector* vector1b,
+                               ZORRealisedItemType& type2, ZORMathVector* vector2a,
+                               ZORMathVector* vector2b, ZORSiCalculationType& calculationType);
+  virtual void DistanceBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
+                               ZORExtent extent1, ZORPathElement* selection2,
+                               ZORMeasSelectionMode& mode2, ZORExtent extent2, double& distance,
+                               double& dx, double& dy, double& dz, ZORMathPoint& point1,
+                               ZORMathPoint& point2, ZORSiCalculationType& calculationType);
+  virtual void DistanceBetween(ZORPathElement* selection1, ZORExtent extent1,
+                               ZORPathElement* selection2, ZORExtent extent2, double& distance,
+                               double& dx, double& dy, double& dz, ZORMathPoint& point1,
+                               ZORMathPoint& point2, ZORRealisedItemType& type1,
+                               ZORMathVector* vector1a, ZORMathVector* vector1b,
+                               ZORRealisedItemType& type2, ZORMathVector* vector2a,
+                               ZORMathVector* vector2b, ZORSiCalculationType& calculationType);
+  virtual void DistanceBetween(ZORPathElement* selection1, ZORExtent extent1,
+                               ZORPathElement* selection2, ZORExtent extent2, double& distance,
+                               double& dx, double& dy, double& dz, ZORMathPoint& point1,
+                               ZORMathPoint& point2, ZORSiCalculationType& calculationType);
+  // Works in the document of the current editor, and fails without one.
+  virtual void Distance2DBetween(ZORPathElement* selection1, ZORExtent extent1,
+                                 ZORPathElement* selection2, ZORExtent extent2, double& distance,
+                                 double& dx, double& dy, double& dz, ZORMathPoint& point1,
+                                 ZORMathPoint& point2, ZORSiCalculationType& calculationType);
+  // The angle is 999.0 when there is none, as for any mode that does not keep its element whole.
+  // An exact measure may move the picks, and alone writes the point and the vectors.
+  virtual void AngleBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
+                            ZORExtent extent1, ZORMathPoint& pick1, ZORPathElement* selection2,
+                            ZORMeasSelectionMode& mode2, ZORExtent extent2, ZORMathPoint& pick2,
+                            ZORMathPoint& point, double& angle,
+                            ZORSiCalculationType& calculationType, ZORMathVector& vector1,
+                            ZORMathVector& vector2);
+  virtual void AngleBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
+                            ZORExtent extent1, ZORMathPoint& pick1, ZORPathElement* selection2,
+                            ZORMeasSelectionMode& mode2, ZORExtent extent2, ZORMathPoint& pick2,
+                            double& angle, ZORSiCalculationType& calculationType);
+  virtual void AngleBetween(ZORPathElement* selection1, ZORExtent extent1, ZORMathPoint& pick1,
+                            ZORPathElement* selection2, ZORExtent extent2, ZORMathPoint& pick2,
+                            double& angle, ZORSiCalculationType& calculationType);
+
   // --- Distances
 
   // The minimum distance; the components lead from point 1 to point 2. An edge-limits mode comes
@@ -64,31 +124,6 @@ class ZORMeasureCalculations {
                           ZORMathVector* vector1b, ZORRealisedItemType& type2,
                           ZORMathVector* vector2a, ZORMathVector* vector2b,
                           ZORSiCalculationType& calculationType);
-  // The three forms after this one go through it.
-  virtual void DistanceBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
-                               ZORExtent extent1, ZORPathElement* selection2,
-                               ZORMeasSelectionMode& mode2, ZORExtent extent2, double& distance,
-                               double& dx, double& dy, double& dz, ZORMathPoint& point1,
-                               ZORMathPoint& point2, ZORRealisedItemType& type1,
-                               ZORMathVector* vector1a, ZORMathVector* vector1b,
-                               ZORRealisedItemType& type2, ZORMathVector* vector2a,
-                               ZORMathVector* vector2b, ZORSiCalculationType& calculationType);
-  virtual void DistanceBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
-                               ZORExtent extent1, ZORPathElement* selection2,
-                               ZORMeasSelectionMode& mode2, ZORExtent extent2, double& distance,
-                               double& dx, double& dy, double& dz, ZORMathPoint& point1,
-                               ZORMathPoint& point2, ZORSiCalculationType& calculationType);
-  virtual void DistanceBetween(ZORPathElement* selection1, ZORExtent extent1,
-                               ZORPathElement* selection2, ZORExtent extent2, double& distance,
-                               double& dx, double& dy, double& dz, ZORMathPoint& point1,
-                               ZORMathPoint& point2, ZORRealisedItemType& type1,
-                               ZORMathVector* vector1a, ZORMathVector* vector1b,
-                               ZORRealisedItemType& type2, ZORMathVector* vector2a,
-                               ZORMathVector* vector2b, ZORSiCalculationType& calculationType);
-  virtual void DistanceBetween(ZORPathElement* selection1, ZORExtent extent1,
-                               ZORPathElement* selection2, ZORExtent extent2, double& distance,
-                               double& dx, double& dy, double& dz, ZORMathPoint& point1,
-                               ZORMathPoint& point2, ZORSiCalculationType& calculationType);
 
   // How far the second selection strays from the first (`kMaximumFromFirst`), or either from the
   // other (`kMaximumBothWays`). Always approximate, whatever the calculation mode. On E_FAIL the
@@ -100,22 +135,6 @@ class ZORMeasureCalculations {
                           ZORSiCalculationType& calculationType);
 
   // --- Angles and intersections
-
-  // The angle is 999.0 when there is none, as for any mode that does not keep its element whole.
-  // An exact measure may move the picks, and alone writes the point and the vectors.
-  virtual void AngleBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
-                            ZORExtent extent1, ZORMathPoint& pick1, ZORPathElement* selection2,
-                            ZORMeasSelectionMode& mode2, ZORExtent extent2, ZORMathPoint& pick2,
-                            ZORMathPoint& point, double& angle,
-                            ZORSiCalculationType& calculationType, ZORMathVector& vector1,
-                            ZORMathVector& vector2);
-  virtual void AngleBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
-                            ZORExtent extent1, ZORMathPoint& pick1, ZORPathElement* selection2,
-                            ZORMeasSelectionMode& mode2, ZORExtent extent2, ZORMathPoint& pick2,
-                            double& angle, ZORSiCalculationType& calculationType);
-  virtual void AngleBetween(ZORPathElement* selection1, ZORExtent extent1, ZORMathPoint& pick1,
-                            ZORPathElement* selection2, ZORExtent extent2, ZORMathPoint& pick2,
-                            double& angle, ZORSiCalculationType& calculationType);
 
   // The angle at the second selection, an arc standing for its centre. E_FAIL goes with "not
   // computed".
@@ -156,25 +175,9 @@ class ZORMeasureCalculations {
   // On the tessellation, signed along the direction: negative for an outward normal.
   static HRESULT MeasureThickness(ZORPathElement* selection, const ZORMathPoint& point,
                                   const ZORMathVector& direction, double& thickness);
-  // Exact only. These two let a `ZORError` through, and leave the radius alone without an answer.
-  virtual void MeasureCylinderRadius(ZORPathElement* selection, double& radius);
-  virtual void MeasureSphereRadius(ZORPathElement* selection, double& radius);
 
   // --- Sketch elements, exactly and through their 3D equivalents
 
-  // Lets a `ZORError` through; writes the calculation type only with a result.
-  virtual void Measure2DPoint(ZORPathElement* selection, ZORMathPoint& point,
-                              ZORSiCalculationType& calculationType);
-  // This and the next report a failure as "approximate".
-  virtual void Measure2DEdge(ZORPathElement* selection, ZORMathPoint& start, ZORMathPoint& end,
-                             ZORMathPoint& middle, double& length, ZORSiMeasureEdgeType& edgeType,
-                             ZORMathPoint& centre, double& angle, double& radius,
-                             ZORMathVectorf& axis, ZORSiCalculationType& calculationType);
-  // Works in the document of the current editor, and fails without one.
-  virtual void Distance2DBetween(ZORPathElement* selection1, ZORExtent extent1,
-                                 ZORPathElement* selection2, ZORExtent extent2, double& distance,
-                                 double& dx, double& dy, double& dz, ZORMathPoint& point1,
-                                 ZORMathPoint& point2, ZORSiCalculationType& calculationType);
   int IsA2DPoint(ZORPathElement* selection);
 
   // --- Classification
