@@ -225,7 +225,7 @@ TEST(NearestPair, IsUnknownWhileAPairThatFailedMayBeNearer) {
 }
 
 TEST_F(WholeElementsTest, APartWithoutBodiesPutsNoDistanceInDoubt) {
-  model_.AddPart("Empty");
+  model_.Root().AddInstance("Empty.1", model_.AddPart("Empty"));
   AddCube();
   const ZORPoint_var point = MakeRef<ZORPoint>(ZORMathPoint(15, 5, 5));
   EXPECT_NEAR(Distance().Measure(model_.Root(), point).distance, 5, 1e-9);
