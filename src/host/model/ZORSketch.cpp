@@ -60,16 +60,17 @@ ZORSketchElement& ZORSketch::AddElement(const ZORBody_var& flatBody, const std::
                                     [&](ZORSketchElement& element) { element.SetShape(body); });
 }
 
+// One body holds every point and curve: a measure of the sketch takes its last result body, which
+// must then leave no element out.
 std::vector<ZORBody_var> ZORSketch::GetResultBodies() {
-  std::vector<ZORBody_var> results;
-  ZORListPtrZORCell edges;
+  ZORListPtrZORCell cells;
   for (const ZORBody_var& body : BodiesOf(ZORModelFeature::GetPlacedShapes())) {
-    if (body->GetDimension() == ZORCell::kVertex) results.push_back(body);
-    const ZORListPtrZORCell ownEdges = body->GetAllCells(ZORCell::kEdge);
-    edges.insert(edges.end(), ownEdges.begin(), ownEdges.end());
+    const int own = body->GetDimension() == ZORCell::kVertex ? ZORCell::kVertex : ZORCell::kEdge;
+    const ZORListPtrZORCell ownCells = body->GetAllCells(own);
+    cells.insert(cells.end(), ownCells.begin(), ownCells.end());
   }
-  if (!edges.empty()) results.push_back(ZORBody::FromCells(edges));
-  return results;
+  if (cells.empty()) return {};
+  return {ZORBody::FromCells(cells)};
 }
 
 std::vector<ZORPlacedShape> ZORSketch::GetPlacedShapes() {

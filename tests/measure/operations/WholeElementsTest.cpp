@@ -270,18 +270,24 @@ class SketchTest : public WholeElementsTest {
   ZORFrmEditor_var editor_ = ZORFrmEditor::Open(model_.Document());
 };
 
-TEST_F(SketchTest, IsMeasuredByItsCurves) {
+TEST_F(SketchTest, IsMeasuredByAllItsElements) {
   EXPECT_TRUE(OperationsOf(sketch_)->IsAPoint());
-  sketch_.AddLine({0, 0}, {10, 0});
   sketch_.AddPoint({5, 11});
+  sketch_.AddLine({0, 0}, {10, 0});
+  sketch_.AddPoint({30, 0});
   EXPECT_TRUE(OperationsOf(sketch_)->IsAnEdge() && !OperationsOf(sketch_)->IsAPoint());
 
-  ZORGeometricFeature& point = part_.AddGeometricalSet("Set").AddFeature(shapes::Point({5, 12, 0}));
-  testing::internal::CaptureStdout();
-  EXPECT_NEAR(Distance().Measure(sketch_, &point).distance, 12, 1e-9);
-  EXPECT_NEAR(Distance().Measure(point, &sketch_).distance, 12, 1e-9);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "********************Final DistanceExact = 12\n");
+  ZORBodyFeature& set = part_.AddGeometricalSet("Set");
+  const std::pair<ZORMathPoint, double> cases[] = {
+      {{5, 12, 0}, 1}, {{5, -3, 0}, 3}, {{30, 2, 0}, 2}};
+  for (const auto& [target, distance] : cases) {
+    ZORGeometricFeature& point = set.AddFeature(shapes::Point(target));
+    testing::internal::CaptureStdout();
+    EXPECT_NEAR(Distance().Measure(sketch_, &point).distance, distance, 1e-9);
+    EXPECT_NEAR(Distance().Measure(point, &sketch_).distance, distance, 1e-9);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "********************Final DistanceExact = " + std::to_string(int(distance)) + "\n");
+  }
 }
 
 TEST_F(SketchTest, ElementCombinesItsEquivalents) {

@@ -33,7 +33,7 @@ class ZORSketch : public ZORModelFeature, public ZORISketch {
   ZORSketchElement& AddElement(const ZORVar<ZORBody>& flatBody, const std::string& kind);
 
   std::vector<ZORVar<ZORBody>> GetResultBodies() override;
-  // The result bodies.
+  // The result body.
   std::vector<ZORPlacedShape> GetPlacedShapes() override;
 
  private:
