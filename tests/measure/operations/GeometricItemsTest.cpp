@@ -227,7 +227,32 @@ TEST_F(GeometricItems, ASurfaceHasOneMassInEveryForm) {
   EXPECT_NEAR(perimeter, 300, 1e-9);
   EXPECT_EQ(sewn->GetPlane(plane), S_OK);
   EXPECT_NEAR(plane.GetOrigin().z, 7, 1e-9);
-  EXPECT_EQ(At(Cell(unbounded))->GetSurfaceArea(), 0.0);
+
+  double area = 1.0;
+  EXPECT_EQ(At(ReferenceToAll({unbounded}))->GetSurfaceInertia(&area, nullptr, nullptr), E_FAIL);
+  EXPECT_EQ(area, 0.0);
+  EXPECT_THROW(At(Cell(unbounded))->GetSurfaceArea(), ZORSiMeasureError);
+  EXPECT_THROW(At(unbounded)->GetSurfaceCOfG(), ZORSiMeasureError);
+}
+
+TEST_F(GeometricItems, ASolidAndASurfaceEachGiveTheirOwnMass) {
+  // Radius 3 and height 4, so the slant is 5: the skin has its centre at 5/6 of the height, and
+  // the solid at 1/4 of it.
+  const auto cone = At(Feature(Cone({}, {0, 0, 4}, 3, 0)));
+  EXPECT_NEAR(cone->GetSurfaceArea(), (9 + 15) * ZORPI, 1e-7);
+  EXPECT_TRUE(IsNear(cone->GetSurfaceCOfG(), {0, 0, 5.0 / 6}));
+  EXPECT_NEAR(cone->GetSurfaceInertiaMatrix()(2, 2), (9 + 15) * ZORPI * 9 / 2, 1e-6);
+  EXPECT_NEAR(cone->GetVolume(), 12 * ZORPI, 1e-7);
+  EXPECT_TRUE(IsNear(cone->GetVolumeCOfG(), {0, 0, 1}));
+  EXPECT_NEAR(cone->GetVolumeInertiaMatrix()(2, 2), 12 * ZORPI * 9 * 3 / 10, 1e-6);
+
+  const auto skin = At(Feature(Square(0, 0, 0, 10)));
+  EXPECT_NEAR(skin->GetSurfaceArea(), 100, 1e-9);
+  double volume = 1.0;
+  EXPECT_EQ(skin->GetVolumeInertia(nullptr, &volume, nullptr, nullptr), E_FAIL);
+  EXPECT_EQ(volume, 0.0);
+  EXPECT_THROW(skin->GetVolume(), ZORSiMeasureError);
+  EXPECT_THROW(skin->GetVolumeCOfG(), ZORSiMeasureError);
 }
 
 TEST_F(GeometricItems, EachMassPropertyAloneIsPlaced) {
