@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "MathChecks.h"
 #include "MeasureCalls.h"
@@ -277,16 +279,17 @@ TEST_F(SketchTest, IsMeasuredByAllItsElements) {
   sketch_.AddPoint({30, 0});
   EXPECT_TRUE(OperationsOf(sketch_)->IsAnEdge() && !OperationsOf(sketch_)->IsAPoint());
 
+  // Of the two orders, only the sketch's own measure prints what it found.
   ZORBodyFeature& set = part_.AddGeometricalSet("Set");
-  const std::pair<ZORMathPoint, double> cases[] = {
-      {{5, 12, 0}, 1}, {{5, -3, 0}, 3}, {{30, 2, 0}, 2}};
-  for (const auto& [target, distance] : cases) {
+  const std::tuple<ZORMathPoint, double, const char*> cases[] = {
+      {{5, 12, 0}, 1, "1"}, {{5, -3, 0}, 3, "3"}, {{30, 2, 0}, 2, "2"}};
+  for (const auto& [target, distance, printed] : cases) {
     ZORGeometricFeature& point = set.AddFeature(shapes::Point(target));
     testing::internal::CaptureStdout();
     EXPECT_NEAR(Distance().Measure(sketch_, &point).distance, distance, 1e-9);
     EXPECT_NEAR(Distance().Measure(point, &sketch_).distance, distance, 1e-9);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "********************Final DistanceExact = " + std::to_string(int(distance)) + "\n");
+              std::string("********************Final DistanceExact = ") + printed + "\n");
   }
 }
 
