@@ -236,8 +236,9 @@ TEST_F(GeometricItems, ASurfaceHasOneMassInEveryForm) {
 }
 
 TEST_F(GeometricItems, ASolidAndASurfaceEachGiveTheirOwnMass) {
-  // Radius 3 and height 4, so the slant is 5: the skin has its centre at 5/6 of the height, and
-  // the solid at 1/4 of it.
+  // Radius 3 and height 4, so the slant is 5. The skin is a base of 9 pi and a mantle of 15 pi with
+  // its centre a third of the way up, so the skin's centre is 5/6 above the base; the solid's lies
+  // a quarter of the way up.
   const auto cone = At(Feature(Cone({}, {0, 0, 4}, 3, 0)));
   EXPECT_NEAR(cone->GetSurfaceArea(), (9 + 15) * ZORPI, 1e-7);
   EXPECT_TRUE(IsNear(cone->GetSurfaceCOfG(), {0, 0, 5.0 / 6}));
