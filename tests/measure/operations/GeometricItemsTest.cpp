@@ -147,8 +147,14 @@ TEST_F(GeometricItems, FacesShareASurfaceOnlyWhenTheyAgree) {
   const std::vector<std::tuple<const char*, Element, SurfaceType>> cases{
       {"coplanar", Feature(Sewn({Square(0, 0, 0, 5), Square(5, 0, 0, 5)})), SurfaceType::Plane},
       {"parallel", Feature(Group({Square(0, 0, 0, 5), Square(0, 0, 1, 5)})), SurfaceType::Other},
-      {"tubes apart", Feature(Group({Tube(), Placed(Tube(), Move({20, 0, 0}))})),
+      {"tubes on one axis", Feature(Group({Tube(), Placed(Tube(), Move({0, 0, 20}))})),
        SurfaceType::Cylinder},
+      {"tubes within the resolution",
+       Feature(Group({Tube(), Placed(Tube(), Move({0.0005, 0, 20}))})), SurfaceType::Cylinder},
+      {"tubes beyond the resolution",
+       Feature(Group({Tube(), Placed(Tube(), Move({0.0015, 0, 20}))})), SurfaceType::Other},
+      {"tubes apart", Feature(Group({Tube(), Placed(Tube(), Move({20, 0, 0}))})),
+       SurfaceType::Other},
       {"two radii", Feature(Group({Tube(), thinTube})), SurfaceType::Other},
       {"solid", Feature(Sphere({}, 1)), SurfaceType::Other},
       {"sphere", Reference(AsNurbs(Sphere({}, 1)), {ZORCell::kFace, 0}), SurfaceType::Sphere},
@@ -221,7 +227,33 @@ TEST_F(GeometricItems, ASurfaceHasOneMassInEveryForm) {
   EXPECT_NEAR(perimeter, 300, 1e-9);
   EXPECT_EQ(sewn->GetPlane(plane), S_OK);
   EXPECT_NEAR(plane.GetOrigin().z, 7, 1e-9);
-  EXPECT_EQ(At(Cell(unbounded))->GetSurfaceArea(), 0.0);
+
+  double area = 1.0;
+  EXPECT_EQ(At(ReferenceToAll({unbounded}))->GetSurfaceInertia(&area, nullptr, nullptr), E_FAIL);
+  EXPECT_EQ(area, 0.0);
+  EXPECT_THROW(At(Cell(unbounded))->GetSurfaceArea(), ZORSiMeasureError);
+  EXPECT_THROW(At(unbounded)->GetSurfaceCOfG(), ZORSiMeasureError);
+}
+
+TEST_F(GeometricItems, ASolidAndASurfaceEachGiveTheirOwnMass) {
+  // Radius 3 and height 4, so the slant is 5. The skin is a base of 9 pi and a mantle of 15 pi with
+  // its centre a third of the way up, so the skin's centre is 5/6 above the base; the solid's lies
+  // a quarter of the way up.
+  const auto cone = At(Feature(Cone({}, {0, 0, 4}, 3, 0)));
+  EXPECT_NEAR(cone->GetSurfaceArea(), (9 + 15) * ZORPI, 1e-7);
+  EXPECT_TRUE(IsNear(cone->GetSurfaceCOfG(), {0, 0, 5.0 / 6}));
+  EXPECT_NEAR(cone->GetSurfaceInertiaMatrix()(2, 2), (9 + 15) * ZORPI * 9 / 2, 1e-6);
+  EXPECT_NEAR(cone->GetVolume(), 12 * ZORPI, 1e-7);
+  EXPECT_TRUE(IsNear(cone->GetVolumeCOfG(), {0, 0, 1}));
+  EXPECT_NEAR(cone->GetVolumeInertiaMatrix()(2, 2), 12 * ZORPI * 9 * 3 / 10, 1e-6);
+
+  const auto skin = At(Feature(Square(0, 0, 0, 10)));
+  EXPECT_NEAR(skin->GetSurfaceArea(), 100, 1e-9);
+  double volume = 1.0;
+  EXPECT_EQ(skin->GetVolumeInertia(nullptr, &volume, nullptr, nullptr), E_FAIL);
+  EXPECT_EQ(volume, 0.0);
+  EXPECT_THROW(skin->GetVolume(), ZORSiMeasureError);
+  EXPECT_THROW(skin->GetVolumeCOfG(), ZORSiMeasureError);
 }
 
 TEST_F(GeometricItems, EachMassPropertyAloneIsPlaced) {
