@@ -144,6 +144,12 @@ TEST_F(GeometricItems, FacesShareASurfaceOnlyWhenTheyAgree) {
   const Element swept =
       factory_.CreateTabulatedCylinder(*factory_.CreateEllipse(2, 1, {}), ZORMathK);
   const Body thinTube = Extruded(Circle({}, ZORMathK, 4), ZORMathK);
+  // The side of a cone 1 high that narrows by 1 over that height, with its apex 2 above the base
+  // when it starts at 2.
+  const auto coneSide = [](const ZORMathPoint& base, double baseRadius = 2) {
+    const Body cone = Cone(base, ZORMathK, baseRadius, baseRadius - 1);
+    return ZORBody::FromCells({cone->GetCell(ZORCell::kFace, 0)});
+  };
   const std::vector<std::tuple<const char*, Element, SurfaceType>> cases{
       {"coplanar", Feature(Sewn({Square(0, 0, 0, 5), Square(5, 0, 0, 5)})), SurfaceType::Plane},
       {"parallel", Feature(Group({Square(0, 0, 0, 5), Square(0, 0, 1, 5)})), SurfaceType::Other},
@@ -159,6 +165,11 @@ TEST_F(GeometricItems, FacesShareASurfaceOnlyWhenTheyAgree) {
       {"solid", Feature(Sphere({}, 1)), SurfaceType::Other},
       {"sphere", Reference(AsNurbs(Sphere({}, 1)), {ZORCell::kFace, 0}), SurfaceType::Sphere},
       {"cone", Cone({}, ZORMathK, 2, 1)->GetCell(ZORCell::kFace, 0), SurfaceType::Cone},
+      {"cones of one apex", Feature(Group({coneSide({}), coneSide({0, 0, 1}, 1)})),
+       SurfaceType::Cone},
+      {"cones apart", Feature(Group({coneSide({}), coneSide({20, 0, 0})})), SurfaceType::Other},
+      {"cones of two apexes", Feature(Group({coneSide({}), coneSide({0, 0, 1})})),
+       SurfaceType::Other},
       {"swept", swept, SurfaceType::Other},
   };
   for (const auto& [name, element, type] : cases)

@@ -36,8 +36,9 @@ bool OnOneAxis(const ZORMathAxis& first, const ZORMathAxis& other) {
   return ZORMathLine(first.origin, first.third).DistanceTo(other.origin) <= kModelResolution;
 }
 
-// Two surfaces of one type. The values must be equal to the last digit, but cylinders need only
-// share their axis to the resolution; nothing of a cone is compared.
+// Two surfaces of one type. The values must be equal to the last digit, but the axis and apex of a
+// cylinder or a cone need only agree to the resolution. Faces on different axes are not one
+// surface, whose axis or radius would then be that of the first face alone.
 bool Agree(ZORSurface& first, ZORSurface& other) {
   if (const auto* plane = first.As<ZORPlane>()) {
     const ZORMathPlane reference = plane->GetPlane();
@@ -54,6 +55,12 @@ bool Agree(ZORSurface& first, ZORSurface& other) {
     const ZORSphere& candidate = *other.As<ZORSphere>();
     return sphere->GetAxis().origin == candidate.GetAxis().origin &&
            sphere->GetRadius() == candidate.GetRadius();
+  }
+  if (const auto* cone = first.As<ZORCone>()) {
+    const ZORCone& candidate = *other.As<ZORCone>();
+    return OnOneAxis(cone->GetAxis(), candidate.GetAxis()) &&
+           cone->GetApex().DistanceTo(candidate.GetApex()) <= kModelResolution &&
+           cone->GetHalfAngle() == candidate.GetHalfAngle();
   }
   return true;
 }
