@@ -90,8 +90,9 @@ TEST_F(Measure2DCommand, DrawsAnArcTheWayItWasClicked) {
 
 TEST_F(Measure2DCommand, RemembersTheCalibrationOfOneFile) {
   OpenDrawing();
+  // At first the drawing's width stands for itself.
   Play("start 2d");
-  EXPECT_EQ(Shown("CalibEditor"), "");
+  EXPECT_EQ(Shown("CalibEditor"), "50mm");
   // The clicks snap to the ends of the short line.
   Play("click 19.8,20.1,0; click 30.2,20,0; type CalibEditor 30");
   for (const char* unusable : {"abc", "-4"}) {

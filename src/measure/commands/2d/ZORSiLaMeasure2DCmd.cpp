@@ -34,8 +34,9 @@ ZORSiLaMeasure2DCmd::ZORSiLaMeasure2DCmd()
   panel_ = MakeRef<ZORDlgMeasure2DDialog>(ZORApplicationFrame::GetFrame()->GetMainWindow(), this);
   InitCalibration();
   if (CalibrationValue() == 0.0) return;
-  panel_->SetResults(distance_, angle_, radius_, CalibrationValue());
+  // In calibration mode first, so that the field of the real length shows the calibration.
   if (modelLength_ != 0.0) panel_->ToggleMode();
+  panel_->SetResults(distance_, angle_, radius_, CalibrationValue());
 }
 
 void ZORSiLaMeasure2DCmd::InitCalibration() {
@@ -149,11 +150,19 @@ void ZORSiLaMeasure2DCmd::EndTwoPointMeasure() {
 
 void ZORSiLaMeasure2DCmd::ModeActivated() {
   panel_->ToggleMode();
+  ShowCalibrationInForce();
   RemoveReps();
   if (!IsCalibrating() || modelLength_ == 0.0) return;
   for (const Step step : {kFirst, kSecond}) ShowPoint(pointMarks_[step], calibrationSegment_[step]);
   ShowMarksAsAccepted();
   ShowResult();
+}
+
+// The results stay as they were, to be read again back in measure mode.
+void ZORSiLaMeasure2DCmd::ShowCalibrationInForce() const {
+  if (IsCalibrating() && CalibrationValue() != 0.0) {
+    panel_->GetCalibValueField()->SetValue(CalibrationValue());
+  }
 }
 
 // A text that is no number reads as a negative one.
