@@ -343,8 +343,8 @@ TEST_F(BetweenLifeCycle, ARedoneMeasureIsShownAsTheKindItWasMeasuredAs) {
 TEST_F(BetweenLifeCycle, TheDistanceChosenUnderTheOldSchemeIsTheOneMeasured) {
   using enum BetweenFlag;
   ZORSettingRepository::GetRepository(kPanelSettingsRepository)
-      ->WriteSetting(kBetweenFlagsKey,
-                     ZORResultCustomization::With(MaximumDistance, KindMinimum, Distance3D));
+      ->WriteSetting(kBetweenFlagsKey, ZORResultCustomization::With(MaximumDistance, KindMinimum,
+                                                                    Distance3D, DistancePanel));
   Play(std::string("start between;") + kThirteen + "; press Customise");
   EXPECT_EQ(Shown("MaxDistValue"), "13mm");
   EXPECT_TRUE(ZORDlgDialog::GetOpenDialogs()
