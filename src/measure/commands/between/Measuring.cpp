@@ -23,6 +23,10 @@ namespace {
 
 using Pair = std::array<BetweenSelection, 2>;
 
+// Whatever led to the computation, a pick, an edition or a recompute, its result is as exact as the
+// engine found it.
+constexpr bool kReportCalculationTypes = true;
+
 bool IsPointOnSection(const BetweenSelection& selection) {
   return IsASectionResult(selection.standIn) &&
          selection.reading->mode == ZORMeasSelectionMode::PickedPoint;
@@ -108,15 +112,17 @@ void ZORSiLaMeasureBetwCmd::PerformMeasure() {
   ReduceLoneSectionPoint(*measured_);
   ApplySurfaceSelectionHeader(*measured_);
   ReleaseMeasure(ReplacesCurrentMeasure(), false);
-  MeasurePair();
+  if (!MeasurePair()) DropCurrentMeasure();
 }
 
+// A refused result leaves the measure as it was: it may be a kept one, and the user has asked for
+// no deletion.
 void ZORSiLaMeasureBetwCmd::RecomputeMeasure() {
   if (!currentMeasure_ || editing_ || !measured_) return;
   const ScopedValue editing(editing_, true);
   const ScopedValue edited(measureToEdit_, currentMeasure_);
   ReleaseDimensions();
-  MeasurePair();
+  if (!MeasurePair()) KeepEarlierResult();
 }
 
 void ZORSiLaMeasureBetwCmd::AxisSystemChanged(AxisChange change) {
@@ -125,10 +131,10 @@ void ZORSiLaMeasureBetwCmd::AxisSystemChanged(AxisChange change) {
   if (stateBeforeAxis_ != resting || !axis_.path || !MeasureInHand() || !measured_) return;
   if (!(*measured_)[0].IsHeld() || !(*measured_)[1].IsHeld()) return;
   ReleaseMeasure(true, false);
-  MeasurePair();
+  if (!MeasurePair()) DropCurrentMeasure();
 }
 
-void ZORSiLaMeasureBetwCmd::MeasurePair() {
+bool ZORSiLaMeasureBetwCmd::MeasurePair() {
   const ZORTraceScope trace(kMeasureTrace, ClassName(), "PerformMeasure");
   ZORApplicationFrame::GetFrame()->SetBusyCursor();
   SelectionPair pair = *measured_;
@@ -140,7 +146,7 @@ void ZORSiLaMeasureBetwCmd::MeasurePair() {
   // Also after a failure, or the stored selections would be measured again without end.
   updateState_ = ZORMeasUpdateState::UpToDate;
   ZORMeasureComputation record;
-  if (!Compute(record, pair, configuration)) return DropCurrentMeasure();
+  if (!Compute(record, pair, configuration)) return false;
 
   TakeResults(record, pair);
   StoreSelections(pair, configuration);
@@ -148,6 +154,16 @@ void ZORSiLaMeasureBetwCmd::MeasurePair() {
   ExpressResultsInAxisSystem();
   UpdatePanelResults(MeasureInHand());
   if (!measureToEdit_) ZORMeasureVisuUtils::SetPropertiesOnMeasure(currentMeasure_);
+  return true;
+}
+
+// The panel has already given the measure the flags that asked for the refused result.
+void ZORSiLaMeasureBetwCmd::KeepEarlierResult() {
+  const ZORISiMeasure_var measure = MeasureInHand();
+  measure->SetResultCustomization(flagsOfResult_);
+  TakeDimensions(measure);
+  ShowOnDimensions(flagsOfResult_);
+  UpdatePanelResults(measure);
 }
 
 bool ZORSiLaMeasureBetwCmd::Compute(ZORMeasureComputation& record, const SelectionPair& pair,
@@ -155,8 +171,8 @@ bool ZORSiLaMeasureBetwCmd::Compute(ZORMeasureComputation& record, const Selecti
   const auto& [reference, target] = pair;
   record.InitBetween(reference.Measured(), target.Measured(), reference.extent, target.extent,
                      reference.reading->mode, target.reading->mode, reference.pickPoint,
-                     target.pickPoint, {}, panel_->GetModeOfCalc(), notExactFlag_, configuration,
-                     onlyShown_);
+                     target.pickPoint, {}, panel_->GetModeOfCalc(), kReportCalculationTypes,
+                     configuration, onlyShown_);
   record.SetMeasureWithGeometryType(
       ZORKelMeasFeatServices::IsMeasureOnGeometryTypeSet(MeasureInHand()));
   const int kind = DistanceKind();
@@ -249,6 +265,11 @@ void ZORSiLaMeasureBetwCmd::BuildMeasure(const ZORMeasureComputation& record,
       DisplayVectors(pair), reference.firstElement.point1, reference.secondElement.point1,
       target.firstElement.point1, target.secondElement.point1);
 
+  measure->GetResultCustomization(flagsOfResult_);
+  TakeDimensions(measure);
+}
+
+void ZORSiLaMeasureBetwCmd::TakeDimensions(const ZORISiMeasure_var& measure) {
   distanceDimension_ = measure->GetDimension(0);
   if (measure->GetNbDimensions() == 2) angleDimension_ = measure->GetDimension(1);
   Own(distanceDimension_);
