@@ -91,6 +91,9 @@ std::vector<ZORMathVector> DisplayVectors(const Pair& pair) {
 
 }  // namespace
 
+// The reading of a side, its input type and selection mode, is the stored one or that of the panel
+// and its last prompt. The steps from here to `measured_` may change the mode; the computation and
+// the stored measure take it from there.
 BetweenSelection ZORSiLaMeasureBetwCmd::PrepareSelection(Side& side) {
   BetweenSelection::Reading reading = ReadingOf(side);
   // The measure stores this mode too, or its rebuild would measure something else.
@@ -146,9 +149,10 @@ bool ZORSiLaMeasureBetwCmd::MeasurePair() {
   // Also after a failure, or the stored selections would be measured again without end.
   updateState_ = ZORMeasUpdateState::UpToDate;
   ZORMeasureComputation record;
-  if (!Compute(record, pair, configuration)) return false;
+  const std::optional<ZORBetweenResults> computed = Compute(record, pair, configuration);
+  if (!computed) return false;
 
-  TakeResults(record, pair);
+  TakeResults(*computed, pair);
   StoreSelections(pair, configuration);
   if (MeasureInHand()) BuildMeasure(record, pair);
   ExpressResultsInAxisSystem();
@@ -166,8 +170,9 @@ void ZORSiLaMeasureBetwCmd::KeepEarlierResult() {
   UpdatePanelResults(measure);
 }
 
-bool ZORSiLaMeasureBetwCmd::Compute(ZORMeasureComputation& record, const SelectionPair& pair,
-                                    ZORSoftwareConfiguration* configuration) const {
+std::optional<ZORBetweenResults> ZORSiLaMeasureBetwCmd::Compute(
+    ZORMeasureComputation& record, const SelectionPair& pair,
+    ZORSoftwareConfiguration* configuration) const {
   const auto& [reference, target] = pair;
   record.InitBetween(reference.Measured(), target.Measured(), reference.extent, target.extent,
                      reference.reading->mode, target.reading->mode, reference.pickPoint,
@@ -179,9 +184,12 @@ bool ZORSiLaMeasureBetwCmd::Compute(ZORMeasureComputation& record, const Selecti
   const bool computed = SUCCEEDED(record.Compute(kind));
   if (!computed && kind != kMinimumDistance) Inform(kItemCatalog, "MaxDistanceNotPossible");
   const ZORBetweenResults results = record.GetBetweenResults();
-  if (IsExactEnough(pair, results.distanceType)) return computed && HasValue(results);
-  Inform(kItemCatalog, "MeasureNotExact");
-  return false;
+  if (!IsExactEnough(pair, results.distanceType)) {
+    Inform(kItemCatalog, "MeasureNotExact");
+    return std::nullopt;
+  }
+  if (!computed || !HasValue(results)) return std::nullopt;
+  return results;
 }
 
 bool ZORSiLaMeasureBetwCmd::IsExactEnough(const SelectionPair& pair,
@@ -205,8 +213,8 @@ int ZORSiLaMeasureBetwCmd::DistanceKind() const {
   return kind == ZORDistanceKind::Maximum ? kMaximumBothWays : kMaximumFromFirst;
 }
 
-void ZORSiLaMeasureBetwCmd::TakeResults(const ZORMeasureComputation& record, SelectionPair& pair) {
-  const ZORBetweenResults computed = record.GetBetweenResults();
+// The calculation type of the distance goes on from here to the stored measure and the panel.
+void ZORSiLaMeasureBetwCmd::TakeResults(const ZORBetweenResults& computed, SelectionPair& pair) {
   pair[0].pickPoint = computed.pick1;
   pair[1].pickPoint = computed.pick2;
   results_ = {};

@@ -16,6 +16,7 @@
 class ZORDlgCoordinateEntryDialog;
 class ZORKelMeasureMarkerRep;
 class ZORMeasureComputation;
+struct ZORBetweenResults;
 
 inline CommandTally BetweenCmdCount;
 
@@ -214,11 +215,12 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   // the result is refused or there is none; the measure in hand is then as it was.
   bool MeasurePair();
   void KeepEarlierResult();
-  bool Compute(ZORMeasureComputation& record, const SelectionPair& pair,
-               ZORSoftwareConfiguration* configuration) const;
+  // None for a refused result, or where there is none.
+  std::optional<ZORBetweenResults> Compute(ZORMeasureComputation& record, const SelectionPair& pair,
+                                           ZORSoftwareConfiguration* configuration) const;
   bool IsExactEnough(const SelectionPair& pair, ZORSiCalculationType type) const;
   int DistanceKind() const;
-  void TakeResults(const ZORMeasureComputation& record, SelectionPair& pair);
+  void TakeResults(const ZORBetweenResults& computed, SelectionPair& pair);
   void StoreSelections(const SelectionPair& pair, ZORSoftwareConfiguration* configuration);
   void BuildMeasure(const ZORMeasureComputation& record, const SelectionPair& pair);
   // Owns its dimensions and, unless restricted, shows the panel's flags on them.
