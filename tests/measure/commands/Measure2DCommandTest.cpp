@@ -113,6 +113,17 @@ TEST_F(Measure2DCommand, RemembersTheCalibrationOfOneFile) {
   EXPECT_TRUE(AnnotationPasses({-20, -30, 0}) && AnnotationPasses({30, -30, 0}));
 }
 
+TEST_F(Measure2DCommand, TheRealLengthInForceIsShownInBothModes) {
+  OpenDrawing();
+  Play("start 2d; type CalibEditor 30; cancel");
+  // Without a segment of its own, the model starts in measure mode.
+  workspace.Show(model.Document());
+  Play("start 2d");
+  EXPECT_EQ(Shown("CalibEditor"), "30mm");
+  Play("check Meas2DCalibCheckBut");
+  EXPECT_EQ(Shown("CalibEditor"), "30mm");
+}
+
 TEST_F(Measure2DCommand, AModelNeedsACalibrationAndGetsAnOverlay) {
   model.AddSolid("Plate", shapes::Box({100, 0, -5}, {140, 30, 0}));
   Play("start 2d; click 100,0,0; click 110,0,0");

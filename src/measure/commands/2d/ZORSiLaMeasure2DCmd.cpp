@@ -34,9 +34,9 @@ ZORSiLaMeasure2DCmd::ZORSiLaMeasure2DCmd()
   panel_ = MakeRef<ZORDlgMeasure2DDialog>(ZORApplicationFrame::GetFrame()->GetMainWindow(), this);
   InitCalibration();
   if (CalibrationValue() == 0.0) return;
-  // In calibration mode first, so that the field of the real length shows the calibration.
   if (modelLength_ != 0.0) panel_->ToggleMode();
   panel_->SetResults(distance_, angle_, radius_, CalibrationValue());
+  ShowCalibrationInForce();
 }
 
 void ZORSiLaMeasure2DCmd::InitCalibration() {
@@ -150,7 +150,6 @@ void ZORSiLaMeasure2DCmd::EndTwoPointMeasure() {
 
 void ZORSiLaMeasure2DCmd::ModeActivated() {
   panel_->ToggleMode();
-  ShowCalibrationInForce();
   RemoveReps();
   if (!IsCalibrating() || modelLength_ == 0.0) return;
   for (const Step step : {kFirst, kSecond}) ShowPoint(pointMarks_[step], calibrationSegment_[step]);
@@ -158,11 +157,10 @@ void ZORSiLaMeasure2DCmd::ModeActivated() {
   ShowResult();
 }
 
-// The results stay as they were, to be read again back in measure mode.
+// Also in measure mode, where the field waits for the switch to calibration mode: a file without a
+// calibration segment of its own takes up the real length of the last one.
 void ZORSiLaMeasure2DCmd::ShowCalibrationInForce() const {
-  if (IsCalibrating() && CalibrationValue() != 0.0) {
-    panel_->GetCalibValueField()->SetValue(CalibrationValue());
-  }
+  panel_->GetCalibValueField()->SetValue(CalibrationValue());
 }
 
 // A text that is no number reads as a negative one.

@@ -39,7 +39,7 @@ class ZORSiLaMeasure2DCmd : public ZORStateCommand, public ZORIMeasurePanelOwner
   void ThirdPointSelected();
   void EndTwoPointMeasure();
   void ModeActivated();
-  // In the field of the real length, while the panel is in calibration mode.
+  // In the field of the real length.
   void ShowCalibrationInForce() const;
   void CalibrationChanged();
 
