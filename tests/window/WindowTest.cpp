@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QImage>
@@ -368,6 +369,88 @@ TEST_F(WindowTest, ThePictureShowsTheModelShadedAndAHoveredFaceInAnotherColour) 
   EXPECT_EQ(top, colourAt({8, 2, 10}));
   QTest::mouseMove(window.windowHandle(), PixelOf(kOnLowTop));
   EXPECT_NE(colourAt(kOnLowTop), top);
+}
+
+// The panels and the dialogs that they open each have a dock of their own, with buttons of the same
+// names.
+class DialogWindowTest : public WindowTest {
+ protected:
+  PanelDock* DockWith(const QString& control) {
+    for (PanelDock* dock : window.findChildren<PanelDock*>()) {
+      const auto* widget = dock->findChild<QWidget*>(control);
+      if (dock->isVisible() && widget != nullptr && widget->isVisible()) return dock;
+    }
+    return nullptr;
+  }
+  // The control of that name in the dock that shows `inDockWith`.
+  void ClickIn(const QString& inDockWith, const QString& name) {
+    PanelDock* dock = DockWith(inDockWith);
+    if (dock == nullptr) throw ZORError("no dock shows " + inDockWith.toStdString());
+    auto* button = dock->findChild<QAbstractButton*>(name);
+    if (button == nullptr) throw ZORError("the dock shows no " + name.toStdString());
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      QPoint(button->height() / 2, button->height() / 2));
+    Settle();
+  }
+  // Opens the drop-down and clicks the line.
+  void ChooseLine(const QString& comboName, int line) {
+    auto* combo = Find<QComboBox>(comboName);
+    if (combo == nullptr) throw ZORError("the window shows no " + comboName.toStdString());
+    QTest::mouseClick(combo, Qt::LeftButton);
+    // A release that comes as quickly as a double click's is taken for the one that opened it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QAbstractItemView* lines = combo->view();
+    // As the wheel would, for a line below those on show.
+    lines->scrollTo(combo->model()->index(line, 0));
+    const QRect place = lines->visualRect(combo->model()->index(line, 0));
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, place.center());
+    Settle();
+  }
+};
+
+TEST_F(DialogWindowTest, AnEditionOffersTheMeasuresOwnInputTypes) {
+  constexpr int kAnyGeometryLine = 0;
+  constexpr int kTypedCoordinatesLine = 12;
+  MeasureBetweenTheTops();
+  ClickAt(PlaceOf("OK"));
+  Press(Qt::Key_B);
+  ChooseLine("_RefMeasInputCombo", kTypedCoordinatesLine);
+  ASSERT_NE(Find<QLineEdit>("XCoord"), nullptr);
+  ClickIn("XCoord", "Cancel");
+  EXPECT_EQ(Find<QLineEdit>("XCoord"), nullptr);
+  Press(Qt::Key_Escape, {});
+
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, PlaceOfLine("Measure Between"));
+  Settle();
+  ASSERT_NE(Find<QComboBox>("_RefMeasInputCombo"), nullptr);
+  EXPECT_EQ(Find<QComboBox>("_RefMeasInputCombo")->currentIndex(), kAnyGeometryLine);
+  EXPECT_EQ(Find<QLineEdit>("XCoord"), nullptr);
+  ClickIn("_RefMeasInputCombo", "Cancel");
+  Press(Qt::Key_B);
+  EXPECT_EQ(Find<QComboBox>("_RefMeasInputCombo")->currentIndex(), kTypedCoordinatesLine)
+      << "an edition leaves the user's choice for the next command";
+}
+
+// The two tops are parallel, at an angle of 0.
+TEST_F(DialogWindowTest, EachRowOfThePanelFollowsItsOwnOnThePanelButton) {
+  MeasureBetweenTheTops();
+  ClickAt(PlaceOf("Customise"));
+  for (const char* button : {"DistancePanel", "Angle3D", "AnglePanel"}) {
+    ClickIn("DistancePanel", button);
+  }
+  // The only kind of distance checks itself again.
+  ClickIn("DistancePanel", "MinimumDistanceCurveLengthAngle");
+  ClickIn("DistancePanel", "OK");
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("Angle"), nullptr);
+  EXPECT_NO_THROW(PlaceOfLabel()) << "the distance is still drawn";
+
+  ClickAt(PlaceOf("Customise"));
+  ClickIn("DistancePanel", "DistancePanel");
+  ClickIn("DistancePanel", "OK");
+  ASSERT_NE(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue")->text(), "5mm");
+  EXPECT_EQ(Find<QLineEdit>("Angle"), nullptr);
 }
 
 TEST_F(ScriptedCommandTest, ASnapshotLeavesTheCameraAsItWas) {

@@ -12,7 +12,8 @@
 
 namespace {
 
-// The old scheme knew only which distance is shown; the new one also wants its kind chosen.
+// The old scheme knew only which distance is shown, on the panel and in 3D alike; the new one also
+// wants its kind chosen.
 void MigrateOldFlags(ZORResultCustomization& flags) {
   constexpr std::pair<BetweenFlag, BetweenFlag> kKinds[] = {
       {BetweenFlag::MinimumDistance, BetweenFlag::KindMinimum},
@@ -23,6 +24,7 @@ void MigrateOldFlags(ZORResultCustomization& flags) {
     if (flags[shown] != 1) continue;
     flags[kind] = 1;
     flags[BetweenFlag::Distance3D] = 1;
+    flags[BetweenFlag::DistancePanel] = 1;
   }
 }
 
@@ -64,8 +66,8 @@ ZORPanelRecord ZORDlgMeasureBtwnDialog::InitSettings() {
   rowsKind_ = ShownDistanceKind(flags_);
   const ZORPanelRecord record = StoredPanelSetting(kBetweenPanelKey, kBetweenPanelDefaults);
   measureMode_ = StoredMode(record[BetweenPanelEntry::MeasureMode]);
-  keep_ = ZORHwqServices::RHUMeasureCmdFromParamEditor() ||
-          (!restricted_ && record[BetweenPanelEntry::Keep] == 1);
+  // A restricted panel keeps nothing, but it keeps the user's choice for the next panel.
+  keep_ = ZORHwqServices::RHUMeasureCmdFromParamEditor() || record[BetweenPanelEntry::Keep] == 1;
   return record;
 }
 

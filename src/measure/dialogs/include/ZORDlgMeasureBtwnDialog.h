@@ -92,6 +92,7 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
   void MeasureModeSelected(Mode mode);
   void ItemModeSelected(int definition);
 
+  bool IsDistanceOnPanel() const;
   void DisplayResults();
   void DisplayAngle();
 
