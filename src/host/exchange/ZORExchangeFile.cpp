@@ -56,16 +56,26 @@ std::vector<ZORLightXmlElement> NodesOf(const ZORISiMeasure_var& measure,
   return nodes;
 }
 
+ZORIMorvexUnstream_var ReaderOf(std::string_view featureType) {
+  return ZORDictionary::InstantiateLateType(std::string(kReaderPrefix) + std::string(featureType));
+}
+
 class Import {
  public:
   explicit Import(ZORDocument& document) : document_(document) {}
 
   void ReadFeatureNode(const ZORLightXmlElement& node) {
     const std::string type = node.GetAttributeValue(kType);
-    const ZORIMorvexUnstream_var reader =
-        ZORDictionary::InstantiateLateType(std::string(kReaderPrefix) + type);
-    // The nodes of other features are skipped; one without a type may well be a measure.
-    if (!reader && !type.empty()) return;
+    const ZORIMorvexUnstream_var reader = ReaderOf(type);
+    // The nodes of other features are skipped; one without a type may well be a measure, and so is
+    // one whose type has a prefix, which is no namespace here.
+    if (!reader && !type.empty()) {
+      const std::size_t prefix = type.rfind(':');
+      if (prefix != type.npos && ReaderOf(type.substr(prefix + 1))) {
+        Refuse(node, "its type " + Quoted(type) + " has a prefix");
+      }
+      return;
+    }
     if (const auto fault = FaultOf(node)) return Refuse(node, *fault);
     if (const auto problem = Read(*reader, node)) Refuse(node, *problem);
   }

@@ -297,6 +297,8 @@ TEST_F(ExchangeFileTest, EachDamageIsNamedWithItsAttributeAndTheRestIsRead) {
        "Gap", R"(MDR_DistanceMode "99" is no distance mode)"},
       {Replaced(text, length, length + length), "Line", "MLR_Length stands twice"},
       {Replaced(text, R"( type="ZOR_QRV_MEASURE_ITEM")", ""), "Line", "it has no type"},
+      {Replaced(text, R"("ZOR_QRV_MEASURE_ITEM")", R"("tx:ZOR_QRV_MEASURE_ITEM")"), "Line",
+       R"(its type "tx:ZOR_QRV_MEASURE_ITEM" has a prefix)"},
       {Replaced(text, "<attribute name=\"MLR_Length\"", "<tx:attribute name=\"MLR_Length\""),
        "Line", R"(it holds "tx:attribute", which is not read)"},
       {Replaced(Replaced(text, "<feature id=\"1\"", "<tx:feature id=\"1\""), "\n  </feature>",
