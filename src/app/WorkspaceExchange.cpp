@@ -26,7 +26,7 @@ std::string Quoted(const std::vector<std::string>& names) {
 std::string Listed(const std::vector<ZORRefusedMeasure>& refused) {
   std::string list;
   for (const auto& [name, reason] : refused) {
-    list += (list.empty() ? "'" : ", '") + name + "' (" + reason + ')';
+    list.append(list.empty() ? "'" : ", '").append(name).append("' (").append(reason).append(")");
   }
   return list;
 }

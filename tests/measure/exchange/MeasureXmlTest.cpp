@@ -165,6 +165,7 @@ TEST_F(MeasureXmlTest, EveryKindOfItemReturns) {
     Open({});
     const ZORISiMeasure_var original = item.make();
     std::vector<double> measured;
+    measured.reserve(item.parameters.size());
     for (const auto& parameter : item.parameters) {
       measured.push_back(ParameterOf(original, parameter.first));
     }
