@@ -89,6 +89,26 @@ const Needs kNeeds[] = {
     {kSurfaceResult, {kArea, kSurfaceGravity}},
     {kVolumeResult, {kVolume, kWetArea, kVolumeGravity}}};
 
+// The result nodes that the reader of each feature takes by their position, from the first, and how
+// many it needs. An arc edge needs all three.
+struct Layout {
+  std::string_view featureType;
+  std::size_t needed;
+  std::vector<std::vector<std::string_view>> positions;
+};
+
+const Layout kLayouts[] = {
+    {kBetween, 1, {{kDistanceResult}, {kAngleResult}}},
+    {kArcs, 3, {{kCurveResult}, {kRadiusResult}, {kAngleResult}}},
+    {kItem,
+     1,
+     {{kPointResult, kLineResult, kCurveResult, kSurfaceResult, kVolumeResult},
+      {kRadiusResult},
+      {kAngleResult}}}};
+
+// The item type and the edge type of an arc edge, as the lists of an item hold them.
+constexpr std::string_view kArcEdgeItem = "[1]";
+
 // The distance modes that a distance result may have: minimum, maximum, maximum from the first.
 constexpr int kLastDistanceMode = 2;
 
@@ -169,15 +189,51 @@ Fault FaultOfResult(const ZORLightXmlElement& result) {
   return std::nullopt;
 }
 
+bool IsArcEdgeItem(const ZORLightXmlElement& feature) {
+  const auto listIs = [&](std::string_view name, std::string_view list) {
+    const ZORLightXmlElement* attribute = FindAttributeNode(&feature, name, kIntegerType);
+    return attribute != nullptr &&
+           ParseIntegers(attribute->GetAttributeValue(kValue)) == ParseIntegers(list);
+  };
+  return feature.GetAttributeValue(kType) == kItem && listIs(kItemTypes, kArcEdgeItem) &&
+         listIs(kEdgeTypes, kArcEdgeItem);
+}
+
+Fault FaultOfLayout(const ZORLightXmlElement& feature, const ZORLightXmlElement& results) {
+  const std::string type = feature.GetAttributeValue(kType);
+  const auto* layout = std::find_if(std::begin(kLayouts), std::end(kLayouts),
+                                    [&](const Layout& one) { return one.featureType == type; });
+  if (layout == std::end(kLayouts)) return std::nullopt;
+  const std::size_t count = results.GetChildren().size();
+  const std::size_t needed = IsArcEdgeItem(feature) ? layout->positions.size() : layout->needed;
+  if (count < needed) {
+    return std::string(kResults) + " holds " + std::to_string(count) + " of the " +
+           std::to_string(needed) + " results that it needs";
+  }
+  if (count > layout->positions.size()) {
+    return "result " + std::to_string(layout->positions.size() + 1) + " is not read";
+  }
+  for (std::size_t index = 0; index < count; ++index) {
+    const std::string found = results.GetChildren()[index].GetAttributeValue(kType);
+    const auto& allowed = layout->positions[index];
+    if (std::find(allowed.begin(), allowed.end(), found) == allowed.end()) {
+      return "result " + std::to_string(index + 1) + " is of type " + Quoted(found) +
+             ", which does not belong there";
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<std::string> FaultOf(const ZORLightXmlElement& feature) {
   if (feature.GetAttributeValue(kType).empty()) return "it has no type";
   if (auto fault = FaultOfNode(feature, {kAlgorithms, kGraphics})) return fault;
   const ZORLightXmlElement* results = FindAttributeNode(&feature, kResults, kComponentType);
-  if (results == nullptr || results->GetChildren().empty())
+  if (results == nullptr || results->GetChildren().empty()) {
     return std::string(kResults) + " is empty";
-  return std::nullopt;
+  }
+  return FaultOfLayout(feature, *results);
 }
 
 }  // namespace node_form

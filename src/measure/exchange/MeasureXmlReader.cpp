@@ -79,16 +79,23 @@ bool ReadOptionalNumber(const Element& element, std::string_view name, double& v
   return element.GetAttributeValue(name).empty() || ReadNumber(element, name, value);
 }
 
+// An unknown keyword leaves the value as it is.
 template <class Table, class Value>
 bool ReadKeyword(const Element& element, std::string_view name, const Table& table, Value& value) {
-  const std::string keyword = element.GetAttributeValue(name);
-  const auto found = ValueOf(table, keyword);
+  const auto found = ValueOf(table, element.GetAttributeValue(name));
   value = found.value_or(value);
-  if (!found) {
-    Refuse(element.GetName(),
-           "has " + std::string(name) + ' ' + Quoted(keyword) + ", which it does not know");
-  }
   return found.has_value();
+}
+
+// An unknown keyword refuses the element.
+template <class Table, class Value>
+bool RequireKeyword(const Element& element, std::string_view name, const Table& table,
+                    Value& value) {
+  if (ReadKeyword(element, name, table, value)) return true;
+  Refuse(element.GetName(), "has " + std::string(name) + ' ' +
+                                Quoted(element.GetAttributeValue(name)) +
+                                ", which it does not know");
+  return false;
 }
 
 HRESULT ReadSelectionMode(const Element& element, BetweenRecord::Side& side) {
@@ -121,7 +128,7 @@ HRESULT ReadDistance(const Element& element, BetweenRecord& record) {
 }
 
 HRESULT ReadEdgeInfo(const Element& element, BetweenRecord::Side& side) {
-  if (!ReadKeyword(element, kEdgeType, kEdgeTypes, side.edgeType)) return E_FAIL;
+  if (!RequireKeyword(element, kEdgeType, kEdgeTypes, side.edgeType)) return E_FAIL;
   return ReadChildren(element, {Point(kSelectionStartPoint, side.edgeStart),
                                 Point(kSelectionEndPoint, side.edgeEnd)});
 }
@@ -137,7 +144,7 @@ HRESULT ReadBetweenResult(const Element& element, BetweenRecord& record) {
 
 HRESULT ReadEdge(const Element& element, bool isArc, ItemValues& values) {
   values.itemType = ZORSiMeasureItemType::Edge;
-  const bool sound = ReadKeyword(element, kEdgeType, kEdgeTypes, values.edgeType) &&
+  const bool sound = RequireKeyword(element, kEdgeType, kEdgeTypes, values.edgeType) &&
                      ReadNumber(element, kLength, values.length) &&
                      (!isArc || (ReadNumber(element, kAngle, values.angle) &&
                                  ReadNumber(element, kRadius, values.radius)));
@@ -150,7 +157,7 @@ HRESULT ReadEdge(const Element& element, bool isArc, ItemValues& values) {
 HRESULT ReadSurface(const Element& element, bool isRadial, ItemRecord& record) {
   ItemValues& values = record.values;
   values.itemType = ZORSiMeasureItemType::Surface;
-  const bool sound = ReadKeyword(element, kSurfaceType, kSurfaceTypes, values.surfaceType) &&
+  const bool sound = RequireKeyword(element, kSurfaceType, kSurfaceTypes, values.surfaceType) &&
                      ReadNumber(element, kArea, values.area) &&
                      ReadOptionalNumber(element, kPerimeter, values.perimeter) &&
                      (!isRadial || ReadNumber(element, kRadius, values.radius));
