@@ -6,7 +6,6 @@
 #include "ZORContainer.h"
 #include "ZORDocument.h"
 #include "ZORIVisProperties.h"
-#include "ZORMeasureDocumentUtils.h"
 #include "ZORMeasureNames.h"
 #include "ZORMorvexLeafServices.h"
 #include "ZORUnicodeString.h"
@@ -77,23 +76,6 @@ HRESULT ZORQEPMorvexServices::GetGlobalReview(ZORBaseUnknown* target,
   if (document == nullptr) return E_FAIL;
   container = &document->GetRootContainer();
   return S_OK;
-}
-
-ZORMeasureNames::ZORMeasureNames(const ZORDocument* document) {
-  for (const auto& measure : ZORMeasureDocumentUtils::GetMeasures(document)) {
-    taken_.insert(ZORIAlias_var(measure)->GetAlias());
-  }
-}
-
-void ZORMeasureNames::MakeUnique(std::string& name) {
-  if (taken_.contains(name)) {
-    const std::string stem = name;
-    int& copy = lastCopy_.try_emplace(stem, 1).first->second;
-    do {
-      name = stem + " (" + std::to_string(++copy) + ')';
-    } while (taken_.contains(name));
-  }
-  taken_.insert(name);
 }
 
 void ZORQEPMorvexServices::CheckNameForUnstream(ZORBaseUnknown* target, std::string& name,
