@@ -47,8 +47,20 @@ TEST_F(ExchangeActionsTest, AKeptDistanceArrivesInAnotherProcess) {
   }
 }
 
+// The file's measure twice: under its own name without its distance, and sound as "Sound".
+std::string WithADamagedTwin(const std::string& text) {
+  const std::size_t start = text.find("<feature");
+  std::string twin = text.substr(start, text.rfind("</feature>") + 10 - start);
+  twin.replace(twin.find("Measure Between.1"), 17, "Sound");
+  std::string damaged = text;
+  const std::string distance = R"(<attribute name="MDR_DistanceValue" type="double" value="25" />)";
+  damaged.erase(damaged.find(distance), distance.size());
+  return damaged.insert(damaged.find("</torrimex-exchange>"), twin);
+}
+
 TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {
   std::string text = ReadWholeFile(ScratchPath("all.xml"));
+  WriteFileAtomically(ScratchPath("twin.xml"), WithADamagedTwin(text));
   WriteFileAtomically(ScratchPath("cut.xml"), text.substr(0, text.size() / 2));
   WriteFileAtomically(ScratchPath("damaged.xml"), text.insert(text.find("\"25\"") + 1, "x"));
   std::filesystem::copy(ScratchPath("MeasureBetween.xml"), ScratchPath("m.xml"));
@@ -60,6 +72,7 @@ TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {
                {"import cut.xml", 2, "cut.xml: it is no whole XML document (line "},
                {"import m.xml", 2, "no exchange file"},
                {"import damaged.xml", 1, "'Measure Between.1'"},
+               {"import twin.xml", 1, "'Measure Between.1' (MDR_DistanceValue is missing)"},
                {"import-measure m.xml", 2, "'MeasureBetween' or 'MeasureItem'"},
                {"export missing/all.xml", 1, "missing/all.xml"},
                {"export-measure 1 missing/MeasureBetween.xml", 1, "missing/MeasureBetween.xml"}};
@@ -69,6 +82,19 @@ TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {
     EXPECT_THAT(run.errors, testing::MatchesRegex("torrimex: script, line 2: [^\n]*\n"));
     EXPECT_THAT(run.errors, HasSubstr(reason));
   }
+}
+
+TEST_F(ScriptedCommandTest, TheSoundMeasuresOfADamagedFileAreImported) {
+  model.AddSolid("Low", shapes::Box({0, 0, 0}, {20, 20, 10}));
+  model.AddSolid("High", shapes::Box({0, 0, 35}, {20, 20, 45}));
+  const std::string file = ScratchPath("all.xml");
+  Play("start between; check KeepState; pick face@10,10,10; pick face@10,10,35; ok");
+  Play("export " + file);
+  WriteFileAtomically(file, WithADamagedTwin(ReadWholeFile(file)));
+  EXPECT_ANY_THROW(Play("import " + file));
+  ASSERT_EQ(Measures().size(), 2U);
+  EXPECT_EQ(ZORIAlias_var(LastMeasure())->GetAlias(), "Sound");
+  EXPECT_THAT(Values(), AreNear({25, 25}));
 }
 
 TEST_F(ScriptedCommandTest, AnImportedMeasureThatIsTakenAnewFollowsTheModel) {

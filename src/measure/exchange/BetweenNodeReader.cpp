@@ -79,10 +79,16 @@ class BetweenResults {
     SetLook(distanceNode_, dimension);
   }
 
+  // The file keeps the arc, not the elements: its leader lines run from the centre to its ends.
   void FillAngle(ZORISiDimension& dimension) const {
+    const ZORMathPoint first = angleNode_.Point(kAnglePoints, 1);
+    const ZORMathPoint second = angleNode_.Point(kAnglePoints, 2);
+    const ZORMathPoint centre = angleNode_.Point(kAngleCenter);
     dimension.SetValue(angle_);
-    dimension.SetPoints(angleNode_.Point(kAnglePoints, 1), angleNode_.Point(kAnglePoints, 2),
-                        angleNode_.Point(kAngleCenter));
+    dimension.SetPoints(first, second, centre);
+    dimension.SetEntityPoints(centre, first, centre, second);
+    dimension.SetLeaderLineOverlays(1, 1);
+    dimension.SetOffset1(angleNode_.Vector(kAngleAxis), ZORNotify::Yes);
     dimension.SetInitialDirection(angleNode_.Vector(kInitialDirection));
     SetLook(angleNode_, dimension);
   }
