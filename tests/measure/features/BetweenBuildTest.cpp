@@ -6,8 +6,8 @@
 
 namespace {
 
-const Names kBetweenParameters =
-    Expanded({"Length", "DistanceMax", "Pt1*", "Pt2*", "PtMax1*", "PtMax2*", "Dir*"});
+const Names kBetweenParameters = Expanded({"Length", "Pt1*", "Pt2*", "Dir*"});
+const Names kMaximumParameters = Expanded({"DistanceMax", "PtMax1*", "PtMax2*", "Dir*"});
 
 using BetweenBuildTest = StoredMeasureTest;
 
@@ -21,7 +21,6 @@ TEST_F(TwoPointsTest, ANewMeasureHoldsItsDistanceAndPublishesIt) {
 
   EXPECT_EQ(ParameterNamesOf(measure), kBetweenParameters);
   EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-12);
-  EXPECT_EQ(ParameterOf(measure, "DistanceMax"), 0);
   EXPECT_TRUE(IsNear(ParametersOf(measure, "Pt2"), {0.03, 0.04, 0}, 1e-12));
   EXPECT_EQ(StateOf(measure), State::UpToDate);
 }
@@ -222,12 +221,31 @@ TEST_F(BetweenBuildTest, AMaximumDistanceIsRebuiltAsAMaximum) {
   const auto measure =
       StoreBetween(model.Face({5, 5, 0}), model.Face({5, 5, 8}), {.maximum = true});
   EXPECT_EQ(measure->GetDimension(0)->GetType(), DimensionType::DistanceWithAngle);
+  EXPECT_EQ(ParameterNamesOf(measure), kMaximumParameters);
 
   roof.instance->Translate({0, 0, 4});
   ASSERT_TRUE(UpdateMeasure(measure));
   EXPECT_NEAR(ParameterOf(measure, "DistanceMax"), 0.012, 1e-7);
-  EXPECT_EQ(ParameterOf(measure, "Length"), 0);
-  EXPECT_EQ(ShownParametersOf(measure), (Names{"DistanceMax", "Angle"}));
+  EXPECT_NEAR(ParametersOf(measure, "Dir").Norm(), 0.012, 1e-7);
+  EXPECT_EQ(ParameterNamesOf(measure), kMaximumParameters);
+  EXPECT_EQ(ShownParametersOf(measure), Names{"DistanceMax"});
+}
+
+// The distance that is not measured has no value to publish, nor has the angle of a maximum.
+TEST_F(TwoPointsTest, AMeasureTurnedToTheMaximumPublishesOnlyWhatItMeasures) {
+  using enum BetweenFlag;
+  measure->SetResultCustomization(ZORResultCustomization::With(MaximumDistance, Components));
+  b.instance->Translate({30, 40, 0});
+  ASSERT_TRUE(UpdateMeasure(measure));
+  EXPECT_THAT(ParameterNamesOf(measure), testing::UnorderedElementsAreArray(kMaximumParameters));
+  EXPECT_NEAR(ParameterOf(measure, "DistanceMax"), 0.1, 1e-12);
+  EXPECT_TRUE(IsNear(ParametersOf(measure, "PtMax2"), {0.06, 0.08, 0}, 1e-12));
+
+  measure->SetResultCustomization(kBetweenDefaults);
+  b.instance->Translate({-30, -40, 0});
+  ASSERT_TRUE(UpdateMeasure(measure));
+  EXPECT_THAT(ParameterNamesOf(measure), testing::UnorderedElementsAreArray(kBetweenParameters));
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-12);
 }
 
 }  // namespace

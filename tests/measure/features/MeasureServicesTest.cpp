@@ -106,6 +106,7 @@ TEST_F(TwoPointsTest, TheFlagsChooseTheParametersThatAreShown) {
   };
   for (const auto& [flags, shown] : cases) {
     measure->SetResultCustomization(flags);
+    ZORISiAnalysis_var(measure)->Run();
     EXPECT_EQ(ShownParametersOf(measure), Expanded(shown));
   }
 }
