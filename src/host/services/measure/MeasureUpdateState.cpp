@@ -7,7 +7,6 @@
 #include "ZORError.h"
 #include "ZORFeature.h"
 #include "ZORISiMeasure.h"
-#include "ZORImportedMeasure.h"
 #include "ZORKelMeasFeatServices.h"
 
 namespace {
@@ -105,8 +104,6 @@ HRESULT ZORKelMeasFeatServices::CheckMeasureUpdateState(Measure measure, ZORMeas
   axisSystem = StateOfAxisSystem(*feature);
   if (axisSystem == ZORMeasUpdateState::Failed || selections == ZORMeasUpdateState::Failed) {
     state = ZORMeasUpdateState::Failed;
-  } else if (selections == ZORMeasUpdateState::Locked && IsMeasureImported(measure)) {
-    state = selections = ZORMeasUpdateState::UpToDate;
   } else if (selections != ZORMeasUpdateState::UpToDate) {
     state = selections;
   } else {
