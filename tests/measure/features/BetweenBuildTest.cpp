@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
 const Names kBetweenParameters = Expanded({"Length", "Pt1*", "Pt2*", "Dir*"});
 const Names kMaximumParameters = Expanded({"DistanceMax", "PtMax1*", "PtMax2*", "Dir*"});
 
@@ -67,9 +69,29 @@ TEST_F(TwoPointsTest, ARebuildThatFindsNoValueIsAFailure) {
 
   EXPECT_FALSE(UpdateMeasure(measure));
   EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-6);
-  EXPECT_EQ(StateOf(measure), State::ToRebuild);
+  EXPECT_EQ(StateOf(measure), State::Failed);
   EXPECT_THAT(ZORApplicationFrame::GetFrame()->GetMessages(),
               testing::ElementsAre(testing::Field(&ZORUserMessage::key, "MaxDistanceNoSolution")));
+}
+
+// Where an element cannot be placed, or its distance overflows, nothing is measured. The measure
+// fails until the element moves again.
+TEST_F(TwoPointsTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
+  for (const double far : {1e308, kInfinity, std::nan("")}) {
+    b.instance->SetPosition(ZORMathTransformation({far, 0, 0}));
+    EXPECT_FALSE(UpdateMeasure(measure)) << far;
+    EXPECT_EQ(StateOf(measure), State::Failed) << far;
+    EXPECT_EQ(IconOf(measure), "I_MeasureBetweenNodeNotValid") << far;
+    EXPECT_NEAR(distance->GetValue(), 50, 1e-9) << far;
+    EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-12) << far;
+
+    b.instance->SetPosition(ZORMathTransformation({0, 0, 120}));
+    EXPECT_EQ(StateOf(measure), State::ToRebuild) << far;
+    ASSERT_TRUE(UpdateMeasure(measure)) << far;
+    EXPECT_NEAR(ParameterOf(measure, "Length"), 0.13, 1e-12) << far;
+    b.instance->SetPosition(ZORMathTransformation());
+    ASSERT_TRUE(UpdateMeasure(measure)) << far;
+  }
 }
 
 TEST_F(TwoPointsTest, AnElementAgainstItsOwnProductIsRebuiltAsZero) {

@@ -77,7 +77,9 @@ class BetweenBuild {
     const ZORBetweenResults results = record.GetBetweenResults();
     const bool touchesItself = DistanceKind() == kMinimumDistance && results.distance == 0.0 &&
                                ComparePathElements(path1, path2) != 0;
-    return ResultOf(results.distanceType != ZORSiCalculationType::NotComputed || touchesItself);
+    const bool measured =
+        results.distanceType != ZORSiCalculationType::NotComputed || touchesItself;
+    return ResultOf(measured && IsFinite(results));
   }
 
   // Where the extension line or the symbol of an infinite element starts, on side 0 or 1.

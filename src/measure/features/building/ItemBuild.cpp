@@ -52,7 +52,9 @@ HRESULT Compute(MeasureBuild& build, const StoredInputs& inputs) {
   record.SetMeasureWithGeometryType(inputs.geometryTypeStatus);
   if (const HRESULT status = record.Compute(); FAILED(status)) return status;
   // The record reports success also when it could measure nothing; its zeros are no result.
-  return ResultOf(record.GetItemResults().calculationType != ZORSiCalculationType::NotComputed);
+  const ZORItemResults results = record.GetItemResults();
+  return ResultOf(results.calculationType != ZORSiCalculationType::NotComputed &&
+                  IsFinite(results));
 }
 
 // Writes the results, which are absolute, into the dimensions.
