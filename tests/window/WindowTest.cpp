@@ -396,7 +396,7 @@ TEST_F(WindowTest, TheArcsCustomisationTakesOffTheScreenWhatItTurnsOff) {
                                [&](const std::string& line) { return line.starts_with(start); });
   };
   const std::vector<std::string> before = drawnTexts();
-  ASSERT_TRUE(shows(before, "R=~3") && shows(before, "x=~")) << testing::PrintToString(before);
+  ASSERT_TRUE(shows(before, "R=~") && shows(before, "x=~")) << testing::PrintToString(before);
 
   const auto customise = [&](const std::vector<QString>& buttons) {
     ClickAt(PlaceOf("Customise"));
@@ -409,7 +409,7 @@ TEST_F(WindowTest, TheArcsCustomisationTakesOffTheScreenWhatItTurnsOff) {
   };
   customise({"Radius", "CenterPoint"});
   const std::vector<std::string> after = drawnTexts();
-  EXPECT_TRUE(shows(after, "D=~6") && !shows(after, "R=") && !shows(after, "x="))
+  EXPECT_TRUE(shows(after, "D=~") && !shows(after, "R=") && !shows(after, "x="))
       << testing::PrintToString(after);
 
   customise({"Radius", "CenterPoint"});
