@@ -41,7 +41,7 @@ TEST_F(ExchangeActionsTest, AKeptDistanceArrivesInAnotherProcess) {
     const json measures = json::parse(run.output).at("measures");
     ASSERT_EQ(measures.size(), 1U);
     EXPECT_EQ(measures[0].at("name"), "Measure Between.1");
-    EXPECT_EQ(measures[0].at("state"), 0);
+    EXPECT_EQ(measures[0].at("state"), static_cast<int>(ZORMeasUpdateState::Locked));
     EXPECT_NEAR(measures[0].at("parameters").at("Length").get<double>(), 0.025, 1e-12);
     EXPECT_EQ(measures[0].at("labels"), json::array({"25mm"}));
   }
@@ -56,6 +56,26 @@ std::string WithADamagedTwin(const std::string& text) {
   const std::string distance = R"(<attribute name="MDR_DistanceValue" type="double" value="25" />)";
   damaged.erase(damaged.find(distance), distance.size());
   return damaged.insert(damaged.find("</torrimex-exchange>"), twin);
+}
+
+// An imported copy is never recomputed, and says so where the measure it came from follows the
+// model.
+TEST_F(ExchangeActionsTest, AnImportedCopyStaysLockedWhileItsOriginalFollowsAMove) {
+  const ProgramRun run = Play("open kept\nimport all.xml\nmove High.1 0,0,10\nupdate\nprint");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const json measures = json::parse(run.output).at("measures");
+  ASSERT_EQ(measures.size(), 2U);
+  const struct {
+    int state;
+    double length;
+  } expected[] = {{static_cast<int>(ZORMeasUpdateState::UpToDate), 0.035},
+                  {static_cast<int>(ZORMeasUpdateState::Locked), 0.025}};
+  for (std::size_t index = 0; index < measures.size(); ++index) {
+    EXPECT_EQ(measures[index].at("state"), expected[index].state) << index;
+    EXPECT_NEAR(measures[index].at("parameters").at("Length").get<double>(), expected[index].length,
+                1e-12)
+        << index;
+  }
 }
 
 TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {

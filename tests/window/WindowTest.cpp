@@ -453,6 +453,52 @@ TEST_F(DialogWindowTest, EachRowOfThePanelFollowsItsOwnOnThePanelButton) {
   EXPECT_EQ(Find<QLineEdit>("Angle"), nullptr);
 }
 
+// Three clicks on the low top give the arc of radius 3 about its middle. The customisation floats
+// over the view in a window of its own, and what it turns off leaves the view.
+TEST_F(WindowTest, TheArcsCustomisationTakesOffTheScreenWhatItTurnsOff) {
+  const auto drawnTexts = [this] {
+    ZORRecordingRender render;
+    Viewer().Render(render);
+    return render.GetTextLines();
+  };
+  const auto clickIn = [](QWidget* window, const QString& name) {
+    auto* button = window->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name.toStdString();
+    const QPoint place = button->mapTo(window, QPoint(button->height() / 2, button->height() / 2));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, place);
+    Settle();
+  };
+  Press(Qt::Key_R);
+  for (const ZORMathPoint& point :
+       {ZORMathPoint(2, 5, 10), ZORMathPoint(5, 8, 10), ZORMathPoint(8, 5, 10)}) {
+    ClickAt(PixelOf(point));
+  }
+  // Each click is as exact as a pixel.
+  const auto shows = [](const std::vector<std::string>& lines, const std::string& start) {
+    return std::ranges::any_of(lines,
+                               [&](const std::string& line) { return line.starts_with(start); });
+  };
+  const std::vector<std::string> before = drawnTexts();
+  ASSERT_TRUE(shows(before, "R=~") && shows(before, "x=~")) << testing::PrintToString(before);
+
+  const auto customise = [&](const std::vector<QString>& buttons) {
+    ClickAt(PlaceOf("Customise"));
+    auto* radius = Find<QAbstractButton>("Radius");
+    ASSERT_NE(radius, nullptr);
+    QWidget* dialog = radius->window();
+    ASSERT_NE(dialog, &window);
+    for (const QString& button : buttons) clickIn(dialog, button);
+    clickIn(dialog, "OK");
+  };
+  customise({"Radius", "CenterPoint"});
+  const std::vector<std::string> after = drawnTexts();
+  EXPECT_TRUE(shows(after, "D=~") && !shows(after, "R=") && !shows(after, "x="))
+      << testing::PrintToString(after);
+
+  customise({"Radius", "CenterPoint"});
+  EXPECT_EQ(drawnTexts(), before);
+}
+
 TEST_F(ScriptedCommandTest, ASnapshotLeavesTheCameraAsItWas) {
   model.AddSolid("Block", shapes::Box({0, 0, 0}, {10, 10, 10}));
   Play("start between");

@@ -76,7 +76,8 @@ TEST_F(MeasureXmlTest, ABetweenMeasureReturnsAsMeasuredWithItsModesAndItsLook) {
 
   measure = Imported(text, kBetweenFile);
   EXPECT_EQ(StoredAlias(measure), "A<&\"1");
-  EXPECT_TRUE(UpdateMeasure(measure));
+  // It is never recomputed.
+  EXPECT_FALSE(UpdateMeasure(measure));
   ASSERT_EQ(DimensionNamesOf(measure), Names{"Distance between"});
   EXPECT_EQ(measure->GetDimension(0)->GetValue2(), kNoResult);
   EXPECT_TRUE(IsNear(measure->GetDimension(0)->GetPoint2(), {1, 2, 15.3456789}, 1e-12));
@@ -91,7 +92,7 @@ TEST_F(MeasureXmlTest, ABetweenMeasureReturnsAsMeasuredWithItsModesAndItsLook) {
   ZORIVisProperties_var(measure)->GetPropertiesAtt(look, ZORVisPropertyType::Width,
                                                    ZORVisGeomType::Line);
   EXPECT_EQ(look.width, 3);
-  EXPECT_EQ(StateOf(SaveAndReopen().at(0)), ZORMeasUpdateState::UpToDate);
+  EXPECT_EQ(StateOf(SaveAndReopen().at(0)), ZORMeasUpdateState::Locked);
 }
 
 TEST_F(MeasureXmlTest, AnImportedMaximumIsDrawnAndExportedAgain) {

@@ -32,7 +32,7 @@ ZORMathPoint NearestPoint(ZORMeasureCalculations& engine, ZORPathElement* select
   return onSelection;
 }
 
-ZORMathVector Direction(const ZORItemResults& item) {
+ZORMathVector LabelOffset(const ZORItemResults& item) {
   if (item.edgeType != ZORSiMeasureEdgeType::Arc) {
     return Sideways((item.point1 - item.point2).Normalized()) * (item.value / 2);
   }
@@ -46,14 +46,14 @@ ZORItemAnnotation PlaceItemAnnotation(ZORMeasureCalculations& engine, ZORPathEle
                                       ZORMeasureItemMode mode, const ZORItemResults& results) {
   ZORItemAnnotation annotation;
   if (mode == ZORMeasureItemMode::Thickness) {
-    annotation.direction = CrossedWithAxis(results.components).Normalized() * results.value;
+    annotation.labelOffset = CrossedWithAxis(results.components).Normalized() * results.value;
   } else if (mode == ZORMeasureItemMode::AngleThreePoints) {
-    annotation.offset = Bisector(results);
+    annotation.angleDirection = Bisector(results);
   } else {
     annotation.anchor = NearestPoint(engine, selection, results.centreOfGravity);
-    annotation.direction = Direction(results);
-    annotation.offset = (results.meanMiddle - results.meanCentre) / 2;
-    annotation.labelOffset = -results.radius / 4;
+    annotation.labelOffset = LabelOffset(results);
+    annotation.angleDirection = (results.meanMiddle - results.meanCentre) / 2;
+    annotation.arcTextOffset = -results.radius / 4;
   }
   return annotation;
 }
