@@ -96,12 +96,15 @@ ZORMathPoint StandIn(const ZORSiInMeasure& measure, const ZORRepPath& path, cons
 
 // Sides whose borders keep apart touch all the same when one lies in a solid of the other.
 std::optional<ZORFacettedGap> NestedGap(const ZORSiInMeasure& measure, const Sides& sides) {
-  if (sides.flat1 || sides.flat2) return std::nullopt;
+  const bool boxesMeet = sides.first.Box().SquareDistanceTo(sides.second.Box()) == 0;
+  if (sides.flat1 || sides.flat2 || !boxesMeet) return std::nullopt;
+  const Solids first(sides.first);
+  const Solids second(sides.second);
   auto nesting = ZORNesting::SecondInFirst;
-  std::optional<ZORMathPoint> corner = Solids(sides.first).Holding(sides.second);
+  std::optional<ZORMathPoint> corner = first.Holding(second);
   if (!corner) {
     nesting = ZORNesting::FirstInSecond;
-    corner = Solids(sides.second).Holding(sides.first);
+    corner = second.Holding(first);
   }
   if (!corner) return std::nullopt;
   const bool firstInside = nesting == ZORNesting::FirstInSecond;
