@@ -86,8 +86,7 @@ struct Crossings {
 };
 
 // Whether a ray from the point leaves the closed mesh an odd number of times; nothing when it
-// grazes an edge on its way.
-// `group` is in the frame of its meshes.
+// grazes an edge on its way. The group is in the frame of its meshes, which `toMesh` leads into.
 std::optional<bool> RayLeavesOddly(const MeshGroup& group, const ZORMathTransformation& toMesh,
                                    const ZORMathPoint& point) {
   const ZORMathPoint origin = toMesh * point;
