@@ -254,6 +254,18 @@ TEST_F(BetweenTest, MeasuresASolidInsideAnotherAsTouchingButNotOneInAShell) {
       }
     }
   }
+  // The ball lies in the block's matter: no point of it is away from the block. Yet the top corners
+  // of the block are 10, 10 and 12 from the centre of the ball, in whichever order.
+  const Side ball{model_.Body(centre + ZORMathVector(0, 0, 5))};
+  const Side block{model_.Body({})};
+  const ZORBetweenResults held = Between(block, ball, kMaximumFromFirst).GetBetweenResults();
+  EXPECT_EQ(held.maximumDistance, 0);
+  EXPECT_TRUE(IsNear(held.maximumPoint1, held.maximumPoint2));
+  const double corner = std::sqrt(10.0 * 10 + 10 * 10 + 12 * 12) - 5;
+  for (const auto& [first, second] : {std::pair(block, ball), {ball, block}}) {
+    EXPECT_NEAR(Between(first, second, kMaximumBothWays).GetBetweenResults().maximumDistance,
+                corner, 0.05);
+  }
 }
 
 TEST_F(BetweenTest, KeepsWhatTheOtherSideStandsForAgainstAPartOrABody) {
