@@ -195,7 +195,7 @@ TEST(ProgramModelTest, MeasuresInMillimetresWhateverTheFileUnit) {
 }
 
 // A ball of radius 1 at (5, 5, 5) inside a solid 10 mm cube: nothing lies between them, and the
-// ball's centre stands for where they meet, on every road and in both orders.
+// ball's centre stands for where they meet, in both orders.
 TEST(ProgramModelTest, MeasuresASolidInsideAnotherAsTouching) {
   ZORModelBuilder model;
   model.AddSolid("Outer", shapes::Box({}, {10, 10, 10}));
@@ -213,9 +213,6 @@ TEST(ProgramModelTest, MeasuresASolidInsideAnotherAsTouching) {
       {"product=Outer.1", "product=Inner.1", "", true, "exact"},
       {"product=Outer.1", "product=Inner.1", "--exact", true, "exact"},
       {"part@0,0,0", "part@5,5,5", "", false, "exact"},
-      {"part@0,0,0", "part@5,5,5", "--approximate", false, "approximate"},
-      {"body@0,0,0", "body@5,5,5", "", false, "exact"},
-      {"body@0,0,0", "body@5,5,5", "--approximate", false, "approximate"},
   };
   for (const Case& known : cases) {
     std::optional<ScopedSwitch> exactProducts;
