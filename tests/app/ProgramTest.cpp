@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "RunProgram.h"
 #include "StepText.h"
@@ -190,6 +191,46 @@ TEST(ProgramModelTest, MeasuresInMillimetresWhateverTheFileUnit) {
     // The only vertex of a ball is its south pole, at (3, 0, -1) from the first ball's centre.
     ExpectAgrees(json::parse(run.output), {{"distance", (std::hypot(3, 1) - 1) * millimetres},
                                            {"point2", {1006 * millimetres, 0, -millimetres}}});
+  }
+}
+
+// A ball of radius 1 at (5, 5, 5) inside a solid 10 mm cube: nothing lies between them, and the
+// ball's centre stands for where they meet, in both orders.
+TEST(ProgramModelTest, MeasuresASolidInsideAnotherAsTouching) {
+  ZORModelBuilder model;
+  model.AddSolid("Outer", shapes::Box({}, {10, 10, 10}));
+  model.AddSolid("Inner", shapes::Sphere({5, 5, 5}, 1));
+  model.Document()->Save(ScratchPath("nest"));
+  struct Case {
+    std::string outer;
+    std::string inner;
+    std::string options;
+    bool exactProducts;
+    std::string calculation;
+  };
+  const Case cases[] = {
+      {"product=Outer.1", "product=Inner.1", "", false, "approximate"},
+      {"product=Outer.1", "product=Inner.1", "", true, "exact"},
+      {"product=Outer.1", "product=Inner.1", "--exact", true, "exact"},
+      {"part@0,0,0", "part@5,5,5", "", false, "exact"},
+  };
+  for (const Case& known : cases) {
+    std::optional<ScopedSwitch> exactProducts;
+    if (known.exactProducts) exactProducts.emplace("MEASURE_EXACT_MODE_FOR_PRODUCT");
+    for (const std::string& pair :
+         {known.outer + " " + known.inner, known.inner + " " + known.outer}) {
+      const std::string arguments = "between nest " + pair + " " + known.options + " --json";
+      const ProgramRun run = RunProgram(arguments);
+      SCOPED_TRACE(arguments + (known.exactProducts ? " for exact products: " : ": ") + run.output +
+                   run.errors);
+      ASSERT_EQ(run.status, 0);
+      const json result = json::parse(run.output);
+      EXPECT_EQ(result.at("distance"), 0);
+      EXPECT_EQ(result.at("calculation"), known.calculation);
+      for (const char* end : {"point1", "point2"}) {
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(result.at(end).at(i).get<double>(), 5, 1e-3);
+      }
+    }
   }
 }
 

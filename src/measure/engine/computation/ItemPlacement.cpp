@@ -4,7 +4,9 @@
 #include "ZOR3DGeomRep.h"
 #include "ZORExtIVisu.h"
 #include "ZORMeasureCalculations.h"
+#include "ZORMeasurePathUtils.h"
 #include "ZORPathElement.h"
+#include "ZORSiInMeasure.h"
 
 namespace {
 
@@ -32,6 +34,15 @@ ZORMathPoint NearestPoint(ZORMeasureCalculations& engine, ZORPathElement* select
   return onSelection;
 }
 
+// A centre of gravity in the matter of a solid touches the solid where it lies, yet the anchor is
+// to be on its surface, where a leader can reach it.
+ZORMathPoint AnchorNear(ZORMeasureCalculations& engine, ZORPathElement* selection,
+                        const ZORMathPoint& point) {
+  const ZORMathPoint nearest = NearestPoint(engine, selection, point);
+  if (nearest != point) return nearest;
+  return ZORSiInMeasure().ClosestPointOnBorders(GetLeafRepPath(selection), point).value_or(nearest);
+}
+
 ZORMathVector LabelOffset(const ZORItemResults& item) {
   if (item.edgeType != ZORSiMeasureEdgeType::Arc) {
     return Sideways((item.point1 - item.point2).Normalized()) * (item.value / 2);
@@ -50,7 +61,7 @@ ZORItemAnnotation PlaceItemAnnotation(ZORMeasureCalculations& engine, ZORPathEle
   } else if (mode == ZORMeasureItemMode::AngleThreePoints) {
     annotation.angleDirection = Bisector(results);
   } else {
-    annotation.anchor = NearestPoint(engine, selection, results.centreOfGravity);
+    annotation.anchor = AnchorNear(engine, selection, results.centreOfGravity);
     annotation.labelOffset = LabelOffset(results);
     annotation.angleDirection = (results.meanMiddle - results.meanCentre) / 2;
     annotation.arcTextOffset = -results.radius / 4;

@@ -112,9 +112,11 @@ class ZORMeasureCalculations {
   // picked on section curves. One element against itself gives S_OK and "not computed". An
   // approximate result in the exact-only mode is written, but gives E_FAIL.
   //
-  // Against a part or a product only boundaries count, so what lies inside one is not at distance 0
-  // as it is from a body; a circle or a cylinder then stays itself in the any-geometry mode. An
-  // axis system stands for its origin.
+  // What lies in the matter of a solid is at distance 0 from it, a body, a part or a product, with
+  // both points at the point that stands for the inner element (itself, the middle of an edge, the
+  // centre of a face or of the smaller volume); a closed shell holds no matter. Against a part or
+  // a product a circle or a cylinder stays itself in the any-geometry mode. An axis system stands
+  // for its origin.
   HRESULT DistanceBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
                           ZORExtent extent1, ZORMathPoint& pick1, ZORPathElement* selection2,
                           ZORMeasSelectionMode& mode2, ZORExtent extent2, ZORMathPoint& pick2,
