@@ -1,8 +1,8 @@
 #include "ScriptPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
-#include <iterator>
 #include <utility>
 
 #include "ScriptActions.h"
@@ -14,6 +14,21 @@
 namespace {
 
 constexpr std::string_view kBlanks = " \t";
+// A million lines of actions.
+constexpr std::size_t kMostScriptBytes = std::size_t{64} << 20;
+
+std::string ReadStandardInput() {
+  std::string script;
+  std::array<char, 1 << 16> chunk{};
+  while (std::cin.read(chunk.data(), chunk.size()) || std::cin.gcount() > 0) {
+    script.append(chunk.data(), std::cin.gcount());
+    if (script.size() > kMostScriptBytes) {
+      throw Refusal(ExitStatus::BadInput, "the script on standard input is larger than " +
+                                              std::to_string(kMostScriptBytes) + " bytes");
+    }
+  }
+  return script;
+}
 
 // A '#' inside a word belongs to that word: instances and files may have one in their names.
 std::string_view WithoutComment(std::string_view line) {
@@ -81,9 +96,9 @@ void ScriptPlayer::PlayLine(std::string_view line) const {
 }
 
 std::string ReadScript(const std::string& path) {
-  if (path == "-") return {std::istreambuf_iterator<char>(std::cin), {}};
+  if (path == "-") return ReadStandardInput();
   try {
-    return ReadWholeFile(path);
+    return ReadWholeFile(path, kMostScriptBytes);
   } catch (const ZORError& error) {
     throw Refusal(ExitStatus::BadInput, error.what());
   }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
@@ -160,6 +161,25 @@ TEST_F(ProgramTest, RefusesInOneLine) {
     EXPECT_EQ(run.status, status);
     EXPECT_EQ(run.output, "");
     EXPECT_THAT(run.errors, HasSubstr(text));
+    EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1);
+  }
+}
+
+// A pipe would keep the program waiting for a writer, and a device would fill its memory.
+TEST_F(ProgramTest, RefusesWhatIsNoRegularFile) {
+  ASSERT_EQ(mkfifo(ScratchPath("pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", ScratchPath("zero.plt"));
+  WriteFileAtomically(ScratchPath("import.script"), "import pipe\n");
+  WriteFileAtomically(ScratchPath("open.script"), "open zero.plt\n");
+  const std::pair<const char*, int> cases[] = {
+      {"tree pipe", 2},       {"tree zero.plt", 2},           {"play model pipe", 2},
+      {"play model import.script", 2}, {"play model open.script", 2},
+  };
+  for (const auto& [arguments, status] : cases) {
+    const ProgramRun run = RunProgram(arguments);
+    SCOPED_TRACE(arguments);
+    EXPECT_EQ(run.status, status);
+    EXPECT_THAT(run.errors, HasSubstr(", not a regular file"));
     EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1);
   }
 }

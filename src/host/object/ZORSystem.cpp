@@ -47,6 +47,15 @@ std::string FileBehind(const std::string& path) {
   return error ? path : resolved.string();
 }
 
+void RequireRegular(const struct stat& status, const std::string& path) {
+  if (S_ISREG(status.st_mode)) return;
+  const char* kind = S_ISDIR(status.st_mode)    ? "a directory"
+                     : S_ISFIFO(status.st_mode) ? "a pipe"
+                     : S_ISSOCK(status.st_mode) ? "a socket"
+                                                : "a device";
+  throw ZORError("cannot read " + path + ": it is " + kind + ", not a regular file");
+}
+
 ZORProblemHandler& ProblemHandler() {
   static ZORProblemHandler handler;
   return handler;
@@ -73,7 +82,7 @@ bool WriteAll(int file, std::string_view content) {
 void RequireRegularFile(const std::string& path) {
   struct stat status {};
   if (stat(path.c_str(), &status) != 0) ThrowFileError("read", path);
-  if (!S_ISREG(status.st_mode)) throw ZORError("cannot read " + path + ": it is not a regular file");
+  RequireRegular(status, path);
 }
 
 std::string ReadWholeFile(const std::string& path, std::size_t mostBytes) {
@@ -83,7 +92,7 @@ std::string ReadWholeFile(const std::string& path, std::size_t mostBytes) {
   const ScopeExit closeFile([&] { close(file); });
   struct stat status {};
   if (fstat(file, &status) != 0) ThrowFileError("read", path);
-  if (!S_ISREG(status.st_mode)) throw ZORError("cannot read " + path + ": it is not a regular file");
+  RequireRegular(status, path);
   const auto tooLarge = [&] {
     return ZORError("cannot read " + path + ": it is larger than " + std::to_string(mostBytes) +
                     " bytes, which no such file needs");

@@ -41,6 +41,10 @@ TEST(Settings, ADamagedEntryGivesAWarningAndCostsItsKeyAlone) {
 
 TEST(Files, AFailedReadOrWriteIsAHostError) {
   EXPECT_THROW(ReadWholeFile(ScratchPath("missing")), ZORError);
+  WriteFileAtomically(ScratchPath("four"), "1234");
+  EXPECT_EQ(ReadWholeFile(ScratchPath("four"), 4), "1234");
+  EXPECT_THROW(ReadWholeFile(ScratchPath("four"), 3), ZORError);
+  EXPECT_THROW(ReadWholeFile("/dev/zero"), ZORError);
   EXPECT_THROW(WriteFileAtomically(ScratchPath("missing/file"), "text"), ZORError);
   EXPECT_THROW(WriteFileAtomically(ScratchPath(""), "text"), ZORError);
 }

@@ -111,7 +111,7 @@ TEST_F(SettingsFileFaults, AnUnreadableFileIsWarnedOnceAndNotSavedOver) {
   int warnings = 0;
   SetProblemHandler([&](const std::string& text) {
     ++warnings;
-    EXPECT_THAT(text, HasSubstr("Blocked.settings: it is not a regular file"));
+    EXPECT_THAT(text, HasSubstr("Blocked.settings: it is a directory, not a regular file"));
   });
   EXPECT_EQ(ZORSettingRepository::GetRepository("Blocked"), nullptr);
   EXPECT_EQ(ZORSettingRepository::GetRepository("Blocked"), nullptr);
