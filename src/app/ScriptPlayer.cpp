@@ -62,16 +62,19 @@ ScriptPlayer::ScriptPlayer(Workspace& workspace, Printer print) {
 }
 
 void ScriptPlayer::AddAction(std::string usage, Action action) {
-  entries_.push_back({std::move(usage), std::move(action)});
+  entries_.push_back({std::move(usage), std::move(action), {}});
+}
+
+void ScriptPlayer::AddFileAction(std::string usage, FileAction action) {
+  entries_.push_back({std::move(usage), {}, std::move(action)});
 }
 
 void ScriptPlayer::Play(std::string_view script, const std::string& scriptName) const {
   int number = 0;
   for (const std::string_view text : Split(script, '\n')) {
     const std::string place = scriptName + ", line " + std::to_string(++number) + ": ";
-    const std::string_view line = WithoutComment(text);
     try {
-      if (!line.empty()) PlayLine(line);
+      if (!WithoutComment(text).empty()) PlayLine(text);
     } catch (const Refusal& refusal) {
       throw Refusal(refusal.Status(), place + refusal.what());
     } catch (const ZORError& error) {
@@ -80,12 +83,14 @@ void ScriptPlayer::Play(std::string_view script, const std::string& scriptName) 
   }
 }
 
-void ScriptPlayer::PlayLine(std::string_view line) const {
-  const auto [name, arguments] = SplitFirstWord(line);
+void ScriptPlayer::PlayLine(std::string_view text) const {
+  const auto [name, rest] = SplitFirstWord(Trimmed(text));
+  const std::string_view arguments = WithoutComment(rest);
   std::string known;
   for (const Entry& entry : entries_) {
     const auto [entryName, wanted] = SplitFirstWord(entry.usage);
     if (entryName == name) {
+      if (entry.fileAction) return PlayFileAction(entry, rest);
       const bool fits = wanted.starts_with('[') || wanted.empty() == arguments.empty();
       if (!fits) RefuseLine("write '" + entry.usage + "'");
       return entry.action(arguments);
@@ -93,6 +98,32 @@ void ScriptPlayer::PlayLine(std::string_view line) const {
     known += (known.empty() ? "" : ", ") + std::string(entryName);
   }
   RefuseLine("there is no action '" + std::string(name) + "'; use one of " + known);
+}
+
+void ScriptPlayer::PlayFileAction(const Entry& entry, std::string_view rest) {
+  const bool wantsBefore = SplitWords(entry.usage).size() > 2;
+  const auto refuse = [&](const std::string& reason) {
+    RefuseLine(reason + (reason.empty() ? "" : "; ") + "write '" + entry.usage + "'");
+  };
+  std::string_view before;
+  std::string_view file;
+  if (const std::size_t open = rest.find('"'); open != std::string_view::npos) {
+    const std::size_t close = rest.find('"', open + 1);
+    if (close == std::string_view::npos) refuse("the file name's closing quote is missing");
+    if (!WithoutComment(rest.substr(close + 1)).empty())
+      refuse("only a comment may follow the quoted file name");
+    before = Trimmed(rest.substr(0, open));
+    file = rest.substr(open + 1, close - open - 1);
+  } else {
+    const std::string_view arguments = WithoutComment(rest);
+    if (arguments != Trimmed(rest))
+      refuse("a comment would cut the file name at its '#'; put the file name in double quotes");
+    const std::size_t gap = wantsBefore ? arguments.find_last_of(kBlanks) : std::string_view::npos;
+    before = gap == std::string_view::npos ? "" : Trimmed(arguments.substr(0, gap));
+    file = gap == std::string_view::npos ? arguments : arguments.substr(gap + 1);
+  }
+  if (file.empty() || before.empty() == wantsBefore) refuse("");
+  entry.fileAction(before, std::string(file));
 }
 
 std::string ReadScript(const std::string& path) {

@@ -116,8 +116,9 @@ void AddPlay(CLI::App& program, Arguments& arguments, const ResultOutput& output
     Workspace workspace;
     workspace.Show(OpenModel(arguments.model));
     ScriptPlayer player(workspace, [&](std::string_view line) { output.Print(line); });
-    player.AddAction("snapshot FILE.png",
-                     [&](std::string_view file) { WriteSnapshot(workspace, std::string(file)); });
+    player.AddFileAction("snapshot FILE.png", [&](std::string_view, const std::string& file) {
+      WriteSnapshot(workspace, file);
+    });
     player.Play(script, arguments.script == "-" ? "standard input" : arguments.script);
   });
 }
