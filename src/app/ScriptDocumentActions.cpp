@@ -10,6 +10,8 @@
 #include "Workspace.h"
 #include "ZORApplicationFrame.h"
 #include "ZORKelMeasFeatServices.h"
+#include "ZORMathTransformation.h"
+#include "ZORModelProduct.h"
 #include "ZORMeasureDocumentUtils.h"
 #include "ZORRecordingRender.h"
 #include "ZORUserInput.h"
@@ -61,8 +63,12 @@ void Move(Workspace& workspace, std::string_view arguments) {
   if (gap == std::string_view::npos) RefuseLine("write 'move NAME/NAME DX,DY,DZ'");
   const ZORMathVector shift = ReadPoint(arguments.substr(gap + 1)).AsVector();
   const std::string_view path = Trimmed(arguments.substr(0, gap));
-  workspace.Move(*ReadArgument([&] { return &FindInstance(workspace.GetDocument(), path); }),
-                 shift);
+  ZORModelProduct& instance =
+      *ReadArgument([&] { return &FindInstance(workspace.GetDocument(), path); });
+  // Finite shifts may still add up to a place that no number can hold.
+  if (!(ZORMathTransformation(shift) * instance.GetPlacement()).GetVector().IsFinite())
+    RefuseLine("the move would take '" + std::string(path) + "' beyond any finite place");
+  workspace.Move(instance, shift);
 }
 
 }  // namespace

@@ -120,4 +120,20 @@ TEST_F(PlayTest, ALineThatCannotBeCarriedOutStopsTheScript) {
   EXPECT_FALSE(std::filesystem::exists(ScratchPath("Teil")));
 }
 
+TEST_F(PlayTest, AMoveToNoFinitePlaceIsRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"move Ball.1 1e400,0,0", "three numbers"},
+      {"move Ball.1 0,nan,0", "three numbers"},
+      {"move Ball.1 0,0,-inf", "three numbers"},
+      {"move Ball.1 1.7e308,0,0\nmove Ball.1 1.7e308,0,0", "beyond any finite place"},
+  };
+  for (const auto& [lines, reason] : cases) {
+    const ProgramRun run = Play(std::string(lines) + "\nprint\n");
+    SCOPED_TRACE(lines);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_THAT(run.errors, HasSubstr(reason));
+  }
+}
+
 }  // namespace
