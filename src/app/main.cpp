@@ -22,6 +22,9 @@ Selections, in the root's coordinates and in millimetres:
   KIND@X,Y,Z[:HOW]   the vertex, edge, face, body or part nearest to the point
   product=NAME/NAME  an instance, by its path below the root
   product            the root
+As a click that hits nothing picks nothing, a point is refused when the nearest element of its
+kind lies farther from it than the pick tolerance: 2 % of the model's size (the diagonal of its
+box). A point inside a body or a part meets it. Seams count as edges.
 
 HOW says what the element counts as. Without it a circle is its centre and a cylinder its axis,
 except against a part or a product, which meets the element itself.

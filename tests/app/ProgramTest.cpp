@@ -81,6 +81,11 @@ TEST_F(ProgramTest, MeasuresAsJson) {
         {"area", 6000 - 25 * ZORPI},
         {"perimeter", 320 + 10 * ZORPI},
         {"radius", nullptr}}},
+      // Seams: the hole's side closes on a line, the ball on a half circle.
+      {"item model edge@25,30,5", {{"type", "edge"}, {"length", 10}, {"radius", nullptr}}},
+      {"item model edge@60,30,45", {{"length", 10 * ZORPI}, {"radius", 10}}},
+      // Inside its matter, the ball's centre is on the ball.
+      {"item model body@50,30,45", {{"type", "volume"}, {"volume", 4000 * ZORPI / 3}}},
       {"item model product=Top:1/Ball.1 --exact",
        {{"type", "volume"},
         {"volume", 4000 * ZORPI / 3},
@@ -102,6 +107,7 @@ TEST_F(ProgramTest, PrintsUnitsAndMarksWhatIsApproximate) {
               HasSubstr("distance     ~10 mm\n"));
   EXPECT_EQ(RunProgram("tree model").output, "Plate.1\nTop:1/Ball.1\n");
   EXPECT_THAT(RunProgram("--help").output, HasSubstr("KIND@X,Y,Z"));
+  EXPECT_THAT(RunProgram("--help").output, HasSubstr("2 % of the model's size"));
 }
 
 // The options are the user's own file, read when the program starts.
@@ -138,6 +144,10 @@ TEST_F(ProgramTest, RefusesInOneLine) {
       {"item model hole@1,2,3", 2, "KIND is one of"},
       {"item model face@1,2,3:center", 2, "HOW is one of"},
       {"item model product=Plate", 2, "no instance 'Plate'"},
+      // The model is some 133 mm across, so a point may lie 2.65 mm from what it selects.
+      {"item model face@10000,10000,10000", 2, "the nearest face is 172"},
+      {"between model vertex@0,0,0 edge@20,30,5", 2, "the nearest edge is 5 mm away"},
+      {"item model vertex@25,30,-8", 2, "the nearest vertex is 8 mm away"},
       {"between model face@50,5,10 face@60,5,10", 1, "the same element"},
       {"between model edge@50,0,0:centre vertex@0,60,0", 1, "a circle or an arc"},
       // Nothing unbounded stands in for these, and the module would measure them as they are.
@@ -203,7 +213,8 @@ TEST(ProgramModelTest, MeasuresInMillimetresWhateverTheFileUnit) {
   for (const auto& [unit, millimetres] : cases) {
     WriteFileAtomically(ScratchPath("row.step"), step_text::Store(1, 2, unit));
     const std::string first = "part@" + std::to_string(1003 * millimetres) + ",0,0";
-    const std::string second = "vertex@" + std::to_string(1006 * millimetres) + ",0,0";
+    const std::string second = "vertex@" + std::to_string(1006 * millimetres) + ",0," +
+                               std::to_string(-millimetres);
     const ProgramRun run = RunProgram("between row.step " + first + " " + second + " --json");
     SCOPED_TRACE(std::string(unit) + run.errors);
     ASSERT_EQ(run.status, 0);

@@ -21,7 +21,7 @@ struct ZORFaceMesh {
 struct ZORBodyMesh {
   std::vector<ZORFaceMesh> faces;  // empty for a face that could not be tessellated
   std::vector<std::vector<ZORMathPoint>>
-      edges;  // empty for a seam, and for an edge that has shrunk to a point
+      edges;  // empty for an edge that has shrunk to a point
   std::vector<ZORMathPoint> vertices;
 };
 
