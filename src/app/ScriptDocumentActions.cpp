@@ -11,8 +11,8 @@
 #include "ZORApplicationFrame.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORMathTransformation.h"
-#include "ZORModelProduct.h"
 #include "ZORMeasureDocumentUtils.h"
+#include "ZORModelProduct.h"
 #include "ZORRecordingRender.h"
 #include "ZORUserInput.h"
 

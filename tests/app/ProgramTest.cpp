@@ -16,6 +16,7 @@ namespace {
 
 using nlohmann::json;
 using testing::HasSubstr;
+using testing::Not;
 
 // The document "model": a 100 x 60 x 10 plate with a hole of radius 5 at (20, 30), a ball of radius
 // 10 at (50, 30, 45) in a sub-assembly, and a sketch of one line at z = -8.
@@ -106,6 +107,26 @@ TEST_F(ProgramTest, PrintsUnitsAndMarksWhatIsApproximate) {
   EXPECT_THAT(RunProgram("between model vertex@0,0,0 vertex@0,0,10 --approximate").output,
               HasSubstr("distance     ~10 mm\n"));
   EXPECT_EQ(RunProgram("tree model").output, "Plate.1\nTop:1/Ball.1\n");
+
+  // What stands in for an element is named, as on the panel; the element itself is not.
+  const std::pair<const char*, const char*> standIns[] = {
+      {"between model edge@20,35,10 vertex@100,60,10", "selection 1  the centre of the arc\n"},
+      {"between model vertex@0,0,0 face@15,30,5", "selection 2  the axis of the cylinder\n"},
+      {"between model face@50,5,10:infinite vertex@0,0,0",
+       "selection 1  the plane of the face, unbounded\n"},
+      {"between model edge@10,0,0:limit vertex@100,60,10",
+       "selection 1  the end of the edge nearer the point\n"},
+  };
+  for (const auto& [arguments, line] : standIns) {
+    const ProgramRun run = RunProgram(arguments);
+    EXPECT_THAT(run.output, HasSubstr(line)) << arguments << run.errors;
+    EXPECT_EQ(run.output.find("selection"), run.output.rfind("selection")) << run.output;
+  }
+  for (const char* arguments : {"between model face@50,5,10 face@50,30,55",
+                                "between model edge@20,35,10 vertex@0,0,0 --json",
+                                "between model edge@20,35,10:edge-only vertex@100,60,10"}) {
+    EXPECT_THAT(RunProgram(arguments).output, Not(HasSubstr("selection"))) << arguments;
+  }
   EXPECT_THAT(RunProgram("--help").output, HasSubstr("KIND@X,Y,Z"));
   EXPECT_THAT(RunProgram("--help").output, HasSubstr("2 % of the model's size"));
 }
@@ -182,8 +203,11 @@ TEST_F(ProgramTest, RefusesWhatIsNoRegularFile) {
   WriteFileAtomically(ScratchPath("import.script"), "import pipe\n");
   WriteFileAtomically(ScratchPath("open.script"), "open zero.plt\n");
   const std::pair<const char*, int> cases[] = {
-      {"tree pipe", 2},       {"tree zero.plt", 2},           {"play model pipe", 2},
-      {"play model import.script", 2}, {"play model open.script", 2},
+      {"tree pipe", 2},
+      {"tree zero.plt", 2},
+      {"play model pipe", 2},
+      {"play model import.script", 2},
+      {"play model open.script", 2},
   };
   for (const auto& [arguments, status] : cases) {
     const ProgramRun run = RunProgram(arguments);
@@ -213,8 +237,8 @@ TEST(ProgramModelTest, MeasuresInMillimetresWhateverTheFileUnit) {
   for (const auto& [unit, millimetres] : cases) {
     WriteFileAtomically(ScratchPath("row.step"), step_text::Store(1, 2, unit));
     const std::string first = "part@" + std::to_string(1003 * millimetres) + ",0,0";
-    const std::string second = "vertex@" + std::to_string(1006 * millimetres) + ",0," +
-                               std::to_string(-millimetres);
+    const std::string second =
+        "vertex@" + std::to_string(1006 * millimetres) + ",0," + std::to_string(-millimetres);
     const ProgramRun run = RunProgram("between row.step " + first + " " + second + " --json");
     SCOPED_TRACE(std::string(unit) + run.errors);
     ASSERT_EQ(run.status, 0);

@@ -9,7 +9,8 @@
 
 namespace {
 
-// The parsed tree takes several times the text; an exchange file of 100,000 measures is some 200 MB.
+// The parsed tree takes several times the text; an exchange file of 100,000 measures is some 200
+// MB.
 constexpr std::size_t kMostXmlBytes = std::size_t{1} << 30;
 
 std::string TextOf(const pugi::xml_node& node) {

@@ -94,9 +94,8 @@ std::string Describe(const std::vector<ZORSettingRepository::Range>& form) {
     return std::to_string(range.low) + " to " + std::to_string(range.high);
   };
   if (form.size() == 1) return "one value from " + range(form[0]);
-  const bool alike = std::ranges::all_of(form, [&](const auto& each) {
-    return each.low == form[0].low && each.high == form[0].high;
-  });
+  const bool alike = std::ranges::all_of(
+      form, [&](const auto& each) { return each.low == form[0].low && each.high == form[0].high; });
   std::string text = std::to_string(form.size()) + " values, ";
   if (alike) return text + "each from " + range(form[0]);
   for (std::size_t i = 0; i < form.size(); ++i) text += (i == 0 ? "" : ", ") + range(form[i]);

@@ -45,7 +45,8 @@ TEST_F(SettingsFileFaults, ALineWithoutAnEqualsSignIsNamedWithItsNumber) {
 // rewrites only the line of the key it changed.
 TEST_F(SettingsFileFaults, ADamagedEntryCostsItsKeyAloneAndASaveKeepsTheOtherLines) {
   std::filesystem::create_directories(ScratchPath("config/torrimex"));
-  const std::string flags35 = " 1 1 1 0 0 0 1 0 0 0 1 0 0 1 0 1 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
+  const std::string flags35 =
+      " 1 1 1 0 0 0 1 0 0 0 1 0 0 1 0 1 1 0 0 1 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0";
   const std::string lines[] = {
       "# the user's own",
       "MeasBtwnCustomisation =" + flags35 + " 7",  // a flag of 7
@@ -87,9 +88,9 @@ TEST_F(SettingsFileFaults, ADamagedEntryCostsItsKeyAloneAndASaveKeepsTheOtherLin
   settings->WriteSetting("MeasArcsCustomisation", std::array{1, 0});
   ASSERT_EQ(settings->SaveRepository(), S_OK);
   std::string expected;
-  for (const std::string& line : {lines[0], lines[1], lines[2],
-                                  std::string("MeasBtwnPanelCustomisation = 0 1 2 0 1"),
-                                  std::string("MeasArcsCustomisation = 1 0"), lines[5], lines[6]})
+  for (const std::string& line :
+       {lines[0], lines[1], lines[2], std::string("MeasBtwnPanelCustomisation = 0 1 2 0 1"),
+        std::string("MeasArcsCustomisation = 1 0"), lines[5], lines[6]})
     expected += line + "\n";
   EXPECT_EQ(ReadWholeFile(UserFile("Pellindar")), expected);
 }
@@ -102,7 +103,8 @@ TEST_F(SettingsFileFaults, AUnitOutOfItsListIsADamagedEntry) {
   ASSERT_NE(settings, nullptr);
   EXPECT_FALSE(settings->IsPresent("LENGTH.Unit"));
   EXPECT_TRUE(settings->IsPresent("ANGLE.Unit"));
-  EXPECT_THAT(problem, HasSubstr("Units.settings, line 1: LENGTH.Unit needs one value from 0 to 4"));
+  EXPECT_THAT(problem,
+              HasSubstr("Units.settings, line 1: LENGTH.Unit needs one value from 0 to 4"));
 }
 
 // What cannot be read is not written over either, and the user hears of it once.

@@ -121,8 +121,9 @@ ZORBodyMesh MeshShape(const TopoDS_Shape& shape) {
                         [](const TopoDS_Shape& face) { return MeshOfFace(TopoDS::Face(face)); });
   // A seam, where a face closes on itself, is drawn and picked like any other edge: a user who
   // points at it means it, and would otherwise get another edge some way off.
-  mesh.edges = ForCells(copy, ZORCell::kEdge,
-                        [&](const TopoDS_Shape& edge) { return MeshOfEdge(TopoDS::Edge(edge), sag); });
+  mesh.edges = ForCells(copy, ZORCell::kEdge, [&](const TopoDS_Shape& edge) {
+    return MeshOfEdge(TopoDS::Edge(edge), sag);
+  });
   mesh.vertices = ForCells(copy, ZORCell::kVertex, [](const TopoDS_Shape& vertex) {
     return kernel::ToPoint(BRep_Tool::Pnt(TopoDS::Vertex(vertex)));
   });
