@@ -177,6 +177,28 @@ TEST_F(WindowTest, MeasuresBetweenTwoFacesAndKeepsTheDraggedLabel) {
   EXPECT_NEAR(PlaceOfLabel().y(), target.y(), 2);
 }
 
+// A panel that widened as its results came in would move the model under the next click.
+TEST_F(WindowTest, ThePanelKeepsItsWidthAsItsResultsFill) {
+  // Names that the panel's selection rows show in full.
+  for (ZORModelProduct* product : model.Root().GetChildProducts())
+    product->SetAlias(product->GetAlias() +
+                      " of the fixture, on its side of the gap between the two");
+  Press(Qt::Key_B);
+  const QSize view = Find<ViewerWidget>()->size();
+  const QSize whole = window.size();
+  const int panelWidth = Find<PanelDock>()->width();
+  const QPoint high = PixelOf(kOnHighTop);
+  ClickAt(PixelOf(kOnLowTop));
+  EXPECT_EQ(PixelOf(kOnHighTop), high);
+  ClickAt(high);
+  ASSERT_NE(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue")->text(), "5mm");
+  EXPECT_EQ(Find<PanelDock>()->width(), panelWidth);
+  EXPECT_EQ(window.size(), whole);
+  EXPECT_EQ(Find<ViewerWidget>()->size(), view);
+  EXPECT_EQ(PixelOf(kOnHighTop), high);
+}
+
 TEST_F(WindowTest, TheTreeSelectsDeletesAndEdits) {
   MeasureBetweenTheTops();
   ClickAt(PlaceOf("OK"));
