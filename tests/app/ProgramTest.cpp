@@ -159,6 +159,7 @@ TEST_F(ProgramTest, RefusesInOneLine) {
       {"item model part@0,0,0 --exact --approximate", 2, "excludes"},
       {"tree missing.step", 2, "missing.step: No such file"},
       {"tree .", 2, "directory"},
+      {"view missing.step", 2, "missing.step: No such file"},
       {"tree cut", 2, "cut"},
       {"item model face@1,2", 2, "three numbers"},
       {"item model face@1,2,nan", 2, "three numbers"},

@@ -11,14 +11,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <algorithm>
 
 #include "MainWindow.h"
 #include "MessageBar.h"
+#include "ModelFile.h"
 #include "PanelDock.h"
+#include "Refusal.h"
 #include "Screen.h"
 #include "ScriptedCommandTest.h"
+#include "StepText.h"
 #include "TestEnvironment.h"
 #include "TreeWidget.h"
 #include "ViewerWidget.h"
@@ -379,6 +383,25 @@ TEST_F(WindowTest, AFileThatCannotBeReadIsNamedAndTheDocumentStays) {
   window.Open(ScratchPath("missing.step"));
   EXPECT_NE(Find<MessageBar>(), nullptr);
   EXPECT_EQ(&workspace.GetDocument(), model.Document().Get());
+}
+
+// The window is there before the model, and says what it is reading.
+TEST_F(WindowTest, AModelIsReadInTheWindowWithItsProgress) {
+  WriteFileAtomically(ScratchPath("store.step"), step_text::Store(1, 1));
+  QString shown;
+  QTimer::singleShot(0, &window, [&] {
+    if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+      shown = progress->labelText();
+  });
+  window.Read(ScratchPath("store.step"), MainWindow::ProgressShown::AtOnce);
+  EXPECT_EQ(shown, "Reading store.step");
+  EXPECT_NE(&workspace.GetDocument(), model.Document().Get());
+  EXPECT_EQ(ListInstances(workspace.GetDocument()), "Rack.1/Ball.1\n");
+
+  const ZORDocument* read = &workspace.GetDocument();
+  EXPECT_THROW(window.Read(ScratchPath("missing.step"), MainWindow::ProgressShown::AtOnce),
+               Refusal);
+  EXPECT_EQ(&workspace.GetDocument(), read);
 }
 
 TEST_F(WindowTest, ThePictureShowsTheModelShadedAndAHoveredFaceInAnotherColour) {
