@@ -31,8 +31,8 @@ except against a part or a product, which meets the element itself.
   infinite                        its unbounded line or plane
   centre, limit                   the arc's centre; the edge's end nearer to the pick
   edge-only, surface-only, whole  itself, with nothing put in its place
-Only an exact minimum distance takes a cylinder's axis or an edge's end. `item` measures the
-element itself, and takes only the last three.
+Only an exact minimum distance takes a cylinder's axis or an edge's end, and plain output names
+what stood in for an element. `item` measures the element itself, and takes only the last three.
 
 Example:
   torrimex between examples/assembly.step face@0,-40,12 face@20,-52,46
