@@ -117,6 +117,17 @@ TEST_F(ScriptedCommandTest, TheSoundMeasuresOfADamagedFileAreImported) {
   EXPECT_THAT(Values(), AreNear({25, 25}));
 }
 
+TEST_F(ExchangeActionsTest, AQuotedFileNameMayHoldBlanksAndHashes) {
+  const ProgramRun run = Play(
+      "open kept\n"
+      "export-measure Measure Between.1 \"MeasureBetween #1 of two.xml\"   # the only measure\n"
+      "save \"Teil #2.torrimex\"\nopen \"Teil #2.torrimex\"\n"
+      "import-measure \"MeasureBetween #1 of two.xml\"\nprint");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(json::parse(run.output).at("measures").size(), 2U);
+  EXPECT_FALSE(std::filesystem::exists(ScratchPath("Teil")));
+}
+
 TEST_F(ScriptedCommandTest, AnImportedMeasureThatIsTakenAnewFollowsTheModel) {
   model.AddSolid("Low", shapes::Box({0, 0, 0}, {20, 20, 10}));
   model.AddSolid("High", shapes::Box({0, 0, 35}, {20, 20, 45}));

@@ -12,14 +12,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <algorithm>
 
 #include "MainWindow.h"
 #include "MessageBar.h"
+#include "ModelFile.h"
 #include "PanelDock.h"
+#include "Refusal.h"
 #include "Screen.h"
 #include "ScriptedCommandTest.h"
+#include "StepText.h"
 #include "TestEnvironment.h"
 #include "TreeWidget.h"
 #include "ViewerWidget.h"
@@ -176,6 +180,28 @@ TEST_F(WindowTest, MeasuresBetweenTwoFacesAndKeepsTheDraggedLabel) {
   EXPECT_THAT(Values(), AreNear({5}));
   // The view has grown by the panel's width, about its middle.
   EXPECT_NEAR(PlaceOfLabel().y(), target.y(), 2);
+}
+
+// A panel that widened as its results came in would move the model under the next click.
+TEST_F(WindowTest, ThePanelKeepsItsWidthAsItsResultsFill) {
+  // Names that the panel's selection rows show in full.
+  for (ZORModelProduct* product : model.Root().GetChildProducts())
+    product->SetAlias(product->GetAlias() +
+                      " of the fixture, on its side of the gap between the two");
+  Press(Qt::Key_B);
+  const QSize view = Find<ViewerWidget>()->size();
+  const QSize whole = window.size();
+  const int panelWidth = Find<PanelDock>()->width();
+  const QPoint high = PixelOf(kOnHighTop);
+  ClickAt(PixelOf(kOnLowTop));
+  EXPECT_EQ(PixelOf(kOnHighTop), high);
+  ClickAt(high);
+  ASSERT_NE(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue")->text(), "5mm");
+  EXPECT_EQ(Find<PanelDock>()->width(), panelWidth);
+  EXPECT_EQ(window.size(), whole);
+  EXPECT_EQ(Find<ViewerWidget>()->size(), view);
+  EXPECT_EQ(PixelOf(kOnHighTop), high);
 }
 
 TEST_F(WindowTest, TheTreeSelectsDeletesAndEdits) {
@@ -358,6 +384,25 @@ TEST_F(WindowTest, AFileThatCannotBeReadIsNamedAndTheDocumentStays) {
   window.Open(ScratchPath("missing.step"));
   EXPECT_NE(Find<MessageBar>(), nullptr);
   EXPECT_EQ(&workspace.GetDocument(), model.Document().Get());
+}
+
+// The window is there before the model, and says what it is reading.
+TEST_F(WindowTest, AModelIsReadInTheWindowWithItsProgress) {
+  WriteFileAtomically(ScratchPath("store.step"), step_text::Store(1, 1));
+  QString shown;
+  QTimer::singleShot(0, &window, [&] {
+    if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+      shown = progress->labelText();
+  });
+  window.Read(ScratchPath("store.step"), MainWindow::ProgressShown::AtOnce);
+  EXPECT_EQ(shown, "Reading store.step");
+  EXPECT_NE(&workspace.GetDocument(), model.Document().Get());
+  EXPECT_EQ(ListInstances(workspace.GetDocument()), "Rack.1/Ball.1\n");
+
+  const ZORDocument* read = &workspace.GetDocument();
+  EXPECT_THROW(window.Read(ScratchPath("missing.step"), MainWindow::ProgressShown::AtOnce),
+               Refusal);
+  EXPECT_EQ(&workspace.GetDocument(), read);
 }
 
 TEST_F(WindowTest, ThePictureShowsTheModelShadedAndAHoveredFaceInAnotherColour) {

@@ -51,7 +51,8 @@ TEST_P(MeasurableTest, CylinderWithItsFacesAndEdges) {
   EXPECT_EQ(bottom->GetInterfaceName(), ZORIMeasurablePlane::ClassName());
   EXPECT_TRUE(IsNear(bottom->GetPlane().value().GetNormal(), {0, -1, 0}));
 
-  const auto rim = InContext(model_.Edge({100, 19, 5}));
+  // Halfway between the places where the seam could lie.
+  const auto rim = InContext(model_.Edge({103.5, 19.5, 3.5}));
   EXPECT_TRUE(ZORIMeasurableCircle_var(rim));
   EXPECT_TRUE(IsNear(rim->GetCenter().value(), {100, 20, 0}));
   EXPECT_NEAR(rim->GetAngle().value(), 360, 1e-6);
