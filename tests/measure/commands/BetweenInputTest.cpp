@@ -237,6 +237,7 @@ TEST_F(BetweenInput, AnEditionStartsFromTheMeasuresOwnInputTypes) {
       {Type::AnyGeometry, Type::AnyGeometry, "pick vertex@0,3,0; pick vertex@0,0,4"},
       {Type::Edgelimits, Type::PointOnGeometry, "pick edge@11,0,0; pick vertex@0,3,0"},
       {Type::EdgeOnly, Type::ArcCenter, "pick edge@15,0,0; pick edge@110,0,0"},
+      {Type::AnyGeometryInfinite, Type::AnyGeometryInfinite, "pick edge@15,0,0; pick edge@110,0,0"},
   };
   int number = 0;
   for (const auto& [reference, target, picks] : cases) {
