@@ -256,6 +256,20 @@ TEST_F(BetweenInput, AnEditionStartsFromTheMeasuresOwnInputTypes) {
   }
 }
 
+// Also where the edition saves the panel's other settings.
+TEST_F(BetweenInput, AnEditionLeavesTheUsersInputTypesForTheNextCommand) {
+  AddPoints({{0, 3, 0}, {0, 0, 4}});
+  Play("start between; check KeepState");
+  ChooseTypes(Type::PointOnGeometry, Type::PointOnGeometry);
+  Play("pick vertex@0,3,0; pick vertex@0,0,4; ok; start between");
+  ChooseTypes(Type::EdgeOnly, Type::SurfaceOnly);
+  Play("cancel; edit 1; choose ModeOfCalcCombo 1; cancel; start between");
+  EXPECT_EQ(Panel().Find<ZORDlgCombo>("_RefMeasInputCombo")->GetSelect(),
+            static_cast<int>(Type::EdgeOnly));
+  EXPECT_EQ(Panel().Find<ZORDlgCombo>("_TargetMeasInputCombo")->GetSelect(),
+            static_cast<int>(Type::SurfaceOnly));
+}
+
 TEST_F(BetweenInput, CancelClosesTheCoordinateEntryUntilTheTypeIsChosenAgain) {
   AddPoints({{0, 3, 0}});
   Play("start between; choose _RefMeasInputCombo 12; cancel Coordinates");
