@@ -67,7 +67,8 @@ ZORPanelRecord ZORDlgMeasureBtwnDialog::InitSettings() {
   const ZORPanelRecord record = StoredPanelSetting(kBetweenPanelKey, kBetweenPanelDefaults);
   measureMode_ = StoredMode(record[BetweenPanelEntry::MeasureMode]);
   // A restricted panel keeps nothing, but it keeps the user's choice for the next panel.
-  keep_ = ZORHwqServices::RHUMeasureCmdFromParamEditor() || record[BetweenPanelEntry::Keep] == 1;
+  chosenKeep_ = record[BetweenPanelEntry::Keep] == 1;
+  keep_ = ZORHwqServices::RHUMeasureCmdFromParamEditor() || chosenKeep_;
   return record;
 }
 
@@ -101,7 +102,7 @@ void ZORDlgMeasureBtwnDialog::SavePanelSettings() {
   record[BetweenPanelEntry::TargetInputType] =
       static_cast<int>(editMode_ ? chosenTargetType_ : GetTargetInputType());
   record[BetweenPanelEntry::CalculationMode] = static_cast<int>(GetModeOfCalc());
-  record[BetweenPanelEntry::Keep] = keep_;
+  record[BetweenPanelEntry::Keep] = chosenKeep_;
   WritePanelSetting(kBetweenPanelKey, record);
 }
 
