@@ -237,6 +237,7 @@ TEST_F(BetweenInput, AnEditionStartsFromTheMeasuresOwnInputTypes) {
       {Type::AnyGeometry, Type::AnyGeometry, "pick vertex@0,3,0; pick vertex@0,0,4"},
       {Type::Edgelimits, Type::PointOnGeometry, "pick edge@11,0,0; pick vertex@0,3,0"},
       {Type::EdgeOnly, Type::ArcCenter, "pick edge@15,0,0; pick edge@110,0,0"},
+      {Type::AnyGeometryInfinite, Type::AnyGeometryInfinite, "pick edge@15,0,0; pick edge@110,0,0"},
   };
   int number = 0;
   for (const auto& [reference, target, picks] : cases) {
@@ -253,6 +254,20 @@ TEST_F(BetweenInput, AnEditionStartsFromTheMeasuresOwnInputTypes) {
               static_cast<int>(target));
     Play("cancel");
   }
+}
+
+// Also where the edition saves the panel's other settings.
+TEST_F(BetweenInput, AnEditionLeavesTheUsersInputTypesForTheNextCommand) {
+  AddPoints({{0, 3, 0}, {0, 0, 4}});
+  Play("start between; check KeepState");
+  ChooseTypes(Type::PointOnGeometry, Type::PointOnGeometry);
+  Play("pick vertex@0,3,0; pick vertex@0,0,4; ok; start between");
+  ChooseTypes(Type::EdgeOnly, Type::SurfaceOnly);
+  Play("cancel; edit 1; choose ModeOfCalcCombo 1; cancel; start between");
+  EXPECT_EQ(Panel().Find<ZORDlgCombo>("_RefMeasInputCombo")->GetSelect(),
+            static_cast<int>(Type::EdgeOnly));
+  EXPECT_EQ(Panel().Find<ZORDlgCombo>("_TargetMeasInputCombo")->GetSelect(),
+            static_cast<int>(Type::SurfaceOnly));
 }
 
 TEST_F(BetweenInput, CancelClosesTheCoordinateEntryUntilTheTypeIsChosenAgain) {

@@ -308,6 +308,21 @@ TEST_F(BetweenLifeCycle, AMeasureTakenAgainWithoutAPickIsAsExactAsItsComputation
   EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~10mm"));
 }
 
+// Another axis system measures the last pair again; what exact-only mode refuses there stays too.
+TEST_F(BetweenLifeCycle, AMeasureRefusedInAnotherAxisSystemLeavesTheKeptOneAsItWas) {
+  model.AddSolid("Left", shapes::Box({20, 0, 0}, {30, 10, 10}));
+  model.AddSolid("Right", shapes::Box({40, 0, 0}, {50, 10, 10}));
+  const auto axis = AddAxisSystem({.origin = {1, 0, 0}});
+  Play(std::string("start between; check KeepState;") + kFive +
+       "; pick product=Left.1; pick product=Right.1; choose ModeOfCalcCombo 1");
+  ChooseAxisSystem(*axis);
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~10mm"));
+  EXPECT_EQ(Shown("MinDistValue"), "10mm");
+  Play("ok");
+  EXPECT_THAT(Values(), AreNear({5, 10}));
+}
+
 TEST_F(BetweenLifeCycle, AnotherKindOfDistanceRecomputesTheLastPair) {
   Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
   Play("start between; check MeasBtwnChainPushButton; pick edge@105,0,0; pick vertex@0,0,0");

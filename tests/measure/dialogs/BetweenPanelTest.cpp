@@ -175,6 +175,20 @@ TEST_F(BetweenPanel, FromTheParameterEditorTheCommandAlwaysKnowsWhatTheInvertBut
   EXPECT_FALSE(command_->invert);
 }
 
+// From there the measures are kept, but the next command keeps only what the user chose.
+TEST_F(BetweenPanel, FromTheParameterEditorBothPanelsKeepAndSaveTheUsersOwnChoice) {
+  ZORHwqServices::SetMeasureCmdFromParamEditor(true);
+  const ScopeExit reset([] { ZORHwqServices::SetMeasureCmdFromParamEditor(false); });
+  Store(kBetweenPanelKey, ZORPanelRecord{});
+  Store(kItemPanelKey, ZORPanelRecord{});
+  EXPECT_TRUE(OpenBetween()->GetKeep());
+  Choose("ModeOfCalcCombo", 1);
+  EXPECT_EQ(Stored(kBetweenPanelKey)[BetweenPanelEntry::Keep], 0);
+  EXPECT_TRUE(OpenItem()->GetKeep());
+  Choose("ModeOfCalcCombo", 1);
+  EXPECT_EQ(Stored(kItemPanelKey)[ItemPanelEntry::Keep], 0);
+}
+
 TEST_F(BetweenPanel, EditingTakesTheMeasuresFlagsAndNeverStoresThem) {
   const ZORISiMeasure_var measure = NewMeasure();
   measure->SetResultCustomization(ZORResultCustomization::With(MaximumDistance1To2, SmallestAngle));

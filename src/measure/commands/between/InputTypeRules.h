@@ -39,9 +39,9 @@ constexpr InputTypeRule RuleOf(ZORMeasInputType type) {
   }
 }
 
-// The input type under which a stored selection is picked again: the one whose rule gives its mode.
-// A typed point is stored as a picked one, and is offered as such.
-constexpr ZORMeasInputType InputTypeOf(ZORMeasSelectionMode mode) {
+// The input type under which a stored selection is picked again: the one whose rule gives its mode,
+// with the extent that it gives. A typed point is stored as a picked one, and is offered as such.
+constexpr ZORMeasInputType InputTypeOf(ZORMeasSelectionMode mode, ZORExtent extent) {
   using Mode = ZORMeasSelectionMode;
   switch (mode) {
     case Mode::ArcCenter:
@@ -61,7 +61,8 @@ constexpr ZORMeasInputType InputTypeOf(ZORMeasSelectionMode mode) {
     case Mode::SurfaceOnly:
       return ZORMeasInputType::SurfaceOnly;
     default:
-      return ZORMeasInputType::AnyGeometry;
+      return extent == ZORExtent::Infinite ? ZORMeasInputType::AnyGeometryInfinite
+                                           : ZORMeasInputType::AnyGeometry;
   }
 }
 

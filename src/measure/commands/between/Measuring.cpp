@@ -133,8 +133,12 @@ void ZORSiLaMeasureBetwCmd::AxisSystemChanged(AxisChange change) {
       change == AxisChange::SwitchedOff ? GetCurrentState() : reference_.firstState;
   if (stateBeforeAxis_ != resting || !axis_.path || !MeasureInHand() || !measured_) return;
   if (!(*measured_)[0].IsHeld() || !(*measured_)[1].IsHeld()) return;
+  // A kept measure is measured again in place, so that a refused result leaves it as it was.
+  if (!editing_ && !ReplacesCurrentMeasure()) return RecomputeMeasure();
   ReleaseMeasure(true, false);
-  if (!MeasurePair()) DropCurrentMeasure();
+  if (MeasurePair()) return;
+  if (editing_) return KeepEarlierResult();
+  DropCurrentMeasure();
 }
 
 bool ZORSiLaMeasureBetwCmd::MeasurePair() {

@@ -86,7 +86,7 @@ void ZORSiLaMeasureBetwCmd::LoadMeasure(const ZORISiMeasure_var& measure) {
 void ZORSiLaMeasureBetwCmd::ShowStoredInputTypes() {
   for (Side* side : {&reference_, &target_}) {
     side->selectionMode = side->selection.reading->mode;
-    const ZORMeasInputType type = InputTypeOf(side->selectionMode);
+    const ZORMeasInputType type = InputTypeOf(side->selectionMode, side->selection.extent);
     IsReference(*side) ? panel_->SetRefInputType(type) : panel_->SetTargetInputType(type);
   }
 }

@@ -109,4 +109,8 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
   std::optional<ZORDistanceKind> resultsKind_;
   // What the rows are built for: the last to change of the results and the flags.
   ZORDistanceKind rowsKind_ = ZORDistanceKind::Minimum;
+  // The input types that the user chose last. An edition shows those of the measure, which the
+  // saved settings do not take.
+  ZORMeasInputType chosenRefType_ = ZORMeasInputType::AnyGeometry;
+  ZORMeasInputType chosenTargetType_ = ZORMeasInputType::AnyGeometry;
 };
