@@ -156,8 +156,6 @@ bool HoldsAttribute(const ZORLightXmlElement& node, std::string_view name) {
   });
 }
 
-Fault FaultOfResult(const ZORLightXmlElement& result);
-
 // `others` are the names of the elements other than attributes that the node may hold.
 Fault FaultOfNode(const ZORLightXmlElement& node, std::initializer_list<std::string_view> others) {
   std::set<std::string> seen;
@@ -171,14 +169,13 @@ Fault FaultOfNode(const ZORLightXmlElement& node, std::initializer_list<std::str
     if (child.GetAttributeValue(kType) != kComponentType) continue;
     for (const ZORLightXmlElement& result : child.GetChildren()) {
       if (result.GetName() != kFeature) return "its results hold " + Quoted(result.GetName());
-      if (auto fault = FaultOfResult(result)) return fault;
+      if (auto fault = FaultOfNode(result, {})) return fault;
     }
   }
   return std::nullopt;
 }
 
-Fault FaultOfResult(const ZORLightXmlElement& result) {
-  if (auto fault = FaultOfNode(result, {})) return fault;
+Fault FaultOfNeeds(const ZORLightXmlElement& result) {
   const std::string type = result.GetAttributeValue(kType);
   for (const Needs& needs : kNeeds) {
     if (needs.resultType != type) continue;
@@ -187,6 +184,12 @@ Fault FaultOfResult(const ZORLightXmlElement& result) {
     }
   }
   return std::nullopt;
+}
+
+// Past the results that a measure needs, an angle node without its value stands for no angle, which
+// its reader does not draw: a between measure then shows its distance alone.
+bool IsUnmeasuredAngle(const ZORLightXmlElement& result) {
+  return result.GetAttributeValue(kType) == kAngleResult && !HoldsAttribute(result, kAngleValue);
 }
 
 bool IsArcEdgeItem(const ZORLightXmlElement& feature) {
@@ -214,12 +217,15 @@ Fault FaultOfLayout(const ZORLightXmlElement& feature, const ZORLightXmlElement&
     return "result " + std::to_string(layout->positions.size() + 1) + " is not read";
   }
   for (std::size_t index = 0; index < count; ++index) {
-    const std::string found = results.GetChildren()[index].GetAttributeValue(kType);
+    const ZORLightXmlElement& result = results.GetChildren()[index];
+    const std::string found = result.GetAttributeValue(kType);
     const auto& allowed = layout->positions[index];
     if (std::find(allowed.begin(), allowed.end(), found) == allowed.end()) {
       return "result " + std::to_string(index + 1) + " is of type " + Quoted(found) +
              ", which does not belong there";
     }
+    if (index >= needed && IsUnmeasuredAngle(result)) continue;
+    if (auto fault = FaultOfNeeds(result)) return fault;
   }
   return std::nullopt;
 }
