@@ -123,9 +123,11 @@ Fault FaultOfNumbers(const ZORLightXmlElement& attribute, std::string_view name,
   const bool sound = numbers && !numbers->empty() && (!isInteger || ParseIntegers(text)) &&
                      numbers->size() == count.value_or(numbers->size());
   if (!sound) {
-    const std::string wanted = count ? std::to_string(*count) + ' ' : std::string();
-    return std::string(name) + ' ' + Quoted(text) + " is not " + wanted +
-           (isInteger ? "whole numbers" : "numbers");
+    const std::string kind = isInteger ? "whole number" : "number";
+    const std::string wanted = !count        ? kind + 's'
+                               : *count == 1 ? "a " + kind
+                                             : std::to_string(*count) + ' ' + kind + 's';
+    return std::string(name) + ' ' + Quoted(text) + " is not " + wanted;
   }
   if (name == kResultDistanceMode) {
     const int mode = ParseInteger(text).value_or(-1);

@@ -327,6 +327,8 @@ TEST_F(ExchangeFileTest, EachDamageIsNamedWithItsAttributeAndTheRestIsRead) {
                 R"("MDR_DistanceMode" type="octet" value="99")"),
        "Gap", R"(MDR_DistanceMode "99" is no distance mode)"},
       {Replaced(text, length, length + length), "Line", "MLR_Length stands twice"},
+      {Replaced(text, length, Replaced(length, R"("5")", R"("nan")")), "Line",
+       R"(MLR_Length "nan" is not a number)"},
       {Replaced(text, R"("ZOR_QRV_MEASURE_DISTANCE")", R"("ZOR_QRV_MEASURE_OTHER")"), "Gap",
        R"(result 1 is of type "ZOR_QRV_MEASURE_OTHER", which does not belong there)"},
       {Replaced(text, R"("MR_EdgeTypes" type="octet" value="[0]")",
