@@ -42,7 +42,7 @@ ZORIRhuParm_var ResultFor(ZORFeature& measure, const ZORIRhuParm& follower) {
   // A between measure publishes the one distance that it computed. One saved by an earlier version
   // publishes both until it is rebuilt, with 0 for the distance that it did not compute.
   const ZORIRhuParm_var length = FindPublishedParameter(&measure, "Length");
-  const ZORIRhuParm_var maximum = FindPublishedParameter(&measure, "DistanceMax");
+  ZORIRhuParm_var maximum = FindPublishedParameter(&measure, "DistanceMax");
   if (maximum && (!length || maximum->Value() != 0.0)) return maximum;
   return length ? length : FindPublishedParameter(&measure, "Radius");
 }
