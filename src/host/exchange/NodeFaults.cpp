@@ -123,9 +123,11 @@ Fault FaultOfNumbers(const ZORLightXmlElement& attribute, std::string_view name,
   const bool sound = numbers && !numbers->empty() && (!isInteger || ParseIntegers(text)) &&
                      numbers->size() == count.value_or(numbers->size());
   if (!sound) {
-    const std::string wanted = count ? std::to_string(*count) + ' ' : std::string();
-    return std::string(name) + ' ' + Quoted(text) + " is not " + wanted +
-           (isInteger ? "whole numbers" : "numbers");
+    const std::string kind = isInteger ? "whole number" : "number";
+    const std::string wanted = !count        ? kind + 's'
+                               : *count == 1 ? "a " + kind
+                                             : std::to_string(*count) + ' ' + kind + 's';
+    return std::string(name) + ' ' + Quoted(text) + " is not " + wanted;
   }
   if (name == kResultDistanceMode) {
     const int mode = ParseInteger(text).value_or(-1);
@@ -156,8 +158,6 @@ bool HoldsAttribute(const ZORLightXmlElement& node, std::string_view name) {
   });
 }
 
-Fault FaultOfResult(const ZORLightXmlElement& result);
-
 // `others` are the names of the elements other than attributes that the node may hold.
 Fault FaultOfNode(const ZORLightXmlElement& node, std::initializer_list<std::string_view> others) {
   std::set<std::string> seen;
@@ -171,14 +171,13 @@ Fault FaultOfNode(const ZORLightXmlElement& node, std::initializer_list<std::str
     if (child.GetAttributeValue(kType) != kComponentType) continue;
     for (const ZORLightXmlElement& result : child.GetChildren()) {
       if (result.GetName() != kFeature) return "its results hold " + Quoted(result.GetName());
-      if (auto fault = FaultOfResult(result)) return fault;
+      if (auto fault = FaultOfNode(result, {})) return fault;
     }
   }
   return std::nullopt;
 }
 
-Fault FaultOfResult(const ZORLightXmlElement& result) {
-  if (auto fault = FaultOfNode(result, {})) return fault;
+Fault FaultOfNeeds(const ZORLightXmlElement& result) {
   const std::string type = result.GetAttributeValue(kType);
   for (const Needs& needs : kNeeds) {
     if (needs.resultType != type) continue;
@@ -187,6 +186,12 @@ Fault FaultOfResult(const ZORLightXmlElement& result) {
     }
   }
   return std::nullopt;
+}
+
+// Past the results that a measure needs, an angle node without its value stands for no angle, which
+// its reader does not draw: a between measure then shows its distance alone.
+bool IsUnmeasuredAngle(const ZORLightXmlElement& result) {
+  return result.GetAttributeValue(kType) == kAngleResult && !HoldsAttribute(result, kAngleValue);
 }
 
 bool IsArcEdgeItem(const ZORLightXmlElement& feature) {
@@ -214,12 +219,15 @@ Fault FaultOfLayout(const ZORLightXmlElement& feature, const ZORLightXmlElement&
     return "result " + std::to_string(layout->positions.size() + 1) + " is not read";
   }
   for (std::size_t index = 0; index < count; ++index) {
-    const std::string found = results.GetChildren()[index].GetAttributeValue(kType);
+    const ZORLightXmlElement& result = results.GetChildren()[index];
+    const std::string found = result.GetAttributeValue(kType);
     const auto& allowed = layout->positions[index];
     if (std::find(allowed.begin(), allowed.end(), found) == allowed.end()) {
       return "result " + std::to_string(index + 1) + " is of type " + Quoted(found) +
              ", which does not belong there";
     }
+    if (index >= needed && IsUnmeasuredAngle(result)) continue;
+    if (auto fault = FaultOfNeeds(result)) return fault;
   }
   return std::nullopt;
 }

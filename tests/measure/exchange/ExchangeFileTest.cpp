@@ -158,6 +158,37 @@ TEST_F(ExchangeFileTest, AMaximumReturnsAsAMaximum) {
   EXPECT_NEAR(measure->GetDimension(0)->GetDistancesMax(), 50, 1e-9);
 }
 
+std::string WithoutAttribute(std::string text, const std::string& name) {
+  const std::size_t start = text.find("<attribute name=\"" + name + '"');
+  return text.erase(start, text.find("/>", start) + 2 - start);
+}
+
+// Its angle node without a value stands for no angle; what else it holds is not read.
+TEST_F(ExchangeFileTest, ABetweenAngleWithoutItsValueLeavesTheDistanceAlone) {
+  model.AddGeometry("A", shapes::Segment({0, 0, 0}, {20, 0, 0}));
+  model.AddGeometry("B", shapes::Segment({0, 5, 0}, {0, 25, 0}));
+  StoreBetween(model.Edge({15, 0, 0}), model.Edge({0, 17, 0}));
+  const std::string unmeasured = WithoutAttribute(Exported(), "MAR_AngleValue");
+  for (const std::string& text : {unmeasured, WithoutAttribute(unmeasured, "MAR_CenterPoint")}) {
+    Open({});
+    EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(text), *model.Document())), Names{});
+    ASSERT_EQ(Measures().size(), 1U);
+    const ZORISiMeasure_var measure = Measures()[0];
+    ASSERT_EQ(DimensionNamesOf(measure), Names{"Distance between"});
+    EXPECT_EQ(measure->GetDimension(0)->GetType(), ZORKelDimensionType::Distance);
+    EXPECT_NEAR(ParameterOf(measure, "Length"), 0.005, 1e-15);
+    EXPECT_THAT(ParameterNamesOf(measure), testing::Not(testing::Contains("Angle")));
+  }
+  // An arc's angle is one of its results: without its value it would show a made-up angle.
+  Open({});
+  ZORIAlias_var(OfQuarterCircle())->SetAlias("Arc");
+  const std::string arc = WithoutAttribute(Exported(), "MAR_AngleValue");
+  Open({});
+  const auto refused = ImportMeasures(Parsed(arc), *model.Document());
+  ASSERT_EQ(RefusedNames(refused), Names{"Arc"});
+  EXPECT_EQ(refused[0].reason, "MAR_AngleValue is missing");
+}
+
 TEST_F(ExchangeFileTest, ComponentsInAnAxisSystemArriveAsAbsoluteOnes) {
   const ZORBuiltShape part = model.AddGeometry("Frame", shapes::Point({99, 99, 99}));
   auto& axes = part.part.AddAxisSystem("Turned", {{}, ZORMathJ, -ZORMathI, ZORMathK});
@@ -296,6 +327,8 @@ TEST_F(ExchangeFileTest, EachDamageIsNamedWithItsAttributeAndTheRestIsRead) {
                 R"("MDR_DistanceMode" type="octet" value="99")"),
        "Gap", R"(MDR_DistanceMode "99" is no distance mode)"},
       {Replaced(text, length, length + length), "Line", "MLR_Length stands twice"},
+      {Replaced(text, length, Replaced(length, R"("5")", R"("nan")")), "Line",
+       R"(MLR_Length "nan" is not a number)"},
       {Replaced(text, R"("ZOR_QRV_MEASURE_DISTANCE")", R"("ZOR_QRV_MEASURE_OTHER")"), "Gap",
        R"(result 1 is of type "ZOR_QRV_MEASURE_OTHER", which does not belong there)"},
       {Replaced(text, R"("MR_EdgeTypes" type="octet" value="[0]")",

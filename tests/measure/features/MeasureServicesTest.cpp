@@ -92,6 +92,28 @@ TEST_F(TwoPointsTest, OtherParametersFollowAMeasureButItsOwnAreRefused) {
   EXPECT_NEAR(other->Value(), 0.1, 1e-12);
 }
 
+// Measures saved by an earlier version publish both distances, 0 for the one not computed.
+TEST_F(TwoPointsTest, AFollowerOfAMeasureThatPublishesBothDistancesTakesTheMeasuredOne) {
+  const auto follower = [&] {
+    const ZORIRhuParm_var parameter = model.Document()->GetRootContainer().CreateDimension(
+        ZORParmDictionary::FindMagnitude("LENGTH"), "Width", 0);
+    ZORKelMeasFeatServices::ValuateExternalRHUParam(measure, false, false, parameter);
+    return parameter->Value();
+  };
+  ZORKelMeasureResultTable table;
+  ZORKelMeasFeatServices::FillTablRhuResult(table, ZORMeasParamRhu::DistanceMax, 0.0);
+  measure->PublishResultParameters(table);
+  EXPECT_NEAR(follower(), 0.05, 1e-12);
+
+  measure->SetResultCustomization(ZORResultCustomization::With(BetweenFlag::MaximumDistance));
+  ZORISiAnalysis_var(measure)->Run();
+  ASSERT_NEAR(ParameterOf(measure, "DistanceMax"), 0.05, 1e-12);
+  table = {};
+  ZORKelMeasFeatServices::FillTablRhuResult(table, ZORMeasParamRhu::Length, 0.0);
+  measure->PublishResultParameters(table);
+  EXPECT_NEAR(follower(), 0.05, 1e-12);
+}
+
 TEST_F(TwoPointsTest, TheFlagsChooseTheParametersThatAreShown) {
   using enum BetweenFlag;
   const struct {

@@ -91,7 +91,6 @@ TEST_F(SavedMeasuresTest, AnEditionReplacesTheSelectionsButGivesAThicknessNone) 
   EXPECT_EQ(StateOf(thickness), Locked);
 }
 
-// Changes come inside and outside transactions, since neither may escape an undo.
 // The measure hears of what happens to its elements from the elements themselves, also in a session
 // that has opened it; it has its node drawn again.
 TEST_F(SavedMeasuresTest, AnOpenedMeasureHearsTheDeletionOfWhatItMeasures) {
@@ -109,6 +108,7 @@ TEST_F(SavedMeasuresTest, AnOpenedMeasureHearsTheDeletionOfWhatItMeasures) {
   }
 }
 
+// Changes come inside and outside transactions, since neither may escape an undo.
 TEST_F(SavedMeasuresTest, AMeasureThatCallsItselfUpToDateIsRightWhateverHappened) {
   AddCubes();
   ZORISiMeasure_var gap = StoreGap();
