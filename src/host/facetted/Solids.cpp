@@ -147,7 +147,54 @@ ZORMathBox SceneBox(const ZORMesh& mesh, const ZORMathTransformation& toScene) {
   return mesh.GetBox().Transformed(toScene);
 }
 
+// At least the most that the move lengthens a vector: the root of the largest eigenvalue of MᵀM,
+// bounded by its greatest row sum. It is 1 for a rotation, rounding aside.
+double LargestStretch(const ZORMathTransformation& move) {
+  const ZORMath3x3Matrix& matrix = move.GetMatrix();
+  const ZORMath3x3Matrix square = matrix.Transposed() * matrix;
+  double largest = 0;
+  for (int row = 0; row < 3; ++row) {
+    double sum = 0;
+    for (int column = 0; column < 3; ++column) sum += std::abs(square(row, column));
+    largest = std::max(largest, sum);
+  }
+  return std::sqrt(largest);
+}
+
+bool IsAtLeastAsWide(const ZORMathBox& box, double width) {
+  if (box.IsEmpty()) return false;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (box.high[axis] - box.low[axis] < width) return false;
+  }
+  return true;
+}
+
+// `toScene` leads from the frame of the rep's meshes and children. In it, a ball of that radius in
+// the scene holds one of `radius / stretch`, and only boxes twice as wide along every axis can
+// hold it. Leaves carry no matrix, so the box of a child bounds the meshes that a solid takes
+// from it.
+bool HasRoomBelow(const ZORRep& rep, const ZORMathTransformation& toScene, double radius) {
+  const double width = 2 * radius / LargestStretch(toScene);
+  ZORMathBox own;
+  for (int subElement = 0; subElement < rep.GetSubElementCount(); ++subElement) {
+    if (const ZORMeshRef mesh = rep.GetMesh(subElement)) own.Add(mesh->GetBox());
+  }
+  if (IsAtLeastAsWide(own, width)) return true;
+  bool found = false;
+  const auto cost = [&](const ZORMathBox& box) { return IsAtLeastAsWide(box, width) ? 0.0 : 1.0; };
+  const auto limit = [&] { return found ? 0.0 : 0.5; };
+  rep.GetChildTree().Search(cost, limit, [&](std::uint32_t item) {
+    const ZORRep& child = *rep.GetChildren()[item];
+    if (!found) found = !child.IsBag() || HasRoomBelow(child, Below(toScene, child), radius);
+  });
+  return found;
+}
+
 }  // namespace
+
+bool HasRoomFor(const Shape& shape, double radius) {
+  return shape.Top() && HasRoomBelow(*shape.Top(), shape.ToScene(), radius);
+}
 
 Solids::Solids(const Shape& shape) : shape_(shape) {
   struct Kind {

@@ -10,6 +10,11 @@
 
 namespace facetted {
 
+// Whether a solid of the shape may be wide enough to hold a ball of that radius, going by the
+// boxes of its reps alone. What lies in a solid and keeps `radius` from all of its borders needs
+// one.
+bool HasRoomFor(const Shape& shape, double radius);
+
 // The closed meshes of a shape, each taken for the solid that it bounds, but for those of a body
 // that is a shell; and a corner of each of its meshes, to find it in the solids of another.
 class Solids {
