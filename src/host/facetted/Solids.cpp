@@ -107,7 +107,10 @@ std::optional<bool> RayLeavesOddly(const MeshGroup& group, const ZORMathTransfor
 }
 
 bool IsIn(const ZORMathBox& box, const ZORMathPoint& point) {
-  return !box.IsEmpty() && box.SquareDistanceTo({point, point}) == 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (!(box.low[axis] <= point[axis] && point[axis] <= box.high[axis])) return false;
+  }
+  return true;
 }
 
 bool IsIn(const ZORMathBox& box, const ZORMathBox& inner) {
