@@ -113,10 +113,6 @@ bool IsIn(const ZORMathBox& box, const ZORMathPoint& point) {
   return true;
 }
 
-bool IsIn(const ZORMathBox& box, const ZORMathBox& inner) {
-  return IsIn(box, inner.low) && IsIn(box, inner.high);
-}
-
 // Closed meshes bound matter, but for those of a body that is known to be a shell.
 bool BoundsMatter(const MeshGroup& group) {
   const auto* body = dynamic_cast<const ZOR3DBodyRep*>(group.holder);
@@ -144,10 +140,6 @@ std::vector<std::size_t> OneMeshOfEachPiece(const MeshGroup& group) {
     if (find(mesh) == mesh) pieces.push_back(mesh);
   }
   return pieces;
-}
-
-ZORMathBox SceneBox(const ZORMesh& mesh, const ZORMathTransformation& toScene) {
-  return mesh.GetBox().Transformed(toScene);
 }
 
 // At least the most that the move lengthens a vector: the root of the largest eigenvalue of MᵀM,
@@ -200,31 +192,25 @@ bool HasRoomFor(const Shape& shape, double radius) {
 }
 
 Solids::Solids(const Shape& shape) : shape_(shape) {
-  struct Kind {
-    bool boundsMatter = false;
-    std::vector<std::size_t> pieces;
-  };
   // Instances share their part's reps, which are looked at once.
-  std::unordered_map<const ZORRep*, Kind> known;
-  std::vector<ZORMathBox> boxes;
+  std::unordered_map<const ZORRep*, std::vector<std::size_t>> pieces;
   if (!shape.Top()) return;
   for (const PlacedGroup& placed : Gather(*shape.Top())) {
     const MeshGroup& group = *placed.group;
     const ZORMathTransformation toScene = shape.ToScene() * placed.toFrame;
-    const auto [entry, isNew] = known.try_emplace(group.holder);
-    Kind& kind = entry->second;
-    if (isNew) kind = {BoundsMatter(group), OneMeshOfEachPiece(group)};
-    for (const std::size_t mesh : kind.pieces) {
-      const ZORMesh& piece = *group.meshes[mesh];
-      corners_.push_back({SceneBox(piece, toScene), ElementOf(piece, 0, toScene).corner[0]});
+    const auto [entry, isNew] = pieces.try_emplace(group.holder);
+    if (isNew) {
+      entry->second = OneMeshOfEachPiece(group);
+      if (BoundsMatter(group)) {
+        ZORMathBox own;
+        for (const ZORMeshRef& mesh : group.meshes) own.Add(mesh->GetBox());
+        solids_.emplace(group.holder, Solid{&group, own});
+      }
     }
-    if (!kind.boundsMatter) continue;
-    ZORMathBox own;
-    for (const ZORMeshRef& mesh : group.meshes) own.Add(mesh->GetBox());
-    solids_.push_back({&group, toScene, toScene.Inverse(), own});
-    boxes.push_back(own.Transformed(toScene));
+    for (const std::size_t mesh : entry->second) {
+      corners_.push_back(ElementOf(*group.meshes[mesh], 0, toScene).corner[0]);
+    }
   }
-  tree_ = ZORBoxTree(boxes);
 }
 
 // The groups that `Shape::ForEachGroup` visits, in its order and in the frame of the rep's own
@@ -262,35 +248,39 @@ void Solids::AddMeshes(const ZORRep& leaf, MeshGroup& group) const {
   }
 }
 
-template <class Visit>
-void Solids::ForEachAround(const ZORMathBox& box, const Visit& visit) const {
-  bool done = false;
-  const auto cost = [&](const ZORMathBox& around) { return IsIn(around, box) ? 0.0 : 1.0; };
-  const auto limit = [&] { return done ? 0.0 : 0.5; };
-  tree_.Search(cost, limit, [&](std::uint32_t item) {
-    if (!done) done = visit(solids_[item]);
+bool Solids::HoldBelow(const ZORRep& rep, const ZORMathTransformation& toScene,
+                       const ZORMathPoint& point) const {
+  const ZORMathTransformation toFrame = toScene.Inverse();
+  const auto solid = solids_.find(&rep);
+  if (solid != solids_.end() && Holds(solid->second, toScene, toFrame, point)) return true;
+  const ZORMathPoint inFrame = toFrame * point;
+  bool held = false;
+  const auto cost = [&](const ZORMathBox& box) { return IsIn(box, inFrame) ? 0.0 : 1.0; };
+  const auto limit = [&] { return held ? 0.0 : 0.5; };
+  rep.GetChildTree().Search(cost, limit, [&](std::uint32_t item) {
+    const ZORRep& child = *rep.GetChildren()[item];
+    if (held || !child.IsBag() || !shape_.Counts(child)) return;
+    held = HoldBelow(child, Below(toScene, child), point);
   });
+  return held;
 }
 
-bool Solids::Holds(const Solid& solid, const ZORMathPoint& point) const {
-  if (!IsIn(solid.ownBox, solid.toMesh * point)) return false;
-  if (const auto odd = RayLeavesOddly(*solid.group, solid.toMesh, point)) return *odd;
-  const MeshGroup placed{solid.group->holder, solid.group->meshes, solid.toScene};
+bool Solids::Holds(const Solid& solid, const ZORMathTransformation& toScene,
+                   const ZORMathTransformation& toMesh, const ZORMathPoint& point) {
+  if (!IsIn(solid.ownBox, toMesh * point)) return false;
+  if (const auto odd = RayLeavesOddly(*solid.group, toMesh, point)) return *odd;
+  const MeshGroup placed{solid.group->holder, solid.group->meshes, toScene};
   return std::abs(WindingNumber(placed, point)) > 0.5;
 }
 
 bool Solids::Hold(const ZORMathPoint& point) const {
-  bool held = false;
-  ForEachAround({point, point}, [&](const Solid& solid) { return held = Holds(solid, point); });
-  return held;
+  return !IsEmpty() && HoldBelow(*shape_.Top(), shape_.ToScene(), point);
 }
 
 std::optional<ZORMathPoint> Solids::Holding(const Solids& other) const {
   if (IsEmpty()) return std::nullopt;
-  for (const MeshCorner& probe : other.corners_) {
-    bool held = false;
-    ForEachAround(probe.box, [&](const Solid& solid) { return held = Holds(solid, probe.point); });
-    if (held) return probe.point;
+  for (const ZORMathPoint& corner : other.corners_) {
+    if (Hold(corner)) return corner;
   }
   return std::nullopt;
 }

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "Shape.h"
-#include "ZORBoxTree.h"
 
 namespace facetted {
 
@@ -38,13 +37,7 @@ class Solids {
   };
   struct Solid {
     const MeshGroup* group;
-    ZORMathTransformation toScene;
-    ZORMathTransformation toMesh;
     ZORMathBox ownBox;  // in the frame of its meshes, tighter than one in the scene's
-  };
-  struct MeshCorner {
-    ZORMathBox box;  // of the whole mesh that it is a corner of
-    ZORMathPoint point;
   };
 
   std::vector<PlacedGroup> Gather(const ZORRep& rep);
@@ -52,17 +45,19 @@ class Solids {
   const std::vector<PlacedGroup>& GroupsBelow(const ZORRep& bag);
   void AddMeshes(const ZORRep& leaf, MeshGroup& group) const;
 
-  // Those whose boxes hold the box, until `visit` answers true.
-  template <class Visit>
-  void ForEachAround(const ZORMathBox& box, const Visit& visit) const;
-  bool Holds(const Solid& solid, const ZORMathPoint& point) const;
+  // Looks for the point through the trees of the reps' children, which are kept with the reps.
+  // `toScene` leads from the frame of the rep's meshes and children.
+  bool HoldBelow(const ZORRep& rep, const ZORMathTransformation& toScene,
+                 const ZORMathPoint& point) const;
+  // `toMesh` is the inverse of `toScene`.
+  static bool Holds(const Solid& solid, const ZORMathTransformation& toScene,
+                    const ZORMathTransformation& toMesh, const ZORMathPoint& point);
 
   const Shape& shape_;
   std::deque<MeshGroup> groups_;  // of the reps that hold meshes, in their own frames
   std::unordered_map<const ZORRep*, std::vector<PlacedGroup>> below_;
-  std::vector<Solid> solids_;
-  std::vector<MeshCorner> corners_;  // one of each piece
-  ZORBoxTree tree_;                  // over their boxes
+  std::unordered_map<const ZORRep*, Solid> solids_;  // by the rep whose group bounds one
+  std::vector<ZORMathPoint> corners_;                // one of each piece
 };
 
 }  // namespace facetted

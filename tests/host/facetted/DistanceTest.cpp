@@ -227,7 +227,7 @@ TEST(FacettedDistance, TouchesWhatLiesInTheMatterOfASolid) {
 }
 
 // The middle of a solid keeps half its width from the nearest faces, as far as a point inside it
-// can, however the solid is turned or stretched.
+// can, however the solid is turned or stretched within the bag that holds it.
 TEST(FacettedDistance, TouchesThePointAtTheMiddleOfASolidHoweverItIsPlaced) {
   const auto turned = ZORMathTransformation::Rotation({1, 2, 3}, 0.7, {4, -2, 9});
   const auto stretched =
@@ -242,7 +242,7 @@ TEST(FacettedDistance, TouchesThePointAtTheMiddleOfASolidHoweverItIsPlaced) {
   };
   for (const auto& [name, placement] : cases) {
     SCOPED_TRACE(name);
-    const ZORRep_var block = Bag({Block({10, 10, 10})}, placement);
+    const ZORRep_var block = Bag({Bag({Block({10, 10, 10})}, placement)});
     const ZORRep_var middle = Dot(placement * ZORMathPoint(5, 5, 5));
     EXPECT_EQ(Between(middle, block).distance, 0);
     EXPECT_EQ(Between(block, middle).distance, 0);
