@@ -13,9 +13,6 @@
 
 namespace {
 
-// Deeper than any product structure; it keeps the walks of a document off the end of the stack.
-constexpr int kDeepestNesting = 1000;
-
 // Counters stay in the lower half of their range, so that counting on cannot overflow.
 template <class T>
 bool LeavesRoom(T counter) {
@@ -144,7 +141,7 @@ void ZORDocumentReader::CheckPlace(const ZORDocumentObject& object) const {
   Require(feature->GetOwningContainer() != nullptr);
   Require(father ? !father->held_.contains(state.rank) : state.father == ZORObjectState::kNone);
   for (int depth = 0; father; father = father->GetFatherFeature()) {
-    Require(++depth < kDeepestNesting);
+    Require(++depth < ZORDocument::kDeepestNesting);
   }
 }
 

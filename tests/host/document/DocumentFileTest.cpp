@@ -137,6 +137,22 @@ TEST_F(DocumentFileTest, AForgedFileIsRefusedOrSafeToUse) {
   EXPECT_GT(opened, 0);
 }
 
+TEST_F(DocumentFileTest, OpensTheDeepestNestingThatItTakesAndRefusesOneLevelMore) {
+  ZORFeature* deepest = &Root();
+  for (int fathers = 1; fathers < ZORDocument::kDeepestNesting; ++fathers)
+    deepest = AddBlock("Level", deepest).Get();
+  document_->Save(path_);
+  document_ = ZORDocument::Open(path_);
+  EXPECT_NE(Root().GetDeepStamp(true), kInvalidStamp);
+  document_->GetSceneRep();
+
+  deepest = &Root();
+  while (!deepest->GetChildren().empty()) deepest = deepest->GetChildren().back();
+  AddBlock("Deeper", deepest);
+  document_->Save(path_);
+  EXPECT_THROW(ZORDocument::Open(path_), ZORError);
+}
+
 TEST_F(DocumentFileTest, ASaveThatFailsHalfWayLeavesTheEarlierFileWhole) {
   const std::string earlier = ReadWholeFile(path_);
   AddBlock("Later");
