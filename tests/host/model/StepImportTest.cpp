@@ -94,7 +94,8 @@ TEST_F(StepImportTest, RefusesWhatHoldsNoModel) {
                         "ENDSEC;\nEND-ISO-10303-21;\n"),
               HasSubstr("no geometry"));
   EXPECT_THAT(RefusalOf(step_text::Store(1, 2000), {.timeLimit = std::chrono::milliseconds(1)}),
-              HasSubstr("could not be read within"));
+              AllOf(HasSubstr("took longer to read than the limit of 1 s"),
+                    HasSubstr("ReadSeconds in Step.settings")));
   // An assembly that holds itself sends the reader into endless recursion.
   EXPECT_NE(RefusalOf(Replaced(sound, "#102,#22,$", "#102,#102,$")), "");
 }

@@ -3,6 +3,7 @@
 #include <BRepCheck_Analyzer.hxx>
 #include <Interface_Check.hxx>
 #include <Interface_CheckIterator.hxx>
+#include <Message_ProgressIndicator.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <StepRepr_RepresentationItem.hxx>
 #include <TCollection_HAsciiString.hxx>
@@ -17,7 +18,9 @@
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
+#include <utility>
 
 #include "Kernel.h"
 #include "mesh/ShapeBytes.h"
@@ -70,10 +73,23 @@ int CountFailures(const Interface_CheckIterator& checks) {
   return count;
 }
 
+// Passes the kernel's reports of progress on as steps.
+class KernelProgress : public Message_ProgressIndicator {
+ public:
+  explicit KernelProgress(std::function<void()> advance) : advance_(std::move(advance)) {}
+  void Show(const Message_ProgressScope& /*scope*/, const Standard_Boolean /*force*/) override {
+    advance_();
+  }
+
+ private:
+  std::function<void()> advance_;
+};
+
 // Turns the kernel's assembly document into definitions, each made once.
 class DefinitionCollector {
  public:
-  DefinitionCollector(ZORStepFile& file, ItemNames names) : file_(file), names_(std::move(names)) {}
+  DefinitionCollector(ZORStepFile& file, ItemNames names, std::function<void()> advance)
+      : file_(file), names_(std::move(names)), advance_(std::move(advance)) {}
 
   // `label` is a use of a definition, or a definition that nothing uses.
   ZORStepInstance InstanceOf(const TDF_Label& label) {
@@ -122,6 +138,7 @@ class DefinitionCollector {
     const bool hasHoles = std::ranges::any_of(
         body.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
     ++bodyCount_;
+    advance_();
     if (hasHoles || !BRepCheck_Analyzer(restored).IsValid()) ++unsoundBodyCount_;
     return body;
   }
@@ -129,6 +146,7 @@ class DefinitionCollector {
   ZORStepFile& file_;
   ItemNames names_;
   TDF_LabelIntegerMap indices_;
+  std::function<void()> advance_;
   int bodyCount_ = 0;
   int unsoundBodyCount_ = 0;
 };
@@ -143,7 +161,7 @@ ZORStepFile Refusal(const char* reason) { return {{}, {}, reason}; }
 
 }  // namespace
 
-ZORStepFile TranslateStepFile(const std::string& path) {
+ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advance) {
   XCAFDoc_ShapeTool::SetAutoNaming(false);
   STEPCAFControl_Reader reader;
   for (const auto mode :
@@ -156,14 +174,18 @@ ZORStepFile TranslateStepFile(const std::string& path) {
     return Refusal("is not a STEP file, or is cut short or damaged");
   const Handle(XSControl_WorkSession) session = reader.Reader().WS();
   const int loadFailures = CountFailures(session->ModelCheckList(/*complete=*/false));
+  const bool damaged = loadFailures > 0;
+  advance(damaged);
 
   Handle(TDocStd_Document) document = new TDocStd_Document("XmlXCAF");
   XCAFDoc_DocumentTool::SetLengthUnit(document, 1, UnitsMethods_LengthUnit_Millimeter);
-  if (!reader.Transfer(document)) return Refusal("holds no geometry that can be read");
+  const Handle(KernelProgress) progress = new KernelProgress([&] { advance(damaged); });
+  if (!reader.Transfer(document, progress->Start()))
+    return Refusal("holds no geometry that can be read");
   const Handle(Transfer_TransientProcess) transfer = session->TransferReader()->TransientProcess();
 
   ZORStepFile file;
-  DefinitionCollector collector(file, NamesOfItems(transfer));
+  DefinitionCollector collector(file, NamesOfItems(transfer), [&] { advance(damaged); });
   TDF_LabelSequence roots;
   XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
   for (const TDF_Label& root : roots) file.roots.push_back(collector.InstanceOf(root));
