@@ -33,6 +33,19 @@ void AppendInstances(const ZORModelProduct& father, const std::string& prefix, s
   }
 }
 
+// A drawing's root is its plot, any other model's a product; the commands rely on that.
+ZORDocument_var WithRootOfItsType(ZORDocument_var document, const std::string& path) {
+  ZORFeature* root = document->GetRoot();
+  const bool isDrawing = document->GetType() == kPlotterDocumentType;
+  const bool fits = isDrawing ? dynamic_cast<ZORPlot*>(root) != nullptr
+                              : dynamic_cast<ZORModelProduct*>(root) != nullptr;
+  if (!fits) {
+    throw ZORError("cannot open " + path + ": its root is not " +
+                   (isDrawing ? "a drawing" : "a product"));
+  }
+  return document;
+}
+
 }  // namespace
 
 ZORDocument_var OpenModel(const std::string& path) {
@@ -44,7 +57,7 @@ ZORDocument_var OpenModel(const std::string& path) {
 
 ZORDocument_var OpenModel(const std::string& path, const std::function<void(int)>& onProgress) {
   try {
-    if (ZORDocument::IsDocumentFile(path)) return ZORDocument::Open(path);
+    if (ZORDocument::IsDocumentFile(path)) return WithRootOfItsType(ZORDocument::Open(path), path);
     if (IsPlotterFile(path)) return ZORPlot::Import(path);
     return ImportStepFile(path, {.onProgress = onProgress});
   } catch (const ZORError& error) {

@@ -54,7 +54,8 @@ class ZORDocumentReader {
   static ZORDocument_var Read(std::string_view file);
 
  private:
-  explicit ZORDocumentReader(std::string_view body) : in_(body) {}
+  ZORDocumentReader(std::string_view body, bool structureOnly)
+      : in_(body), structureOnly_(structureOnly) {}
 
   ZORDocument_var ReadBody();
   void ReadIdentity();
@@ -78,6 +79,8 @@ class ZORDocumentReader {
   void Get(ZORAttribute& attribute);
 
   ZORByteReader in_;
+  // Leaves the blobs unread, as null.
+  bool structureOnly_;
   ZORDocument_var document_;
   std::vector<std::shared_ptr<const ZORBlob>> blobs_;
 };

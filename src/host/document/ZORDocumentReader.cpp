@@ -51,7 +51,9 @@ ZORDocument_var ZORDocumentReader::Read(std::string_view file) {
   }
   const std::uint64_t checksum = header.GetFixed();
   if (checksum != ZORChecksum(header.GetRest())) throw ZORError("it is damaged or incomplete");
-  return ZORDocumentReader(header.GetRest()).ReadBody();
+  // Blobs such as shapes take long to read; a document that does not fit together is refused first.
+  ZORDocumentReader(header.GetRest(), /*structureOnly=*/true).ReadBody();
+  return ZORDocumentReader(header.GetRest(), /*structureOnly=*/false).ReadBody();
 }
 
 ZORDocument_var ZORDocumentReader::ReadBody() {
@@ -60,9 +62,16 @@ ZORDocument_var ZORDocumentReader::ReadBody() {
   contents.lastId = GetId();
   contents.lastSerial = in_.GetSigned();
   Require(LeavesRoom(contents.lastSerial));
+  std::vector<std::pair<std::string_view, std::string_view>> stored;
   for (std::size_t left = in_.GetCount(); left > 0; --left) {
     const std::string_view kind = in_.GetString();
-    blobs_.push_back(ZORBlob::Read(kind, in_.GetString()));
+    if (!ZORBlob::IsKnownKind(kind)) throw ZORError("it holds data of an unknown kind");
+    stored.emplace_back(kind, in_.GetString());
+  }
+  if (structureOnly_) {
+    blobs_.assign(stored.size(), nullptr);
+  } else {
+    blobs_ = ZORBlob::ReadAll(stored);
   }
   for (std::size_t left = in_.GetCount(); left > 0; --left) ReadIdentity();
   for (const auto& [id, object] : contents.objects) ReadState(*object);
@@ -73,6 +82,9 @@ ZORDocument_var ZORDocumentReader::ReadBody() {
   }
   Require(in_.GetRest().empty() &&
           contents.containers.contains(ZORDocumentContents::kRootContainer));
+  // The program works on a document through its root.
+  const ZORFeature* root = document_->GetRoot();
+  Require(root != nullptr && root->GetFatherFeature() == nullptr);
   for (const auto& [id, object] : contents.objects) object->DropCaches();
   return document_;
 }

@@ -2,8 +2,10 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "BlockDocument.h"
+#include "ReadAnyDocument.h"
 #include "TestEnvironment.h"
 #include "ZORDocumentFile.h"
 #include "ZORError.h"
@@ -137,6 +139,20 @@ TEST_F(DocumentFileTest, AForgedFileIsRefusedOrSafeToUse) {
   EXPECT_GT(opened, 0);
 }
 
+TEST_F(DocumentFileTest, RefusesARootThatIsMissingOrNotTheTopOfTheModel) {
+  const std::string body(BodyOfDocumentFile(ReadWholeFile(path_)));
+  const ZORDocumentObject::Id child = Root().GetChildren().at(0)->GetId();
+  ASSERT_EQ(static_cast<unsigned char>(body.back()), Root().GetId());
+  for (const ZORDocumentObject::Id root :
+       {ZORDocumentObject::Id{0}, ZORDocumentObject::Id{99}, ZORDocumentObject::Id{1}, child}) {
+    SCOPED_TRACE(root);
+    std::string forged = body;
+    forged.back() = static_cast<char>(root);
+    EXPECT_THAT([&] { ZORDocumentReader::Read(DocumentFileOfBody(forged)); },
+                ThrowsMessage<ZORError>(HasSubstr("do not fit together")));
+  }
+}
+
 TEST_F(DocumentFileTest, OpensTheDeepestNestingThatItTakesAndRefusesOneLevelMore) {
   ZORFeature* deepest = &Root();
   for (int fathers = 1; fathers < ZORDocument::kDeepestNesting; ++fathers)
@@ -168,6 +184,20 @@ TEST_F(DocumentFileTest, ASaveThatFailsHalfWayLeavesTheEarlierFileWhole) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(ReadWholeFile(path_), earlier);
   EXPECT_TRUE(document_->IsModified());
+}
+
+// The files named "sound-…" also show that what was once saved still opens.
+TEST(DocumentCorpusTest, EveryInputIsReadWithoutHarm) {
+  const ZORProblemHandler earlier = SetProblemHandler([](const std::string&) {});
+  const ScopeExit restore([&] { SetProblemHandler(earlier); });
+  int sound = 0;
+  for (const auto& file : std::filesystem::directory_iterator(SourcePath("fuzz/documents"))) {
+    const bool opened = ReadAnyDocument(ReadWholeFile(file.path()));
+    if (!file.path().filename().string().starts_with("sound-")) continue;
+    EXPECT_TRUE(opened) << file.path();
+    ++sound;
+  }
+  EXPECT_GT(sound, 0);
 }
 
 }  // namespace

@@ -177,7 +177,7 @@ ChildOutcome RunInChild(const std::function<std::string(ChildProgress&)>& work,
     const bool endedWell = EndedWell(child);
     outcome.end =
         end == ChildOutcome::End::Finished && !endedWell ? ChildOutcome::End::Crashed : end;
-    outcome.steps = watch.Steps();
+    outcome.steps = shared.Get()->Steps();
     outcome.spent = watch.Charged();
     outcome.allowance = watch.Allowance();
   }
