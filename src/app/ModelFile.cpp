@@ -25,9 +25,33 @@ bool WantsProgress(const std::string& path) {
   return isatty(STDERR_FILENO) != 0 || (!failure && size >= kLargeFileBytes);
 }
 
+// A name comes from a file that anyone may write: its control characters, which would steer the
+// terminal or break the line, show as U+FFFD.
+std::string Printable(std::string_view name) {
+  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  constexpr unsigned char kFirstPrintable = 0x20;
+  constexpr unsigned char kDelete = 0x7F;
+  constexpr unsigned char kLeadOfC1 = 0xC2;
+  constexpr unsigned char kLastC1 = 0x9F;
+  std::string printable;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(name[at]);
+    const bool isC1 = byte == kLeadOfC1 && at + 1 < name.size() &&
+                      static_cast<unsigned char>(name[at + 1]) <= kLastC1 &&
+                      static_cast<unsigned char>(name[at + 1]) >= 0x80;
+    if (byte < kFirstPrintable || byte == kDelete || isC1) {
+      printable += kReplacement;
+      at += isC1 ? 1 : 0;
+    } else {
+      printable += name[at];
+    }
+  }
+  return printable;
+}
+
 void AppendInstances(const ZORModelProduct& father, const std::string& prefix, std::string& lines) {
   for (const ZORModelProduct* product : father.GetChildProducts()) {
-    const std::string path = prefix + product->GetAlias();
+    const std::string path = prefix + Printable(product->GetAlias());
     if (product->GetChildrenCount() == 0) lines += path + '\n';
     AppendInstances(*product, path + '/', lines);
   }

@@ -77,4 +77,11 @@ TEST_F(ForgedDocumentTest, ADamagedStoredShapeIsRefusedInOneLineOrOpens) {
   EXPECT_GT(refusedShapes, 0);
 }
 
+TEST(NamePrintingTest, TheTreeShowsNoControlCharacterOfAName) {
+  ZORModelBuilder model;
+  model.AddSolid("Bell\x1B[31mRed\n\u0085", shapes::Box({}, {1, 1, 1}));
+  model.Document()->Save(ScratchPath("named"));
+  EXPECT_EQ(RunProgram("tree named").output, "Bell\uFFFD[31mRed\uFFFD\uFFFD.1\n");
+}
+
 }  // namespace

@@ -1,5 +1,8 @@
 #include "StepTranslation.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <BRepCheck_Analyzer.hxx>
 #include <Interface_Check.hxx>
 #include <Interface_CheckIterator.hxx>
@@ -19,10 +22,14 @@
 #include <XSControl_WorkSession.hxx>
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
 #include "Kernel.h"
+#include "StepStrings.h"
+#include "ZORError.h"
+#include "ZORSystem.h"
 #include "mesh/ShapeBytes.h"
 #include "mesh/ShapeMesh.h"
 
@@ -31,7 +38,7 @@ namespace {
 using ItemNames = std::unordered_map<const TopoDS_TShape*, std::string>;
 
 std::string Utf8(const TCollection_ExtendedString& text) {
-  return TCollection_AsciiString(text).ToCString();
+  return DecodedString(TCollection_AsciiString(text).ToCString());
 }
 
 std::string NameOf(const TDF_Label& label) {
@@ -46,7 +53,7 @@ ItemNames NamesOfItems(const Handle(Transfer_TransientProcess) & transfer) {
     const auto item = Handle(StepRepr_RepresentationItem)::DownCast(transfer->Mapped(i));
     if (item.IsNull() || item->Name().IsNull() || item->Name()->IsEmpty()) continue;
     const TopoDS_Shape shape = TransferBRep::ShapeResult(transfer->MapItem(i));
-    const std::string name = item->Name()->ToCString();
+    const std::string name = DecodedString(item->Name()->ToCString());
     if (!shape.IsNull() && name != "NONE") names.emplace(shape.TShape().get(), name);
   }
   return names;
@@ -159,6 +166,30 @@ std::string WarningFor(int failedEntities, int unsoundBodies) {
 
 ZORStepFile Refusal(const char* reason) { return {{}, {}, reason}; }
 
+// The file with plain strings, in memory that has a path of its own; the file itself when its
+// strings need no change.
+class PlainFile {
+ public:
+  explicit PlainFile(const std::string& path) : path_(path) {
+    const std::optional<std::string> plain = WithPlainStrings(ReadWholeFile(path));
+    if (!plain) return;
+    descriptor_ = memfd_create("step", MFD_CLOEXEC);
+    if (descriptor_ < 0 || !WriteAll(descriptor_, *plain)) throw ZORError("no memory for the file");
+    path_ = "/proc/self/fd/" + std::to_string(descriptor_);
+  }
+  PlainFile(const PlainFile&) = delete;
+  PlainFile& operator=(const PlainFile&) = delete;
+  ~PlainFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  int descriptor_ = -1;
+};
+
 }  // namespace
 
 ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advance) {
@@ -170,7 +201,8 @@ ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advanc
         &STEPCAFControl_Reader::SetMatMode, &STEPCAFControl_Reader::SetViewMode}) {
     (reader.*mode)(false);
   }
-  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+  const PlainFile plain(path);
+  if (reader.ReadFile(plain.Path().c_str()) != IFSelect_RetDone)
     return Refusal("is not a STEP file, or is cut short or damaged");
   const Handle(XSControl_WorkSession) session = reader.Reader().WS();
   const int loadFailures = CountFailures(session->ModelCheckList(/*complete=*/false));
