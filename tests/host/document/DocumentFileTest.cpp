@@ -153,6 +153,26 @@ TEST_F(DocumentFileTest, RefusesARootThatIsMissingOrNotTheTopOfTheModel) {
   }
 }
 
+TEST_F(DocumentFileTest, ACatalogThatIsNotThereIsRefusedWithoutAFurtherWord) {
+  const std::string body(BodyOfDocumentFile(ReadWholeFile(path_)));
+  constexpr std::string_view kCatalog = "ZORSiMuStUpDocument.feat";
+  ASSERT_NE(body.find(kCatalog), std::string::npos);
+  std::vector<std::string> problems;
+  const ZORProblemHandler earlier =
+      SetProblemHandler([&](const std::string& text) { problems.push_back(text); });
+  const ScopeExit restore([&] { SetProblemHandler(earlier); });
+  for (const std::string catalog :
+       {"ZORSiMuStUpDocument.fea\n", "..\x1B[31m.................", "........................"}) {
+    SCOPED_TRACE(catalog);
+    ASSERT_EQ(catalog.size(), kCatalog.size());
+    std::string forged = body;
+    forged.replace(forged.find(kCatalog), kCatalog.size(), catalog);
+    EXPECT_THAT([&] { ZORDocumentReader::Read(DocumentFileOfBody(forged)); },
+                ThrowsMessage<ZORError>(HasSubstr("does not know")));
+  }
+  EXPECT_THAT(problems, testing::IsEmpty());
+}
+
 TEST_F(DocumentFileTest, OpensTheDeepestNestingThatItTakesAndRefusesOneLevelMore) {
   ZORFeature* deepest = &Root();
   for (int fathers = 1; fathers < ZORDocument::kDeepestNesting; ++fathers)
