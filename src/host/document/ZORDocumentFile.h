@@ -61,7 +61,8 @@ class ZORDocumentReader {
   void ReadIdentity();
   ZORVar<ZORDocumentObject> MakeObject();
   void ReadState(ZORDocumentObject& object);
-  void CheckPlace(const ZORDocumentObject& object) const;
+  void CheckPlace(const ZORDocumentObject& object);
+  int FathersOf(const ZORFeature& feature);
   ZORDocumentObject::Id GetId();
   int GetInt();
   ZORDocumentObject* GetObject();
@@ -83,4 +84,6 @@ class ZORDocumentReader {
   bool structureOnly_;
   ZORDocument_var document_;
   std::vector<std::shared_ptr<const ZORBlob>> blobs_;
+  // The number of fathers of each feature whose place was checked.
+  std::map<const ZORFeature*, int> fathers_;
 };

@@ -142,7 +142,24 @@ void ZORDocumentReader::ReadState(ZORDocumentObject& object) {
   Require(state.stamp <= lastSerial && state.rank <= lastSerial && LeavesRoom(state.number));
 }
 
-void ZORDocumentReader::CheckPlace(const ZORDocumentObject& object) const {
+int ZORDocumentReader::FathersOf(const ZORFeature& feature) {
+  std::vector<const ZORFeature*> unknown;
+  int fathersOfKnown = -1;
+  for (const ZORFeature* at = &feature; at; at = at->GetFatherFeature()) {
+    if (const auto known = fathers_.find(at); known != fathers_.end()) {
+      fathersOfKnown = known->second;
+      break;
+    }
+    unknown.push_back(at);
+    // Also ends a loop of fathers.
+    Require(std::ssize(unknown) <= ZORDocument::kDeepestNesting);
+  }
+  for (std::size_t below = unknown.size(); const ZORFeature* at : unknown)
+    fathers_[at] = fathersOfKnown + static_cast<int>(below--);
+  return fathers_.at(&feature);
+}
+
+void ZORDocumentReader::CheckPlace(const ZORDocumentObject& object) {
   const ZORObjectState& state = object.State();
   const auto* feature = dynamic_cast<const ZORFeature*>(&object);
   if (!feature) {
@@ -152,9 +169,7 @@ void ZORDocumentReader::CheckPlace(const ZORDocumentObject& object) const {
   const ZORFeature* father = feature->GetFatherFeature();
   Require(feature->GetOwningContainer() != nullptr);
   Require(father ? !father->held_.contains(state.rank) : state.father == ZORObjectState::kNone);
-  for (int depth = 0; father; father = father->GetFatherFeature()) {
-    Require(++depth < ZORDocument::kDeepestNesting);
-  }
+  Require(FathersOf(*feature) < ZORDocument::kDeepestNesting);
 }
 
 ZORDocumentObject::Id ZORDocumentReader::GetId() {
