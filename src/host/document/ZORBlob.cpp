@@ -25,6 +25,7 @@ std::vector<std::shared_ptr<const ZORBlob>> ReadOfOneKind(
     const AnyReader& reader, const std::vector<std::string_view>& bytes) {
   if (const auto* many = std::get_if<ZORBlob::ManyReader>(&reader)) return (*many)(bytes);
   std::vector<std::shared_ptr<const ZORBlob>> blobs;
+  blobs.reserve(bytes.size());
   for (const std::string_view one : bytes) blobs.push_back(std::get<ZORBlob::Reader>(reader)(one));
   return blobs;
 }

@@ -94,7 +94,7 @@ void JoinSurrogates(std::u32string& run) {
       joined += run[i];
       continue;
     }
-    joined += 0x10000 + ((run[i] - 0xD800) << 10) + (run[i + 1] - 0xDC00);
+    joined += static_cast<char32_t>(0x10000 + ((run[i] - 0xD800) << 10) + (run[i + 1] - 0xDC00));
     ++i;
   }
   run = joined;
@@ -111,7 +111,8 @@ std::u32string DecodeContents(std::string_view text) {
       out += U'\\';
       text.remove_prefix(kBackslash.size());
     } else if (text.starts_with(kUpperHalf) && text.size() > kUpperHalf.size()) {
-      out += static_cast<unsigned char>(text[kUpperHalf.size()]) + kUpperHalfOffset;
+      out += static_cast<char32_t>(static_cast<unsigned char>(text[kUpperHalf.size()]) +
+                                   kUpperHalfOffset);
       text.remove_prefix(kUpperHalf.size() + 1);
     } else if (text.starts_with(kCodePage) && text.size() >= kCodePageLength &&
                text[kCodePageLength - 1] == '\\') {

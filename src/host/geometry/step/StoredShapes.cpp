@@ -58,7 +58,7 @@ std::string WhyItEnded(const ChildOutcome& outcome, const ChildLimits& limits) {
     case ChildOutcome::End::Stalled:
     case ChildOutcome::End::TimedOut:
       return "a stored shape is damaged: it could not be read in " +
-             std::to_string(std::chrono::ceil<std::chrono::seconds>(outcome.allowance).count()) +
+             std::to_string(std::chrono::round<std::chrono::seconds>(outcome.allowance).count()) +
              " s";
     case ChildOutcome::End::OutOfMemory:
       return "a stored shape is damaged: reading it needed more than " +
