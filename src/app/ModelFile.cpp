@@ -7,6 +7,7 @@
 
 #include "Refusal.h"
 #include "ZORError.h"
+#include "ZORModelPart.h"
 #include "ZORModelProduct.h"
 #include "ZORPlot.h"
 #include "ZORPlotterFile.h"
@@ -57,16 +58,17 @@ void AppendInstances(const ZORModelProduct& father, const std::string& prefix, s
   }
 }
 
-// A drawing's root is its plot, any other model's a product; the commands rely on that.
+// A drawing's root is its plot, a part document's its part, any other model's a product; the
+// commands rely on that.
 ZORDocument_var WithRootOfItsType(ZORDocument_var document, const std::string& path) {
   ZORFeature* root = document->GetRoot();
-  const bool isDrawing = document->GetType() == kPlotterDocumentType;
-  const bool fits = isDrawing ? dynamic_cast<ZORPlot*>(root) != nullptr
-                              : dynamic_cast<ZORModelProduct*>(root) != nullptr;
-  if (!fits) {
-    throw ZORError("cannot open " + path + ": its root is not " +
-                   (isDrawing ? "a drawing" : "a product"));
-  }
+  const std::string& type = document->GetType();
+  const auto [fits, kind] =
+      type == kPlotterDocumentType ? std::pair(dynamic_cast<ZORPlot*>(root) != nullptr, "a drawing")
+      : type == kPartDocumentType
+          ? std::pair(dynamic_cast<ZORModelPart*>(root) != nullptr, "a part")
+          : std::pair(dynamic_cast<ZORModelProduct*>(root) != nullptr, "a product");
+  if (!fits) throw ZORError("cannot open " + path + ": its root is not " + kind);
   return document;
 }
 

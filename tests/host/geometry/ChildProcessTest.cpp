@@ -27,8 +27,9 @@ struct Case {
   End end;
 };
 
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
 TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
-  constexpr std::size_t kMegabyte = std::size_t{1} << 20;
   const std::vector<Case> cases = {
       {"answers",
        [](ChildProgress&) { return std::string("answer"); },
@@ -86,6 +87,18 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
     EXPECT_EQ(outcome.output, test.end == End::Finished ? "answer" : "");
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
   }
+}
+
+TEST(ChildProcessTest, ChargesTheChildOnlyWithTheMemoryThatItTakesBeyondTheParents) {
+  const std::vector<char> parents(256 * kMegabyte, 1);
+  const ChildOutcome outcome = RunInChild(
+      [](ChildProgress&) {
+        Work(milliseconds(600));
+        return std::string("answer");
+      },
+      {.firstStep = milliseconds(5000), .memoryBytes = 128 * kMegabyte}, {});
+  EXPECT_EQ(outcome.end, End::Finished);
+  EXPECT_EQ(parents.back(), 1);
 }
 
 }  // namespace

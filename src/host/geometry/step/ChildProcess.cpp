@@ -84,9 +84,9 @@ milliseconds ChargedTime(pid_t child, milliseconds elapsed) {
   return std::clamp(working, elapsed / kLeastShareDivisor, elapsed);
 }
 
-// The memory that the child has in use; 0 when it cannot be told.
-std::size_t ResidentBytes(pid_t child) {
-  std::ifstream statm("/proc/" + std::to_string(child) + "/statm");
+// The memory that a process has in use; 0 when it cannot be told.
+std::size_t ResidentBytes(pid_t process) {
+  std::ifstream statm("/proc/" + std::to_string(process) + "/statm");
   std::size_t pages = 0;
   std::size_t resident = 0;
   statm >> pages >> resident;
@@ -110,7 +110,7 @@ class Watch {
     allowance_ = steps_ == 0 ? limits_.firstStep : progress_.Allowance();
     if (limits_.total && charged_ >= *limits_.total) return ChildOutcome::End::TimedOut;
     if (charged_ - lastStep_ > allowance_) return ChildOutcome::End::Stalled;
-    if (limits_.memoryBytes > 0 && ResidentBytes(child_) > limits_.memoryBytes)
+    if (limits_.memoryBytes > 0 && ResidentBytes(child_) > inherited_ + limits_.memoryBytes)
       return ChildOutcome::End::OutOfMemory;
     return ChildOutcome::End::Finished;
   }
@@ -126,6 +126,8 @@ class Watch {
   pid_t child_;
   const ChildProgress& progress_;
   const ChildLimits& limits_;
+  // The child starts with the parent's pages, which it shares until it writes them.
+  std::size_t inherited_ = ResidentBytes(getpid());
   Clock::time_point start_ = Clock::now();
   milliseconds charged_{0};
   milliseconds lastStep_{0};

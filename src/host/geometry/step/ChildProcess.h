@@ -33,7 +33,8 @@ struct ChildLimits {
   std::chrono::milliseconds firstStep{0};
   // What all the work may take, when set.
   std::optional<std::chrono::milliseconds> total;
-  // The most memory that the child may have in use.
+  // The most memory that the child may take beyond what it inherits from the parent; 0 for no
+  // limit.
   std::size_t memoryBytes = 0;
 };
 
