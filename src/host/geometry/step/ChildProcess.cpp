@@ -53,8 +53,8 @@ class SharedProgress {
   ChildProgress* progress_ = nullptr;
 };
 
-// A crash is an expected end here: it leaves no message and no core file, and no handler of the
-// parent's (a sanitizer's, a fuzzer's) takes it for the parent's own.
+// A crash is an expected end here: it leaves no message and no core file, and no signal handler
+// of the parent's takes it for the parent's own.
 void Silence() {
   for (const int deadly : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(deadly, SIG_DFL);
   const int nowhere = open("/dev/null", O_WRONLY);
