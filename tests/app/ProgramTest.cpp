@@ -220,6 +220,20 @@ TEST_F(ProgramTest, RefusesWhatIsNoRegularFile) {
   }
 }
 
+TEST(ProgramModelTest, AFileThatTakesLongerThanTheUsersLimitIsRefusedNamingTheSetting) {
+  // One assembly of 3,000 instances takes the kernel some seconds.
+  WriteFileAtomically(ScratchPath("long.step"), step_text::Store(1, 3000));
+  const std::string limit = ScratchPath("config/torrimex/Step.settings");
+  std::filesystem::create_directories(std::filesystem::path(limit).parent_path());
+  WriteFileAtomically(limit, "ReadSeconds = 1\n");
+  const ProgramRun run = RunProgram("tree long.step");
+  std::filesystem::remove(limit);
+  EXPECT_EQ(run.status, 2);
+  EXPECT_THAT(run.errors, HasSubstr("long.step: took longer to read than the limit of 1 s; "
+                                    "ReadSeconds in Step.settings raises it"));
+  EXPECT_EQ(RunProgram("tree long.step").status, 0);
+}
+
 TEST(ProgramModelTest, MeasuresTheExampleThroughItsTurnedSubAssemblies) {
   // The head of a bolt, 45 along the shaft and 32 across it; the shaft is turned by 20 degrees.
   const double turn = 20 * ZORDegreeToRadian;

@@ -54,14 +54,16 @@ class ZORDocumentReader {
   static ZORDocument_var Read(std::string_view file);
 
  private:
-  explicit ZORDocumentReader(std::string_view body) : in_(body) {}
+  ZORDocumentReader(std::string_view body, bool structureOnly)
+      : in_(body), structureOnly_(structureOnly) {}
 
   ZORDocument_var ReadBody();
   void ResumeMeasures() const;
   void ReadIdentity();
   ZORVar<ZORDocumentObject> MakeObject();
   void ReadState(ZORDocumentObject& object);
-  void CheckPlace(const ZORDocumentObject& object) const;
+  void CheckPlace(const ZORDocumentObject& object);
+  int FathersOf(const ZORFeature& feature);
   ZORDocumentObject::Id GetId();
   int GetInt();
   ZORDocumentObject* GetObject();
@@ -79,6 +81,10 @@ class ZORDocumentReader {
   void Get(ZORAttribute& attribute);
 
   ZORByteReader in_;
+  // Leaves the blobs unread, as null.
+  bool structureOnly_;
   ZORDocument_var document_;
   std::vector<std::shared_ptr<const ZORBlob>> blobs_;
+  // The number of fathers of each feature whose place was checked.
+  std::map<const ZORFeature*, int> fathers_;
 };

@@ -14,9 +14,6 @@
 
 namespace {
 
-// Deeper than any product structure; it keeps the walks of a document off the end of the stack.
-constexpr int kDeepestNesting = 1000;
-
 // Counters stay in the lower half of their range, so that counting on cannot overflow.
 template <class T>
 bool LeavesRoom(T counter) {
@@ -55,7 +52,9 @@ ZORDocument_var ZORDocumentReader::Read(std::string_view file) {
   }
   const std::uint64_t checksum = header.GetFixed();
   if (checksum != ZORChecksum(header.GetRest())) throw ZORError("it is damaged or incomplete");
-  return ZORDocumentReader(header.GetRest()).ReadBody();
+  // Blobs such as shapes take long to read; a document that does not fit together is refused first.
+  ZORDocumentReader(header.GetRest(), /*structureOnly=*/true).ReadBody();
+  return ZORDocumentReader(header.GetRest(), /*structureOnly=*/false).ReadBody();
 }
 
 ZORDocument_var ZORDocumentReader::ReadBody() {
@@ -64,9 +63,16 @@ ZORDocument_var ZORDocumentReader::ReadBody() {
   contents.lastId = GetId();
   contents.lastSerial = in_.GetSigned();
   Require(LeavesRoom(contents.lastSerial));
+  std::vector<std::pair<std::string_view, std::string_view>> stored;
   for (std::size_t left = in_.GetCount(); left > 0; --left) {
     const std::string_view kind = in_.GetString();
-    blobs_.push_back(ZORBlob::Read(kind, in_.GetString()));
+    if (!ZORBlob::IsKnownKind(kind)) throw ZORError("it holds data of an unknown kind");
+    stored.emplace_back(kind, in_.GetString());
+  }
+  if (structureOnly_) {
+    blobs_.assign(stored.size(), nullptr);
+  } else {
+    blobs_ = ZORBlob::ReadAll(stored);
   }
   for (std::size_t left = in_.GetCount(); left > 0; --left) ReadIdentity();
   for (const auto& [id, object] : contents.objects) ReadState(*object);
@@ -77,6 +83,9 @@ ZORDocument_var ZORDocumentReader::ReadBody() {
   }
   Require(in_.GetRest().empty() &&
           contents.containers.contains(ZORDocumentContents::kRootContainer));
+  // The program works on a document through its root.
+  const ZORFeature* root = document_->GetRoot();
+  Require(root != nullptr && root->GetFatherFeature() == nullptr);
   for (const auto& [id, object] : contents.objects) object->DropCaches();
   ResumeMeasures();
   return document_;
@@ -143,7 +152,24 @@ void ZORDocumentReader::ReadState(ZORDocumentObject& object) {
   Require(state.stamp <= lastSerial && state.rank <= lastSerial && LeavesRoom(state.number));
 }
 
-void ZORDocumentReader::CheckPlace(const ZORDocumentObject& object) const {
+int ZORDocumentReader::FathersOf(const ZORFeature& feature) {
+  std::vector<const ZORFeature*> unknown;
+  int fathersOfKnown = -1;
+  for (const ZORFeature* at = &feature; at; at = at->GetFatherFeature()) {
+    if (const auto known = fathers_.find(at); known != fathers_.end()) {
+      fathersOfKnown = known->second;
+      break;
+    }
+    unknown.push_back(at);
+    // Also ends a loop of fathers.
+    Require(std::ssize(unknown) <= ZORDocument::kDeepestNesting);
+  }
+  for (std::size_t below = unknown.size(); const ZORFeature* at : unknown)
+    fathers_[at] = fathersOfKnown + static_cast<int>(below--);
+  return fathers_.at(&feature);
+}
+
+void ZORDocumentReader::CheckPlace(const ZORDocumentObject& object) {
   const ZORObjectState& state = object.State();
   const auto* feature = dynamic_cast<const ZORFeature*>(&object);
   if (!feature) {
@@ -153,9 +179,7 @@ void ZORDocumentReader::CheckPlace(const ZORDocumentObject& object) const {
   const ZORFeature* father = feature->GetFatherFeature();
   Require(feature->GetOwningContainer() != nullptr);
   Require(father ? !father->held_.contains(state.rank) : state.father == ZORObjectState::kNone);
-  for (int depth = 0; father; father = father->GetFatherFeature()) {
-    Require(++depth < kDeepestNesting);
-  }
+  Require(FathersOf(*feature) < ZORDocument::kDeepestNesting);
 }
 
 ZORDocumentObject::Id ZORDocumentReader::GetId() {

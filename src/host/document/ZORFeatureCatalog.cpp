@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <optional>
 
 #include "ZORContainer.h"
@@ -57,6 +58,10 @@ const Catalog* FindCatalog(std::string_view fileName) {
   static auto& catalogs = *new std::map<std::string, Catalog, std::less<>>;
   if (const auto known = catalogs.find(fileName); known != catalogs.end()) return &known->second;
   if (fileName.find('/') != std::string_view::npos) return nullptr;
+  // A name that a document gives may be anything; only a catalog that is there but damaged is news.
+  std::error_code failure;
+  if (!std::filesystem::is_regular_file(ResourcePath("features/" + std::string(fileName)), failure))
+    return nullptr;
   try {
     return &catalogs.emplace(fileName, ReadCatalog(std::string(fileName))).first->second;
   } catch (const ZORError& error) {

@@ -9,15 +9,20 @@
 #include "ZORMassProperties.h"
 #include "ZORMathDegrees.h"
 #include "ZORShapeMakers.h"
+#include "ZORStoredShapes.h"
 
 namespace {
 
 constexpr std::string_view kBlobKind = "Shape";
 
-const bool kKindRegistered =
-    ZORBlob::RegisterKind(kBlobKind, [](std::string_view bytes) -> std::shared_ptr<const ZORBlob> {
-      return std::make_shared<ZORShape>(shapes::FromBytes(bytes));
-    });
+std::vector<std::shared_ptr<const ZORBlob>> ReadShapes(const std::vector<std::string_view>& bytes) {
+  std::vector<std::shared_ptr<const ZORBlob>> read;
+  for (ZORStoredShape& shape : ReadStoredShapes(bytes))
+    read.push_back(std::make_shared<ZORShape>(std::move(shape.body), std::move(shape.mesh)));
+  return read;
+}
+
+const bool kKindRegistered = ZORBlob::RegisterKind(kBlobKind, &ReadShapes);
 
 ZORShapeForm FormOfEdge(const ZOREdge& edge) {
   const ZOREdgeCurve_var curve = edge.GetCurve();

@@ -64,9 +64,16 @@ void FillPart(ZORModelPart& part, std::vector<ZORStepBody>& bodies) {
 
 class StepImporter {
  public:
-  StepImporter(ZORStepFile& file, ZORModelBuilder& model) : file_(file), model_(model) {}
+  StepImporter(ZORStepFile& file, ZORModelBuilder& model, const std::string& path)
+      : file_(file), model_(model), path_(path) {}
 
-  void AddInstances(ZORModelProduct& father, const std::vector<ZORStepInstance>& instances) {
+  void AddInstances(ZORModelProduct& father, const std::vector<ZORStepInstance>& instances,
+                    int depth = 1) {
+    if (depth >= ZORDocument::kDeepestNesting) {
+      throw ZORError(path_ + ": its assemblies nest more than " +
+                     std::to_string(ZORDocument::kDeepestNesting - 1) +
+                     " levels deep, more than this program can hold");
+    }
     SiblingNames names;
     for (const ZORStepInstance& instance : instances) {
       const ZORStepDefinition& definition = file_.definitions.at(instance.definition);
@@ -75,7 +82,7 @@ class StepImporter {
         father.AddInstance(name, PartOf(instance.definition), instance.position);
         ++leafCount_;
       } else {
-        AddInstances(father.AddAssembly(name, instance.position), definition.instances);
+        AddInstances(father.AddAssembly(name, instance.position), definition.instances, depth + 1);
       }
     }
   }
@@ -97,6 +104,7 @@ class StepImporter {
 
   ZORStepFile& file_;
   ZORModelBuilder& model_;
+  const std::string& path_;
   std::map<std::size_t, ZORModelPart*> parts_;
   std::size_t leafCount_ = 0;
 };
@@ -111,7 +119,7 @@ ZORDocument_var ImportStepFile(const std::string& path, const ZORStepOptions& op
 
   ZORModelBuilder model = ZORModelBuilder::NewProductDocument(
       isOneAssembly ? NameOf(first) : std::filesystem::path(path).stem().string());
-  StepImporter importer(file, model);
+  StepImporter importer(file, model, path);
   importer.AddInstances(model.Root(), isOneAssembly ? first.instances : file.roots);
   importer.HideArrowsOfLargeModel();
   model.Document()->MarkUnmodified();

@@ -2,8 +2,10 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "BlockDocument.h"
+#include "ReadAnyDocument.h"
 #include "TestEnvironment.h"
 #include "ZORDocumentFile.h"
 #include "ZORError.h"
@@ -137,6 +139,56 @@ TEST_F(DocumentFileTest, AForgedFileIsRefusedOrSafeToUse) {
   EXPECT_GT(opened, 0);
 }
 
+TEST_F(DocumentFileTest, RefusesARootThatIsMissingOrNotTheTopOfTheModel) {
+  const std::string body(BodyOfDocumentFile(ReadWholeFile(path_)));
+  const ZORDocumentObject::Id child = Root().GetChildren().at(0)->GetId();
+  ASSERT_EQ(static_cast<unsigned char>(body.back()), Root().GetId());
+  for (const ZORDocumentObject::Id root :
+       {ZORDocumentObject::Id{0}, ZORDocumentObject::Id{99}, ZORDocumentObject::Id{1}, child}) {
+    SCOPED_TRACE(root);
+    std::string forged = body;
+    forged.back() = static_cast<char>(root);
+    EXPECT_THAT([&] { ZORDocumentReader::Read(DocumentFileOfBody(forged)); },
+                ThrowsMessage<ZORError>(HasSubstr("do not fit together")));
+  }
+}
+
+TEST_F(DocumentFileTest, ACatalogThatIsNotThereIsRefusedWithoutAFurtherWord) {
+  const std::string body(BodyOfDocumentFile(ReadWholeFile(path_)));
+  constexpr std::string_view kCatalog = "ZORSiMuStUpDocument.feat";
+  ASSERT_NE(body.find(kCatalog), std::string::npos);
+  std::vector<std::string> problems;
+  const ZORProblemHandler earlier =
+      SetProblemHandler([&](const std::string& text) { problems.push_back(text); });
+  const ScopeExit restore([&] { SetProblemHandler(earlier); });
+  for (const std::string catalog :
+       {"ZORSiMuStUpDocument.fea\n", "..\x1B[31m.................", "........................"}) {
+    SCOPED_TRACE(catalog);
+    ASSERT_EQ(catalog.size(), kCatalog.size());
+    std::string forged = body;
+    forged.replace(forged.find(kCatalog), kCatalog.size(), catalog);
+    EXPECT_THAT([&] { ZORDocumentReader::Read(DocumentFileOfBody(forged)); },
+                ThrowsMessage<ZORError>(HasSubstr("does not know")));
+  }
+  EXPECT_THAT(problems, testing::IsEmpty());
+}
+
+TEST_F(DocumentFileTest, OpensTheDeepestNestingThatItTakesAndRefusesOneLevelMore) {
+  ZORFeature* deepest = &Root();
+  for (int fathers = 1; fathers < ZORDocument::kDeepestNesting; ++fathers)
+    deepest = AddBlock("Level", deepest).Get();
+  document_->Save(path_);
+  document_ = ZORDocument::Open(path_);
+  EXPECT_NE(Root().GetDeepStamp(true), kInvalidStamp);
+  document_->GetSceneRep();
+
+  deepest = &Root();
+  while (!deepest->GetChildren().empty()) deepest = deepest->GetChildren().back();
+  AddBlock("Deeper", deepest);
+  document_->Save(path_);
+  EXPECT_THROW(ZORDocument::Open(path_), ZORError);
+}
+
 TEST_F(DocumentFileTest, ASaveThatFailsHalfWayLeavesTheEarlierFileWhole) {
   const std::string earlier = ReadWholeFile(path_);
   AddBlock("Later");
@@ -152,6 +204,20 @@ TEST_F(DocumentFileTest, ASaveThatFailsHalfWayLeavesTheEarlierFileWhole) {
   EXPECT_FALSE(saved);
   EXPECT_EQ(ReadWholeFile(path_), earlier);
   EXPECT_TRUE(document_->IsModified());
+}
+
+// The files named "sound-…" also show that what was once saved still opens.
+TEST(DocumentCorpusTest, EveryInputIsReadWithoutHarm) {
+  const ZORProblemHandler earlier = SetProblemHandler([](const std::string&) {});
+  const ScopeExit restore([&] { SetProblemHandler(earlier); });
+  int sound = 0;
+  for (const auto& file : std::filesystem::directory_iterator(SourcePath("fuzz/documents"))) {
+    const bool opened = ReadAnyDocument(ReadWholeFile(file.path()));
+    if (!file.path().filename().string().starts_with("sound-")) continue;
+    EXPECT_TRUE(opened) << file.path();
+    ++sound;
+  }
+  EXPECT_GT(sound, 0);
 }
 
 }  // namespace

@@ -85,6 +85,30 @@ TEST_F(StepImportTest, KeepsNamesMakesThemUniqueAndSharesParts) {
   EXPECT_EQ(part->GetOriginAxisSystem()->GetDefinition(), ZORMathOIJK);
 }
 
+TEST_F(StepImportTest, DecodesEveryEncodingOfANameIntoUtf8AndKeepsNoControlCharacter) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"(\X2\4E2D6587\X0\)", "\u4e2d\u6587"},
+      {R"(\X2\D83DDE00\X0\ and \X4\0001F600\X0\)", "\U0001F600 and \U0001F600"},
+      {"Caf\xE9", "Caf\u00e9"},
+      {R"(Caf\S\i)", "Caf\u00e9"},
+      {R"(A\X\E9B)", "A\u00e9B"},
+      {"caf\u00e9 in UTF-8", "caf\u00e9 in UTF-8"},
+      {R"(Open \X2\00E9)", "Open \u00e9"},
+      {R"(Ta\X\00il)", "Ta\ufffdil"},
+      {R"(Bell\X\1B[31mRed)", "Bell\ufffd[31mRed"},
+      {R"(It''s \\ ~~u41;)", R"(It's \ ~~u41;)"},
+  };
+  for (const auto& [written, name] : cases) {
+    SCOPED_TRACE(written);
+    const ZORModelBuilder model = Import(Replaced(
+        step_text::Store(1, 2, step_text::kMillimetre, written), "'Core'", "'" + written + "'"));
+    EXPECT_THAT(NamesBelow(*model.Root().FindProduct("Rack.1")), ElementsAre(name, name + ".2"));
+    EXPECT_EQ(
+        model.Root().FindProduct("Rack.1/" + name)->GetPart()->GetBodyFeatures().at(0)->GetAlias(),
+        name);
+  }
+}
+
 TEST_F(StepImportTest, RefusesWhatHoldsNoModel) {
   const std::string sound = step_text::Store(1, 1);
   EXPECT_THAT(RefusalOf(""), HasSubstr("is empty"));
@@ -94,7 +118,8 @@ TEST_F(StepImportTest, RefusesWhatHoldsNoModel) {
                         "ENDSEC;\nEND-ISO-10303-21;\n"),
               HasSubstr("no geometry"));
   EXPECT_THAT(RefusalOf(step_text::Store(1, 2000), {.timeLimit = std::chrono::milliseconds(1)}),
-              HasSubstr("could not be read within"));
+              AllOf(HasSubstr("took longer to read than the limit of 1 s"),
+                    HasSubstr("ReadSeconds in Step.settings")));
   // An assembly that holds itself sends the reader into endless recursion.
   EXPECT_NE(RefusalOf(Replaced(sound, "#102,#22,$", "#102,#102,$")), "");
 }

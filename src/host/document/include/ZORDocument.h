@@ -28,6 +28,9 @@ class ZORDocument : public ZORIDocRoots, public ZORIDocEvents {
 
   // Raised by each object's Redraw, and after an undo or a redo: the tree must be drawn again.
   static constexpr std::string_view kTreeChangedEvent = "ZORTreeChangedNotification";
+  // A feature has fewer fathers than this. The walks of a document go down the stack, and this
+  // depth leaves them room; an import refuses a deeper model, so that whatever is saved opens.
+  static constexpr int kDeepestNesting = 5000;
 
   // An empty document with its root container ("ZORPrtCont" in a part, else "ZORProdCont").
   static ZORVar<ZORDocument> New(std::string_view type);

@@ -38,7 +38,9 @@ struct ZORStepFile {
 };
 
 struct ZORStepOptions {
-  // By default 10 s, and more as the file grows.
+  // The most time that the whole reading may take; by default `ReadSeconds` of the settings
+  // "Step", 3600 s unless set, and none when that is 0. Apart from it, a reader that stops making
+  // progress is taken for stuck on a damaged file, after a time that grows with the file.
   std::optional<std::chrono::milliseconds> timeLimit;
   // Called about once a second with the seconds spent so far.
   std::function<void(int)> onProgress;

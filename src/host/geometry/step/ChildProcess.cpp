@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +14,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <new>
 #include <string_view>
 
 #include "ZORSystem.h"
@@ -26,9 +29,34 @@ constexpr milliseconds kWaitSlice{250};
 // A child that gets less than this share of a processor, or none, is charged with it all the same.
 constexpr int kLeastShareDivisor = 6;
 constexpr std::size_t kReadBlock = 65536;
+// The children together may take this share of the machine's memory.
+constexpr std::size_t kMachineMemoryDivisor = 2;
 
-// A crash is an expected end here: it leaves no message and no core file.
+// The progress that parent and child share; gone with the parent's handle.
+class SharedProgress {
+ public:
+  SharedProgress()
+      : place_(mmap(nullptr, sizeof(ChildProgress), PROT_READ | PROT_WRITE,
+                    MAP_SHARED | MAP_ANONYMOUS, -1, 0)) {
+    if (place_ != MAP_FAILED) progress_ = new (place_) ChildProgress();
+  }
+  SharedProgress(const SharedProgress&) = delete;
+  SharedProgress& operator=(const SharedProgress&) = delete;
+  ~SharedProgress() {
+    if (place_ != MAP_FAILED) munmap(place_, sizeof(ChildProgress));
+  }
+
+  ChildProgress* Get() const { return progress_; }
+
+ private:
+  void* place_;
+  ChildProgress* progress_ = nullptr;
+};
+
+// A crash is an expected end here: it leaves no message and no core file, and no signal handler
+// of the parent's takes it for the parent's own.
 void Silence() {
+  for (const int deadly : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) std::signal(deadly, SIG_DFL);
   const int nowhere = open("/dev/null", O_WRONLY);
   dup2(nowhere, STDOUT_FILENO);
   dup2(nowhere, STDERR_FILENO);
@@ -37,11 +65,12 @@ void Silence() {
 }
 
 // Ends with `_exit`: the parent's buffers and exit handlers are not the child's to run.
-[[noreturn]] void BeChild(const std::function<std::string()>& work, int pipe) {
+[[noreturn]] void BeChild(const std::function<std::string(ChildProgress&)>& work,
+                          ChildProgress& progress, int pipe) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   Silence();
   try {
-    _exit(WriteAll(pipe, work()) ? EXIT_SUCCESS : EXIT_FAILURE);
+    _exit(WriteAll(pipe, work(progress)) ? EXIT_SUCCESS : EXIT_FAILURE);
   } catch (...) {
     _exit(EXIT_FAILURE);
   }
@@ -57,22 +86,71 @@ milliseconds ChargedTime(pid_t child, milliseconds elapsed) {
   return std::clamp(working, elapsed / kLeastShareDivisor, elapsed);
 }
 
-// False when the time limit passed before the child closed the pipe.
-bool ReadUntilClosed(pid_t child, int pipe, milliseconds limit,
-                     const std::function<void(int)>& onWait, std::string& output) {
-  const Clock::time_point start = Clock::now();
+// The memory that a process has in use; 0 when it cannot be told.
+std::size_t ResidentBytes(pid_t process) {
+  std::ifstream statm("/proc/" + std::to_string(process) + "/statm");
+  std::size_t pages = 0;
+  std::size_t resident = 0;
+  statm >> pages >> resident;
+  return statm ? resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) : 0;
+}
+
+// Watches the child's time, progress and memory while it works.
+class Watch {
+ public:
+  Watch(pid_t child, const ChildProgress& progress, const ChildLimits& limits)
+      : child_(child), progress_(progress), limits_(limits) {}
+
+  // Finished while the child keeps within its limits.
+  ChildOutcome::End Check() {
+    const auto elapsed = std::chrono::duration_cast<milliseconds>(Clock::now() - start_);
+    charged_ = ChargedTime(child_, elapsed);
+    if (const std::uint64_t steps = progress_.Steps(); steps != steps_) {
+      steps_ = steps;
+      lastStep_ = charged_;
+    }
+    allowance_ = steps_ == 0 ? limits_.firstStep : progress_.Allowance();
+    if (limits_.total && charged_ >= *limits_.total) return ChildOutcome::End::TimedOut;
+    if (charged_ - lastStep_ > allowance_) return ChildOutcome::End::Stalled;
+    if (limits_.memoryBytes > 0 && ResidentBytes(child_) > inherited_ + limits_.memoryBytes)
+      return ChildOutcome::End::OutOfMemory;
+    return ChildOutcome::End::Finished;
+  }
+
+  milliseconds Elapsed() const {
+    return std::chrono::duration_cast<milliseconds>(Clock::now() - start_);
+  }
+  milliseconds Charged() const { return charged_; }
+  std::uint64_t Steps() const { return steps_; }
+  milliseconds Allowance() const { return allowance_; }
+
+ private:
+  pid_t child_;
+  const ChildProgress& progress_;
+  const ChildLimits& limits_;
+  // The child starts with the parent's pages, which it shares until it writes them.
+  std::size_t inherited_ = ResidentBytes(getpid());
+  Clock::time_point start_ = Clock::now();
+  milliseconds charged_{0};
+  milliseconds lastStep_{0};
+  milliseconds allowance_{0};
+  std::uint64_t steps_ = 0;
+};
+
+// Finished when the child closed the pipe within its limits, else the limit that it passed.
+ChildOutcome::End ReadUntilClosed(Watch& watch, int pipe, const std::function<void(int)>& onWait,
+                                  std::string& output) {
   std::array<char, kReadBlock> block{};
   int secondsTold = 0;
-  for (milliseconds spent{0}; ChargedTime(child, spent) < limit;
-       spent = std::chrono::duration_cast<milliseconds>(Clock::now() - start)) {
-    if (spent >= std::chrono::seconds(secondsTold + 1) && onWait) onWait(++secondsTold);
+  for (;;) {
+    if (const ChildOutcome::End end = watch.Check(); end != ChildOutcome::End::Finished) return end;
+    if (watch.Elapsed() >= std::chrono::seconds(secondsTold + 1) && onWait) onWait(++secondsTold);
     pollfd waiting{pipe, POLLIN, 0};
-    if (poll(&waiting, 1, static_cast<int>(std::min(kWaitSlice, limit).count())) <= 0) continue;
+    if (poll(&waiting, 1, static_cast<int>(kWaitSlice.count())) <= 0) continue;
     const ssize_t count = read(pipe, block.data(), block.size());
-    if (count == 0) return true;
+    if (count == 0) return ChildOutcome::End::Finished;
     if (count > 0) output.append(block.data(), static_cast<std::size_t>(count));
   }
-  return false;
 }
 
 bool EndedWell(pid_t child) {
@@ -85,22 +163,36 @@ bool EndedWell(pid_t child) {
 
 }  // namespace
 
-ChildOutcome RunInChild(const std::function<std::string()>& work, milliseconds limit,
-                        const std::function<void(int)>& onWait) {
+ChildOutcome RunInChild(const std::function<std::string(ChildProgress&)>& work,
+                        const ChildLimits& limits, const std::function<void(int)>& onWait) {
   ChildOutcome outcome;
+  const SharedProgress shared;
   std::array<int, 2> ends{};
-  if (pipe2(ends.data(), O_CLOEXEC) != 0) return outcome;
+  if (shared.Get() == nullptr || pipe2(ends.data(), O_CLOEXEC) != 0) return outcome;
   const auto [readEnd, writeEnd] = ends;
 
   const pid_t child = fork();
-  if (child == 0) BeChild(work, writeEnd);
+  if (child == 0) BeChild(work, *shared.Get(), writeEnd);
   close(writeEnd);
   if (child > 0) {
-    const bool inTime = ReadUntilClosed(child, readEnd, limit, onWait, outcome.output);
-    if (!inTime) kill(child, SIGKILL);
-    outcome.end = EndedWell(child) ? ChildOutcome::End::Finished : ChildOutcome::End::Crashed;
-    if (!inTime) outcome.end = ChildOutcome::End::TimedOut;
+    Watch watch(child, *shared.Get(), limits);
+    const ChildOutcome::End end = ReadUntilClosed(watch, readEnd, onWait, outcome.output);
+    if (end != ChildOutcome::End::Finished) kill(child, SIGKILL);
+    const bool endedWell = EndedWell(child);
+    outcome.end =
+        end == ChildOutcome::End::Finished && !endedWell ? ChildOutcome::End::Crashed : end;
+    outcome.steps = shared.Get()->Steps();
+    outcome.spent = watch.Charged();
+    outcome.allowance = watch.Allowance();
   }
   close(readEnd);
   return outcome;
+}
+
+std::size_t MostChildMemory() {
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages <= 0 || pageSize <= 0) return 0;
+  return static_cast<std::size_t>(pages) * static_cast<std::size_t>(pageSize) /
+         kMachineMemoryDivisor;
 }

@@ -1,8 +1,12 @@
 #include "StepTranslation.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <BRepCheck_Analyzer.hxx>
 #include <Interface_Check.hxx>
 #include <Interface_CheckIterator.hxx>
+#include <Message_ProgressIndicator.hxx>
 #include <STEPCAFControl_Reader.hxx>
 #include <StepRepr_RepresentationItem.hxx>
 #include <TCollection_HAsciiString.hxx>
@@ -17,9 +21,15 @@
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "Kernel.h"
+#include "StepStrings.h"
+#include "ZORError.h"
+#include "ZORSystem.h"
 #include "mesh/ShapeBytes.h"
 #include "mesh/ShapeMesh.h"
 
@@ -28,7 +38,7 @@ namespace {
 using ItemNames = std::unordered_map<const TopoDS_TShape*, std::string>;
 
 std::string Utf8(const TCollection_ExtendedString& text) {
-  return TCollection_AsciiString(text).ToCString();
+  return DecodedString(TCollection_AsciiString(text).ToCString());
 }
 
 std::string NameOf(const TDF_Label& label) {
@@ -43,7 +53,7 @@ ItemNames NamesOfItems(const Handle(Transfer_TransientProcess) & transfer) {
     const auto item = Handle(StepRepr_RepresentationItem)::DownCast(transfer->Mapped(i));
     if (item.IsNull() || item->Name().IsNull() || item->Name()->IsEmpty()) continue;
     const TopoDS_Shape shape = TransferBRep::ShapeResult(transfer->MapItem(i));
-    const std::string name = item->Name()->ToCString();
+    const std::string name = DecodedString(item->Name()->ToCString());
     if (!shape.IsNull() && name != "NONE") names.emplace(shape.TShape().get(), name);
   }
   return names;
@@ -70,10 +80,23 @@ int CountFailures(const Interface_CheckIterator& checks) {
   return count;
 }
 
+// Passes the kernel's reports of progress on as steps.
+class KernelProgress : public Message_ProgressIndicator {
+ public:
+  explicit KernelProgress(std::function<void()> advance) : advance_(std::move(advance)) {}
+  void Show(const Message_ProgressScope& /*scope*/, const Standard_Boolean /*force*/) override {
+    advance_();
+  }
+
+ private:
+  std::function<void()> advance_;
+};
+
 // Turns the kernel's assembly document into definitions, each made once.
 class DefinitionCollector {
  public:
-  DefinitionCollector(ZORStepFile& file, ItemNames names) : file_(file), names_(std::move(names)) {}
+  DefinitionCollector(ZORStepFile& file, ItemNames names, std::function<void()> advance)
+      : file_(file), names_(std::move(names)), advance_(std::move(advance)) {}
 
   // `label` is a use of a definition, or a definition that nothing uses.
   ZORStepInstance InstanceOf(const TDF_Label& label) {
@@ -122,6 +145,7 @@ class DefinitionCollector {
     const bool hasHoles = std::ranges::any_of(
         body.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
     ++bodyCount_;
+    advance_();
     if (hasHoles || !BRepCheck_Analyzer(restored).IsValid()) ++unsoundBodyCount_;
     return body;
   }
@@ -129,6 +153,7 @@ class DefinitionCollector {
   ZORStepFile& file_;
   ItemNames names_;
   TDF_LabelIntegerMap indices_;
+  std::function<void()> advance_;
   int bodyCount_ = 0;
   int unsoundBodyCount_ = 0;
 };
@@ -141,9 +166,33 @@ std::string WarningFor(int failedEntities, int unsoundBodies) {
 
 ZORStepFile Refusal(const char* reason) { return {{}, {}, reason}; }
 
+// The file with plain strings, in memory that has a path of its own; the file itself when its
+// strings need no change.
+class PlainFile {
+ public:
+  explicit PlainFile(const std::string& path) : path_(path) {
+    const std::optional<std::string> plain = WithPlainStrings(ReadWholeFile(path));
+    if (!plain) return;
+    descriptor_ = memfd_create("step", MFD_CLOEXEC);
+    if (descriptor_ < 0 || !WriteAll(descriptor_, *plain)) throw ZORError("no memory for the file");
+    path_ = "/proc/self/fd/" + std::to_string(descriptor_);
+  }
+  PlainFile(const PlainFile&) = delete;
+  PlainFile& operator=(const PlainFile&) = delete;
+  ~PlainFile() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+  const std::string& Path() const { return path_; }
+
+ private:
+  std::string path_;
+  int descriptor_ = -1;
+};
+
 }  // namespace
 
-ZORStepFile TranslateStepFile(const std::string& path) {
+ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advance) {
   XCAFDoc_ShapeTool::SetAutoNaming(false);
   STEPCAFControl_Reader reader;
   for (const auto mode :
@@ -152,18 +201,23 @@ ZORStepFile TranslateStepFile(const std::string& path) {
         &STEPCAFControl_Reader::SetMatMode, &STEPCAFControl_Reader::SetViewMode}) {
     (reader.*mode)(false);
   }
-  if (reader.ReadFile(path.c_str()) != IFSelect_RetDone)
+  const PlainFile plain(path);
+  if (reader.ReadFile(plain.Path().c_str()) != IFSelect_RetDone)
     return Refusal("is not a STEP file, or is cut short or damaged");
   const Handle(XSControl_WorkSession) session = reader.Reader().WS();
   const int loadFailures = CountFailures(session->ModelCheckList(/*complete=*/false));
+  const bool damaged = loadFailures > 0;
+  advance(damaged);
 
   Handle(TDocStd_Document) document = new TDocStd_Document("XmlXCAF");
   XCAFDoc_DocumentTool::SetLengthUnit(document, 1, UnitsMethods_LengthUnit_Millimeter);
-  if (!reader.Transfer(document)) return Refusal("holds no geometry that can be read");
+  const Handle(KernelProgress) progress = new KernelProgress([&] { advance(damaged); });
+  if (!reader.Transfer(document, progress->Start()))
+    return Refusal("holds no geometry that can be read");
   const Handle(Transfer_TransientProcess) transfer = session->TransferReader()->TransientProcess();
 
   ZORStepFile file;
-  DefinitionCollector collector(file, NamesOfItems(transfer));
+  DefinitionCollector collector(file, NamesOfItems(transfer), [&] { advance(damaged); });
   TDF_LabelSequence roots;
   XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
   for (const TDF_Label& root : roots) file.roots.push_back(collector.InstanceOf(root));

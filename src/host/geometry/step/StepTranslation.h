@@ -1,9 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "ZORStepFile.h"
 
+// Called after each step of the reading, with whether the file was found damaged so far.
+using StepAdvance = std::function<void(bool damaged)>;
+
 // The kernel's side of reading a STEP file. It may crash or hang: run it in a child process.
 // A file without a model gives no roots, and the reason as the warning.
-ZORStepFile TranslateStepFile(const std::string& path);
+ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advance);

@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <string>
+#include <vector>
+
+#include "step/ChildProcess.h"
+
+namespace {
+
+using std::chrono::milliseconds;
+using End = ChildOutcome::End;
+using Clock = std::chrono::steady_clock;
+
+// Keeps a processor busy, so that the child's own time passes as fast as the clock's.
+void Work(milliseconds time) {
+  const Clock::time_point end = Clock::now() + time;
+  while (Clock::now() < end) {
+  }
+}
+
+struct Case {
+  const char* what;
+  std::string (*work)(ChildProgress&);
+  ChildLimits limits;
+  End end;
+};
+
+constexpr std::size_t kMegabyte = std::size_t{1} << 20;
+
+TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
+  const std::vector<Case> cases = {
+      {"answers",
+       [](ChildProgress&) { return std::string("answer"); },
+       {.firstStep = milliseconds(5000)},
+       End::Finished},
+      {"crashes",
+       [](ChildProgress&) {
+         std::raise(SIGSEGV);
+         return std::string();
+       },
+       {.firstStep = milliseconds(5000)},
+       End::Crashed},
+      {"works long, but on steps that each take less than they may",
+       [](ChildProgress& progress) {
+         for (int step = 0; step < 12; ++step) {
+           Work(milliseconds(100));
+           progress.Advance(milliseconds(600));
+         }
+         return std::string("answer");
+       },
+       {.firstStep = milliseconds(600)},
+       End::Finished},
+      {"gets stuck after a step",
+       [](ChildProgress& progress) {
+         progress.Advance(milliseconds(300));
+         Work(milliseconds(5000));
+         return std::string();
+       },
+       {.firstStep = milliseconds(5000)},
+       End::Stalled},
+      {"makes progress beyond the whole time",
+       [](ChildProgress& progress) {
+         for (int step = 0; step < 100; ++step) {
+           Work(milliseconds(50));
+           progress.Advance(milliseconds(1000));
+         }
+         return std::string();
+       },
+       {.firstStep = milliseconds(1000), .total = milliseconds(600)},
+       End::TimedOut},
+      {"takes more memory than it may",
+       [](ChildProgress&) {
+         std::vector<char> hoard(512 * kMegabyte, 1);
+         Work(milliseconds(5000));
+         return std::string(1, hoard.back());
+       },
+       {.firstStep = milliseconds(10'000), .memoryBytes = 128 * kMegabyte},
+       End::OutOfMemory},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    const Clock::time_point start = Clock::now();
+    const ChildOutcome outcome = RunInChild(test.work, test.limits, {});
+    EXPECT_EQ(outcome.end, test.end);
+    EXPECT_EQ(outcome.output, test.end == End::Finished ? "answer" : "");
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
+  }
+}
+
+TEST(ChildProcessTest, ChargesTheChildOnlyWithTheMemoryThatItTakesBeyondTheParents) {
+  const std::vector<char> parents(256 * kMegabyte, 1);
+  const ChildOutcome outcome = RunInChild(
+      [](ChildProgress&) {
+        Work(milliseconds(600));
+        return std::string("answer");
+      },
+      {.firstStep = milliseconds(5000), .memoryBytes = 128 * kMegabyte}, {});
+  EXPECT_EQ(outcome.end, End::Finished);
+  EXPECT_EQ(parents.back(), 1);
+}
+
+}  // namespace
