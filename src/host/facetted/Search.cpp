@@ -1,6 +1,7 @@
 #include "Search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -12,6 +13,38 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 // A rival must be nearer by this many millimetres. Without the margin, rounding would have the
 // search go through every pair of elements on two parallel faces.
 constexpr double kTieMargin = 1e-10;
+
+// The axis-aligned box of an element in the scene. Two elements are at least as far apart as
+// their boxes, which is far cheaper to tell than their own distance.
+struct ElementBox {
+  std::array<double, 3> low;
+  std::array<double, 3> high;
+
+  explicit ElementBox(const Simplex& element) {
+    const ZORMathPoint& first = element.corner[0];
+    low = high = {first.x, first.y, first.z};
+    for (const ZORMathPoint& corner : element.Corners().subspan(1)) {
+      const std::array<double, 3> at{corner.x, corner.y, corner.z};
+      for (int axis = 0; axis < 3; ++axis) {
+        low[axis] = std::min(low[axis], at[axis]);
+        high[axis] = std::max(high[axis], at[axis]);
+      }
+    }
+  }
+
+  double SquareGapTo(const ElementBox& other) const {
+    double square = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double gap = std::max({low[axis] - other.high[axis], other.low[axis] - high[axis], 0.0});
+      square += gap * gap;
+    }
+    return square;
+  }
+};
+
+std::vector<ElementBox> BoxesOf(const std::vector<Simplex>& elements) {
+  return {elements.begin(), elements.end()};
+}
 
 template <class Cost, class Visit>
 void CheapestFirst(const std::vector<Cluster>& clusters, const Cost& cost, const double& limit,
@@ -61,9 +94,16 @@ struct PairSearch {
     const bool firstIsLarger = first.Box().Radius() >= second.Box().Radius();
     if (!first.IsFinal() && (firstIsLarger || second.IsFinal())) return Run(first.Split(), second);
     if (!second.IsFinal()) return Run(first, second.Split());
+    const std::vector<Simplex> firsts = first.Elements();
     const std::vector<Simplex> seconds = second.Elements();
-    for (const Simplex& one : first.Elements()) {
-      for (const Simplex& other : seconds) visit({first, one}, {second, other});
+    const std::vector<ElementBox> firstBoxes = BoxesOf(firsts);
+    const std::vector<ElementBox> secondBoxes = BoxesOf(seconds);
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+      for (std::size_t j = 0; j < seconds.size(); ++j) {
+        // The limit may have shrunk with the pair before.
+        if (firstBoxes[i].SquareGapTo(secondBoxes[j]) > limit * limit) continue;
+        visit({first, firsts[i]}, {second, seconds[j]});
+      }
     }
   }
 };
