@@ -88,7 +88,8 @@ class TwoCopies {
 };
 
 void PartsAgainstKernel(benchmark::State& state, const PartPair& pair) {
-  const shapes::Body body = shapes::FromBytes(ReadStepFile(pair.model).definitions[0].bodies[0].shape);
+  const shapes::Body body =
+      shapes::FromBytes(ReadStepFile(pair.model).definitions[0].bodies[0].shape);
   double ownSeconds = 0.0;
   double faceSeconds = 0.0;
   Gap parts;

@@ -35,7 +35,8 @@ struct ElementBox {
   double SquareGapTo(const ElementBox& other) const {
     double square = 0;
     for (int axis = 0; axis < 3; ++axis) {
-      const double gap = std::max({low[axis] - other.high[axis], other.low[axis] - high[axis], 0.0});
+      const double gap =
+          std::max({low[axis] - other.high[axis], other.low[axis] - high[axis], 0.0});
       square += gap * gap;
     }
     return square;
