@@ -17,6 +17,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -113,7 +114,7 @@ void LinkRods(benchmark::State& state) { OpenAgainstReader(state, kLinkRods); }
 void HundredScrews(benchmark::State& state) {
   const std::string path = MakeScrewsFile();
   OpenAgainstReader(state, path);
-  std::filesystem::remove(path);
+  if (!std::getenv("KEEP")) std::filesystem::remove(path);
 }
 
 BENCHMARK(LinkRods)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -49,8 +49,9 @@ double EdgeDiagonalOf(const TopoDS_Shape& shape) {
   return DiagonalOf(box) * kEdgeBoxShare;
 }
 
-void Triangulate(const TopoDS_Shape& shape, double sag) {
+void Triangulate(const TopoDS_Shape& shape, double sag, MeshThreads threads) {
   IMeshTools_Parameters parameters;
+  parameters.InParallel = threads == MeshThreads::Many;
   parameters.Deflection = sag;
   parameters.DeflectionInterior = sag;
   parameters.Angle = kMeshFacetAngle * kAngleMargin;
@@ -163,22 +164,23 @@ double DiagonalOf(const ZORBodyMesh& mesh) {
 
 }  // namespace
 
-ZORBodyMesh MeshShape(const TopoDS_Shape& shape) {
+ZORBodyMesh MeshShape(const TopoDS_Shape& shape, MeshThreads threads) {
   // The mesher stores its triangles in the shape, where they would mislead the exact operators.
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, /*copyGeom=*/false).Shape();
   double sag = SagFor(EdgeDiagonalOf(copy));
-  Triangulate(copy, sag);
+  Triangulate(copy, sag, threads);
   ZORBodyMesh mesh = GatherMesh(copy, sag);
   const double meshSag = SagFor(DiagonalOf(mesh));
   if (meshSag < sag) {
     sag = meshSag;
     BRepTools::Clean(copy);
-    Triangulate(copy, sag);
+    Triangulate(copy, sag, threads);
     mesh = GatherMesh(copy, sag);
   }
   return mesh;
 }
 
 ZORBodyMesh MakeDisplayMesh(const ZORBody& body) {
-  return kernel::Call("tessellate a body", [&] { return MeshShape(kernel::ShapeOf(body)); });
+  return kernel::Call("tessellate a body",
+                      [&] { return MeshShape(kernel::ShapeOf(body), MeshThreads::One); });
 }
