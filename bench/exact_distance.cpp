@@ -66,7 +66,6 @@ std::string FullPrecision(double value) {
   return {text.begin(), end};
 }
 
-// A new model each time, so that no tree is left from the measure before.
 class TwoCopies {
  public:
   TwoCopies(const shapes::Body& body, const ZORMathTransformation& position) {
@@ -88,15 +87,16 @@ class TwoCopies {
 };
 
 void PartsAgainstKernel(benchmark::State& state, const PartPair& pair) {
-  const shapes::Body body =
-      shapes::FromBytes(ReadStepFile(pair.model).definitions[0].bodies[0].shape);
+  const std::string bytes = ReadStepFile(pair.model).definitions[0].bodies[0].shape;
+  const shapes::Body body = shapes::FromBytes(bytes);
   double ownSeconds = 0.0;
   double faceSeconds = 0.0;
   Gap parts;
   for (auto _ : state) {
-    const TwoCopies copies(body, pair.position);
+    // Shapes of their own, so that nothing is left from the measure before.
+    const TwoCopies copies(shapes::FromBytes(bytes), pair.position);
     const double seconds = SecondsOf([&] { parts = copies.Parts(); });
-    const TwoCopies again(body, pair.position);
+    const TwoCopies again(shapes::FromBytes(bytes), pair.position);
     const auto [face1, face2] = again.FacesAt(parts);
     Gap faces;
     faceSeconds += SecondsOf([&] { faces = Measure(face1, face2); });

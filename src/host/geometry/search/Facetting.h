@@ -28,6 +28,7 @@ class Facetting {
 
   const Carrier& GetCarrier() const { return carrier_; }
   const Facet& GetFacet(int index) const { return facets_[index]; }
+  std::size_t FacetCount() const { return facets_.size(); }
   BoxTree& GetTree() { return tree_; }
   // Around the whole carrier.
   const Bnd_Box& GetBox() const { return box_; }

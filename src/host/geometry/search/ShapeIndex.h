@@ -42,7 +42,7 @@ class IndexedCell {
  private:
   TopoDS_Shape shape_;
   int rank_ = 0;
-  std::unique_ptr<Facetting> facetting_;
+  std::shared_ptr<Facetting> facetting_;
   // Many descents end in one point, and classifying it is the costliest step of a search.
   std::optional<Params> lastOutside_;
 };
