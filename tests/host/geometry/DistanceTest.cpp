@@ -220,6 +220,17 @@ TEST(MinimumDistance, TellsAPointInsideASolidFromOneOutside) {
   }
 }
 
+// Far from the origin a millimetre is below the rounding of a coordinate, so that every pair of
+// facets ties with every other.
+TEST(MinimumDistance, EndsForAFaceMovedFarAway) {
+  const Body top = Polygon({{0, 0, 10}, {100, 0, 10}, {100, 60, 10}, {0, 60, 10}});
+  for (const double away : {1e14, 1e15, 1e17}) {
+    const Body ball = Moved(Skin(Sphere({50, 30, 45}, 10)), ZORMathTransformation({away, 0, 0}));
+    const double expected = std::hypot(away - 50, 35) - 10;
+    EXPECT_NEAR(ZORCreateDistanceBodyBody(*top, *ball).distance, expected, 1e-14 * away) << away;
+  }
+}
+
 TEST(MinimumDistance, MeasuresInfiniteElementsNearTheModel) {
   const Body axis = InfiniteLine({}, {1, 0, 0});
   const Body ground = InfinitePlane({}, ZORMathK);

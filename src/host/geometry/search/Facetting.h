@@ -39,7 +39,7 @@ class Facetting {
  private:
   void AddSegment(double from, double to);
   void AddQuad(const Params& low, const Params& high);
-  void Add(const Facet& facet);
+  void Add(Facet facet);
 
   Carrier carrier_;
   std::array<std::vector<double>, 2> kinks_;
