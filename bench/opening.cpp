@@ -16,8 +16,6 @@
 #include <XCAFDoc_ShapeTool.hxx>
 #include <array>
 #include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -28,6 +26,7 @@ namespace {
 constexpr const char* kLinkRods = "/usr/share/opencascade/data/step/linkrods.step";
 constexpr const char* kScrew = "/usr/share/opencascade/data/step/screw.step";
 constexpr int kScrewCount = 100;
+constexpr int kScrewsInARow = 10;
 constexpr double kScrewPitch = 40;
 
 struct Usage {
@@ -83,12 +82,14 @@ std::string MakeScrewsFile() {
   const TDF_Label assembly = tool->NewShape();
   for (int i = 0; i < kScrewCount; ++i) {
     gp_Trsf place;
-    place.SetTranslation(gp_Vec(kScrewPitch * (i % 10), kScrewPitch * (i / 10), 0));
+    const int row = i / kScrewsInARow;
+    const int column = i % kScrewsInARow;
+    place.SetTranslation(gp_Vec(kScrewPitch * column, kScrewPitch * row, 0));
     const TDF_Label part = tool->AddShape(BRepBuilderAPI_Copy(screw).Shape(), false);
     tool->AddComponent(assembly, part, TopLoc_Location(place));
   }
   tool->UpdateAssemblies();
-  const std::string path = std::filesystem::temp_directory_path() / "bench_hundred_screws.step";
+  std::string path = std::filesystem::temp_directory_path() / "bench_hundred_screws.step";
   STEPCAFControl_Writer writer;
   writer.Transfer(document);
   writer.Write(path.c_str());
@@ -101,6 +102,7 @@ void OpenAgainstReader(benchmark::State& state, const std::string& path) {
   for (auto _ : state) {
     own = InOwnProcess([&] { OpenAsTheProgram(path); });
     reader = InOwnProcess([&] { ReadAlone(path); });
+    if (own.megabytes == 0 || reader.megabytes == 0) state.SkipWithError("a process failed");
     state.SetIterationTime(own.seconds);
   }
   state.counters["reader_seconds"] = reader.seconds;
@@ -114,7 +116,7 @@ void LinkRods(benchmark::State& state) { OpenAgainstReader(state, kLinkRods); }
 void HundredScrews(benchmark::State& state) {
   const std::string path = MakeScrewsFile();
   OpenAgainstReader(state, path);
-  if (!std::getenv("KEEP")) std::filesystem::remove(path);
+  std::filesystem::remove(path);
 }
 
 BENCHMARK(LinkRods)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
