@@ -2,6 +2,7 @@
 #include <BRep_Tool.hxx>
 #include <Geom2d_Curve.hxx>
 #include <Precision.hxx>
+#include <Standard_Failure.hxx>
 #include <TopExp.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
@@ -118,7 +119,14 @@ class SolidClassifier {
   static constexpr double kLeastCosine = 0.02;
 
   std::optional<bool> InsideByNearestPoint(const gp_Pnt& point) {
-    const std::optional<search::Gap> gap = search::NearestGap(border_, point.XYZ());
+    std::optional<search::Gap> gap;
+    try {
+      gap = search::NearestGap(border_, point.XYZ());
+    } catch (const ZORError&) {
+      return std::nullopt;  // The kernel may still tell.
+    } catch (const Standard_Failure&) {
+      return std::nullopt;
+    }
     if (!gap || gap->distance < kLeastDistance) return std::nullopt;
     const search::Foot& foot = gap->feet[0];
     const gp_XYZ away = (point.XYZ() - foot.point).Normalized();

@@ -13,7 +13,7 @@ namespace {
 
 // Enough for the cells of the few bodies of one measure, and bounded in memory.
 constexpr std::size_t kMostCells = 512;
-constexpr std::size_t kMostFacets = 200'000;
+constexpr std::size_t kMostFacets = 50'000;
 
 struct CellKey {
   const TopoDS_TShape* geometry = nullptr;

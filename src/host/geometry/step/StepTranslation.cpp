@@ -18,6 +18,8 @@
 #include <XSControl_WorkSession.hxx>
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <mutex>
 #include <thread>
 #include <unordered_map>
 
@@ -153,15 +155,25 @@ int MeshBodies(ZORStepFile& file) {
       bodies.size() < threadCount ? MeshThreads::Many : MeshThreads::One;
   std::atomic<std::size_t> next = 0;
   std::atomic<int> unsound = 0;
+  std::mutex failureLock;
+  std::exception_ptr failure;
+  // A failure stops the others at their next body, and passes on as if there had been one thread.
   const auto work = [&] {
-    for (std::size_t i = next++; i < bodies.size(); i = next++) {
-      if (!MeshAsRestored(*bodies[i], faceThreads)) ++unsound;
+    try {
+      for (std::size_t i = next++; i < bodies.size(); i = next++) {
+        if (!MeshAsRestored(*bodies[i], faceThreads)) ++unsound;
+      }
+    } catch (...) {
+      const std::scoped_lock lock(failureLock);
+      if (!failure) failure = std::current_exception();
+      next = bodies.size();
     }
   };
   std::vector<std::jthread> helpers;
   for (std::size_t i = 1; i < std::min(threadCount, bodies.size()); ++i) helpers.emplace_back(work);
   work();
   helpers.clear();
+  if (failure) std::rethrow_exception(failure);
   return unsound;
 }
 
