@@ -10,12 +10,17 @@
 #include "ZORMeasureDocumentUtils.h"
 #include "ZORModelBuilder.h"
 #include "ZORRecordingRender.h"
+#include "ZORScope.h"
+#include "ZORSystem.h"
 
 // Hands the text to every reader of measures; with `useMeasures` then draws, updates and exports
 // whatever they made. Gives the number of measures made.
 inline std::size_t ReadAnyXml(std::string_view text, bool useMeasures = true) {
   ZORLightXmlElement root;
   if (FAILED(ZORLightXmlParser().Parse(text, root))) return 0;
+  // The readers say why they refuse an element; here that is expected.
+  const ZORProblemHandler earlier = SetProblemHandler([](const std::string&) {});
+  const ScopeExit restore([&] { SetProblemHandler(earlier); });
 
   const ZORDocument_var document = ZORModelBuilder().Document();
   for (const MeasureXmlReader read : {ReadMeasureBetweenXml, ReadMeasureItemXml}) {

@@ -113,6 +113,47 @@ while read -r member count; do
   expect "$member" "$(grep -F "$member" <<<"$signatures" | grep -c '' || true)" "$count"
 done <<<"$members"
 
+# Other modules call the engine's virtual operations through its table, slot by slot: a module built
+# against the declared order calls the wrong function when the order changes. Each slot is read from
+# the library, as the name and the number of parameters of the function it holds.
+table_slots() {
+  local address size first end
+  read -r address size < <(nm --dynamic --defined-only -S "$library" |
+    awk '$4 == "_ZTV22ZORMeasureCalculations" { print $1, $2 }')
+  # The first two entries are the offset to the top and the type information.
+  first=$((16#$address + 16)) end=$((16#$address + 16#$size))
+  # A slot is relocated either by symbol or to an address within the library.
+  readelf -rW "$library" | awk -v first="$first" -v end="$end" '
+    function value(hex,   i, n) { n = 0; hex = tolower(hex)
+      for (i = 1; i <= length(hex); i++) n = n * 16 + index("0123456789abcdef", substr(hex, i, 1)) - 1
+      return n }
+    NF >= 4 && $1 ~ /^[0-9a-f]+$/ && value($1) >= first && value($1) < end {
+      print value($1), ($3 == "R_X86_64_RELATIVE" ? "@" $4 : $5) }' | sort -n |
+    while read -r _ symbol; do
+      if [[ $symbol == @* ]]; then
+        symbol=$(nm --defined-only "$library" | awk -v a="$(printf '%016x' "$((16#${symbol#@}))")" \
+          '$1 == a && $2 ~ /[tTwW]/ { print $3; exit }')
+      fi
+      c++filt "$symbol"
+    done | sed -E 's/^ZORMeasureCalculations::([^(]+)\((.*)\)$/\1 \2/' |
+    awk '{ name = $1; $1 = ""; print name "/" ($0 == "" ? 0 : gsub(/,/, ",") + 1) }'
+}
+slots='~ZORMeasureCalculations/0
+~ZORMeasureCalculations/0
+Measure2DPoint/3
+Measure2DEdge/11
+MeasureCylinderRadius/2
+MeasureSphereRadius/2
+DistanceBetween/19
+DistanceBetween/13
+DistanceBetween/17
+DistanceBetween/11
+Distance2DBetween/11
+AngleBetween/13
+AngleBetween/10
+AngleBetween/8'
+diff <(echo "$slots") <(table_slots) || { echo "the engine's table: '<' declared, '>' found"; exit 1; }
+
 classes='ZORMeasureCalculations ZORMeasureDataForCmd ZORMeasureVersionning ZORKeySetZORSiMuStUpDocument'
 others=$(grep -vE "^(Create(TIE|BOA)|fctCreate|([a-z -]+ (for|to) |VTT for )?(${classes// /|})\b)" <<<"$exported" || true)
 expect "other symbols" "$others" ""

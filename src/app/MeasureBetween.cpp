@@ -41,6 +41,9 @@ struct Gap {
   ZORMathVector components;
   ZORMathPoint point1;
   ZORMathPoint point2;
+  // What the module measured of each side; a maximum distance does not say.
+  std::optional<ZORRealisedItemType> measuredAs1;
+  std::optional<ZORRealisedItemType> measuredAs2;
 };
 
 struct Angle {
@@ -123,6 +126,32 @@ void RequireStandInTaken(ZORMeasureCalculations& engine, ModuleClock& clock, con
   }
 }
 
+// What stood in for the element, in the words of the panel's selection rows; nothing when the
+// element itself was measured.
+std::optional<std::string> StandInWords(ZORMeasureCalculations& engine, ModuleClock& clock,
+                                        const Side& side, const Selection& selection,
+                                        std::optional<ZORRealisedItemType> measuredAs) {
+  if (!selection.kind || !measuredAs) return std::nullopt;
+  const bool isPointInstead =
+      measuredAs == ZORRealisedItemType::Point && selection.kind != ZORSelectionKind::Vertex;
+  const bool isLineInstead =
+      measuredAs == ZORRealisedItemType::Curve &&
+      (selection.kind == ZORSelectionKind::Face || selection.kind == ZORSelectionKind::Body);
+  if (side.extent != ZORExtent::Infinite && !isPointInstead && !isLineInstead) return std::nullopt;
+
+  const ZORMeasurableName name = Classify(engine, clock, side).name;
+  if (side.extent == ZORExtent::Infinite) {
+    if (name == ZORMeasurableName::Plane) return "the plane of the face, unbounded";
+    if (name == ZORMeasurableName::Cylinder) return "the axis of the cylinder, unbounded";
+    return "the line of the edge, unbounded";
+  }
+  if (isLineInstead) {
+    return name == ZORMeasurableName::Cylinder ? "the axis of the cylinder" : "a line of the face";
+  }
+  if (side.mode == ZORMeasSelectionMode::EdgeLimits) return "the end of the edge nearer the point";
+  return name == ZORMeasurableName::Circle ? "the centre of the arc" : "a point of the element";
+}
+
 Side SideOf(ZORMeasureCalculations& engine, ModuleClock& clock, ZORDocument& document,
             const Selection& selection) {
   const ZORPathElement_var path = ResolveSelection(document, selection);
@@ -145,6 +174,8 @@ Gap MinimumGap(ZORMeasureCalculations& engine, Side first, Side second,
                                       gap.distance, gap.components.x, gap.components.y,
                                       gap.components.z, alongSection, gap.point1, gap.point2, type1,
                                       nullptr, nullptr, type2, nullptr, nullptr, gap.calculation);
+  gap.measuredAs1 = type1;
+  gap.measuredAs2 = type2;
   return gap;
 }
 
@@ -170,8 +201,17 @@ Angle AngleOf(ZORMeasureCalculations& engine, Side first, Side second,
   return angle;
 }
 
-Report ReportOf(const Gap& gap, const Angle& angle, std::chrono::duration<double> spent) {
+struct StandIns {
+  std::optional<std::string> first;
+  std::optional<std::string> second;
+};
+
+Report ReportOf(const Gap& gap, const Angle& angle, const StandIns& standIns,
+                std::chrono::duration<double> spent) {
   Report report;
+  // For people only: the JSON object's keys are fixed.
+  report.Add({.key = "selection 1", .value = ValueOf(standIns.first), .isInJson = false});
+  report.Add({.key = "selection 2", .value = ValueOf(standIns.second), .isInJson = false});
   report.Add(MeasuredRow("distance", gap.distance, kLengthUnit, gap.calculation));
   report.Add(MeasuredRow("components", gap.components, kLengthUnit, gap.calculation));
   report.Add(MeasuredRow("point1", gap.point1, kLengthUnit, gap.calculation));
@@ -219,5 +259,7 @@ Report MeasureBetween(ZORDocument& document, const Selection& first, const Selec
   RequireResult(gap.result, gap.calculation, calculationMode,
                 (isMinimum ? "the distance between " : "the maximum distance between ") + both);
   if (!isSurelyApproximate) requireStandInsTaken(gap.calculation);
-  return ReportOf(gap, angle, clock.Spent());
+  const StandIns standIns{StandInWords(engine, clock, side1, first, gap.measuredAs1),
+                          StandInWords(engine, clock, side2, second, gap.measuredAs2)};
+  return ReportOf(gap, angle, standIns, clock.Spent());
 }

@@ -14,6 +14,7 @@ inline constexpr const char* kAngleUnit = "°";
 inline Report::Value ValueOf(double number) { return number; }
 inline Report::Value ValueOf(const ZORMathVector& vector) { return vector; }
 inline Report::Value ValueOf(const ZORMathPoint& point) { return point.AsVector(); }
+inline Report::Value ValueOf(const std::string& text) { return text; }
 template <class T>
 Report::Value ValueOf(const std::optional<T>& value) {
   return value ? ValueOf(*value) : Report::Value();

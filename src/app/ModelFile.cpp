@@ -11,6 +11,7 @@
 #include "ZORPlot.h"
 #include "ZORPlotterFile.h"
 #include "ZORStepImport.h"
+#include "ZORSystem.h"
 
 namespace {
 
@@ -44,6 +45,8 @@ ZORDocument_var OpenModel(const std::string& path) {
 
 ZORDocument_var OpenModel(const std::string& path, const std::function<void(int)>& onProgress) {
   try {
+    // What the file holds decides how it is read, and peeking into a pipe would wait for a writer.
+    RequireRegularFile(path);
     if (ZORDocument::IsDocumentFile(path)) return ZORDocument::Open(path);
     if (IsPlotterFile(path)) return ZORPlot::Import(path);
     return ImportStepFile(path, {.onProgress = onProgress});

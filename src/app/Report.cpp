@@ -46,7 +46,9 @@ std::string Report::AsText() const {
 
 std::string Report::AsJson() const {
   nlohmann::ordered_json object;
-  for (const Row& row : rows_)
-    object[row.key] = std::visit([](const auto& value) { return JsonOf(value); }, row.value);
+  for (const Row& row : rows_) {
+    if (row.isInJson)
+      object[row.key] = std::visit([](const auto& value) { return JsonOf(value); }, row.value);
+  }
   return object.dump() + '\n';
 }

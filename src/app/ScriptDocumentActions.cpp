@@ -10,7 +10,9 @@
 #include "Workspace.h"
 #include "ZORApplicationFrame.h"
 #include "ZORKelMeasFeatServices.h"
+#include "ZORMathTransformation.h"
 #include "ZORMeasureDocumentUtils.h"
+#include "ZORModelProduct.h"
 #include "ZORRecordingRender.h"
 #include "ZORUserInput.h"
 
@@ -61,16 +63,12 @@ void Move(Workspace& workspace, std::string_view arguments) {
   if (gap == std::string_view::npos) RefuseLine("write 'move NAME/NAME DX,DY,DZ'");
   const ZORMathVector shift = ReadPoint(arguments.substr(gap + 1)).AsVector();
   const std::string_view path = Trimmed(arguments.substr(0, gap));
-  workspace.Move(*ReadArgument([&] { return &FindInstance(workspace.GetDocument(), path); }),
-                 shift);
-}
-
-// The file is the last word, since the name of a measure may hold blanks.
-void ExportMeasure(Workspace& workspace, std::string_view arguments) {
-  const std::size_t gap = arguments.find_last_of(" \t");
-  if (gap == std::string_view::npos) RefuseLine("write 'export-measure MEASURE FILE'");
-  workspace.ExportMeasure(FindMeasure(workspace.GetDocument(), Trimmed(arguments.substr(0, gap))),
-                          std::string(arguments.substr(gap + 1)));
+  ZORModelProduct& instance =
+      *ReadArgument([&] { return &FindInstance(workspace.GetDocument(), path); });
+  // Finite shifts may still add up to a place that no number can hold.
+  if (!(ZORMathTransformation(shift) * instance.GetPlacement()).GetVector().IsFinite())
+    RefuseLine("the move would take '" + std::string(path) + "' beyond any finite place");
+  workspace.Move(instance, shift);
 }
 
 }  // namespace
@@ -89,14 +87,16 @@ void AddDocumentActions(ScriptPlayer& player, Workspace& workspace, ScriptPlayer
   // A measure that fails shows it in its state, as in the window.
   player.AddAction("update", [&](Text) { workspace.Update(); });
   player.AddAction("move NAME/NAME DX,DY,DZ", [&](Text arguments) { Move(workspace, arguments); });
-  player.AddAction("save FILE", [&](Text file) { workspace.Save(std::string(file)); });
-  player.AddAction("export FILE", [&](Text file) { workspace.Export(std::string(file)); });
-  player.AddAction("import FILE", [&](Text file) { workspace.Import(std::string(file)); });
-  player.AddAction("export-measure MEASURE FILE",
-                   [&](Text arguments) { ExportMeasure(workspace, arguments); });
-  player.AddAction("import-measure FILE",
-                   [&](Text file) { workspace.ImportMeasure(std::string(file)); });
-  player.AddAction("open FILE", [&](Text file) { workspace.Show(OpenModel(std::string(file))); });
+  using File = const std::string&;
+  player.AddFileAction("save FILE", [&](Text, File file) { workspace.Save(file); });
+  player.AddFileAction("export FILE", [&](Text, File file) { workspace.Export(file); });
+  player.AddFileAction("import FILE", [&](Text, File file) { workspace.Import(file); });
+  player.AddFileAction("export-measure MEASURE FILE", [&](Text measure, File file) {
+    workspace.ExportMeasure(FindMeasure(workspace.GetDocument(), measure), file);
+  });
+  player.AddFileAction("import-measure FILE",
+                       [&](Text, File file) { workspace.ImportMeasure(file); });
+  player.AddFileAction("open FILE", [&](Text, File file) { workspace.Show(OpenModel(file)); });
   player.AddAction(
       "print", [&workspace, print = std::move(print), messages = std::make_shared<MessageKeys>()](
                    Text) { print(DescribeMeasures(workspace.GetDocument(), *messages)); });

@@ -8,6 +8,7 @@
 #include "Refusal.h"
 #include "ZORDocument.h"
 #include "ZORModelProduct.h"
+#include "ZORRep.h"
 #include "ZORUnicodeString.h"
 
 namespace {
@@ -37,6 +38,10 @@ constexpr std::array<Word<SelectionHow>, 6> kHows{{
 
 constexpr std::string_view kRootWord = "product";
 constexpr std::string_view kProductPrefix = "product=";
+
+std::string_view KindWord(ZORSelectionKind kind) {
+  return std::ranges::find(kKinds, kind, &Word<ZORSelectionKind>::value)->text;
+}
 
 template <class Value, std::size_t Count>
 std::optional<Value> Meaning(const std::array<Word<Value>, Count>& words, std::string_view text) {
@@ -104,10 +109,24 @@ ZORModelProduct& FindInstance(const ZORDocument& document, std::string_view path
                                           "'; `torrimex tree` lists them");
 }
 
+double PickTolerance(ZORDocument& document) {
+  auto* root = dynamic_cast<ZORModelFeature*>(document.GetRoot());
+  const ZORRep* rep = root != nullptr ? root->GetRep() : nullptr;
+  const double size = rep != nullptr && !rep->GetBox().IsEmpty() ? rep->GetBox().Diagonal() : 0.0;
+  return std::max(kPickToleranceRatio * size, kLeastPickTolerance);
+}
+
 ZORPathElement_var ResolveSelection(ZORDocument& document, const Selection& selection) {
   Require3DModel(document);
   if (!selection.kind) return PathTo(FindInstance(document, selection.productPath));
-  ZORPathElement_var path = SelectNearest(document, *selection.kind, selection.point);
-  if (!path) Refuse(selection, "the model shows no element of that kind");
-  return path;
+  const ZORNearestElement nearest = FindNearest(document, *selection.kind, selection.point);
+  if (!nearest.path) Refuse(selection, "the model shows no element of that kind");
+  const double tolerance = PickTolerance(document);
+  if (nearest.distance > tolerance) {
+    Refuse(selection, "the nearest " + std::string(KindWord(*selection.kind)) + " is " +
+                          FormatGeneral(nearest.distance) + " mm away, farther than the pick " +
+                          "tolerance of " + FormatGeneral(tolerance) + " mm (" +
+                          FormatGeneral(100 * kPickToleranceRatio) + " % of the model's size)");
+  }
+  return nearest.path;
 }

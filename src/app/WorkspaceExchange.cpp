@@ -22,6 +22,15 @@ std::string Quoted(const std::vector<std::string>& names) {
   return list;
 }
 
+// Each with the reason why.
+std::string Listed(const std::vector<ZORRefusedMeasure>& refused) {
+  std::string list;
+  for (const auto& [name, reason] : refused) {
+    list.append(list.empty() ? "'" : ", '").append(name).append("' (").append(reason).append(")");
+  }
+  return list;
+}
+
 void WarnOfOldValues(const std::vector<std::string>& names, const std::string& path) {
   if (names.empty()) return;
   ReportProblem("not up to date, and written to " + path + " with old values: " + Quoted(names));
@@ -74,7 +83,7 @@ void Workspace::Export(const std::string& path) {
 void Workspace::Import(const std::string& path) {
   RequireIdle();
   const ZORLightXmlElement root = ParseFile(path);
-  std::vector<std::string> refused;
+  std::vector<ZORRefusedMeasure> refused;
   try {
     Change("Import", [&] { refused = ImportMeasures(root, GetDocument()); });
   } catch (const ZORError& error) {
@@ -82,7 +91,7 @@ void Workspace::Import(const std::string& path) {
   }
   if (!refused.empty()) {
     throw Refusal(ExitStatus::NoResult,
-                  "damaged in " + path + ", and not imported: " + Quoted(refused));
+                  "damaged in " + path + ", and not imported: " + Listed(refused));
   }
 }
 
@@ -133,8 +142,12 @@ void Workspace::ImportMeasure(const std::string& path) {
   Change("Import", [&] {
     const ZORIQEPDBIntegration_var container =
         ZORSiMuFindMeasureContainers(&GetDocument(), kMeasureContainerType, true);
+    std::string problem = "it cannot be read";
+    const ZORProblemHandler earlier =
+        SetProblemHandler([&problem](const std::string& text) { problem = text; });
+    const ScopeExit restore([&] { SetProblemHandler(earlier); });
     if (container && SUCCEEDED(container->ImportFile(path))) return;
     throw Refusal(ExitStatus::NoResult, "damaged in " + path + ", and not imported: " +
-                                            Quoted({root.GetAttributeValue("name")}));
+                                            Listed({{root.GetAttributeValue("name"), problem}}));
   });
 }

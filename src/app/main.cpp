@@ -22,14 +22,17 @@ Selections, in the root's coordinates and in millimetres:
   KIND@X,Y,Z[:HOW]   the vertex, edge, face, body or part nearest to the point
   product=NAME/NAME  an instance, by its path below the root
   product            the root
+As a click that hits nothing picks nothing, a point is refused when the nearest element of its
+kind lies farther from it than the pick tolerance: 2 % of the model's size (the diagonal of its
+box). A point inside a body or a part meets it. Seams count as edges.
 
 HOW says what the element counts as. Without it a circle is its centre and a cylinder its axis,
 except against a part or a product, which meets the element itself.
   infinite                        its unbounded line or plane
   centre, limit                   the arc's centre; the edge's end nearer to the pick
   edge-only, surface-only, whole  itself, with nothing put in its place
-Only an exact minimum distance takes a cylinder's axis or an edge's end. `item` measures the
-element itself, and takes only the last three.
+Only an exact minimum distance takes a cylinder's axis or an edge's end, and plain output names
+what stood in for an element. `item` measures the element itself, and takes only the last three.
 
 Example:
   torrimex between examples/assembly.step face@0,-40,12 face@20,-52,46
@@ -116,8 +119,9 @@ void AddPlay(CLI::App& program, Arguments& arguments, const ResultOutput& output
     Workspace workspace;
     workspace.Show(OpenModel(arguments.model));
     ScriptPlayer player(workspace, [&](std::string_view line) { output.Print(line); });
-    player.AddAction("snapshot FILE.png",
-                     [&](std::string_view file) { WriteSnapshot(workspace, std::string(file)); });
+    player.AddFileAction("snapshot FILE.png", [&](std::string_view, const std::string& file) {
+      WriteSnapshot(workspace, file);
+    });
     player.Play(script, arguments.script == "-" ? "standard input" : arguments.script);
   });
 }

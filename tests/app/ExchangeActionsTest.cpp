@@ -41,14 +41,46 @@ TEST_F(ExchangeActionsTest, AKeptDistanceArrivesInAnotherProcess) {
     const json measures = json::parse(run.output).at("measures");
     ASSERT_EQ(measures.size(), 1U);
     EXPECT_EQ(measures[0].at("name"), "Measure Between.1");
-    EXPECT_EQ(measures[0].at("state"), 0);
+    EXPECT_EQ(measures[0].at("state"), static_cast<int>(ZORMeasUpdateState::Locked));
     EXPECT_NEAR(measures[0].at("parameters").at("Length").get<double>(), 0.025, 1e-12);
     EXPECT_EQ(measures[0].at("labels"), json::array({"25mm"}));
   }
 }
 
+// The file's measure twice: under its own name without its distance, and sound as "Sound".
+std::string WithADamagedTwin(const std::string& text) {
+  const std::size_t start = text.find("<feature");
+  std::string twin = text.substr(start, text.rfind("</feature>") + 10 - start);
+  twin.replace(twin.find("Measure Between.1"), 17, "Sound");
+  std::string damaged = text;
+  const std::string distance = R"(<attribute name="MDR_DistanceValue" type="double" value="25" />)";
+  damaged.erase(damaged.find(distance), distance.size());
+  return damaged.insert(damaged.find("</torrimex-exchange>"), twin);
+}
+
+// An imported copy is never recomputed, and says so where the measure it came from follows the
+// model.
+TEST_F(ExchangeActionsTest, AnImportedCopyStaysLockedWhileItsOriginalFollowsAMove) {
+  const ProgramRun run = Play("open kept\nimport all.xml\nmove High.1 0,0,10\nupdate\nprint");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const json measures = json::parse(run.output).at("measures");
+  ASSERT_EQ(measures.size(), 2U);
+  const struct {
+    int state;
+    double length;
+  } expected[] = {{static_cast<int>(ZORMeasUpdateState::UpToDate), 0.035},
+                  {static_cast<int>(ZORMeasUpdateState::Locked), 0.025}};
+  for (std::size_t index = 0; index < measures.size(); ++index) {
+    EXPECT_EQ(measures[index].at("state"), expected[index].state) << index;
+    EXPECT_NEAR(measures[index].at("parameters").at("Length").get<double>(), expected[index].length,
+                1e-12)
+        << index;
+  }
+}
+
 TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {
   std::string text = ReadWholeFile(ScratchPath("all.xml"));
+  WriteFileAtomically(ScratchPath("twin.xml"), WithADamagedTwin(text));
   WriteFileAtomically(ScratchPath("cut.xml"), text.substr(0, text.size() / 2));
   WriteFileAtomically(ScratchPath("damaged.xml"), text.insert(text.find("\"25\"") + 1, "x"));
   std::filesystem::copy(ScratchPath("MeasureBetween.xml"), ScratchPath("m.xml"));
@@ -60,6 +92,7 @@ TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {
                {"import cut.xml", 2, "cut.xml: it is no whole XML document (line "},
                {"import m.xml", 2, "no exchange file"},
                {"import damaged.xml", 1, "'Measure Between.1'"},
+               {"import twin.xml", 1, "'Measure Between.1' (MDR_DistanceValue is missing)"},
                {"import-measure m.xml", 2, "'MeasureBetween' or 'MeasureItem'"},
                {"export missing/all.xml", 1, "missing/all.xml"},
                {"export-measure 1 missing/MeasureBetween.xml", 1, "missing/MeasureBetween.xml"}};
@@ -69,6 +102,30 @@ TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {
     EXPECT_THAT(run.errors, testing::MatchesRegex("torrimex: script, line 2: [^\n]*\n"));
     EXPECT_THAT(run.errors, HasSubstr(reason));
   }
+}
+
+TEST_F(ScriptedCommandTest, TheSoundMeasuresOfADamagedFileAreImported) {
+  model.AddSolid("Low", shapes::Box({0, 0, 0}, {20, 20, 10}));
+  model.AddSolid("High", shapes::Box({0, 0, 35}, {20, 20, 45}));
+  const std::string file = ScratchPath("all.xml");
+  Play("start between; check KeepState; pick face@10,10,10; pick face@10,10,35; ok");
+  Play("export " + file);
+  WriteFileAtomically(file, WithADamagedTwin(ReadWholeFile(file)));
+  EXPECT_ANY_THROW(Play("import " + file));
+  ASSERT_EQ(Measures().size(), 2U);
+  EXPECT_EQ(ZORIAlias_var(LastMeasure())->GetAlias(), "Sound");
+  EXPECT_THAT(Values(), AreNear({25, 25}));
+}
+
+TEST_F(ExchangeActionsTest, AQuotedFileNameMayHoldBlanksAndHashes) {
+  const ProgramRun run = Play(
+      "open kept\n"
+      "export-measure Measure Between.1 \"MeasureBetween #1 of two.xml\"   # the only measure\n"
+      "save \"Teil #2.torrimex\"\nopen \"Teil #2.torrimex\"\n"
+      "import-measure \"MeasureBetween #1 of two.xml\"\nprint");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(json::parse(run.output).at("measures").size(), 2U);
+  EXPECT_FALSE(std::filesystem::exists(ScratchPath("Teil")));
 }
 
 TEST_F(ScriptedCommandTest, AnImportedMeasureThatIsTakenAnewFollowsTheModel) {

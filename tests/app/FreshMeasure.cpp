@@ -91,10 +91,10 @@ class Comparison {
     if (FAILED(record.Compute(DistanceKind()))) differences_ << "it cannot be measured; ";
     const ZORBetweenResults fresh = record.GetBetweenResults();
     Expect("the drawn distance", measure_->GetDimension(0)->GetValue(), fresh.distance);
-    ExpectLength("Length", fresh.distance);
-    ExpectLength("DistanceMax", fresh.maximumDistance);
     ExpectTriple("Dir", ToResultFrame() * fresh.components);
-    if (DistanceKind() != kMinimumDistance) return;
+    if (DistanceKind() != kMinimumDistance)
+      return ExpectLength("DistanceMax", fresh.maximumDistance);
+    ExpectLength("Length", fresh.distance);
     ExpectTriple("Pt1", (ToResultFrame() * fresh.point1).AsVector());
     if (fresh.angle != kNoResult) ExpectAngle(fresh.angle);
   }

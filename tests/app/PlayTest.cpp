@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "RunProgram.h"
@@ -40,8 +41,8 @@ move Ball.1 0,0,10
 print
 update
 print
-save kept #1
-open kept
+save "kept #1"
+open "kept #1"   # with its measure
 move Plate.1 0,0,-1
 update
 print
@@ -102,7 +103,12 @@ TEST_F(PlayTest, ALineThatCannotBeCarriedOutStopsTheScript) {
                {"ok", 1, "OK cannot be pressed"},
                {"undo", 1, "nothing can be undone"},
                {"move Ball.1 0,0,1", 1, "a command is running"},
-               {"open missing.step", 2, "missing.step"}};
+               {"open missing.step", 2, "missing.step"},
+               // The program cannot tell a file name's '#' from a comment's.
+               {"save Teil #2.torrimex", 1, "put the file name in double quotes"},
+               {"save \"Teil", 1, "closing quote is missing"},
+               {"save \"Teil\" 2", 1, "only a comment may follow"},
+               {"export-measure \"Teil.xml\"", 1, "write 'export-measure MEASURE FILE'"}};
   for (const auto& [line, status, reason] : cases) {
     const ProgramRun run = Play(std::string("start between\n\n") + line + "\nprint\n");
     EXPECT_EQ(run.status, status) << line;
@@ -111,6 +117,23 @@ TEST_F(PlayTest, ALineThatCannotBeCarriedOutStopsTheScript) {
     EXPECT_THAT(run.errors, HasSubstr(reason));
   }
   EXPECT_EQ(Play("", "missing").status, 2);
+  EXPECT_FALSE(std::filesystem::exists(ScratchPath("Teil")));
+}
+
+TEST_F(PlayTest, AMoveToNoFinitePlaceIsRefused) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"move Ball.1 1e400,0,0", "three numbers"},
+      {"move Ball.1 0,nan,0", "three numbers"},
+      {"move Ball.1 0,0,-inf", "three numbers"},
+      {"move Ball.1 1.7e308,0,0\nmove Ball.1 1.7e308,0,0", "beyond any finite place"},
+  };
+  for (const auto& [lines, reason] : cases) {
+    const ProgramRun run = Play(std::string(lines) + "\nprint\n");
+    SCOPED_TRACE(lines);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.output, "");
+    EXPECT_THAT(run.errors, HasSubstr(reason));
+  }
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "RunProgram.h"
 #include "StepText.h"
@@ -15,6 +17,7 @@ namespace {
 
 using nlohmann::json;
 using testing::HasSubstr;
+using testing::Not;
 
 // The document "model": a 100 x 60 x 10 plate with a hole of radius 5 at (20, 30), a ball of radius
 // 10 at (50, 30, 45) in a sub-assembly, and a sketch of one line at z = -8.
@@ -80,6 +83,11 @@ TEST_F(ProgramTest, MeasuresAsJson) {
         {"area", 6000 - 25 * ZORPI},
         {"perimeter", 320 + 10 * ZORPI},
         {"radius", nullptr}}},
+      // Seams: the hole's side closes on a line, the ball on a half circle.
+      {"item model edge@25,30,5", {{"type", "edge"}, {"length", 10}, {"radius", nullptr}}},
+      {"item model edge@60,30,45", {{"length", 10 * ZORPI}, {"radius", 10}}},
+      // Inside its matter, the ball's centre is on the ball.
+      {"item model body@50,30,45", {{"type", "volume"}, {"volume", 4000 * ZORPI / 3}}},
       {"item model product=Top:1/Ball.1 --exact",
        {{"type", "volume"},
         {"volume", 4000 * ZORPI / 3},
@@ -100,7 +108,28 @@ TEST_F(ProgramTest, PrintsUnitsAndMarksWhatIsApproximate) {
   EXPECT_THAT(RunProgram("between model vertex@0,0,0 vertex@0,0,10 --approximate").output,
               HasSubstr("distance     ~10 mm\n"));
   EXPECT_EQ(RunProgram("tree model").output, "Plate.1\nTop:1/Ball.1\n");
+
+  // What stands in for an element is named, as on the panel; the element itself is not.
+  const std::pair<const char*, const char*> standIns[] = {
+      {"between model edge@20,35,10 vertex@100,60,10", "selection 1  the centre of the arc\n"},
+      {"between model vertex@0,0,0 face@15,30,5", "selection 2  the axis of the cylinder\n"},
+      {"between model face@50,5,10:infinite vertex@0,0,0",
+       "selection 1  the plane of the face, unbounded\n"},
+      {"between model edge@10,0,0:limit vertex@100,60,10",
+       "selection 1  the end of the edge nearer the point\n"},
+  };
+  for (const auto& [arguments, line] : standIns) {
+    const ProgramRun run = RunProgram(arguments);
+    EXPECT_THAT(run.output, HasSubstr(line)) << arguments << run.errors;
+    EXPECT_EQ(run.output.find("selection"), run.output.rfind("selection")) << run.output;
+  }
+  for (const char* arguments : {"between model face@50,5,10 face@50,30,55",
+                                "between model edge@20,35,10 vertex@0,0,0 --json",
+                                "between model edge@20,35,10:edge-only vertex@100,60,10"}) {
+    EXPECT_THAT(RunProgram(arguments).output, Not(HasSubstr("selection"))) << arguments;
+  }
   EXPECT_THAT(RunProgram("--help").output, HasSubstr("KIND@X,Y,Z"));
+  EXPECT_THAT(RunProgram("--help").output, HasSubstr("2 % of the model's size"));
 }
 
 // The options are the user's own file, read when the program starts.
@@ -131,12 +160,17 @@ TEST_F(ProgramTest, RefusesInOneLine) {
       {"item model part@0,0,0 --exact --approximate", 2, "excludes"},
       {"tree missing.step", 2, "missing.step: No such file"},
       {"tree .", 2, "directory"},
+      {"view missing.step", 2, "missing.step: No such file"},
       {"tree cut", 2, "cut"},
       {"item model face@1,2", 2, "three numbers"},
       {"item model face@1,2,nan", 2, "three numbers"},
       {"item model hole@1,2,3", 2, "KIND is one of"},
       {"item model face@1,2,3:center", 2, "HOW is one of"},
       {"item model product=Plate", 2, "no instance 'Plate'"},
+      // The model is some 133 mm across, so a point may lie 2.65 mm from what it selects.
+      {"item model face@10000,10000,10000", 2, "the nearest face is 172"},
+      {"between model vertex@0,0,0 edge@20,30,5", 2, "the nearest edge is 5 mm away"},
+      {"item model vertex@25,30,-8", 2, "the nearest vertex is 8 mm away"},
       {"between model face@50,5,10 face@60,5,10", 1, "the same element"},
       {"between model edge@50,0,0:centre vertex@0,60,0", 1, "a circle or an arc"},
       // Nothing unbounded stands in for these, and the module would measure them as they are.
@@ -164,6 +198,28 @@ TEST_F(ProgramTest, RefusesInOneLine) {
   }
 }
 
+// A pipe would keep the program waiting for a writer, and a device would fill its memory.
+TEST_F(ProgramTest, RefusesWhatIsNoRegularFile) {
+  ASSERT_EQ(mkfifo(ScratchPath("pipe").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", ScratchPath("zero.plt"));
+  WriteFileAtomically(ScratchPath("import.script"), "import pipe\n");
+  WriteFileAtomically(ScratchPath("open.script"), "open zero.plt\n");
+  const std::pair<const char*, int> cases[] = {
+      {"tree pipe", 2},
+      {"tree zero.plt", 2},
+      {"play model pipe", 2},
+      {"play model import.script", 2},
+      {"play model open.script", 2},
+  };
+  for (const auto& [arguments, status] : cases) {
+    const ProgramRun run = RunProgram(arguments);
+    SCOPED_TRACE(arguments);
+    EXPECT_EQ(run.status, status);
+    EXPECT_THAT(run.errors, HasSubstr(", not a regular file"));
+    EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1);
+  }
+}
+
 TEST(ProgramModelTest, MeasuresTheExampleThroughItsTurnedSubAssemblies) {
   // The head of a bolt, 45 along the shaft and 32 across it; the shaft is turned by 20 degrees.
   const double turn = 20 * ZORDegreeToRadian;
@@ -183,13 +239,54 @@ TEST(ProgramModelTest, MeasuresInMillimetresWhateverTheFileUnit) {
   for (const auto& [unit, millimetres] : cases) {
     WriteFileAtomically(ScratchPath("row.step"), step_text::Store(1, 2, unit));
     const std::string first = "part@" + std::to_string(1003 * millimetres) + ",0,0";
-    const std::string second = "vertex@" + std::to_string(1006 * millimetres) + ",0,0";
+    const std::string second =
+        "vertex@" + std::to_string(1006 * millimetres) + ",0," + std::to_string(-millimetres);
     const ProgramRun run = RunProgram("between row.step " + first + " " + second + " --json");
     SCOPED_TRACE(std::string(unit) + run.errors);
     ASSERT_EQ(run.status, 0);
     // The only vertex of a ball is its south pole, at (3, 0, -1) from the first ball's centre.
     ExpectAgrees(json::parse(run.output), {{"distance", (std::hypot(3, 1) - 1) * millimetres},
                                            {"point2", {1006 * millimetres, 0, -millimetres}}});
+  }
+}
+
+// A ball of radius 1 at (5, 5, 5) inside a solid 10 mm cube: nothing lies between them, and the
+// ball's centre stands for where they meet, in both orders.
+TEST(ProgramModelTest, MeasuresASolidInsideAnotherAsTouching) {
+  ZORModelBuilder model;
+  model.AddSolid("Outer", shapes::Box({}, {10, 10, 10}));
+  model.AddSolid("Inner", shapes::Sphere({5, 5, 5}, 1));
+  model.Document()->Save(ScratchPath("nest"));
+  struct Case {
+    std::string outer;
+    std::string inner;
+    std::string options;
+    bool exactProducts;
+    std::string calculation;
+  };
+  const Case cases[] = {
+      {"product=Outer.1", "product=Inner.1", "", false, "approximate"},
+      {"product=Outer.1", "product=Inner.1", "", true, "exact"},
+      {"product=Outer.1", "product=Inner.1", "--exact", true, "exact"},
+      {"part@0,0,0", "part@5,5,5", "", false, "exact"},
+  };
+  for (const Case& known : cases) {
+    std::optional<ScopedSwitch> exactProducts;
+    if (known.exactProducts) exactProducts.emplace("MEASURE_EXACT_MODE_FOR_PRODUCT");
+    for (const std::string& pair :
+         {known.outer + " " + known.inner, known.inner + " " + known.outer}) {
+      const std::string arguments = "between nest " + pair + " " + known.options + " --json";
+      const ProgramRun run = RunProgram(arguments);
+      SCOPED_TRACE(arguments + (known.exactProducts ? " for exact products: " : ": ") + run.output +
+                   run.errors);
+      ASSERT_EQ(run.status, 0);
+      const json result = json::parse(run.output);
+      EXPECT_EQ(result.at("distance"), 0);
+      EXPECT_EQ(result.at("calculation"), known.calculation);
+      for (const char* end : {"point1", "point2"}) {
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(result.at(end).at(i).get<double>(), 5, 1e-3);
+      }
+    }
   }
 }
 

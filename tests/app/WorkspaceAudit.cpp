@@ -13,8 +13,6 @@
 #include "ZORDlgDialog.h"
 #include "ZORDlgEditor.h"
 #include "ZORDocumentObject.h"
-#include "ZORImportedMeasure.h"
-#include "ZORKelMeasFeatServices.h"
 #include "ZORMeasureDocumentUtils.h"
 #include "ZORParameters.h"
 #include "ZORUndoHistory.h"
@@ -89,8 +87,6 @@ void WorkspaceAudit::CheckValues() {
               NameOf(measure) + " publishes no number as " + parameter->Name());
     }
     if (StateOf(measure) != ZORMeasUpdateState::UpToDate) continue;
-    if (IsMeasureImported(measure) && ZORKelMeasFeatServices::GetSelections(measure).empty())
-      continue;
     const std::string difference = DifferenceFromFreshMeasure(measure);
     Require(difference.empty(), NameOf(measure) + " calls itself up to date, but " + difference);
   }

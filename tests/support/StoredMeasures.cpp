@@ -130,11 +130,13 @@ ZORISiMeasure_var StoreQuarterArc(ZORPathElement* element, double radius) {
   const ZORMathPoint start(radius, 0, 0);
   const ZORMathPoint end(0, radius, 0);
   const ZORMathVector toMiddle = ZORMathVector(1, 1, 0).Normalized() * radius;
+  // The radius shows its value as a radius, not as a diameter; the angle does not show the length.
   const auto add = [&](const char* name, ZORKelDimensionType type, double value, double value2,
                        const ZORMathPoint& entityPoint1) {
+    const bool showValue2 = type == ZORKelDimensionType::Radius;
     const ZORISiDimension_var dimension = factory->CreateDimension(
         name, type, ZORKelMeasureCmdType::Arcs, ZORSiCalculationType::Approximate, value, true,
-        value2, false, start, true, end, true, centre, true, ZORMathK, ZORMathVector(),
+        value2, showValue2, start, true, end, true, centre, true, ZORMathK, ZORMathVector(),
         toMiddle / 2, -radius / 4, entityPoint1, start, centre, end, 1, 1);
     measure->AddDimension(dimension, true, ZORNotify::Yes);
   };

@@ -5,20 +5,25 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QTest>
 #include <algorithm>
 
 #include "MainWindow.h"
 #include "MessageBar.h"
+#include "ModelFile.h"
 #include "PanelDock.h"
+#include "Refusal.h"
 #include "Screen.h"
 #include "ScriptedCommandTest.h"
+#include "StepText.h"
 #include "TestEnvironment.h"
 #include "TreeWidget.h"
 #include "ViewerWidget.h"
@@ -175,6 +180,28 @@ TEST_F(WindowTest, MeasuresBetweenTwoFacesAndKeepsTheDraggedLabel) {
   EXPECT_THAT(Values(), AreNear({5}));
   // The view has grown by the panel's width, about its middle.
   EXPECT_NEAR(PlaceOfLabel().y(), target.y(), 2);
+}
+
+// A panel that widened as its results came in would move the model under the next click.
+TEST_F(WindowTest, ThePanelKeepsItsWidthAsItsResultsFill) {
+  // Names that the panel's selection rows show in full.
+  for (ZORModelProduct* product : model.Root().GetChildProducts())
+    product->SetAlias(product->GetAlias() +
+                      " of the fixture, on its side of the gap between the two");
+  Press(Qt::Key_B);
+  const QSize view = Find<ViewerWidget>()->size();
+  const QSize whole = window.size();
+  const int panelWidth = Find<PanelDock>()->width();
+  const QPoint high = PixelOf(kOnHighTop);
+  ClickAt(PixelOf(kOnLowTop));
+  EXPECT_EQ(PixelOf(kOnHighTop), high);
+  ClickAt(high);
+  ASSERT_NE(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue")->text(), "5mm");
+  EXPECT_EQ(Find<PanelDock>()->width(), panelWidth);
+  EXPECT_EQ(window.size(), whole);
+  EXPECT_EQ(Find<ViewerWidget>()->size(), view);
+  EXPECT_EQ(PixelOf(kOnHighTop), high);
 }
 
 TEST_F(WindowTest, TheTreeSelectsDeletesAndEdits) {
@@ -359,6 +386,25 @@ TEST_F(WindowTest, AFileThatCannotBeReadIsNamedAndTheDocumentStays) {
   EXPECT_EQ(&workspace.GetDocument(), model.Document().Get());
 }
 
+// The window is there before the model, and says what it is reading.
+TEST_F(WindowTest, AModelIsReadInTheWindowWithItsProgress) {
+  WriteFileAtomically(ScratchPath("store.step"), step_text::Store(1, 1));
+  QString shown;
+  QTimer::singleShot(0, &window, [&] {
+    if (auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()))
+      shown = progress->labelText();
+  });
+  window.Read(ScratchPath("store.step"), MainWindow::ProgressShown::AtOnce);
+  EXPECT_EQ(shown, "Reading store.step");
+  EXPECT_NE(&workspace.GetDocument(), model.Document().Get());
+  EXPECT_EQ(ListInstances(workspace.GetDocument()), "Rack.1/Ball.1\n");
+
+  const ZORDocument* read = &workspace.GetDocument();
+  EXPECT_THROW(window.Read(ScratchPath("missing.step"), MainWindow::ProgressShown::AtOnce),
+               Refusal);
+  EXPECT_EQ(&workspace.GetDocument(), read);
+}
+
 TEST_F(WindowTest, ThePictureShowsTheModelShadedAndAHoveredFaceInAnotherColour) {
   const auto colourAt = [&](const ZORMathPoint& point) {
     return window.TakePicture().toImage().pixelColor(PixelOf(point));
@@ -368,6 +414,134 @@ TEST_F(WindowTest, ThePictureShowsTheModelShadedAndAHoveredFaceInAnotherColour) 
   EXPECT_EQ(top, colourAt({8, 2, 10}));
   QTest::mouseMove(window.windowHandle(), PixelOf(kOnLowTop));
   EXPECT_NE(colourAt(kOnLowTop), top);
+}
+
+// The panels and the dialogs that they open each have a dock of their own, with buttons of the same
+// names.
+class DialogWindowTest : public WindowTest {
+ protected:
+  PanelDock* DockWith(const QString& control) {
+    for (PanelDock* dock : window.findChildren<PanelDock*>()) {
+      const auto* widget = dock->findChild<QWidget*>(control);
+      if (dock->isVisible() && widget != nullptr && widget->isVisible()) return dock;
+    }
+    return nullptr;
+  }
+  // The control of that name in the dock that shows `inDockWith`.
+  void ClickIn(const QString& inDockWith, const QString& name) {
+    PanelDock* dock = DockWith(inDockWith);
+    if (dock == nullptr) throw ZORError("no dock shows " + inDockWith.toStdString());
+    auto* button = dock->findChild<QAbstractButton*>(name);
+    if (button == nullptr) throw ZORError("the dock shows no " + name.toStdString());
+    QTest::mouseClick(button, Qt::LeftButton, {},
+                      QPoint(button->height() / 2, button->height() / 2));
+    Settle();
+  }
+  // Opens the drop-down and clicks the line.
+  void ChooseLine(const QString& comboName, int line) {
+    auto* combo = Find<QComboBox>(comboName);
+    if (combo == nullptr) throw ZORError("the window shows no " + comboName.toStdString());
+    QTest::mouseClick(combo, Qt::LeftButton);
+    // A release that comes as quickly as a double click's is taken for the one that opened it.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    QAbstractItemView* lines = combo->view();
+    // As the wheel would, for a line below those on show.
+    lines->scrollTo(combo->model()->index(line, 0));
+    const QRect place = lines->visualRect(combo->model()->index(line, 0));
+    QTest::mouseClick(lines->viewport(), Qt::LeftButton, {}, place.center());
+    Settle();
+  }
+};
+
+TEST_F(DialogWindowTest, AnEditionOffersTheMeasuresOwnInputTypes) {
+  constexpr int kAnyGeometryLine = 0;
+  constexpr int kTypedCoordinatesLine = 12;
+  MeasureBetweenTheTops();
+  ClickAt(PlaceOf("OK"));
+  Press(Qt::Key_B);
+  ChooseLine("_RefMeasInputCombo", kTypedCoordinatesLine);
+  ASSERT_NE(Find<QLineEdit>("XCoord"), nullptr);
+  ClickIn("XCoord", "Cancel");
+  EXPECT_EQ(Find<QLineEdit>("XCoord"), nullptr);
+  Press(Qt::Key_Escape, {});
+
+  QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, PlaceOfLine("Measure Between"));
+  Settle();
+  ASSERT_NE(Find<QComboBox>("_RefMeasInputCombo"), nullptr);
+  EXPECT_EQ(Find<QComboBox>("_RefMeasInputCombo")->currentIndex(), kAnyGeometryLine);
+  EXPECT_EQ(Find<QLineEdit>("XCoord"), nullptr);
+  ClickIn("_RefMeasInputCombo", "Cancel");
+  Press(Qt::Key_B);
+  EXPECT_EQ(Find<QComboBox>("_RefMeasInputCombo")->currentIndex(), kTypedCoordinatesLine)
+      << "an edition leaves the user's choice for the next command";
+}
+
+// The two tops are parallel, at an angle of 0.
+TEST_F(DialogWindowTest, EachRowOfThePanelFollowsItsOwnOnThePanelButton) {
+  MeasureBetweenTheTops();
+  ClickAt(PlaceOf("Customise"));
+  for (const char* button : {"DistancePanel", "Angle3D", "AnglePanel"}) {
+    ClickIn("DistancePanel", button);
+  }
+  // The only kind of distance checks itself again.
+  ClickIn("DistancePanel", "MinimumDistanceCurveLengthAngle");
+  ClickIn("DistancePanel", "OK");
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("Angle"), nullptr);
+  EXPECT_NO_THROW(PlaceOfLabel()) << "the distance is still drawn";
+
+  ClickAt(PlaceOf("Customise"));
+  ClickIn("DistancePanel", "DistancePanel");
+  ClickIn("DistancePanel", "OK");
+  ASSERT_NE(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue")->text(), "5mm");
+  EXPECT_EQ(Find<QLineEdit>("Angle"), nullptr);
+}
+
+// Three clicks on the low top give the arc of radius 3 about its middle. The customisation floats
+// over the view in a window of its own, and what it turns off leaves the view.
+TEST_F(WindowTest, TheArcsCustomisationTakesOffTheScreenWhatItTurnsOff) {
+  const auto drawnTexts = [this] {
+    ZORRecordingRender render;
+    Viewer().Render(render);
+    return render.GetTextLines();
+  };
+  const auto clickIn = [](QWidget* window, const QString& name) {
+    auto* button = window->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name.toStdString();
+    const QPoint place = button->mapTo(window, QPoint(button->height() / 2, button->height() / 2));
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, place);
+    Settle();
+  };
+  Press(Qt::Key_R);
+  for (const ZORMathPoint& point :
+       {ZORMathPoint(2, 5, 10), ZORMathPoint(5, 8, 10), ZORMathPoint(8, 5, 10)}) {
+    ClickAt(PixelOf(point));
+  }
+  // Each click is as exact as a pixel.
+  const auto shows = [](const std::vector<std::string>& lines, const std::string& start) {
+    return std::ranges::any_of(lines,
+                               [&](const std::string& line) { return line.starts_with(start); });
+  };
+  const std::vector<std::string> before = drawnTexts();
+  ASSERT_TRUE(shows(before, "R=~") && shows(before, "x=~")) << testing::PrintToString(before);
+
+  const auto customise = [&](const std::vector<QString>& buttons) {
+    ClickAt(PlaceOf("Customise"));
+    auto* radius = Find<QAbstractButton>("Radius");
+    ASSERT_NE(radius, nullptr);
+    QWidget* dialog = radius->window();
+    ASSERT_NE(dialog, &window);
+    for (const QString& button : buttons) clickIn(dialog, button);
+    clickIn(dialog, "OK");
+  };
+  customise({"Radius", "CenterPoint"});
+  const std::vector<std::string> after = drawnTexts();
+  EXPECT_TRUE(shows(after, "D=~") && !shows(after, "R=") && !shows(after, "x="))
+      << testing::PrintToString(after);
+
+  customise({"Radius", "CenterPoint"});
+  EXPECT_EQ(drawnTexts(), before);
 }
 
 TEST_F(ScriptedCommandTest, ASnapshotLeavesTheCameraAsItWas) {

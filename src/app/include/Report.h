@@ -18,6 +18,7 @@ class Report {
     std::string unit;
     bool isApproximate = false;
     bool isForPeople = true;
+    bool isInJson = true;
   };
 
   void Add(Row row) { rows_.push_back(std::move(row)); }

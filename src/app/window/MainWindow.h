@@ -25,8 +25,13 @@ class MainWindow : public QMainWindow, private ZORFrameObserver {
   explicit MainWindow(Workspace& workspace);
   ~MainWindow() override;
 
+  enum class ProgressShown { AtOnce, AfterASecond };
+
   // A file that cannot be read leaves the open document as it is, and the user is told.
   void Open(const std::string& path);
+  // Shows the reading's progress in the window. For a file that cannot be read, throws the
+  // `Refusal` of `OpenModel` and leaves the open document as it is.
+  void Read(const std::string& path, ProgressShown shown);
   // With the dialogs that float over it.
   QPixmap TakePicture();
 

@@ -200,15 +200,22 @@ void MainWindow::AskAndOpen() {
 }
 
 void MainWindow::Open(const std::string& path) {
+  ReportingErrors([&] { Read(path, ProgressShown::AfterASecond); });
+}
+
+void MainWindow::Read(const std::string& path, ProgressShown shown) {
   const QString reading = "Reading " + QFileInfo(QString::fromStdString(path)).fileName();
   QProgressDialog progress(reading, QString(), 0, 0, this);
   progress.setWindowModality(Qt::WindowModal);
-  const auto showProgress = [&](int seconds) {
-    progress.setLabelText(QString("%1 (%2 s)").arg(reading).arg(seconds));
+  const auto show = [&] {
     progress.show();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   };
-  ReportingErrors([&] { workspace_.Show(OpenModel(path, showProgress)); });
+  if (shown == ProgressShown::AtOnce) show();
+  workspace_.Show(OpenModel(path, [&](int seconds) {
+    progress.setLabelText(QString("%1 (%2 s)").arg(reading).arg(seconds));
+    show();
+  }));
 }
 
 bool MainWindow::Save(bool askForName) {

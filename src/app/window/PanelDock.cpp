@@ -29,7 +29,7 @@ PanelDock::PanelDock(ZORDlgDialog& dialog, QWidget* parent)
   scroller_->setWidget(content_->Widget());
   scroller_->setWidgetResizable(true);
   scroller_->setFrameShape(QFrame::NoFrame);
-  scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 
   auto* foot = new QHBoxLayout;
   foot->addStretch();
@@ -70,11 +70,14 @@ void PanelDock::FitContent() {
     needed = content->minimumSizeHint();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   }
-  // It only ever widens, so that the model does not jump about beside it.
+  scroller_->setMinimumHeight(isFloating() ? content->sizeHint().height() : 0);
+  // Beside the model, the width is that of the controls when the panel opens: were it to follow
+  // the results, the model would move under the pointer between two clicks. What is wider
+  // scrolls. A dialog that floats over the model only ever widens.
+  if (!isFloating() && scroller_->minimumWidth() > 0) return;
   const int width = needed.width() + scroller_->verticalScrollBar()->sizeHint().width();
   const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + kTitleButtonsWidth;
   scroller_->setMinimumWidth(std::max({scroller_->minimumWidth(), width, titleWidth}));
-  scroller_->setMinimumHeight(isFloating() ? content->sizeHint().height() : 0);
 }
 
 bool PanelDock::PointAtRefusedEntry() {

@@ -11,7 +11,9 @@
 #include "MainWindow.h"
 #include "ModelFile.h"
 #include "Refusal.h"
+#include "ZORError.h"
 #include "ZORScope.h"
+#include "ZORSystem.h"
 #include "ZORViewer.h"
 
 namespace {
@@ -56,15 +58,28 @@ void WaitUntilShown(QWidget& window) {
   QApplication::processEvents();
 }
 
+void RequireModelFile(const std::string& path) {
+  try {
+    RequireRegularFile(path);
+  } catch (const ZORError& error) {
+    throw Refusal(ExitStatus::BadInput, error.what());
+  }
+}
+
 }  // namespace
 
+// The window opens at once, and a large model is read in it.
 void RunWindow(const std::string& model) {
-  const ZORDocument_var document = model.empty() ? nullptr : OpenModel(model);
+  // A missing file is refused before the window could flash up.
+  if (!model.empty()) RequireModelFile(model);
   const auto application = StartQt();
   Workspace workspace;
   MainWindow window(workspace);
-  workspace.Show(document);
   window.show();
+  if (!model.empty()) {
+    WaitUntilShown(window);
+    window.Read(model, MainWindow::ProgressShown::AtOnce);
+  }
   QApplication::exec();
 }
 

@@ -57,6 +57,7 @@ class ZORDocumentReader {
   explicit ZORDocumentReader(std::string_view body) : in_(body) {}
 
   ZORDocument_var ReadBody();
+  void ResumeMeasures() const;
   void ReadIdentity();
   ZORVar<ZORDocumentObject> MakeObject();
   void ReadState(ZORDocumentObject& object);

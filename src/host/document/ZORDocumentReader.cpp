@@ -8,6 +8,7 @@
 #include "ZORDocumentFile.h"
 #include "ZORError.h"
 #include "ZORFeature.h"
+#include "ZORISiMeasure.h"
 #include "ZORStartUp.h"
 #include "ZORSystem.h"
 
@@ -77,7 +78,16 @@ ZORDocument_var ZORDocumentReader::ReadBody() {
   Require(in_.GetRest().empty() &&
           contents.containers.contains(ZORDocumentContents::kRootContainer));
   for (const auto& [id, object] : contents.objects) object->DropCaches();
+  ResumeMeasures();
   return document_;
+}
+
+// A measure hears of what happens to the objects that it measures through subscriptions, which
+// last for a session and are not saved; an opened measure makes them anew.
+void ZORDocumentReader::ResumeMeasures() const {
+  for (const auto& [id, object] : document_->contents_->objects) {
+    if (auto* measure = object->As<ZORISiMeasure>()) measure->CreateExternalLinks();
+  }
 }
 
 void ZORDocumentReader::ReadIdentity() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "NodeFaults.h"
 #include "NodeForm.h"
 #include "ZORContainer.h"
 #include "ZORDictionary.h"
@@ -12,6 +13,8 @@
 #include "ZORMeasureDocumentUtils.h"
 #include "ZORMeasureNodeNames.h"
 #include "ZORMorvexManagers.h"
+#include "ZORScope.h"
+#include "ZORSystem.h"
 #include "ZORUndoHistory.h"
 
 using namespace node_form;
@@ -28,6 +31,8 @@ constexpr std::string_view kReaderPrefix = "MORVEXPH2_";
 constexpr std::pair<std::string_view, std::string_view> kEncodedReaders[] = {
     {"msr:MeasureBetween", "ZORKelMeasureBetween_MORVEXUnstream_Impl"},
     {"msr:MeasureItem", "ZORKelMeasureItem_MORVEXUnstream_Impl"}};
+
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
 
 void RequireExportAllowed() {
   const ZORVar<ZORIMorvexExportSettingAtt> setting =
@@ -51,22 +56,8 @@ std::vector<ZORLightXmlElement> NodesOf(const ZORISiMeasure_var& measure,
   return nodes;
 }
 
-bool IsSoundAttribute(const ZORLightXmlElement& attribute) {
-  const std::string type = attribute.GetAttributeValue(kType);
-  const std::string text = attribute.GetAttributeValue(kValue);
-  if (type != measure_node::kRealType && type != measure_node::kIntegerType) return true;
-  if (type == measure_node::kIntegerType && !ParseIntegers(text)) return false;
-  const auto numbers = ParseReals(text);
-  if (!numbers || numbers->empty()) return false;
-  return numbers->size() ==
-         FixedCountOf(attribute.GetAttributeValue(kName)).value_or(numbers->size());
-}
-
-// The readers take what does not convert, such as the two numbers of "25,5", as 0 or as the origin,
-// which would pass for a measured value.
-bool HasSoundNumbers(const ZORLightXmlElement& node) {
-  if (node.GetName() == kAttribute && !IsSoundAttribute(node)) return false;
-  return std::all_of(node.GetChildren().begin(), node.GetChildren().end(), HasSoundNumbers);
+ZORIMorvexUnstream_var ReaderOf(std::string_view featureType) {
+  return ZORDictionary::InstantiateLateType(std::string(kReaderPrefix) + std::string(featureType));
 }
 
 class Import {
@@ -74,12 +65,19 @@ class Import {
   explicit Import(ZORDocument& document) : document_(document) {}
 
   void ReadFeatureNode(const ZORLightXmlElement& node) {
-    const ZORIMorvexUnstream_var reader = ZORDictionary::InstantiateLateType(
-        std::string(kReaderPrefix) + node.GetAttributeValue(kType));
-    if (!reader) return;
-    const bool hasResult =
-        ZORKelMORVEXServicesUnstream::Ph2_Unstream_GetResultNode(&node, 1) != nullptr;
-    if (!hasResult || !HasSoundNumbers(node) || !Read(*reader, node)) Refuse(node);
+    const std::string type = node.GetAttributeValue(kType);
+    const ZORIMorvexUnstream_var reader = ReaderOf(type);
+    // The nodes of other features are skipped; one without a type may well be a measure, and so is
+    // one whose type has a prefix, which is no namespace here.
+    if (!reader && !type.empty()) {
+      const std::size_t prefix = type.rfind(':');
+      if (prefix != type.npos && ReaderOf(type.substr(prefix + 1))) {
+        Refuse(node, "its type " + Quoted(type) + " has a prefix");
+      }
+      return;
+    }
+    if (const auto fault = FaultOf(node)) return Refuse(node, *fault);
+    if (const auto problem = Read(*reader, node)) Refuse(node, *problem);
   }
 
   void ReadEncoded(const ZORLightXmlElement& encoded) {
@@ -89,30 +87,45 @@ class Import {
     for (const auto& [rootName, className] : kEncodedReaders) {
       if (rootName == inner.GetName()) reader = ZORDictionary::InstantiateClass(className);
     }
-    if (!reader || !Read(*reader, encoded)) Refuse(inner);
+    if (!reader)
+      return Refuse(inner, "it holds " + Quoted(inner.GetName()) + ", which is not read");
+    if (const auto problem = Read(*reader, encoded)) Refuse(inner, *problem);
   }
 
-  const std::vector<std::string>& Refused() const { return refused_; }
+  // A file of a later version is refused whole, so what this one does not know is damage.
+  void ReadUnknown(const ZORLightXmlElement& element) {
+    Refuse(element, Quoted(element.GetName()) + " is not read");
+  }
+
+  const std::vector<ZORRefusedMeasure>& Refused() const { return refused_; }
 
  private:
-  bool Read(ZORIMorvexUnstream& reader, const ZORLightXmlElement& element) {
+  // Why the element was not read; none when it was. A refused read leaves nothing behind.
+  std::optional<std::string> Read(ZORIMorvexUnstream& reader, const ZORLightXmlElement& element) {
+    std::string problem = "it cannot be read";
+    const ZORProblemHandler earlier =
+        SetProblemHandler([&problem](const std::string& text) { problem = text; });
+    const ScopeExit restore([&] { SetProblemHandler(earlier); });
     ZORTransaction transaction(document_, "Import");
     const auto result = Attempt(
         [&] { return reader.Unstream(&element, &document_.GetRootContainer(), &manager_); });
-    if (FAILED(result.value_or(E_FAIL))) return false;
+    if (FAILED(result.value_or(E_FAIL))) {
+      manager_.ForgetMeasureNames();
+      return problem;
+    }
     transaction.Commit();
-    return true;
+    return std::nullopt;
   }
 
-  void Refuse(const ZORLightXmlElement& element) {
+  void Refuse(const ZORLightXmlElement& element, const std::string& reason) {
     std::string name = element.GetAttributeValue(kName, "a measure without a name");
     std::replace(name.begin(), name.end(), '\n', ' ');
-    refused_.push_back(std::move(name));
+    refused_.push_back({std::move(name), reason});
   }
 
   ZORDocument& document_;
   ZORMorvexImportManager manager_;
-  std::vector<std::string> refused_;
+  std::vector<ZORRefusedMeasure> refused_;
 };
 
 }  // namespace
@@ -137,15 +150,21 @@ ZORExportedMeasures ExportMeasures(const ZORDocument& document) {
   return exported;
 }
 
-std::vector<std::string> ImportMeasures(const ZORLightXmlElement& root, ZORDocument& document) {
+std::vector<ZORRefusedMeasure> ImportMeasures(const ZORLightXmlElement& root,
+                                              ZORDocument& document) {
   if (root.GetName() != kRoot) throw ZORError("it is no exchange file");
   if (root.GetAttributeValue(kVersionAttribute) != kVersion) {
     throw ZORError("it is an exchange file of a version that this program does not know");
   }
   Import reading(document);
   for (const ZORLightXmlElement& child : root.GetChildren()) {
-    if (child.GetName() == kFeature) reading.ReadFeatureNode(child);
-    if (child.GetName() == kEncoded) reading.ReadEncoded(child);
+    if (child.GetName() == kFeature) {
+      reading.ReadFeatureNode(child);
+    } else if (child.GetName() == kEncoded) {
+      reading.ReadEncoded(child);
+    } else {
+      reading.ReadUnknown(child);
+    }
   }
   return reading.Refused();
 }

@@ -79,6 +79,7 @@ std::string Services::GetCorrectMeasureName(std::string_view name) {
 }
 
 HRESULT Services::Ph2_Unstream_CreateMeasure(Node node, ZORBaseUnknown* target,
+                                             ZORIMorvexImportManager* manager,
                                              ZORISiMeasure_var& measure,
                                              ZORSiCalculationType& calculationType) {
   if (node == nullptr) return E_FAIL;
@@ -88,7 +89,7 @@ HRESULT Services::Ph2_Unstream_CreateMeasure(Node node, ZORBaseUnknown* target,
   if (!factory) return E_FAIL;
 
   std::string name = PrintableName(node->GetAttributeValue(node_form::kName));
-  ZORQEPMorvexServices::CheckNameForUnstream(target, name);
+  ZORQEPMorvexServices::CheckNameForUnstream(target, name, manager);
   calculationType =
       CalculationTypeOf(node, kCalculationType).value_or(ZORSiCalculationType::NotComputed);
   measure = factory->CreateMeasure(name, {}, nullptr, {}, nullptr, nullptr, nullptr,

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The parsed tree takes several times the text; an exchange file of 100,000 measures is some 200
+// MB.
+constexpr std::size_t kMostXmlBytes = std::size_t{1} << 30;
+
 std::string TextOf(const pugi::xml_node& node) {
   std::string text;
   for (const pugi::xml_node& child : node.children()) {
@@ -74,7 +78,7 @@ void ZORLightXmlOutputFormatter::Write(const ZORLightXmlElement& root) const {
 HRESULT ZORLightXmlParser::Parse(const ZORLightXmlInputFile& file, ZORLightXmlElement& root) {
   root = {};
   try {
-    if (SUCCEEDED(Parse(ReadWholeFile(file.path), root))) return S_OK;
+    if (SUCCEEDED(Parse(ReadWholeFile(file.path, kMostXmlBytes), root))) return S_OK;
     error_ = "cannot read " + file.path + ": " + error_;
   } catch (const ZORError& error) {
     error_ = error.what();

@@ -55,3 +55,10 @@ void ZORMorvexImportManager::RecordMappingRule(std::string_view featureType,
                                                std::string_view rule) {
   rules_.emplace_back(featureType, rule);
 }
+
+ZORMeasureNames* ZORMorvexImportManager::GetMeasureNames(ZORBaseUnknown* target) {
+  const ZORDocument* document = GetDocumentOf(target);
+  if (document == nullptr) return nullptr;
+  if (!names_) names_.emplace(document);
+  return &*names_;
+}

@@ -1,13 +1,12 @@
 #include "ZORQEPMorvexServices.h"
 
 #include <charconv>
-#include <set>
 
 #include "NodeForm.h"
 #include "ZORContainer.h"
 #include "ZORDocument.h"
 #include "ZORIVisProperties.h"
-#include "ZORMeasureDocumentUtils.h"
+#include "ZORMeasureNames.h"
 #include "ZORMorvexLeafServices.h"
 #include "ZORUnicodeString.h"
 
@@ -79,13 +78,13 @@ HRESULT ZORQEPMorvexServices::GetGlobalReview(ZORBaseUnknown* target,
   return S_OK;
 }
 
-void ZORQEPMorvexServices::CheckNameForUnstream(ZORBaseUnknown* target, std::string& name) {
-  std::set<std::string> taken;
-  for (const auto& measure : ZORMeasureDocumentUtils::GetMeasures(GetDocumentOf(target))) {
-    taken.insert(ZORIAlias_var(measure)->GetAlias());
+void ZORQEPMorvexServices::CheckNameForUnstream(ZORBaseUnknown* target, std::string& name,
+                                                ZORIMorvexImportManager* manager) {
+  if (ZORMeasureNames* names = manager != nullptr ? manager->GetMeasureNames(target) : nullptr) {
+    names->MakeUnique(name);
+  } else {
+    ZORMeasureNames(GetDocumentOf(target)).MakeUnique(name);
   }
-  const std::string stem = name;
-  for (int copy = 2; taken.contains(name); ++copy) name = stem + " (" + std::to_string(copy) + ')';
 }
 
 std::optional<std::string> ZORQEPMorvexServices::R205_Unstream_GetNamedFeatureAttributeInfo(

@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "Search.h"
+#include "Solids.h"
 
 using namespace facetted;
 
@@ -43,11 +44,18 @@ ZORMathPoint CentreOf(const Simplex& simplex) {
   return ZORMathPoint(sum / simplex.count);
 }
 
-// Branch and bound for the point farthest from a shape, the most promising region first.
+double RadiusAbout(const ZORMathPoint& centre, std::span<const ZORMathPoint> corners) {
+  double radius = 0;
+  for (const ZORMathPoint& corner : corners) radius = std::max(radius, centre.DistanceTo(corner));
+  return radius;
+}
+
+// Branch and bound for the point farthest from a shape, the most promising region first. A point in
+// the matter of a solid of the shape is its own nearest point.
 class FarthestPointSearch {
  public:
   // The shape must have elements.
-  explicit FarthestPointSearch(const Shape& from) : from_(from) {}
+  explicit FarthestPointSearch(const Shape& from) : from_(from), solids_(from) {}
 
   std::optional<ZORMaximumGap> Run(const Shape& searched) {
     for (const Cluster& root : Cluster::Roots(searched)) Add(root);
@@ -64,28 +72,46 @@ class FarthestPointSearch {
     return !best_ || bound > best_->distance * (1 + kRelativeGain) + kCoincidenceTolerance;
   }
 
-  // Gives the element nearest to the point.
-  Simplex Try(const ZORMathPoint& point) {
-    const NearestElement nearest = FindNearest(from_, point).value();
-    if (!best_ || nearest.distance > best_->distance) {
-      best_ = {nearest.distance, nearest.point, point};
+  // What one point tells of the region around it.
+  struct Probe {
+    ZORMathPoint point;
+    NearestElement nearest;  // on the borders of the shape
+    bool inMatter = false;
+
+    // No point of the region that `corners` span is farther from the shape. Deep in matter, a ball
+    // as large as the way out lies in it too.
+    double Bound(std::span<const ZORMathPoint> corners) const {
+      const double fromBorder = BoundFrom(nearest.simplex, corners);
+      if (!inMatter) return fromBorder;
+      return std::min(fromBorder, std::max(0.0, RadiusAbout(point, corners) - nearest.distance));
     }
-    return nearest.simplex;
+  };
+
+  Probe Look(const ZORMathPoint& point) const {
+    Probe probe{point, FindNearest(from_, point).value()};
+    probe.inMatter = probe.nearest.distance > kCoincidenceTolerance && solids_.Hold(point);
+    return probe;
+  }
+
+  Probe Try(const ZORMathPoint& point) {
+    const Probe probe = Look(point);
+    const ZORMaximumGap gap =
+        probe.inMatter ? ZORMaximumGap{0, point, point}
+                       : ZORMaximumGap{probe.nearest.distance, probe.nearest.point, point};
+    if (!best_ || gap.distance > best_->distance) best_ = gap;
+    return probe;
   }
 
   void Add(const Cluster& cluster) {
-    const Simplex nearest = FindNearest(from_, cluster.Box().Centre()).value().simplex;
-    Keep({BoundFrom(nearest, cluster.Box().Corners()), cluster});
+    Keep({Look(cluster.Box().Centre()).Bound(cluster.Box().Corners()), cluster});
   }
 
   void Add(const Piece& piece) {
     const auto corners = piece.simplex.Corners();
     double bound = ZORMathBox::kFar;
-    for (const ZORMathPoint& corner : corners) {
-      bound = std::min(bound, BoundFrom(Try(corner), corners));
-    }
+    for (const ZORMathPoint& corner : corners) bound = std::min(bound, Try(corner).Bound(corners));
     if (!IsPromising(bound)) return;
-    Keep({std::min(bound, BoundFrom(Try(CentreOf(piece.simplex)), corners)), piece});
+    Keep({std::min(bound, Try(CentreOf(piece.simplex)).Bound(corners)), piece});
   }
 
   void Keep(const Region& region) {
@@ -119,6 +145,7 @@ class FarthestPointSearch {
   }
 
   const Shape& from_;
+  Solids solids_;
   std::priority_queue<Region> regions_;
   std::optional<ZORMaximumGap> best_;
 };

@@ -6,10 +6,13 @@
 #include "Flat.h"
 #include "Polyline.h"
 #include "Search.h"
+#include "Solids.h"
+#include "ZORSiRepServices.h"
 
 using facetted::Flat;
 using facetted::Shape;
 using facetted::Simplex;
+using facetted::Solids;
 
 namespace {
 
@@ -62,6 +65,54 @@ void AddMeetingPoint(const facetted::PointPair& pair, std::vector<ZORMathPoint>&
   }
 }
 
+ZORMathPoint MiddleOf(const ZORFacettedEdge& edge, const ZORMathPoint& otherwise) {
+  switch (edge.type) {
+    case ZORMeasureEdgeType::Straight:
+      return Midpoint(edge.start, edge.end);
+    case ZORMeasureEdgeType::Arc:
+      return ZORSiInMeasure::PtOnArc(edge.start, edge.end, edge.centre, edge.angle, edge.radius,
+                                     edge.axis, 0.5);
+    default:
+      return otherwise;
+  }
+}
+
+// The point that stands for a side inside a solid of the other; `corner` is a point of it there.
+ZORMathPoint StandIn(const ZORSiInMeasure& measure, const ZORRepPath& path, const Shape& shape,
+                     const ZORMathPoint& corner) {
+  switch (shape.Category()) {
+    case ZORMeasureCategory::Volume:
+      return ZORSiVolAndInertiaRep(path).centre;
+    case ZORMeasureCategory::Surface:
+      return ZORSiAreaRep(path, ZORAreaMode::Surface).centre;
+    case ZORMeasureCategory::Edge: {
+      const auto edge = measure.MeasureEdge(path);
+      return edge ? MiddleOf(*edge, corner) : corner;
+    }
+    default:
+      return corner;
+  }
+}
+
+// Sides whose borders keep apart touch all the same when one lies in a solid of the other.
+std::optional<ZORFacettedGap> NestedGap(const ZORSiInMeasure& measure, const Sides& sides) {
+  const bool boxesMeet = sides.first.Box().SquareDistanceTo(sides.second.Box()) == 0;
+  if (sides.flat1 || sides.flat2 || !boxesMeet) return std::nullopt;
+  const Solids first(sides.first);
+  const Solids second(sides.second);
+  auto nesting = ZORNesting::SecondInFirst;
+  std::optional<ZORMathPoint> corner = first.Holding(second);
+  if (!corner) {
+    nesting = ZORNesting::FirstInSecond;
+    corner = second.Holding(first);
+  }
+  if (!corner) return std::nullopt;
+  const bool firstInside = nesting == ZORNesting::FirstInSecond;
+  const ZORMathPoint point = firstInside ? StandIn(measure, sides.path1, sides.first, *corner)
+                                         : StandIn(measure, sides.path2, sides.second, *corner);
+  return ZORFacettedGap{{sides.path1, sides.path2}, 0.0, point, point, nesting};
+}
+
 void Append(std::vector<Simplex>& elements, const std::vector<Simplex>& more) {
   elements.insert(elements.end(), more.begin(), more.end());
 }
@@ -99,6 +150,11 @@ std::optional<ZORFacettedGap> ZORSiInMeasure::MeasureBetween(const ZORFacettedSi
   }
   const auto nearest = facetted::FindNearestPair(sides.first, sides.second);
   if (!nearest) return std::nullopt;
+  const bool bordersMeet =
+      nearest->points.SquareDistance() <= kMeetingTolerance * kMeetingTolerance;
+  if (!bordersMeet) {
+    if (auto nested = NestedGap(*this, sides)) return nested;
+  }
   return MakeGap(nearest->points, sides.ElementsOf(nearest->first, nearest->second));
 }
 
@@ -172,6 +228,12 @@ std::optional<ZORMathPlane> ZORSiInMeasure::PlaneBetween(const ZORRepPath& first
 ZORRep* ZORSiInMeasure::ClosestRepToPoint(const ZORRepPath& path, const ZORMathPoint& point) const {
   const auto nearest = facetted::FindNearest(Shape(path, includeHidden_), point);
   return nearest ? nearest->rep : nullptr;
+}
+
+std::optional<ZORMathPoint> ZORSiInMeasure::ClosestPointOnBorders(const ZORRepPath& path,
+                                                                  const ZORMathPoint& point) const {
+  const auto nearest = facetted::FindNearest(Shape(path, includeHidden_), point);
+  return nearest ? std::optional(nearest->point) : std::nullopt;
 }
 
 ZORMathPoint ZORSiInMeasure::PtOnArc(const ZORMathPoint& start, const ZORMathPoint& end,

@@ -28,6 +28,7 @@ ZORVar<ZOR3DBodyRep> MakeShapeRep(const ZORShape& shape, const ZORColor& color) 
   const std::vector<bool> boundaryEdges = BoundaryCells(*shape.GetBody(), ZORCell::kEdge);
   const std::vector<bool> boundaryVertices = BoundaryCells(*shape.GetBody(), ZORCell::kVertex);
   auto rep = MakeRef<ZOR3DBodyRep>();
+  rep->SetHoldsMatter(shape.GetBody()->GetCellCount(ZORCell::kVolume) > 0);
   for (const ZORFaceMesh& face : mesh.faces) rep->AddFace(TrianglesOf(face), color);
   for (std::size_t i = 0; i < mesh.edges.size(); ++i)
     rep->AddEdge(mesh.edges[i], boundaryEdges.at(i));

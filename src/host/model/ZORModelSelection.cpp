@@ -134,6 +134,16 @@ ZORMathVector NormalAt(const NearestCellSearch::Found& found) {
   return face ? face->GetNormalAt(found.point).value_or(ZORMathK) : ZORMathK;
 }
 
+// A body or a part is met by a point inside its matter, as by one on its faces.
+bool IsInsideSolid(const NearestCellSearch::Found& found, ZORSelectionKind kind,
+                   const ZORMathPoint& local) {
+  if (kind != ZORSelectionKind::Body && kind != ZORSelectionKind::Part) return false;
+  const auto& owner = dynamic_cast<ZORShapedFeature&>(*found.features.back());
+  const ZORBody_var body = owner.GetShape()->GetBody();
+  if (body->GetDimension() != ZORCell::kVolume) return false;
+  return ZORCreateDistanceBodyBody(*shapes::Point(local), *body).distance == 0.0;
+}
+
 ZORModelProduct* FirstInstance(ZORModelProduct& product, const ZORModelPart* part) {
   if (product.GetPart() == part) return &product;
   for (ZORModelProduct* child : product.GetChildProducts()) {
@@ -144,18 +154,24 @@ ZORModelProduct* FirstInstance(ZORModelProduct& product, const ZORModelPart* par
 
 }  // namespace
 
-ZORGraphicPathElement_var SelectNearest(ZORDocument& document, ZORSelectionKind kind,
-                                        const ZORMathPoint& point) {
+ZORNearestElement FindNearest(ZORDocument& document, ZORSelectionKind kind,
+                              const ZORMathPoint& point) {
   NearestCellSearch search(kind);
   if (ZORModelFeature* root = ShownRoot(document)) search.Visit(*root, point);
   const NearestCellSearch::Found& found = search.Best();
-  if (found.features.empty()) return nullptr;
+  if (found.features.empty()) return {};
 
   ZORMathTransformation position;
   for (const ZORModelFeature* feature : found.features)
     position = position * feature->GetPlacement();
-  return MakeRef<ZORGraphicPathElement>(PathOf(found, kind), position * found.point,
-                                        position * NormalAt(found));
+  return {MakeRef<ZORGraphicPathElement>(PathOf(found, kind), position * found.point,
+                                         position * NormalAt(found)),
+          IsInsideSolid(found, kind, position.Inverse() * point) ? 0.0 : found.distance};
+}
+
+ZORGraphicPathElement_var SelectNearest(ZORDocument& document, ZORSelectionKind kind,
+                                        const ZORMathPoint& point) {
+  return FindNearest(document, kind, point).path;
 }
 
 ZORPathElement_var PathTo(ZORBaseUnknown& object, ZORModelProduct* instance) {

@@ -13,6 +13,9 @@
 
 namespace {
 
+// A drawing of a million strokes takes some 20 MB.
+constexpr std::size_t kMostPlotterBytes = std::size_t{256} << 20;
+
 using Numbers = PlotterPen::Numbers;
 
 constexpr char kEndOfLabel = '\3';
@@ -46,7 +49,7 @@ bool IsKnown(std::string_view name) {
 class PlotterReader {
  public:
   explicit PlotterReader(const std::string& path)
-      : path_(path), content_(ReadWholeFile(path)), text_(content_) {}
+      : path_(path), content_(ReadWholeFile(path, kMostPlotterBytes)), text_(content_) {}
 
   std::vector<ZORPenStroke> Read() {
     while (!pastFirstPage_ && text_.SkipToInstruction()) {

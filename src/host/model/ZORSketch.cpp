@@ -60,22 +60,44 @@ ZORSketchElement& ZORSketch::AddElement(const ZORBody_var& flatBody, const std::
                                     [&](ZORSketchElement& element) { element.SetShape(body); });
 }
 
-std::vector<ZORBody_var> ZORSketch::GetResultBodies() {
-  std::vector<ZORBody_var> results;
-  ZORListPtrZORCell edges;
+// The lone points each in a body of their own, as the elements hold them, and all the curves.
+struct ZORSketch::Elements {
+  std::vector<ZORBody_var> points;
+  ZORListPtrZORCell curves;
+};
+
+ZORSketch::Elements ZORSketch::GetElements() {
+  Elements elements;
   for (const ZORBody_var& body : BodiesOf(ZORModelFeature::GetPlacedShapes())) {
-    if (body->GetDimension() == ZORCell::kVertex) results.push_back(body);
-    const ZORListPtrZORCell ownEdges = body->GetAllCells(ZORCell::kEdge);
-    edges.insert(edges.end(), ownEdges.begin(), ownEdges.end());
+    if (body->GetDimension() == ZORCell::kVertex) elements.points.push_back(body);
+    const ZORListPtrZORCell curves = body->GetAllCells(ZORCell::kEdge);
+    elements.curves.insert(elements.curves.end(), curves.begin(), curves.end());
   }
-  if (!edges.empty()) results.push_back(ZORBody::FromCells(edges));
-  return results;
+  return elements;
 }
 
+// The operations of a sketch measure its last result body, which must then leave no element out.
+std::vector<ZORBody_var> ZORSketch::GetResultBodies() {
+  const Elements elements = GetElements();
+  ZORListPtrZORCell cells = elements.curves;
+  for (const ZORBody_var& point : elements.points) {
+    const ZORListPtrZORCell vertices = point->GetAllCells(ZORCell::kVertex);
+    cells.insert(cells.end(), vertices.begin(), vertices.end());
+  }
+  if (cells.empty()) return {};
+  return {ZORBody::FromCells(cells)};
+}
+
+// The curves make one shape apart from the points, so that the sketch reads as one chain of curves
+// where it has one.
 std::vector<ZORPlacedShape> ZORSketch::GetPlacedShapes() {
+  const Elements elements = GetElements();
   std::vector<ZORPlacedShape> shapes;
-  for (const ZORBody_var& result : GetResultBodies())
-    shapes.push_back({std::make_shared<ZORShape>(result), {}});
+  shapes.reserve(elements.points.size() + 1);
+  for (const ZORBody_var& point : elements.points)
+    shapes.push_back({std::make_shared<ZORShape>(point), {}});
+  if (!elements.curves.empty())
+    shapes.push_back({std::make_shared<ZORShape>(ZORBody::FromCells(elements.curves)), {}});
   return shapes;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <set>
 
 #include "KeyValueFile.h"
 #include "ZORError.h"
@@ -12,9 +13,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Far beyond any file of settings; a bigger one is no such file.
+constexpr std::size_t kMostSettingsBytes = 1 << 20;
+
 std::map<std::string, ZORSettingRepository, std::less<>>& OpenRepositories() {
   static std::map<std::string, ZORSettingRepository, std::less<>> repositories;
   return repositories;
+}
+
+// Those whose user file could not be read, so that the user is told once.
+std::set<std::string, std::less<>>& UnreadableRepositories() {
+  static std::set<std::string, std::less<>> names;
+  return names;
 }
 
 fs::path UserSettingsDirectory() {
@@ -29,43 +39,163 @@ bool Exists(const std::string& path) {
   return fs::exists(path, ignored);
 }
 
+void Warn(const std::string& place, const std::string& what) {
+  ReportProblem("warning: " + place + ": " + what);
+}
+
+// One `key = value` line; no key for a blank line or a comment.
+struct SettingLine {
+  std::string_view key;
+  std::string_view value;
+  bool isSetting = false;
+};
+
+SettingLine ParseLine(std::string_view line) {
+  line = Trimmed(line);
+  if (line.empty() || line.starts_with('#')) return {};
+  const auto equals = line.find('=');
+  if (equals == 0 || equals == std::string_view::npos) return {.isSetting = true};
+  return {Trimmed(line.substr(0, equals)), Trimmed(line.substr(equals + 1)), true};
+}
+
+std::optional<std::vector<int>> ParseIntegers(std::string_view text) {
+  std::vector<int> numbers;
+  for (const std::string_view word : SplitWords(text)) {
+    const auto number = ParseInteger(word);
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+  }
+  return numbers;
+}
+
+// "LOW..HIGH", or "COUNT*LOW..HIGH" for COUNT values alike.
+std::optional<std::vector<ZORSettingRepository::Range>> ParseForm(std::string_view text) {
+  std::vector<ZORSettingRepository::Range> form;
+  for (std::string_view word : SplitWords(text)) {
+    int count = 1;
+    if (const auto times = word.find('*'); times != std::string_view::npos) {
+      const auto parsed = ParseInteger(word.substr(0, times));
+      if (!parsed || *parsed < 1) return std::nullopt;
+      count = *parsed;
+      word.remove_prefix(times + 1);
+    }
+    const auto dots = word.find("..");
+    if (dots == std::string_view::npos) return std::nullopt;
+    const auto low = ParseInteger(word.substr(0, dots));
+    const auto high = ParseInteger(word.substr(dots + 2));
+    if (!low || !high || *low > *high) return std::nullopt;
+    form.insert(form.end(), count, {*low, *high});
+  }
+  return form;
+}
+
+std::string Describe(const std::vector<ZORSettingRepository::Range>& form) {
+  const auto range = [](const ZORSettingRepository::Range& range) {
+    return std::to_string(range.low) + " to " + std::to_string(range.high);
+  };
+  if (form.size() == 1) return "one value from " + range(form[0]);
+  const bool alike = std::ranges::all_of(
+      form, [&](const auto& each) { return each.low == form[0].low && each.high == form[0].high; });
+  std::string text = std::to_string(form.size()) + " values, ";
+  if (alike) return text + "each from " + range(form[0]);
+  for (std::size_t i = 0; i < form.size(); ++i) text += (i == 0 ? "" : ", ") + range(form[i]);
+  return text;
+}
+
+bool Fits(const std::vector<int>& values, const std::vector<ZORSettingRepository::Range>& form) {
+  if (values.size() != form.size()) return false;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i] < form[i].low || values[i] > form[i].high) return false;
+  }
+  return true;
+}
+
+std::string FormatLine(std::string_view key, std::span<const int> values) {
+  std::string line = std::string(key) + " =";
+  for (const int value : values) line.append(" ").append(std::to_string(value));
+  return line;
+}
+
 }  // namespace
 
-ZORSettingRepository::Values ZORSettingRepository::ReadValues(const std::string& path) {
-  if (!Exists(path)) return {};
-  try {
-    Values values;
-    for (const auto& [key, text] : ReadKeyValueFile(path)) {
-      for (const std::string_view word : SplitWords(text)) {
-        const auto number = ParseInteger(word);
-        if (!number) throw ZORError(path + ": a setting holds more than whole numbers");
-        values[key].push_back(*number);
-      }
+ZORSettingRepository::Forms ZORSettingRepository::ReadForms(const std::string& path) {
+  Forms forms;
+  if (!Exists(path)) return forms;
+  const std::string content = ReadWholeFile(path, kMostSettingsBytes);
+  int number = 0;
+  for (const std::string_view text : Split(content, '\n')) {
+    ++number;
+    const SettingLine line = ParseLine(text);
+    if (!line.isSetting) continue;
+    const auto form = ParseForm(line.value);
+    if (line.key.empty() || !form) {
+      Warn(path + ", line " + std::to_string(number), "expected 'key = COUNT*LOW..HIGH LOW..HIGH'");
+      continue;
     }
-    return values;
-  } catch (const ZORError& error) {
-    ReportProblem(std::string("warning: ") + error.what() + "; the default settings are used");
-    return {};
+    forms[std::string(line.key)] = *form;
   }
+  return forms;
+}
+
+ZORSettingRepository::Values ZORSettingRepository::ReadValues(
+    const std::string& path, std::vector<std::string>* lines) const {
+  Values values;
+  if (!Exists(path)) return values;
+  const std::string content = ReadWholeFile(path, kMostSettingsBytes);
+  std::vector<std::string_view> texts = Split(content, '\n');
+  if (texts.back().empty()) texts.pop_back();
+  if (lines != nullptr) lines->assign(texts.begin(), texts.end());
+
+  for (std::size_t index = 0; index < texts.size(); ++index) {
+    const SettingLine line = ParseLine(texts[index]);
+    if (!line.isSetting) continue;
+    const std::string place = path + ", line " + std::to_string(index + 1);
+    if (line.key.empty()) {
+      Warn(place, "expected 'key = value'; the line is passed over");
+      continue;
+    }
+    const std::string key(line.key);
+    const auto numbers = ParseIntegers(line.value);
+    const auto form = forms_.find(key);
+    if (!numbers) {
+      Warn(place, key + " holds more than whole numbers; its default is used");
+    } else if (form != forms_.end() && !Fits(*numbers, form->second)) {
+      Warn(place, key + " needs " + Describe(form->second) + "; its default is used");
+    } else {
+      values[key] = *numbers;
+      continue;
+    }
+    values.erase(key);
+  }
+  return values;
 }
 
 ZORSettingRepository* ZORSettingRepository::GetRepository(std::string_view name) {
   auto& open = OpenRepositories();
   if (const auto found = open.find(name); found != open.end()) return &found->second;
-  if (!IsPlainFileName(name)) return nullptr;
+  if (!IsPlainFileName(name) || UnreadableRepositories().contains(name)) return nullptr;
 
   const std::string fileName = std::string(name) + ".settings";
-  const std::string userFile = (UserSettingsDirectory() / fileName).string();
-  if (Exists(userFile) && !Attempt([&] { ReadWholeFile(userFile); })) return nullptr;
-
-  ZORSettingRepository& repository = open[std::string(name)];
-  repository.userFile_ = userFile;
-  repository.stored_ = ReadValues(userFile);
-  repository.defaults_ = ReadValues(ResourcePath("settings/" + fileName));
-  return &repository;
+  ZORSettingRepository repository;
+  repository.userFile_ = (UserSettingsDirectory() / fileName).string();
+  try {
+    repository.forms_ = ReadForms(ResourcePath("settings/" + std::string(name) + ".ranges"));
+    repository.defaults_ = repository.ReadValues(ResourcePath("settings/" + fileName), nullptr);
+    repository.stored_ = repository.ReadValues(repository.userFile_, &repository.lines_);
+  } catch (const ZORError& error) {
+    // Saving over a file that could not be read could lose what it holds.
+    ReportProblem(std::string("warning: ") + error.what() +
+                  "; the default settings are used, and changes are not saved");
+    UnreadableRepositories().emplace(name);
+    return nullptr;
+  }
+  return &(open[std::string(name)] = std::move(repository));
 }
 
-void ZORSettingRepository::CloseAll() { OpenRepositories().clear(); }
+void ZORSettingRepository::CloseAll() {
+  OpenRepositories().clear();
+  UnreadableRepositories().clear();
+}
 
 const std::vector<int>* ZORSettingRepository::Find(std::string_view key) const {
   for (const Values* values : {&stored_, &defaults_}) {
@@ -84,19 +214,34 @@ int ZORSettingRepository::ReadSetting(std::string_view key, std::span<int> value
 
 void ZORSettingRepository::WriteSetting(std::string_view key, std::span<const int> values) {
   stored_[std::string(key)].assign(values.begin(), values.end());
+  written_.emplace(key);
+}
+
+// The lines of the file as the user left them, with those of the keys written since replaced and
+// new keys added at the end.
+std::string ZORSettingRepository::Content() const {
+  std::string content;
+  std::set<std::string, std::less<>> placed;
+  for (const std::string& text : lines_) {
+    const SettingLine line = ParseLine(text);
+    const auto written = written_.find(line.key);
+    if (line.key.empty() || written == written_.end()) {
+      content.append(text).append("\n");
+    } else if (placed.insert(*written).second) {
+      content.append(FormatLine(line.key, stored_.at(*written))).append("\n");
+    }
+  }
+  for (const std::string& key : written_) {
+    if (!placed.contains(key)) content.append(FormatLine(key, stored_.at(key))).append("\n");
+  }
+  return content;
 }
 
 HRESULT ZORSettingRepository::SaveRepository() const {
-  std::string content;
-  for (const auto& [key, values] : stored_) {
-    content.append(key).append(" =");
-    for (const int value : values) content.append(" ").append(std::to_string(value));
-    content += '\n';
-  }
   try {
     std::error_code reportedByTheWrite;
     fs::create_directories(fs::path(userFile_).parent_path(), reportedByTheWrite);
-    WriteFileAtomically(userFile_, content);
+    WriteFileAtomically(userFile_, Content());
     return S_OK;
   } catch (const ZORError& error) {
     ReportProblem(std::string("the settings were not saved: ") + error.what());

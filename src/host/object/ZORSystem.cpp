@@ -47,6 +47,15 @@ std::string FileBehind(const std::string& path) {
   return error ? path : resolved.string();
 }
 
+void RequireRegular(const struct stat& status, const std::string& path) {
+  if (S_ISREG(status.st_mode)) return;
+  const char* kind = S_ISDIR(status.st_mode)    ? "a directory"
+                     : S_ISFIFO(status.st_mode) ? "a pipe"
+                     : S_ISSOCK(status.st_mode) ? "a socket"
+                                                : "a device";
+  throw ZORError("cannot read " + path + ": it is " + kind + ", not a regular file");
+}
+
 ZORProblemHandler& ProblemHandler() {
   static ZORProblemHandler handler;
   return handler;
@@ -70,15 +79,33 @@ bool WriteAll(int file, std::string_view content) {
   return true;
 }
 
-std::string ReadWholeFile(const std::string& path) {
-  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+void RequireRegularFile(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) ThrowFileError("read", path);
+  RequireRegular(status, path);
+}
+
+std::string ReadWholeFile(const std::string& path, std::size_t mostBytes) {
+  // Without waiting: opening a pipe would wait for a writer.
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (file < 0) ThrowFileError("read", path);
   const ScopeExit closeFile([&] { close(file); });
+  struct stat status {};
+  if (fstat(file, &status) != 0) ThrowFileError("read", path);
+  RequireRegular(status, path);
+  const auto tooLarge = [&] {
+    return ZORError("cannot read " + path + ": it is larger than " + std::to_string(mostBytes) +
+                    " bytes, which no such file needs");
+  };
+  if (static_cast<std::uintmax_t>(status.st_size) > mostBytes) throw tooLarge();
+
   std::string content;
   std::array<char, kReadChunk> chunk{};
   while (const ssize_t count = read(file, chunk.data(), chunk.size())) {
     if (count < 0 && errno != EINTR) ThrowFileError("read", path);
     if (count > 0) content.append(chunk.data(), count);
+    // The file may grow while it is read.
+    if (content.size() > mostBytes) throw tooLarge();
   }
   return content;
 }

@@ -179,20 +179,34 @@ ZORSoftwareConfiguration_var ZORSwitchingMeasureCommand::ConfigureMeasure() {
 void ZORSwitchingMeasureCommand::ReleaseMeasure(bool drop, bool undo) {
   ReleaseDimensions();
   if (drop || undo) {
-    if (currentMeasure_) replaced_.push_back(currentMeasure_);
-    DropCurrentMeasure();
-    for (const ZORISiMeasure_var& measure : replaced_) RemoveMeasureFromResult(measure);
+    DropCurrentAndReplacedMeasures();
   } else {
-    // One that an undo has brought back is kept now, like the measure in hand.
-    std::erase_if(replaced_,
-                  [](const auto& one) { return !Query<ZORDocumentObject>(one)->IsRemoved(); });
+    KeepReplacedMeasuresThatCameBack();
   }
-  while (undo && !measureList_.empty()) {
+  if (undo) DropListedMeasures();
+  // While editing, the measure in hand stays the edited one.
+  if (!editing_) currentMeasure_ = nullptr;
+}
+
+void ZORSwitchingMeasureCommand::DropCurrentAndReplacedMeasures() {
+  if (currentMeasure_) replaced_.push_back(currentMeasure_);
+  DropCurrentMeasure();
+  for (const ZORISiMeasure_var& measure : replaced_) RemoveMeasureFromResult(measure);
+}
+
+// One that an undo has brought back is kept now, like the measure in hand.
+void ZORSwitchingMeasureCommand::KeepReplacedMeasuresThatCameBack() {
+  std::erase_if(replaced_,
+                [](const auto& one) { return !Query<ZORDocumentObject>(one)->IsRemoved(); });
+}
+
+// The last first.
+void ZORSwitchingMeasureCommand::DropListedMeasures() {
+  while (!measureList_.empty()) {
     currentMeasure_ = measureList_.back();
     measureList_.pop_back();
     DropCurrentMeasure();
   }
-  if (!editing_) currentMeasure_ = nullptr;
 }
 
 void ZORSwitchingMeasureCommand::DropCurrentMeasure() {

@@ -127,7 +127,8 @@ void ZORDlgMeasureBtwnCustomDialog2::MinimumChecked() {
     flags_[MinimumDistance] = 1;
     ClearFlags({MaximumDistance, MaximumDistance1To2});
   }
-  if (AnyChecked({Angle, Angle3D})) flags_[Angle] = 1;
+  // The panel's row follows its own button alone; the 3D annotation has its own flag.
+  flags_[Angle] = AnyChecked({Angle});
   Enable({Angle, Angle3D}, true);
   Uncheck({KindMaximum, KindMaximum1To2});
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-// The old scheme knew only which distance is shown; the new one also wants its kind chosen.
+// The old scheme knew only which distance is shown, on the panel and in 3D alike; the new one also
+// wants its kind chosen.
 void MigrateOldFlags(ZORResultCustomization& flags) {
   constexpr std::pair<BetweenFlag, BetweenFlag> kKinds[] = {
       {BetweenFlag::MinimumDistance, BetweenFlag::KindMinimum},
@@ -23,6 +24,7 @@ void MigrateOldFlags(ZORResultCustomization& flags) {
     if (flags[shown] != 1) continue;
     flags[kind] = 1;
     flags[BetweenFlag::Distance3D] = 1;
+    flags[BetweenFlag::DistancePanel] = 1;
   }
 }
 
@@ -64,8 +66,9 @@ ZORPanelRecord ZORDlgMeasureBtwnDialog::InitSettings() {
   rowsKind_ = ShownDistanceKind(flags_);
   const ZORPanelRecord record = StoredPanelSetting(kBetweenPanelKey, kBetweenPanelDefaults);
   measureMode_ = StoredMode(record[BetweenPanelEntry::MeasureMode]);
-  keep_ = ZORHwqServices::RHUMeasureCmdFromParamEditor() ||
-          (!restricted_ && record[BetweenPanelEntry::Keep] == 1);
+  // A restricted panel keeps nothing, but it keeps the user's choice for the next panel.
+  chosenKeep_ = record[BetweenPanelEntry::Keep] == 1;
+  keep_ = ZORHwqServices::RHUMeasureCmdFromParamEditor() || chosenKeep_;
   return record;
 }
 
@@ -94,10 +97,12 @@ void ZORDlgMeasureBtwnDialog::DropSmallestAngle() {
 void ZORDlgMeasureBtwnDialog::SavePanelSettings() {
   ZORPanelRecord record{};
   record[BetweenPanelEntry::MeasureMode] = static_cast<int>(measureMode_);
-  record[BetweenPanelEntry::ReferenceInputType] = static_cast<int>(GetRefInputType());
-  record[BetweenPanelEntry::TargetInputType] = static_cast<int>(GetTargetInputType());
+  record[BetweenPanelEntry::ReferenceInputType] =
+      static_cast<int>(editMode_ ? chosenRefType_ : GetRefInputType());
+  record[BetweenPanelEntry::TargetInputType] =
+      static_cast<int>(editMode_ ? chosenTargetType_ : GetTargetInputType());
   record[BetweenPanelEntry::CalculationMode] = static_cast<int>(GetModeOfCalc());
-  record[BetweenPanelEntry::Keep] = keep_;
+  record[BetweenPanelEntry::Keep] = chosenKeep_;
   WritePanelSetting(kBetweenPanelKey, record);
 }
 
@@ -109,6 +114,8 @@ void ZORDlgMeasureBtwnDialog::SetUpDefinition(const ZORPanelRecord& record) {
   SetTargetInputType(static_cast<ZORMeasInputType>(record[BetweenPanelEntry::TargetInputType]));
   refSelector_->SelectFirstLineIfBlank();
   targetSelector_->SelectFirstLineIfBlank();
+  chosenRefType_ = GetRefInputType();
+  chosenTargetType_ = GetTargetInputType();
   refSelector_->GetCombo()->SetSensitivity(measureMode_ == ZORMeasureBetweenMode::Between);
 }
 
@@ -120,10 +127,12 @@ void ZORDlgMeasureBtwnDialog::ListenToDefinition() {
   OnModify(this, Radio(Mode::Thickness), [this](bool) { ItemModeSelected(kThicknessDefinition); });
   OnSelect(this, refSelector_->GetCombo(), [this] {
     if (betweenCommand_) betweenCommand_->RefInputTypeChanged();
+    chosenRefType_ = GetRefInputType();
     SavePanelSettings();
   });
   OnSelect(this, targetSelector_->GetCombo(), [this] {
     if (betweenCommand_) betweenCommand_->TargetInputTypeChanged();
+    chosenTargetType_ = GetTargetInputType();
     SavePanelSettings();
   });
 }

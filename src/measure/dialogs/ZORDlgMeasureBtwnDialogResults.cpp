@@ -51,10 +51,9 @@ void ZORDlgMeasureBtwnDialog::BuildResults() {
     flags_[BetweenFlag::Selection2] = 1;
   }
   const bool hasCurveLength = results_.curveLength != 0.0 && results_.curveLength != kNoResult;
-  const bool maximum = rowsKind_ != ZORDistanceKind::Minimum;
-  // Flags that ask for a maximum ask for a distance, also of a measure that holds the minimum.
-  const bool minimum = !maximum && (flags_[BetweenFlag::MinimumDistance] ||
-                                    ShownDistanceKind(flags_) != ZORDistanceKind::Minimum);
+  const bool distanceOnPanel = IsDistanceOnPanel();
+  const bool maximum = distanceOnPanel && rowsKind_ != ZORDistanceKind::Minimum;
+  const bool minimum = distanceOnPanel && rowsKind_ == ZORDistanceKind::Minimum;
   rows_->Add(kCalculation);
   rows_->AddIf(flags_[BetweenFlag::Selection1], kSelection1);
   rows_->AddIf(flags_[BetweenFlag::Selection2], kSelection2);
@@ -66,6 +65,15 @@ void ZORDlgMeasureBtwnDialog::BuildResults() {
   rows_->AddIf(flags_[BetweenFlag::ReferencePoint], kRefPoint);
   rows_->AddIf(flags_[BetweenFlag::TargetPoint], kTargetPoint);
   AddInvertButton("MeasBtwnInvertButton");
+}
+
+// The new scheme has a button of its own for the panel; its other flags of a shown distance also
+// say that the distance is shown in 3D. In the old scheme, flags that ask for a maximum ask for a
+// distance, also of a measure that holds the minimum.
+bool ZORDlgMeasureBtwnDialog::IsDistanceOnPanel() const {
+  if (!UseOldDisplayOptions()) return flags_[BetweenFlag::DistancePanel] != 0;
+  return flags_[BetweenFlag::MinimumDistance] ||
+         ShownDistanceKind(flags_) != ZORDistanceKind::Minimum;
 }
 
 void ZORDlgMeasureBtwnDialog::SetResults(const ZORISiMeasure_var& measure,

@@ -60,7 +60,8 @@ ZORDlgMeasureEdgeDialog::~ZORDlgMeasureEdgeDialog() {
 ZORMeasItemInputType ZORDlgMeasureEdgeDialog::InitSettings() {
   flags_ = StoredPanelSetting(kItemFlagsKey, kItemDefaults);
   ReadPanelSetting(kItemPanelKey, record_);
-  keep_ = ZORHwqServices::RHUMeasureCmdFromParamEditor() || record_[ItemPanelEntry::Keep] == 1;
+  chosenKeep_ = record_[ItemPanelEntry::Keep] == 1;
+  keep_ = ZORHwqServices::RHUMeasureCmdFromParamEditor() || chosenKeep_;
   if (measure_) return InitFromMeasure();
 
   // The between panel stores the definition alone, so that decides over the stored input type.
@@ -85,7 +86,7 @@ bool ZORDlgMeasureEdgeDialog::IsThicknessChosen() const {
 void ZORDlgMeasureEdgeDialog::SavePanelSettings() {
   record_[ItemPanelEntry::InputType] = static_cast<int>(GetInputType());
   record_[ItemPanelEntry::CalculationMode] = static_cast<int>(GetModeOfCalc());
-  record_[ItemPanelEntry::Keep] = keep_;
+  record_[ItemPanelEntry::Keep] = chosenKeep_;
   WritePanelSetting(kItemPanelKey, record_);
 }
 

@@ -137,7 +137,7 @@ void ZORDlgMeasurePanel::ShowKeep(bool keep) {
 
 void ZORDlgMeasurePanel::KeepStateChanged(bool keep) {
   if (command_) {
-    keep_ = keep;
+    keep_ = chosenKeep_ = keep;
     keepShown_.reset();
     command_->SetKeep(keep);
   }

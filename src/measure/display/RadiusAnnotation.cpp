@@ -37,10 +37,21 @@ struct Radius {
   ZORMathVector labelOffset;
 };
 
+// The arcs command keeps its choices on the dimension: the value, shown as a radius when its second
+// flag is set and else as a diameter, and the centre.
+ArcLabelValues ChooseArcsLabelValues(ZORISiDimension& dimension, const ZORMathPoint& center,
+                                     bool curved) {
+  const bool valueShown = curved && dimension.GetShowValue();
+  const bool asRadius = dimension.GetShowValue2();
+  return {dimension.GetValue(), valueShown && asRadius, valueShown && !asRadius,
+          ShownIf(dimension.GetShowPoint3(), center)};
+}
+
 ArcLabelValues ChooseLabelValues(ZORISiDimension& dimension, const ZORMathPoint& center) {
   const bool curved = std::abs(dimension.GetValue2()) >= kSmallestArc;
-  if (dimension.GetCmdType() == ZORKelMeasureCmdType::Arcs)
-    return {dimension.GetValue(), curved, false, center};
+  if (dimension.GetCmdType() == ZORKelMeasureCmdType::Arcs) {
+    return ChooseArcsLabelValues(dimension, center, curved);
+  }
 
   const ZORISiMeasure_var measure = FatherMeasure(dimension);
   if (!measure) return {};
@@ -102,7 +113,11 @@ void ZORDimensionItemRepBuilder::BuildArcRep(ZOR3DBagRep* bag) const {
   const ZORRep_var label = BuildArcLabelRep(style, values);
   bag->AddChild(BuildLeaderLineRep(base, style.anchor, attributes));
   bag->AddChild(OrEmptyBag(label));
-  bag->AddChild(MakeMarker(radius.center, Unpickable(attributes)));
+  // Where the arcs command turns the centre off, no mark shows it either.
+  const bool marksCenter =
+      dimension_->GetCmdType() != ZORKelMeasureCmdType::Arcs || dimension_->GetShowPoint3();
+  bag->AddChild(marksCenter ? MakeMarker(radius.center, Unpickable(attributes))
+                            : ZORRep_var(MakeBag()));
 }
 
 void ZORDimensionItemRepBuilder::CreateArcManipulators(ZORCommand* father,

@@ -48,17 +48,20 @@ class BetweenResults {
     if (angle) FillAngle(*angle);
   }
 
-  // Both distances, the one that was not measured as zeros.
+  // The distance that was measured, as a rebuild publishes it: the other has no value.
   void Publish() const {
     ResultsToPublish results;
-    results.Add(ZORMeasParamRhu::Length, minimum_.value);
-    results.Add(ZORMeasParamRhu::Point1, minimum_.first);
-    results.Add(ZORMeasParamRhu::Point2, minimum_.second);
     results.Add(ZORMeasParamRhu::Direction, components_);
-    results.Add(ZORMeasParamRhu::DistanceMax, maximum_.value);
-    results.Add(ZORMeasParamRhu::PointMax1, maximum_.first);
-    results.Add(ZORMeasParamRhu::PointMax2, maximum_.second);
-    if (HasAngle()) results.Add(ZORMeasParamRhu::Angle, angle_);
+    if (isMinimum_) {
+      results.Add(ZORMeasParamRhu::Length, minimum_.value);
+      results.Add(ZORMeasParamRhu::Point1, minimum_.first);
+      results.Add(ZORMeasParamRhu::Point2, minimum_.second);
+      if (HasAngle()) results.Add(ZORMeasParamRhu::Angle, angle_);
+    } else {
+      results.Add(ZORMeasParamRhu::DistanceMax, maximum_.value);
+      results.Add(ZORMeasParamRhu::PointMax1, maximum_.first);
+      results.Add(ZORMeasParamRhu::PointMax2, maximum_.second);
+    }
     results.PublishOn(*reading_.measure);
   }
 
@@ -79,10 +82,16 @@ class BetweenResults {
     SetLook(distanceNode_, dimension);
   }
 
+  // The file keeps the arc, not the elements: its leader lines run from the centre to its ends.
   void FillAngle(ZORISiDimension& dimension) const {
+    const ZORMathPoint first = angleNode_.Point(kAnglePoints, 1);
+    const ZORMathPoint second = angleNode_.Point(kAnglePoints, 2);
+    const ZORMathPoint centre = angleNode_.Point(kAngleCenter);
     dimension.SetValue(angle_);
-    dimension.SetPoints(angleNode_.Point(kAnglePoints, 1), angleNode_.Point(kAnglePoints, 2),
-                        angleNode_.Point(kAngleCenter));
+    dimension.SetPoints(first, second, centre);
+    dimension.SetEntityPoints(centre, first, centre, second);
+    dimension.SetLeaderLineOverlays(1, 1);
+    dimension.SetOffset1(angleNode_.Vector(kAngleAxis), ZORNotify::Yes);
     dimension.SetInitialDirection(angleNode_.Vector(kInitialDirection));
     SetLook(angleNode_, dimension);
   }

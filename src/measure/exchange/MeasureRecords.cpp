@@ -58,13 +58,23 @@ void AddDistance(ZORISiMeasure& measure, const BetweenRecord& record) {
   distance->SetEntityPoints(first.edgeStart, first.edgeEnd, second.edgeStart, second.edgeEnd);
 }
 
+// The ends of a maximum go where a measured maximum puts them; the components of a minimum are
+// those of its two ends.
 void PublishDistance(ZORISiMeasure& measure, const BetweenRecord& record) {
-  const bool isMinimum = record.distanceFlag == BetweenFlag::MinimumDistance;
+  using enum ZORMeasParamRhu;
+  const ZORMathPoint& first = record.sides[0].point;
+  const ZORMathPoint& second = record.sides[1].point;
   ResultsToPublish results;
-  results.Add(isMinimum ? ZORMeasParamRhu::Length : ZORMeasParamRhu::DistanceMax, record.distance);
-  results.Add(ZORMeasParamRhu::Point1, record.sides[0].point);
-  results.Add(ZORMeasParamRhu::Point2, record.sides[1].point);
-  results.Add(ZORMeasParamRhu::Direction, record.normal);
+  if (record.distanceFlag == BetweenFlag::MinimumDistance) {
+    results.Add(Length, record.distance);
+    results.Add(Point1, first);
+    results.Add(Point2, second);
+    results.Add(Direction, second - first);
+  } else {
+    results.Add(DistanceMax, record.distance);
+    results.Add(PointMax1, first);
+    results.Add(PointMax2, second);
+  }
   results.PublishOn(measure);
 }
 

@@ -32,6 +32,7 @@ struct BetweenRecord : MeasureRecord {
   // None for an empty or unknown distance mode.
   std::optional<BetweenFlag> distanceFlag;
   double distance = 0.0;
+  bool hasDistance = false;
   ZORMathVector normal;
 };
 

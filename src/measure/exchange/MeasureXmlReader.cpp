@@ -5,6 +5,7 @@
 #include "MeasureXml.h"
 #include "MeasureXmlVocabulary.h"
 #include "ZORMorvexLeafServices.h"
+#include "ZORSystem.h"
 
 using namespace msr;
 
@@ -19,30 +20,57 @@ struct Child {
   std::function<HRESULT(const Element&)> read;
 };
 
+// Says why the element is refused, since the callers only learn that it is; answers `result`.
+HRESULT Refuse(std::string_view element, const std::string& why, HRESULT result = E_FAIL) {
+  // What does not parse leaves a root without a name.
+  ReportProblem(std::string(element.empty() ? "the file" : element) + ' ' + why);
+  return result;
+}
+
+std::string Quoted(std::string_view text) { return '"' + std::string(text) + '"'; }
+
 template <class Read, class Value>
 Child Into(std::string_view name, Read read, Value& value) {
   return {name, [read, &value](const Element& element) { return read(element, value); }};
 }
 
+// One of the host's leaf forms.
+template <class Value>
+Child Leaf(std::string_view name, HRESULT (*translate)(const Element&, Value&), Value& value) {
+  return {name, [translate, &value](const Element& element) {
+            const HRESULT result = translate(element, value);
+            return FAILED(result) ? Refuse(element.GetName(), "cannot be read", result) : result;
+          }};
+}
+
 Child Point(std::string_view name, ZORMathPoint& point) {
-  return Into(name, Translator::TranslateMorvex3DPoint, point);
+  return Leaf(name, Translator::TranslateMorvex3DPoint, point);
 }
 
 // Children may come in any order, and again. One that is not `known` is refused, and so is an
 // element without any.
 HRESULT ReadChildren(const Element& element, std::initializer_list<Child> known) {
+  if (element.GetChildren().empty()) return Refuse(element.GetName(), "holds nothing");
   for (const Element& child : element.GetChildren()) {
     const auto isNamed = [&](const Child& one) { return one.name == child.GetName(); };
     const Child* found = std::find_if(known.begin(), known.end(), isNamed);
-    const HRESULT result = found != known.end() ? found->read(child) : E_FAIL;
-    if (FAILED(result)) return result;
+    if (found == known.end()) {
+      return Refuse(element.GetName(), "holds " + Quoted(child.GetName()) + ", which it may not");
+    }
+    if (const HRESULT result = found->read(child); FAILED(result)) return result;
   }
-  return ResultOf(!element.GetChildren().empty());
+  return S_OK;
 }
 
 bool ReadNumber(const Element& element, std::string_view name, double& value) {
   const auto number = ParseReal(element.GetAttributeValue(name));
   value = number.value_or(value);
+  if (!number) {
+    const std::string* text = element.FindAttribute(name);
+    Refuse(element.GetName(), text == nullptr ? "has no " + std::string(name)
+                                              : "has " + std::string(name) + ' ' + Quoted(*text) +
+                                                    ", which is no number");
+  }
   return number.has_value();
 }
 
@@ -51,11 +79,23 @@ bool ReadOptionalNumber(const Element& element, std::string_view name, double& v
   return element.GetAttributeValue(name).empty() || ReadNumber(element, name, value);
 }
 
+// An unknown keyword leaves the value as it is.
 template <class Table, class Value>
 bool ReadKeyword(const Element& element, std::string_view name, const Table& table, Value& value) {
   const auto found = ValueOf(table, element.GetAttributeValue(name));
   value = found.value_or(value);
   return found.has_value();
+}
+
+// An unknown keyword refuses the element.
+template <class Table, class Value>
+bool RequireKeyword(const Element& element, std::string_view name, const Table& table,
+                    Value& value) {
+  if (ReadKeyword(element, name, table, value)) return true;
+  Refuse(element.GetName(), "has " + std::string(name) + ' ' +
+                                Quoted(element.GetAttributeValue(name)) +
+                                ", which it does not know");
+  return false;
 }
 
 HRESULT ReadSelectionMode(const Element& element, BetweenRecord::Side& side) {
@@ -77,16 +117,18 @@ HRESULT ReadDistanceMode(const Element& element, BetweenRecord& record) {
   return S_OK;
 }
 
+// A distance of no value would pass for a measured 0.
 HRESULT ReadDistance(const Element& element, BetweenRecord& record) {
   record.distanceFlag = ValueOf(kDistanceModes, element.GetAttributeValue(kDistanceMode));
-  if (!ReadOptionalNumber(element, kDistanceValue, record.distance)) return E_FAIL;
+  if (!ReadNumber(element, kDistanceValue, record.distance)) return E_FAIL;
+  record.hasDistance = true;
   return ReadChildren(element, {Point(kFirstPoint, record.sides[0].point),
                                 Point(kSecondPoint, record.sides[1].point),
                                 Into(kDistanceMode, ReadDistanceMode, record)});
 }
 
 HRESULT ReadEdgeInfo(const Element& element, BetweenRecord::Side& side) {
-  if (!ReadKeyword(element, kEdgeType, kEdgeTypes, side.edgeType)) return E_FAIL;
+  if (!RequireKeyword(element, kEdgeType, kEdgeTypes, side.edgeType)) return E_FAIL;
   return ReadChildren(element, {Point(kSelectionStartPoint, side.edgeStart),
                                 Point(kSelectionEndPoint, side.edgeEnd)});
 }
@@ -97,12 +139,12 @@ HRESULT ReadBetweenResult(const Element& element, BetweenRecord& record) {
                       {Into(kDistance, ReadDistance, record),
                        Into(kSides[0].edgeInfo, ReadEdgeInfo, record.sides[0]),
                        Into(kSides[1].edgeInfo, ReadEdgeInfo, record.sides[1]),
-                       Into(kNormalVector, Translator::TranslateMorvex3DVector, record.normal)});
+                       Leaf(kNormalVector, Translator::TranslateMorvex3DVector, record.normal)});
 }
 
 HRESULT ReadEdge(const Element& element, bool isArc, ItemValues& values) {
   values.itemType = ZORSiMeasureItemType::Edge;
-  const bool sound = ReadKeyword(element, kEdgeType, kEdgeTypes, values.edgeType) &&
+  const bool sound = RequireKeyword(element, kEdgeType, kEdgeTypes, values.edgeType) &&
                      ReadNumber(element, kLength, values.length) &&
                      (!isArc || (ReadNumber(element, kAngle, values.angle) &&
                                  ReadNumber(element, kRadius, values.radius)));
@@ -115,14 +157,14 @@ HRESULT ReadEdge(const Element& element, bool isArc, ItemValues& values) {
 HRESULT ReadSurface(const Element& element, bool isRadial, ItemRecord& record) {
   ItemValues& values = record.values;
   values.itemType = ZORSiMeasureItemType::Surface;
-  const bool sound = ReadKeyword(element, kSurfaceType, kSurfaceTypes, values.surfaceType) &&
+  const bool sound = RequireKeyword(element, kSurfaceType, kSurfaceTypes, values.surfaceType) &&
                      ReadNumber(element, kArea, values.area) &&
                      ReadOptionalNumber(element, kPerimeter, values.perimeter) &&
                      (!isRadial || ReadNumber(element, kRadius, values.radius));
   if (!sound) return E_FAIL;
   return ReadChildren(element,
                       {Point(kCentreOfGravity, values.point),
-                       Into(kEquationPlane, Translator::TranslateMorvexPlane, record.plane)});
+                       Leaf(kEquationPlane, Translator::TranslateMorvexPlane, record.plane)});
 }
 
 HRESULT ReadVolume(const Element& element, ItemValues& values) {
@@ -145,18 +187,29 @@ HRESULT ReadItemResult(const Element& element, ItemRecord& record) {
   if (type == kPlaneResultType || type == kRadialResultType || type == kSurfaceResultType) {
     return ReadSurface(element, type == kRadialResultType, record);
   }
-  return type == kVolumeResultType ? ReadVolume(element, record.values) : E_FAIL;
+  if (type == kVolumeResultType) return ReadVolume(element, record.values);
+  return Refuse(element.GetName(),
+                "has " + std::string(kType) + ' ' + Quoted(type) + ", which it does not know");
 }
 
+// Without its result, a measure would publish zeros as measured values.
 HRESULT ReadRoot(const Element& root, BetweenRecord& record) {
-  return ReadChildren(root, {Into(kSpecification, ReadSpecification, record),
-                             Into(kBetweenResult, ReadBetweenResult, record),
-                             Into(kGraphicProperties, ReadGraphicProperties, record.graphics)});
+  const HRESULT result =
+      ReadChildren(root, {Into(kSpecification, ReadSpecification, record),
+                          Into(kBetweenResult, ReadBetweenResult, record),
+                          Leaf(kGraphicProperties, ReadGraphicProperties, record.graphics)});
+  if (FAILED(result) || record.hasDistance) return result;
+  return Refuse(root.GetName(), "has no " + std::string(kDistance));
 }
 
 HRESULT ReadRoot(const Element& root, ItemRecord& record) {
-  return ReadChildren(root, {Into(kItemResult, ReadItemResult, record),
-                             Into(kGraphicProperties, ReadGraphicProperties, record.graphics)});
+  const HRESULT result =
+      ReadChildren(root, {Into(kItemResult, ReadItemResult, record),
+                          Leaf(kGraphicProperties, ReadGraphicProperties, record.graphics)});
+  if (FAILED(result) || record.values.itemType != ZORSiMeasureItemType::NotAcceptable) {
+    return result;
+  }
+  return Refuse(root.GetName(), "has no " + std::string(kItemResult));
 }
 
 template <class Record>

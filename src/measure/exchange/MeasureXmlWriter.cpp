@@ -28,9 +28,10 @@ void AddPoint(Element& father, std::string_view name, const ZORMathPoint& point)
   father.AddChild(Generator::CreateMorvex3DPoint(point, name));
 }
 
-// Six significant digits; an empty text for a value that the measure lacks.
+// With the digits that read back as the same number; an empty text for a value that the measure
+// lacks.
 void AddNumber(Element& element, std::string_view name, std::optional<double> value) {
-  element.AddAttribute(name, value ? FormatGeneral(*value) : std::string());
+  element.AddAttribute(name, value ? FormatExact(*value) : std::string());
 }
 
 Element Result(std::string_view name, std::string_view type, ZORISiMeasure& measure) {
@@ -230,7 +231,7 @@ Element SurfaceResult(ZORISiMeasure& measure) {
   AddPoint(result, kCentreOfGravity, surface.point);
   result.AddAttribute(kSurfaceType, KeywordOf(kSurfaceTypes, type));
   AddNumber(result, kArea, surface.value);
-  if (FormatGeneral(perimeter) != "0") AddNumber(result, kPerimeter, perimeter);
+  if (perimeter != 0.0) AddNumber(result, kPerimeter, perimeter);
   if (resultType == kRadialResultType) AddNumber(result, kRadius, surface.value2);
   if (resultType == kPlaneResultType) {
     ZORMathPlane plane;

@@ -20,7 +20,8 @@ HRESULT ZORKelMeasureElementReader::Unstream(ZORLightXmlElementItf* element, ZOR
   ZORISpecObject_var measure;
   ZORUnicodeString idText;
   const HRESULT result = read_(&decoded, container, measure, idText);
-  if (measure && id) manager->RegisterObject(kRegistrationKey, *id, measure);
+  // A measure that is refused is to be undone, and must not hide a later element of its number.
+  if (SUCCEEDED(result) && measure && id) manager->RegisterObject(kRegistrationKey, *id, measure);
   return result;
 }
 

@@ -25,8 +25,8 @@ HRESULT ReadNode(ZORKelMeasureType type, HRESULT (*readResults)(const NodeReadin
     return E_INVALIDARG;
   }
   NodeReading reading{NodeValues(element)};
-  const HRESULT created =
-      Host::Ph2_Unstream_CreateMeasure(element, target, reading.measure, reading.calculationType);
+  const HRESULT created = Host::Ph2_Unstream_CreateMeasure(
+      element, target, manager, reading.measure, reading.calculationType);
   if (FAILED(created) || !reading.measure) return created;
 
   const bool isArc = type == ZORKelMeasureType::ArcThreePoints;

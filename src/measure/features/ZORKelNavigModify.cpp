@@ -34,11 +34,9 @@ const char* StatePart(ZORMeasUpdateState state, bool onlyShown) {
 std::string IconKey(const ZORISpecObject_var& feature) {
   const ZORISiMeasure_var measure = feature;
   const auto kind = CommandKindOf(measure);
-  // An arc measure is never rebuilt, so it has no state to show.
-  const bool hasState = kind && kind != ZORKelMeasureCmdType::Arcs;
-  const ZORMeasUpdateState state = hasState
-                                       ? ZORKelMeasFeatServices::CheckMeasureUpdateState(measure)
-                                       : ZORMeasUpdateState::UpToDate;
+  // An arc measure is never rebuilt, but it still tells when what it measured has changed.
+  const ZORMeasUpdateState state = kind ? ZORKelMeasFeatServices::CheckMeasureUpdateState(measure)
+                                        : ZORMeasUpdateState::UpToDate;
   const bool onlyShown = ZORKelMeasFeatServices::GetMeasShownElemsStatus(measure) == 1;
   return feature->GetTypeName() + KindPart(kind) + StatePart(state, onlyShown);
 }

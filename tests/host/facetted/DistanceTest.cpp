@@ -5,6 +5,7 @@
 #include "FacettedScenes.h"
 #include "MathChecks.h"
 #include "Simplex.h"
+#include "ZOR3DBodyRep.h"
 #include "ZORSiInDistanceMaxServices.h"
 #include "ZORSiInMeasure.h"
 
@@ -179,6 +180,52 @@ TEST(FacettedDistance, EndsItsPathsAtTheNearestElementAndKeepsToWhatIsAsked) {
   EXPECT_DOUBLE_EQ(measure.MeasureBetween({pair}, {probe})->distance, 33);
 }
 
+// The same faces as a block of matter, and as a shell that bounds none.
+ZORRep_var ShellOf(const ZORRep_var& block) {
+  const auto shell = MakeRef<ZOR3DBodyRep>();
+  for (const ZORRep_var& face : block->GetChildren()) shell->AddFace(face->GetMesh(0));
+  return shell;
+}
+
+// In a 10 mm block, whatever lies apart from its faces touches it, at its own point, middle or
+// centre; in the shell of the same faces it stays where its borders are.
+TEST(FacettedDistance, TouchesWhatLiesInTheMatterOfASolid) {
+  const ZORRep_var block = Block({10, 10, 10});
+  const ZORRep_var shell = ShellOf(block);
+  const ZORRep_var arc = Bag({Curve(ArcPoints(2, 2, 180))}, ZORMathTransformation({5, 3, 4}));
+  const struct {
+    const char* name;
+    ZORRep_var inner;
+    ZORMathPoint standIn;
+    double fromFaces;
+  } cases[] = {
+      {"point", Dot({2, 3, 4}), {2, 3, 4}, 2},
+      {"segment", Curve({{1, 5, 5}, {9, 5, 5}}), {5, 5, 5}, 1},
+      {"arc", arc, {5, 5, 4}, 3},
+      {"square", Rectangle({2, 2, 3}, {6, 0, 0}, {0, 6, 0}), {5, 5, 3}, 2},
+      {"cube", Bag({Block({2, 2, 2})}, ZORMathTransformation({6, 7, 1})), {7, 8, 2}, 1},
+  };
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const bool innerFirst : {true, false}) {
+      const ZORFacettedGap gap =
+          innerFirst ? Between(known.inner, block) : Between(block, known.inner);
+      EXPECT_EQ(gap.distance, 0);
+      EXPECT_EQ(gap.nesting, innerFirst ? ZORNesting::FirstInSecond : ZORNesting::SecondInFirst);
+      EXPECT_TRUE(IsNear(gap.point1, known.standIn) && IsNear(gap.point2, known.standIn));
+
+      const ZORFacettedGap apart =
+          innerFirst ? Between(known.inner, shell) : Between(shell, known.inner);
+      EXPECT_NEAR(apart.distance, known.fromFaces, 1e-9);
+      EXPECT_EQ(apart.nesting, ZORNesting::None);
+    }
+  }
+  // Beside the block, and in a hollow that its faces do not close.
+  EXPECT_NEAR(Between(Dot({12, 5, 5}), block).distance, 2, 1e-9);
+  const ZORRep_var open = Bag({block->GetChildren().begin() + 1, block->GetChildren().end()});
+  EXPECT_NEAR(Between(Dot({5, 5, 8}), open).distance, 5, 1e-9);
+}
+
 TEST(FacettedDistance, ExtendsOnlyStraightAndFlatSides) {
   const ZORRep_var alongX = Curve({{0, 0, 0}, {1, 0, 0}});
   const ZORRep_var floor = Rectangle({0, 0, -2}, ZORMathI, ZORMathJ);
@@ -232,6 +279,25 @@ TEST(FacettedMaximum, SeeksTheFarthestPointOnItsSecondArgumentAlsoBetweenCorners
   const auto inside = ZORSiInDistanceMaxServices::DistanceMax(rails, plate).value();
   EXPECT_NEAR(inside.distance, 3.5, 0.01);
   EXPECT_NEAR(inside.point2.y, 6.5, 0.01);
+}
+
+// A point in the matter of the block is its own nearest point; in the shell, its nearest point is
+// on the nearest face. The corners of the block are as far from what it holds as ever.
+TEST(FacettedMaximum, TakesWhatLiesInASolidForItsOwnNearestPoint) {
+  const ZORRep_var block = Block({10, 10, 10});
+  const ZORRep_var cube = Bag({Block({2, 2, 2})}, ZORMathTransformation({4, 4, 3}));
+  const auto held = ZORSiInDistanceMaxServices::DistanceMax(PathOf({block}), PathOf({cube}));
+  EXPECT_EQ(held.value().distance, 0);
+  EXPECT_TRUE(IsNear(held->point1, held->point2));
+  const auto inShell =
+      ZORSiInDistanceMaxServices::DistanceMax(PathOf({ShellOf(block)}), PathOf({cube})).value();
+  EXPECT_NEAR(inShell.distance, 5, 1e-6);
+  EXPECT_TRUE(IsNear(inShell.point2, {5, 5, 5}));
+
+  // The four top corners, 4, 4 and 5 away from the cube.
+  const auto corner = ZORSiInDistanceMaxServices::DistanceMax(PathOf({cube}), PathOf({block}));
+  EXPECT_NEAR(corner.value().distance, std::sqrt(57.0), 1e-6);
+  EXPECT_EQ(corner->point2.z, 10);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "ZORIBRepAccess.h"
 #include "ZORICharacteristicAxis.h"
 #include "ZORModelBuilder.h"
+#include "ZORSketch.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ TEST_P(MeasurableTest, CylinderWithItsFacesAndEdges) {
   EXPECT_EQ(bottom->GetInterfaceName(), ZORIMeasurablePlane::ClassName());
   EXPECT_TRUE(IsNear(bottom->GetPlane().value().GetNormal(), {0, -1, 0}));
 
-  const auto rim = InContext(model_.Edge({100, 19, 5}));
+  // Halfway between the places where the seam could lie.
+  const auto rim = InContext(model_.Edge({103.5, 19.5, 3.5}));
   EXPECT_TRUE(ZORIMeasurableCircle_var(rim));
   EXPECT_TRUE(IsNear(rim->GetCenter().value(), {100, 20, 0}));
   EXPECT_NEAR(rim->GetAngle().value(), 360, 1e-6);
@@ -124,6 +126,16 @@ TEST(MeasurableSetTest, GoesByItsHighestDimension) {
   EXPECT_TRUE(IsNear(wire.part.GetArea().value().centre, {4.25, 0.5, 0}));
   EXPECT_NEAR(wire.part.GetPerimeter().value(), 12, 1e-9);
   EXPECT_FALSE(model.AddPart("Empty").GetMeasurableName());
+}
+
+TEST(MeasurableSketchTest, ReadsItsCurvesAsOneChainBesideItsPoints) {
+  ZORModelBuilder model;
+  ZORSketch& sketch = model.AddPart("Part").AddSketch("Sketch");
+  sketch.AddPoint({20, 20});
+  sketch.AddElement(shapes::Polyline({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}}), "Profile");
+  EXPECT_EQ(sketch.GetMeasurableName(), ZORMeasurableName::Curve);
+  EXPECT_NEAR(sketch.GetLength().value(), 20, 1e-9);
+  EXPECT_TRUE(IsNear(sketch.GetPoints().value().middle, {10, 0, 0}));
 }
 
 TEST(MeasurableAxisSystemTest, StandsWhereItsInstanceDoes) {

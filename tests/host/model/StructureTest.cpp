@@ -56,10 +56,11 @@ TEST_F(StructureTest, PathRunsFromTheRootToTheCellAndBackFromItsReps) {
   EXPECT_TRUE(GetPathElemFromPathRep(reps)->HasSameElements(*path));
 }
 
-TEST_F(StructureTest, SelectionIsExactAndSkipsWhatIsHiddenAndSeams) {
+TEST_F(StructureTest, SelectionIsExactTakesSeamsAndSkipsWhatIsHidden) {
   model_.AddSolid("Pin", shapes::Cylinder({50, 0, 0}, {0, 0, 40}, 4));
   EXPECT_TRUE(IsNear(PickPointOf(*model_.Face({56, 8, 20})), {52.4, 3.2, 20}));
-  EXPECT_TRUE(IsNear(PickPointOf(*model_.Edge({54, 0, 21})), {54, 0, 40}));
+  // The seam of the side.
+  EXPECT_TRUE(IsNear(PickPointOf(*model_.Edge({55, 0, 21})), {54, 0, 21}));
 
   group_.SetHidden(true);
   EXPECT_TRUE(IsNear(PickPointOf(*model_.Vertex({100, 0, 0})), {54, 0, 0}));

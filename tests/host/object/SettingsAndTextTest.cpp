@@ -26,20 +26,25 @@ TEST(Settings, OnlySavedValuesSurviveARestart) {
   EXPECT_FALSE(settings->IsPresent("Unsaved"));
 }
 
-TEST(Settings, ADamagedFileGivesAWarningAndNoneOfItsValues) {
+TEST(Settings, ADamagedEntryGivesAWarningAndCostsItsKeyAlone) {
   std::filesystem::create_directories(ScratchPath("config/torrimex/Unreadable.settings"));
   WriteFileAtomically(ScratchPath("config/torrimex/Trial.settings"), "Good = 1\nBad = 1 x\n");
   std::string warning;
   SetProblemHandler([&](const std::string& text) { warning = text; });
   const ScopeExit restore([] { SetProblemHandler({}); });
 
-  EXPECT_FALSE(ZORSettingRepository::GetRepository("Trial")->IsPresent("Good"));
-  EXPECT_NE(warning.find("Trial.settings"), std::string::npos);
+  EXPECT_TRUE(ZORSettingRepository::GetRepository("Trial")->IsPresent("Good"));
+  EXPECT_FALSE(ZORSettingRepository::GetRepository("Trial")->IsPresent("Bad"));
+  EXPECT_NE(warning.find("Trial.settings, line 2"), std::string::npos) << warning;
   EXPECT_EQ(ZORSettingRepository::GetRepository("Unreadable"), nullptr);
 }
 
 TEST(Files, AFailedReadOrWriteIsAHostError) {
   EXPECT_THROW(ReadWholeFile(ScratchPath("missing")), ZORError);
+  WriteFileAtomically(ScratchPath("four"), "1234");
+  EXPECT_EQ(ReadWholeFile(ScratchPath("four"), 4), "1234");
+  EXPECT_THROW(ReadWholeFile(ScratchPath("four"), 3), ZORError);
+  EXPECT_THROW(ReadWholeFile("/dev/zero"), ZORError);
   EXPECT_THROW(WriteFileAtomically(ScratchPath("missing/file"), "text"), ZORError);
   EXPECT_THROW(WriteFileAtomically(ScratchPath(""), "text"), ZORError);
 }

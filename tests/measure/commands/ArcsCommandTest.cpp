@@ -174,6 +174,40 @@ TEST_F(ArcsCommand, ASavedArcCanBeEdited) {
   EXPECT_THAT(Labels(), showsLength);
 }
 
+// What the user turns off is not drawn, and turning it on again brings back the same picture. The
+// diameter takes the radius's place only when the radius is off.
+TEST_F(ArcsCommand, TheRadiusLabelShowsWhatTheCustomisationLeavesOn) {
+  Play(std::string("start arcs; check KeepState;") + kQuarter);
+  const std::vector<std::string> before = Labels();
+  ASSERT_THAT(before, Contains("R=~10mm"));
+  ASSERT_THAT(before, Contains("x=~0mm"));
+  const struct {
+    const char* change;
+    bool radius;
+    bool diameter;
+    bool centre;
+  } cases[] = {
+      {"uncheck Diameter", true, false, true},
+      {"uncheck Radius; check Diameter", false, true, true},
+      {"uncheck Diameter", false, false, true},
+      {"uncheck CenterPoint; check Radius", true, false, false},
+  };
+  for (const auto& [change, radius, diameter, centre] : cases) {
+    Play(std::string("press Customise;") + change + "; ok");
+    const auto shown = [&](const char* line) { return std::ranges::count(Labels(), line) == 1; };
+    EXPECT_EQ(shown("R=~10mm"), radius) << change;
+    EXPECT_EQ(shown("D=~20mm"), diameter) << change;
+    EXPECT_EQ(shown("x=~0mm"), centre) << change;
+  }
+  Play("press Customise; check Diameter; check CenterPoint; ok");
+  EXPECT_EQ(Labels(), before);
+
+  // An edition starts from what the measure shows.
+  Play("press Customise; uncheck Radius; ok; cancel; edit 1; press Customise; ok; cancel");
+  EXPECT_THAT(Labels(), Contains("D=~20mm"));
+  Play("start arcs; press Customise; check Radius; ok; cancel");
+}
+
 TEST_F(ArcsCommand, TakesASelectionOfAtMostThreePoints) {
   const std::string three =
       "pick vertex@-50,-30,0; ctrl-pick vertex@50,-30,0; ctrl-pick vertex@50,30,0";

@@ -223,6 +223,61 @@ TEST_F(BetweenInput, AMovedUIActivePartChangesNoDistance) {
   EXPECT_THAT(Values(), AreNear({7, 3, 5, 2}));
 }
 
+// The panel's last choice is typed coordinates; an edition offers the measure's own ways instead,
+// and the coordinate entry, which it does not use, stays closed.
+TEST_F(BetweenInput, AnEditionStartsFromTheMeasuresOwnInputTypes) {
+  Add(shapes::Segment({10, 0, 0}, {20, 0, 0}));
+  Add(shapes::Circle({100, 0, 0}, ZORMathK, 10));
+  AddPoints({{0, 3, 0}, {0, 0, 4}});
+  const struct {
+    Type reference;
+    Type target;
+    const char* picks;
+  } cases[] = {
+      {Type::AnyGeometry, Type::AnyGeometry, "pick vertex@0,3,0; pick vertex@0,0,4"},
+      {Type::Edgelimits, Type::PointOnGeometry, "pick edge@11,0,0; pick vertex@0,3,0"},
+      {Type::EdgeOnly, Type::ArcCenter, "pick edge@15,0,0; pick edge@110,0,0"},
+      {Type::AnyGeometryInfinite, Type::AnyGeometryInfinite, "pick edge@15,0,0; pick edge@110,0,0"},
+  };
+  int number = 0;
+  for (const auto& [reference, target, picks] : cases) {
+    SCOPED_TRACE(picks);
+    Play("start between; check KeepState");
+    ChooseTypes(reference, target);
+    Play(std::string(picks) + "; ok; start between");
+    ChooseTypes(Type::Coordinate, Type::Coordinate);
+    Play("cancel Coordinates; cancel; edit " + std::to_string(++number));
+    EXPECT_EQ(ZORDlgDialog::GetOpenDialogs().size(), 1U) << "the panel alone";
+    EXPECT_EQ(Panel().Find<ZORDlgCombo>("_RefMeasInputCombo")->GetSelect(),
+              static_cast<int>(reference));
+    EXPECT_EQ(Panel().Find<ZORDlgCombo>("_TargetMeasInputCombo")->GetSelect(),
+              static_cast<int>(target));
+    Play("cancel");
+  }
+}
+
+// Also where the edition saves the panel's other settings.
+TEST_F(BetweenInput, AnEditionLeavesTheUsersInputTypesForTheNextCommand) {
+  AddPoints({{0, 3, 0}, {0, 0, 4}});
+  Play("start between; check KeepState");
+  ChooseTypes(Type::PointOnGeometry, Type::PointOnGeometry);
+  Play("pick vertex@0,3,0; pick vertex@0,0,4; ok; start between");
+  ChooseTypes(Type::EdgeOnly, Type::SurfaceOnly);
+  Play("cancel; edit 1; choose ModeOfCalcCombo 1; cancel; start between");
+  EXPECT_EQ(Panel().Find<ZORDlgCombo>("_RefMeasInputCombo")->GetSelect(),
+            static_cast<int>(Type::EdgeOnly));
+  EXPECT_EQ(Panel().Find<ZORDlgCombo>("_TargetMeasInputCombo")->GetSelect(),
+            static_cast<int>(Type::SurfaceOnly));
+}
+
+TEST_F(BetweenInput, CancelClosesTheCoordinateEntryUntilTheTypeIsChosenAgain) {
+  AddPoints({{0, 3, 0}});
+  Play("start between; choose _RefMeasInputCombo 12; cancel Coordinates");
+  EXPECT_EQ(ZORDlgDialog::GetOpenDialogs().size(), 1U);
+  Play("choose _RefMeasInputCombo 12;" + Typed("0", "0", "4") + "; pick vertex@0,3,0");
+  EXPECT_THAT(Values(), AreNear({5}));
+}
+
 TEST_F(BetweenInput, UnderAMovedUIActivePartPointsAreThePartsAndHandlesFollowTheMouse) {
   const auto turned =
       ZORMathTransformation({100, 0, 0}) * ZORMathTransformation::Rotation(ZORMathK, ZORPI / 2);

@@ -272,7 +272,9 @@ TEST_F(BetweenLifeCycle, ARefusedResultLeavesTheKeptMeasuresAlone) {
   Play("choose ModeOfCalcCombo 1");
   Customise("check MaximumDistance");
   EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
-  EXPECT_THAT(Values(), IsEmpty());
+  EXPECT_THAT(Values(), AreNear({13}));
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("13mm"));
+  EXPECT_EQ(Shown("MinDistValue"), "13mm");
 
   Customise("check MinimumDistanceCurveLengthAngle");
   Play(kFive);
@@ -280,7 +282,45 @@ TEST_F(BetweenLifeCycle, ARefusedResultLeavesTheKeptMeasuresAlone) {
   Play("choose ModeOfCalcCombo 2; pick vertex@0,0,0; pick edge@105,0,0");
   EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~100mm"));
   Play("undo; uncheck KeepState; ok");
-  EXPECT_THAT(Values(), AreNear({5, 100}));
+  EXPECT_THAT(Values(), AreNear({13, 5, 100}));
+}
+
+// Two products are measured on their facets; a measure taken again without a pick is as exact as
+// that computation, not as a pick would have it.
+TEST_F(BetweenLifeCycle, AMeasureTakenAgainWithoutAPickIsAsExactAsItsComputation) {
+  model.AddSolid("Left", shapes::Box({20, 0, 0}, {30, 10, 10}));
+  model.AddSolid("Right", shapes::Box({40, 0, 0}, {50, 10, 10}));
+  const auto axis = AddAxisSystem({.origin = {1, 0, 0}});
+  Keep("pick product=Left.1; pick product=Right.1");
+  ASSERT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~10mm"));
+
+  Play("edit 1");
+  ChooseAxisSystem(*axis);
+  Play("ok");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~10mm"));
+  auto type = ZORSiCalculationType::NotComputed;
+  LastMeasure()->GetCalculationType(type);
+  EXPECT_EQ(type, ZORSiCalculationType::Approximate);
+
+  Play("edit 1; choose ModeOfCalcCombo 1; uncheck OtherAxisCheckBut");
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+  Play("cancel");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~10mm"));
+}
+
+// Another axis system measures the last pair again; what exact-only mode refuses there stays too.
+TEST_F(BetweenLifeCycle, AMeasureRefusedInAnotherAxisSystemLeavesTheKeptOneAsItWas) {
+  model.AddSolid("Left", shapes::Box({20, 0, 0}, {30, 10, 10}));
+  model.AddSolid("Right", shapes::Box({40, 0, 0}, {50, 10, 10}));
+  const auto axis = AddAxisSystem({.origin = {1, 0, 0}});
+  Play(std::string("start between; check KeepState;") + kFive +
+       "; pick product=Left.1; pick product=Right.1; choose ModeOfCalcCombo 1");
+  ChooseAxisSystem(*axis);
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~10mm"));
+  EXPECT_EQ(Shown("MinDistValue"), "10mm");
+  Play("ok");
+  EXPECT_THAT(Values(), AreNear({5, 10}));
 }
 
 TEST_F(BetweenLifeCycle, AnotherKindOfDistanceRecomputesTheLastPair) {
@@ -343,8 +383,8 @@ TEST_F(BetweenLifeCycle, ARedoneMeasureIsShownAsTheKindItWasMeasuredAs) {
 TEST_F(BetweenLifeCycle, TheDistanceChosenUnderTheOldSchemeIsTheOneMeasured) {
   using enum BetweenFlag;
   ZORSettingRepository::GetRepository(kPanelSettingsRepository)
-      ->WriteSetting(kBetweenFlagsKey,
-                     ZORResultCustomization::With(MaximumDistance, KindMinimum, Distance3D));
+      ->WriteSetting(kBetweenFlagsKey, ZORResultCustomization::With(MaximumDistance, KindMinimum,
+                                                                    Distance3D, DistancePanel));
   Play(std::string("start between;") + kThirteen + "; press Customise");
   EXPECT_EQ(Shown("MaxDistValue"), "13mm");
   EXPECT_TRUE(ZORDlgDialog::GetOpenDialogs()

@@ -97,13 +97,31 @@ TEST_F(ItemTest, TheRestrictedStyleNeitherDragsNorKeeps) {
   EXPECT_THAT(Values(), IsEmpty());
 }
 
-TEST_F(ItemTest, SwitchesChangeTheAgentAndUndoAllWorkWhenKeepEndsOff) {
+// The switch hands picks to an agent that selects for use in another document. This host opens all
+// documents together and has nothing to import, so what shows is that picking stays as it is.
+TEST_F(ItemTest, TheImportSwitchLeavesPickingAsItIs) {
+  const auto measureTwoEdges = [this] {
+    Play("start item; check KeepState; pick edge@5,0,0; pick edge@0,10,0; ok");
+    return Values();
+  };
+  const std::vector<double> plain = measureTwoEdges();
+  Play("undo");
   const ScopedSwitch imports("KEL_MEASURE_IMPORT_GEOMETRY");
-  const ScopedSwitch undoes("MEASURE_WITH_KEEP_FLAG_OFF");
-  Play("start item; check KeepState; pick edge@5,0,0; pick edge@0,10,0");
-  EXPECT_THAT(Values(), AreNear({10, 20}));
-  Play("uncheck KeepState; ok");
-  EXPECT_THAT(Values(), IsEmpty());
+  EXPECT_EQ(measureTwoEdges(), plain);
+  EXPECT_THAT(plain, AreNear({10, 20}));
+}
+
+TEST_F(ItemTest, EndingWithKeepOffUndoesAllWorkOnlyUnderItsSwitch) {
+  for (const bool undoAll : {false, true}) {
+    std::optional<ScopedSwitch> undoes;
+    if (undoAll) undoes.emplace("MEASURE_WITH_KEEP_FLAG_OFF");
+    Play("start item; check KeepState; pick edge@5,0,0; pick edge@0,10,0");
+    EXPECT_THAT(Values(), AreNear({10, 20}));
+    Play("uncheck KeepState; ok");
+    EXPECT_THAT(Values(), AreNear(undoAll ? std::vector<double>{} : std::vector<double>{10}))
+        << (undoAll ? "under the switch" : "without it");
+    if (!undoAll) Play("undo");
+  }
 }
 
 TEST_F(ItemTest, ASwitchChoosesThePlainCursor) {

@@ -177,7 +177,7 @@ TEST_F(ItemTest, AssociativeGeometryKeepsItsMeasure) {
   model.AddSolid("Box", shapes::Box({0, 0, 0}, {10, 20, 30}));
   Play("start item; pick face@5,10,30; press CreateGeometry; press GeomCreationCOG; ok; ok");
   EXPECT_EQ(Measures().size(), 1U);
-  Play("start item; pick vertex@5,10,31");
+  Play("start item; pick vertex@5,10,30.5");
   EXPECT_EQ(Shown("StartPt"), "5mm 10mm 30mm");
 }
 

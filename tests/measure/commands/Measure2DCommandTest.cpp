@@ -90,8 +90,9 @@ TEST_F(Measure2DCommand, DrawsAnArcTheWayItWasClicked) {
 
 TEST_F(Measure2DCommand, RemembersTheCalibrationOfOneFile) {
   OpenDrawing();
+  // At first the drawing's width stands for itself.
   Play("start 2d");
-  EXPECT_EQ(Shown("CalibEditor"), "");
+  EXPECT_EQ(Shown("CalibEditor"), "50mm");
   // The clicks snap to the ends of the short line.
   Play("click 19.8,20.1,0; click 30.2,20,0; type CalibEditor 30");
   for (const char* unusable : {"abc", "-4"}) {
@@ -110,6 +111,17 @@ TEST_F(Measure2DCommand, RemembersTheCalibrationOfOneFile) {
 
   Play("uncheck Meas2DMeasureCheckBut");
   EXPECT_TRUE(AnnotationPasses({-20, -30, 0}) && AnnotationPasses({30, -30, 0}));
+}
+
+TEST_F(Measure2DCommand, TheRealLengthInForceIsShownInBothModes) {
+  OpenDrawing();
+  Play("start 2d; type CalibEditor 30; cancel");
+  // Without a segment of its own, the model starts in measure mode.
+  workspace.Show(model.Document());
+  Play("start 2d");
+  EXPECT_EQ(Shown("CalibEditor"), "30mm");
+  Play("check Meas2DCalibCheckBut");
+  EXPECT_EQ(Shown("CalibEditor"), "30mm");
 }
 
 TEST_F(Measure2DCommand, AModelNeedsACalibrationAndGetsAnOverlay) {

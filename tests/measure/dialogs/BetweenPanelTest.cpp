@@ -44,16 +44,17 @@ TEST_F(BetweenPanel, ShowsTheRowsThatTheFlagsAskFor) {
   results.curveLength = 14;
   results.calculationType = ZORSiCalculationType::Approximate;
   panel->SetResults(NewMeasure(), results);
-  panel->ApplyCustomisation(
-      ZORResultCustomization::With(MinimumDistance, Angle, Components, ReferencePoint, TargetPoint),
-      true);
+  panel->ApplyCustomisation(ZORResultCustomization::With(MinimumDistance, DistancePanel, Angle,
+                                                         Components, ReferencePoint, TargetPoint),
+                            true);
   EXPECT_THAT(Rows(panel),
               ElementsAre("ModeOfCalcRes Approximate", "MinDistValue 13mm", "CurveLengthValue 14mm",
                           "Angle 0deg", "MinDistComponents 3mm 4mm 12mm",
                           "MinDistRefPt 0mm 0mm 0mm", "MinDistTargetPt 3mm 4mm 12mm"));
 
   panel->ApplyCustomisation(
-      ZORResultCustomization::With(MaximumDistance, ReferencePoint, TargetPoint), true);
+      ZORResultCustomization::With(MaximumDistance, DistancePanel, ReferencePoint, TargetPoint),
+      true);
   panel->SetResults(NewMeasureFor(*panel), results);
   EXPECT_THAT(Rows(panel),
               ElementsAre("ModeOfCalcRes Approximate", "MaxDistValue 35.8mm",
@@ -141,6 +142,10 @@ TEST_F(BetweenPanel, ARestrictedPanelOffersNeitherKeepNorGeometry) {
     EXPECT_FALSE(panel->GetKeep());
     EXPECT_FALSE(Control("KeepState").IsVisible() || Control("CreateGeometry").IsVisible());
     EXPECT_EQ(panel->Find("MeasShownElemsFrame") != nullptr, withShownElements);
+    // The user's choice waits for the next panel that may keep.
+    Choose("ModeOfCalcCombo", 1);
+    EXPECT_EQ(Stored(kBetweenPanelKey)[BetweenPanelEntry::Keep], 1);
+    Choose("ModeOfCalcCombo", 0);
   };
   {
     const ScopedValue style(command_->style, ZORMeasureDataForCmd::kRestrictedStyle);
@@ -170,6 +175,20 @@ TEST_F(BetweenPanel, FromTheParameterEditorTheCommandAlwaysKnowsWhatTheInvertBut
   EXPECT_FALSE(command_->invert);
 }
 
+// From there the measures are kept, but the next command keeps only what the user chose.
+TEST_F(BetweenPanel, FromTheParameterEditorBothPanelsKeepAndSaveTheUsersOwnChoice) {
+  ZORHwqServices::SetMeasureCmdFromParamEditor(true);
+  const ScopeExit reset([] { ZORHwqServices::SetMeasureCmdFromParamEditor(false); });
+  Store(kBetweenPanelKey, ZORPanelRecord{});
+  Store(kItemPanelKey, ZORPanelRecord{});
+  EXPECT_TRUE(OpenBetween()->GetKeep());
+  Choose("ModeOfCalcCombo", 1);
+  EXPECT_EQ(Stored(kBetweenPanelKey)[BetweenPanelEntry::Keep], 0);
+  EXPECT_TRUE(OpenItem()->GetKeep());
+  Choose("ModeOfCalcCombo", 1);
+  EXPECT_EQ(Stored(kItemPanelKey)[ItemPanelEntry::Keep], 0);
+}
+
 TEST_F(BetweenPanel, EditingTakesTheMeasuresFlagsAndNeverStoresThem) {
   const ZORISiMeasure_var measure = NewMeasure();
   measure->SetResultCustomization(ZORResultCustomization::With(MaximumDistance1To2, SmallestAngle));
@@ -179,7 +198,7 @@ TEST_F(BetweenPanel, EditingTakesTheMeasuresFlagsAndNeverStoresThem) {
   auto* panel = OpenBetween(measure);
   EXPECT_EQ(panel->GetCustomisationFlags(),
             ZORResultCustomization::With(MaximumDistance1To2, SmallestAngle, KindMaximum1To2,
-                                         Distance3D, CalculationMode));
+                                         Distance3D, DistancePanel, CalculationMode));
   EXPECT_FALSE(Control("KeepState").IsVisible());
   EXPECT_TRUE(IsChecked("MeasShownElemsCheckButton") && !IsReachable("MeasShownElemsCheckButton"));
 
@@ -260,12 +279,13 @@ TEST_F(BetweenCustomisation, AnotherKindOfDistanceIsMeasuredAgainOnce) {
                Top().IsButtonSensitive(ZORDlgButton::OK));
   EXPECT_FALSE(IsReachable("ComponentsPanel") || IsReachable("SelectionName3D"));
   Check("Distance3D");
+  Check("DistancePanel");
   Press(ZORDlgButton::Apply);
   Press(ZORDlgButton::Apply);
 
-  const auto expected =
-      ZORResultCustomization::With(Selection1, Selection2, CalculationMode, MaximumDistance,
-                                   KindMaximum, Reserved, Distance3D, SelectionNamePanel);
+  const auto expected = ZORResultCustomization::With(Selection1, Selection2, CalculationMode,
+                                                     MaximumDistance, KindMaximum, Reserved,
+                                                     Distance3D, DistancePanel, SelectionNamePanel);
   EXPECT_EQ(Stored<ZORResultCustomization>(kBetweenFlagsKey), expected);
   EXPECT_EQ(command_->recomputations, 1);
   EXPECT_EQ(command_->customisations, 1);
@@ -279,8 +299,27 @@ TEST_F(BetweenCustomisation, AnotherKindOfDistanceIsMeasuredAgainOnce) {
   Press(ZORDlgButton::OK);
   EXPECT_EQ(panel->GetCustomisationFlags(),
             ZORResultCustomization::With(CalculationMode, MinimumDistance, KindMinimum, Reserved,
-                                         Distance3D, Angle3D));
+                                         Distance3D, DistancePanel, Angle3D));
   EXPECT_EQ(command_->recomputations, 2);
+}
+
+TEST_F(BetweenCustomisation, EachPanelRowFollowsItsOwnOnThePanelButton) {
+  auto* panel = OpenBetween();
+  panel->SetResults(NewMeasure(), PointToPointResults());
+  Press("Customise");
+  Check("DistancePanel", false);
+  Check("Angle3D");
+  Check("AnglePanel", false);
+  // The only kind checks itself again, and brings back no more than it had.
+  Check("MinimumDistanceCurveLengthAngle", false);
+  Press(ZORDlgButton::OK);
+  EXPECT_THAT(Rows(panel), ElementsAre("ModeOfCalcRes Exact", "SelectionLabel1 Point on Box",
+                                       "SelectionLabel2 Point"));
+  EXPECT_TRUE(panel->GetCustomisationFlag(MinimumDistance)) << "the distance is drawn in 3D";
+
+  Press("Customise");
+  EXPECT_FALSE(IsChecked("DistancePanel") || IsChecked("AnglePanel"));
+  EXPECT_TRUE(IsChecked("Distance3D") && IsChecked("Angle3D"));
 }
 
 TEST_F(BetweenCustomisation, InTheOldSchemeTheRowsOfAnotherKindWaitForTheNextMeasure) {

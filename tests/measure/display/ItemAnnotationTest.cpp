@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "AnnotationFixture.h"
@@ -45,6 +46,44 @@ TEST_F(ItemAnnotationTest, ARadiusShowsWhatItsMeasureAsksFor) {
   measure->SetResultCustomization(Flags::With(ItemFlag::ArcDiameter));
   EXPECT_EQ(Label(), Texts{"D=20.000mm"});
   dimension->SetValue2(0.1);
+  EXPECT_TRUE(Redrawn().GetChildren().empty());
+}
+
+// The arcs command keeps its choices on the dimension: the value, as a radius or in its place as a
+// diameter, and the centre, which takes its mark along.
+TEST_F(ItemAnnotationTest, AnArcsRadiusDrawsOnlyWhatItsCommandLeavesOn) {
+  DimensionData data = RadiusOf10();
+  data.command = ZORKelMeasureCmdType::Arcs;
+  NewMeasure(ZORKelMeasureType::ArcThreePoints, {});
+  AddDimension(data);
+  const struct {
+    bool value;
+    bool asRadius;
+    bool centre;
+    Texts label;
+  } cases[] = {
+      {true, true, true, {"R=10.000mm", "x=0.000mm", "y=0.000mm", "z=0.000mm"}},
+      {true, false, true, {"D=20.000mm", "x=0.000mm", "y=0.000mm", "z=0.000mm"}},
+      {false, true, true, {"x=0.000mm", "y=0.000mm", "z=0.000mm"}},
+      {true, true, false, {"R=10.000mm"}},
+      {true, false, false, {"D=20.000mm"}},
+  };
+  const auto marksCentre = [&] {
+    const ZORRecordingRender drawn = Drawn(Redrawn());
+    return std::ranges::any_of(drawn.markers, [](const auto& marker) {
+      return IsNear(marker.point, {0, 0, 0});
+    });
+  };
+  for (const auto& [value, asRadius, centre, label] : cases) {
+    dimension->SetShowValue(value, ZORNotify::No);
+    dimension->SetShowValue2(asRadius, ZORNotify::No);
+    dimension->SetShowPoint3(centre, ZORNotify::Yes);
+    EXPECT_EQ(Label(), label);
+    EXPECT_EQ(marksCentre(), centre) << testing::PrintToString(label);
+    EXPECT_EQ(Redrawn().GetChildren().size(), 6U);
+  }
+  dimension->SetShowValue(false, ZORNotify::No);
+  dimension->SetShowPoint3(false, ZORNotify::Yes);
   EXPECT_TRUE(Redrawn().GetChildren().empty());
 }
 

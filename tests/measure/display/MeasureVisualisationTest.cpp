@@ -170,4 +170,17 @@ TEST_F(MeasureVisualisationTest, AMeasureHighlightsItsElementsAndTurnsRedWhenOne
   EXPECT_EQ(failed.texts.at(0).style.color, kBlack);
 }
 
+// The measure hears of the deletion from the element itself, also in a session that opened it.
+TEST_F(MeasureVisualisationTest, AReopenedMeasureTurnsRedAtOnceWhenItsElementIsDeleted) {
+  model.AddSolid("Block", shapes::Box({0, 0, 0}, {10, 20, 30}));
+  StoreBetween(model.Vertex({0, 0, 0}), model.Vertex({10, 0, 0}));
+  measure = SaveAndReopen().at(0);
+  const ZORRecordingRender sound = Drawn(*measure->GetDimension(0)->GetRep());
+  EXPECT_NE(sound.lines.at(0).style.color, (ZORColor{128, 0, 0}));
+
+  model.Vertex({0, 0, 0})->Search<ZORShapedFeature>()->Delete();
+  const ZORRecordingRender failed = Drawn(*measure->GetDimension(0)->GetRep());
+  EXPECT_EQ(failed.lines.at(0).style.color, (ZORColor{128, 0, 0}));
+}
+
 }  // namespace

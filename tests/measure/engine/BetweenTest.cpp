@@ -191,11 +191,81 @@ TEST_F(BetweenTest, FindsTheNearestFacesOfPartsWhereTheTessellationTakesOthers) 
   }
 }
 
-TEST_F(BetweenTest, CountsOnlyTheBoundariesOfAPartButTheMatterOfABody) {
+// A ball of radius 5 inside a block touches it as a whole: its centre stands for where they meet.
+// The same faces sewn into a shell hold no matter, and another such ball is 3 from their bottom.
+TEST_F(BetweenTest, MeasuresASolidInsideAnotherAsTouchingButNotOneInAShell) {
+  const ZORMathPoint centre(10, 10, 8);
+  model_.AddSolid("Ball", shapes::Sphere(centre, 5));
   model_.AddSolid("Block", shapes::Box({0, 0, 0}, {20, 20, 20}));
-  model_.AddSolid("Ball", shapes::Sphere({10, 10, 8}, 5));
-  EXPECT_NEAR(Distance({model_.Part({})}, {model_.Part({10, 10, 13})}).distance, 3, 1e-9);
-  EXPECT_EQ(Distance({model_.Body({})}, {model_.Body({10, 10, 13})}).distance, 0);
+  const ZORMathTransformation aside({100, 0, 0});
+  model_.AddSolid("Kernel", shapes::Sphere(aside * centre, 5));
+  const auto face = [&](const ZORMathPoint& corner, const ZORMathVector& u,
+                        const ZORMathVector& v) {
+    const ZORMathPoint start = aside * corner;
+    return shapes::Polygon({start, start + u, start + u + v, start + v});
+  };
+  const ZORMathVector x(20, 0, 0);
+  const ZORMathVector y(0, 20, 0);
+  const ZORMathVector z(0, 0, 20);
+  model_.AddSolid("Shell", shapes::Sewn({face({}, y, x), face({}, x, z), face({}, z, y),
+                                         face({20, 20, 20}, -x, -y), face({20, 20, 20}, -z, -x),
+                                         face({20, 20, 20}, -y, -z)}));
+  struct Road {
+    const char* name;
+    std::function<ZORPathElement_var(const ZORMathPoint& near, const char* product)> select;
+    Calc mode;
+    Type type;
+    bool exactProducts = false;
+  };
+  const auto body = [&](const ZORMathPoint& near, const char*) { return model_.Body(near); };
+  const auto part = [&](const ZORMathPoint& near, const char*) { return model_.Part(near); };
+  const auto product = [&](const ZORMathPoint&, const char* name) { return model_.Product(name); };
+  const Road roads[] = {
+      {"bodies", body, Calc::ExactOnly, Type::Exact},
+      {"bodies approximately", body, Calc::ApproximateOnly, Type::Approximate},
+      {"parts", part, Calc::ExactOnly, Type::Exact},
+      {"parts approximately", part, Calc::ApproximateOnly, Type::Approximate},
+      {"products", product, Calc::ExactElseApproximate, Type::Approximate},
+      {"products exactly", product, Calc::ExactOnly, Type::Exact, true},
+  };
+  for (const Road& road : roads) {
+    std::optional<ScopedSwitch> exactProducts;
+    if (road.exactProducts) exactProducts.emplace("MEASURE_EXACT_MODE_FOR_PRODUCT");
+    // The facets of a ball lie inside it.
+    const double within = road.type == Type::Exact ? 1e-9 : 0.05;
+    const Side ball{road.select(centre + ZORMathVector(0, 0, 5), "Ball.1")};
+    const Side block{road.select({}, "Block.1")};
+    const Side kernel{road.select(aside * (centre + ZORMathVector(0, 0, 5)), "Kernel.1")};
+    const Side shell{road.select(aside * ZORMathPoint(), "Shell.1")};
+    for (const auto& [first, second, inner] : {std::tuple(ball, block, true),
+                                               {block, ball, true},
+                                               {kernel, shell, false},
+                                               {shell, kernel, false}}) {
+      SCOPED_TRACE(std::string(road.name) + (inner ? " in a block" : " in a shell"));
+      const Outcome outcome = Distance(first, second, road.mode);
+      EXPECT_EQ(outcome.code, S_OK);
+      EXPECT_EQ(outcome.distanceType, road.type);
+      if (inner) {
+        EXPECT_EQ(outcome.distance, 0);
+        EXPECT_LT(outcome.point1.DistanceTo(centre), within);
+        EXPECT_LT(outcome.point2.DistanceTo(centre), within);
+      } else {
+        EXPECT_NEAR(outcome.distance, 3, within);
+      }
+    }
+  }
+  // The ball lies in the block's matter: no point of it is away from the block. Yet the top corners
+  // of the block are 10, 10 and 12 from the centre of the ball, in whichever order.
+  const Side ball{model_.Body(centre + ZORMathVector(0, 0, 5))};
+  const Side block{model_.Body({})};
+  const ZORBetweenResults held = Between(block, ball, kMaximumFromFirst).GetBetweenResults();
+  EXPECT_EQ(held.maximumDistance, 0);
+  EXPECT_TRUE(IsNear(held.maximumPoint1, held.maximumPoint2));
+  const double corner = std::sqrt(10.0 * 10 + 10 * 10 + 12 * 12) - 5;
+  for (const auto& [first, second] : {std::pair(block, ball), {ball, block}}) {
+    EXPECT_NEAR(Between(first, second, kMaximumBothWays).GetBetweenResults().maximumDistance,
+                corner, 0.05);
+  }
 }
 
 TEST_F(BetweenTest, KeepsWhatTheOtherSideStandsForAgainstAPartOrABody) {

@@ -79,12 +79,12 @@ TEST_F(ItemTest, MeasuresAHalfCircleAlikeOnBothRoutes) {
     EXPECT_NEAR(arc.value, 10 * ZORPI, 1e-6);
     EXPECT_NEAR(arc.angle, 180, 1e-6);
     EXPECT_TRUE(IsNear(arc.meanMiddle, {0, 10, 0}));
-    EXPECT_TRUE(IsNear(arc.annotation.direction, {0, 5, 0}));
-    EXPECT_NEAR(arc.annotation.labelOffset, -2.5, 1e-6);
+    EXPECT_TRUE(IsNear(arc.annotation.labelOffset, {0, 5, 0}));
+    EXPECT_NEAR(arc.annotation.arcTextOffset, -2.5, 1e-6);
   }
   const Item line = Measure({AddEdge({0, 0, 50}, {8, 0, 50})});
   EXPECT_EQ(line.edgeType, ZORSiMeasureEdgeType::Line);
-  EXPECT_TRUE(IsNear(line.annotation.direction, {0, 0, -4}));
+  EXPECT_TRUE(IsNear(line.annotation.labelOffset, {0, 0, -4}));
 }
 
 TEST_F(ItemTest, GivesTheRadiusOfASphereAndNoneOfAnEdge) {
@@ -234,7 +234,7 @@ TEST_F(ItemTest, MeasuresThicknessAgainstAnOutwardNormal) {
   EXPECT_NEAR(wall.value, 30, 1e-9);
   EXPECT_TRUE(IsNear(wall.point2, {5, 10, 0}));
   EXPECT_EQ(wall.calculationType, Type::Approximate);
-  EXPECT_TRUE(IsNear(wall.annotation.direction, {0, -30, 0}));
+  EXPECT_TRUE(IsNear(wall.annotation.labelOffset, {0, -30, 0}));
 }
 
 TEST_F(ItemTest, MeasuresTheAngleThroughThreePointsOnTheSideAsked) {
@@ -246,7 +246,7 @@ TEST_F(ItemTest, MeasuresTheAngleThroughThreePointsOnTheSideAsked) {
   EXPECT_TRUE(IsNear(ZORMathVector(angle.angleXY, angle.angleYZ, angle.angleXZ), {90, 0, 0}));
   EXPECT_TRUE(IsNear(angle.axis, ZORMathK));
   EXPECT_EQ(angle.calculationType, Type::Exact);
-  EXPECT_TRUE(IsNear(angle.annotation.offset, {0.5, 0.5, 0}));
+  EXPECT_TRUE(IsNear(angle.annotation.angleDirection, {0.5, 0.5, 0}));
 
   request.direction = ZORMathK;
   three[2] = Mark({0, 1, 0});

@@ -16,15 +16,37 @@ namespace {
 
 constexpr ZORNotify kQuietly = ZORNotify::No;
 
+Names RefusedNames(const std::vector<ZORRefusedMeasure>& refused) {
+  Names names;
+  for (const ZORRefusedMeasure& measure : refused) names.push_back(measure.name);
+  return names;
+}
+
+// Where each dimension is drawn: its three points and its axis.
+std::vector<ZORMathVector> PlacesOf(const ZORISiMeasure_var& measure) {
+  std::vector<ZORMathVector> places;
+  for (int index = 0; index < measure->GetNbDimensions(); ++index) {
+    const ZORISiDimension_var dimension = measure->GetDimension(index);
+    for (const ZORMathPoint& point :
+         {dimension->GetPoint1(), dimension->GetPoint2(), dimension->GetPoint3()}) {
+      places.push_back(point.AsVector());
+    }
+    if (dimension->GetType() == ZORKelDimensionType::Angle)
+      places.push_back(dimension->GetOffset1());
+  }
+  return places;
+}
+
 class ExchangeFileTest : public ExchangeTest {
  protected:
   std::string Exported() const { return TextOf(ExportMeasures(*model.Document()).root); }
 
-  // The document's only measure, as it arrives in a new document. It must publish and show the
-  // same.
+  // The document's only measure, as it arrives in a new document. It must publish, show and place
+  // the same.
   ZORISiMeasure_var RoundTrip() {
     const ZORISiMeasure_var original = Measures().at(0);
     const Names labels = GetDrawnTextLines(original);
+    const std::vector<ZORMathVector> places = PlacesOf(original);
     std::vector<std::pair<std::string, double>> parameters;
     for (const std::string& name : ParameterNamesOf(original)) {
       // An angle travels with its dimension only.
@@ -33,9 +55,15 @@ class ExchangeFileTest : public ExchangeTest {
     }
     const Element root = Parsed(Exported());
     Open({});
-    EXPECT_EQ(ImportMeasures(root, *model.Document()), Names{});
+    EXPECT_EQ(RefusedNames(ImportMeasures(root, *model.Document())), Names{});
     const ZORISiMeasure_var measure = Measures().at(0);
     EXPECT_EQ(GetDrawnTextLines(measure), labels);
+    // An arc may come back with the angle that its radius held.
+    const std::vector<ZORMathVector> placed = PlacesOf(measure);
+    EXPECT_GE(placed.size(), places.size());
+    for (std::size_t index = 0; index < std::min(placed.size(), places.size()); ++index) {
+      EXPECT_TRUE(IsNear(placed[index], places[index], 1e-12)) << index;
+    }
     EXPECT_EQ(ParameterNamesOf(measure).size(), parameters.size());
     for (const auto& [name, value] : parameters)
       EXPECT_NEAR(ParameterOf(measure, name), value, 1e-15) << name;
@@ -87,8 +115,20 @@ TEST_F(ExchangeFileTest, TwoLinesReturnWithDistanceAngleAndLabel) {
                    "MR_SurfaceTypes", "MS_CalculationMode", "MS_Selections", "MS_NbSelections",
                    "MS_SelectionModes", "algorithms", "graphics"}));
 
+  const auto axisOf = [](const std::string& file) {
+    const std::size_t start = file.find(R"("MAD_Axis")");
+    return file.substr(start, file.find("/>", start) - start);
+  };
   measure = RoundTrip();
+  EXPECT_EQ(axisOf(Exported()), axisOf(text));
   ASSERT_EQ(DimensionNamesOf(measure), (Names{"Distance between", "Angle Between"}));
+  // Its leader lines run from the vertex to the ends of its arc.
+  const ZORISiDimension_var angle = measure->GetDimension(1);
+  EXPECT_EQ(angle->GetEntityPoint1(), angle->GetPoint3());
+  EXPECT_EQ(angle->GetEntityPoint2(), angle->GetPoint1());
+  EXPECT_EQ(angle->GetEntityPoint3(), angle->GetPoint3());
+  EXPECT_EQ(angle->GetEntityPoint4(), angle->GetPoint2());
+  EXPECT_TRUE(IsNear(angle->GetOffset1().Normalized().Cross(ZORMathK), {}));
   const ZORISiDimension_var distance = measure->GetDimension(0);
   EXPECT_EQ(distance->GetType(), ZORKelDimensionType::DistanceWithAngle);
   EXPECT_NEAR(distance->GetValue(), 5 * at60.y, 1e-9);
@@ -116,6 +156,37 @@ TEST_F(ExchangeFileTest, AMaximumReturnsAsAMaximum) {
   ASSERT_EQ(measure->GetNbDimensions(), 1);
   EXPECT_EQ(measure->GetDimension(0)->GetType(), ZORKelDimensionType::Distance);
   EXPECT_NEAR(measure->GetDimension(0)->GetDistancesMax(), 50, 1e-9);
+}
+
+std::string WithoutAttribute(std::string text, const std::string& name) {
+  const std::size_t start = text.find("<attribute name=\"" + name + '"');
+  return text.erase(start, text.find("/>", start) + 2 - start);
+}
+
+// Its angle node without a value stands for no angle; what else it holds is not read.
+TEST_F(ExchangeFileTest, ABetweenAngleWithoutItsValueLeavesTheDistanceAlone) {
+  model.AddGeometry("A", shapes::Segment({0, 0, 0}, {20, 0, 0}));
+  model.AddGeometry("B", shapes::Segment({0, 5, 0}, {0, 25, 0}));
+  StoreBetween(model.Edge({15, 0, 0}), model.Edge({0, 17, 0}));
+  const std::string unmeasured = WithoutAttribute(Exported(), "MAR_AngleValue");
+  for (const std::string& text : {unmeasured, WithoutAttribute(unmeasured, "MAR_CenterPoint")}) {
+    Open({});
+    EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(text), *model.Document())), Names{});
+    ASSERT_EQ(Measures().size(), 1U);
+    const ZORISiMeasure_var measure = Measures()[0];
+    ASSERT_EQ(DimensionNamesOf(measure), Names{"Distance between"});
+    EXPECT_EQ(measure->GetDimension(0)->GetType(), ZORKelDimensionType::Distance);
+    EXPECT_NEAR(ParameterOf(measure, "Length"), 0.005, 1e-15);
+    EXPECT_THAT(ParameterNamesOf(measure), testing::Not(testing::Contains("Angle")));
+  }
+  // An arc's angle is one of its results: without its value it would show a made-up angle.
+  Open({});
+  ZORIAlias_var(OfQuarterCircle())->SetAlias("Arc");
+  const std::string arc = WithoutAttribute(Exported(), "MAR_AngleValue");
+  Open({});
+  const auto refused = ImportMeasures(Parsed(arc), *model.Document());
+  ASSERT_EQ(RefusedNames(refused), Names{"Arc"});
+  EXPECT_EQ(refused[0].reason, "MAR_AngleValue is missing");
 }
 
 TEST_F(ExchangeFileTest, ComponentsInAnAxisSystemArriveAsAbsoluteOnes) {
@@ -178,7 +249,7 @@ TEST_F(ExchangeFileTest, AnArcWithoutAnAngleDimensionGetsItsAngleFromItsRadius) 
   Element root;
   WriteMeasureItemXml(OfQuarterCircle(), "1", root);
   ASSERT_EQ(ReadMsr(TextOf(root)), S_OK);
-  EXPECT_EQ(RoundTrip()->GetDimension(2)->GetValue(), 90);
+  EXPECT_NEAR(RoundTrip()->GetDimension(2)->GetValue(), 90, 1e-9);
 }
 
 TEST_F(ExchangeFileTest, AnArcThroughThreePointsReturnsAlsoWithBracketedNumbers) {
@@ -209,7 +280,7 @@ TEST_F(ExchangeFileTest, ADamagedNodeIsNamedAndLeavesNothingWhileTheOthersAreRea
                                      Replaced(text, R"(value="5")", R"(value="5,5")"),
                                      Replaced(text, "[3, 4, 0]", "[3,5, 4, 0]")}) {
     Open({});
-    EXPECT_EQ(ImportMeasures(Parsed(damaged), *model.Document()), Names{"Line"});
+    EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(damaged), *model.Document())), Names{"Line"});
     ASSERT_EQ(Measures().size(), 1U);
     EXPECT_EQ(StoredAlias(Measures()[0]), "Gap");
   }
@@ -220,6 +291,91 @@ TEST_F(ExchangeFileTest, ADamagedNodeIsNamedAndLeavesNothingWhileTheOthersAreRea
   EXPECT_EQ(ReadNode(complex), E_FAIL);
   EXPECT_EQ(Measures().at(0)->GetNbDimensions(), 0);
   EXPECT_FALSE(IsRegistered(ZORQEPMorvexServices::kFeatureNodeKey, 1));
+}
+
+std::string EncodedBetween(const std::string& name, const std::string& inside) {
+  return R"(<encoded type="measure"><msr:MeasureBetween id="9" name=")" + name + "\">" + inside +
+         "</msr:MeasureBetween></encoded>";
+}
+
+TEST_F(ExchangeFileTest, EachDamageIsNamedWithItsAttributeAndTheRestIsRead) {
+  ZORIAlias_var(OfEdge(shapes::Segment({0, 0, 0}, {3, 4, 0})))->SetAlias("Line");
+  ZORIAlias_var(BetweenPoints({50, 0, 0}, {57, 0, 0}))->SetAlias("Gap");
+  const std::string text = Exported();
+  const auto appended = [&](const std::string& element) {
+    return Replaced(text, "</torrimex-exchange>", element + "</torrimex-exchange>");
+  };
+  const std::string length = R"(<attribute name="MLR_Length" type="double" value="5" />)";
+  const std::string distance = R"(<attribute name="MDR_DistanceValue" type="double" value="7" />)";
+  const std::string empty =
+      "<msr:MeasureBetweenResult><msr:Distance distanceValue=\"\">"
+      "<msr:FirstPoint x=\"0\" y=\"0\" z=\"0\"/></msr:Distance>"
+      "</msr:MeasureBetweenResult>";
+  const std::string noResult =
+      "<msr:MeasureBetweenSpecification><msr:FirstSelectionMode>"
+      "ANYGEOMETRY</msr:FirstSelectionMode>"
+      "</msr:MeasureBetweenSpecification>";
+  const struct {
+    std::string damaged;
+    const char* refused;
+    const char* reason;
+  } cases[] = {
+      {Replaced(text, R"("MLR_Length" type="double")", R"("MLR_Length" type="octet")"), "Line",
+       R"(MLR_Length is of type "octet", not "double")"},
+      {Replaced(text, distance, ""), "Gap", "MDR_DistanceValue is missing"},
+      {Replaced(text, R"("MDR_DistanceMode" type="octet" value="0")",
+                R"("MDR_DistanceMode" type="octet" value="99")"),
+       "Gap", R"(MDR_DistanceMode "99" is no distance mode)"},
+      {Replaced(text, length, length + length), "Line", "MLR_Length stands twice"},
+      {Replaced(text, length, Replaced(length, R"("5")", R"("nan")")), "Line",
+       R"(MLR_Length "nan" is not a number)"},
+      {Replaced(text, R"("ZOR_QRV_MEASURE_DISTANCE")", R"("ZOR_QRV_MEASURE_OTHER")"), "Gap",
+       R"(result 1 is of type "ZOR_QRV_MEASURE_OTHER", which does not belong there)"},
+      {Replaced(text, R"("MR_EdgeTypes" type="octet" value="[0]")",
+                R"("MR_EdgeTypes" type="octet" value="[1]")"),
+       "Line", "MR_MeasureResults holds 1 of the 3 results that it needs"},
+      {Replaced(text, R"( type="ZOR_QRV_MEASURE_ITEM")", ""), "Line", "it has no type"},
+      {Replaced(text, R"("ZOR_QRV_MEASURE_ITEM")", R"("tx:ZOR_QRV_MEASURE_ITEM")"), "Line",
+       R"(its type "tx:ZOR_QRV_MEASURE_ITEM" has a prefix)"},
+      {Replaced(text, "<attribute name=\"MLR_Length\"", "<tx:attribute name=\"MLR_Length\""),
+       "Line", R"(it holds "tx:attribute", which is not read)"},
+      {Replaced(Replaced(text, "<feature id=\"1\"", "<tx:feature id=\"1\""), "\n  </feature>",
+                "\n  </tx:feature>"),
+       "Line", R"("tx:feature" is not read)"},
+      {appended(EncodedBetween("Empty", empty)), "Empty",
+       R"(msr:Distance has distanceValue "", which is no number)"},
+      {appended(EncodedBetween("Unmeasured", noResult)), "Unmeasured",
+       "msr:MeasureBetween has no msr:Distance"}};
+  for (const auto& [damaged, refused, reason] : cases) {
+    SCOPED_TRACE(reason);
+    Open({});
+    const auto refusals = ImportMeasures(Parsed(damaged), *model.Document());
+    ASSERT_EQ(RefusedNames(refusals), Names{refused});
+    EXPECT_EQ(refusals[0].reason, reason);
+    Names imported;
+    for (const ZORISiMeasure_var& measure : Measures()) imported.push_back(StoredAlias(measure));
+    EXPECT_EQ(imported, refused == std::string("Line")  ? Names{"Gap"}
+                        : refused == std::string("Gap") ? Names{"Line"}
+                                                        : (Names{"Line", "Gap"}));
+  }
+}
+
+TEST_F(ExchangeFileTest, ImportedNamesStayUniqueAndARefusedOneFreesItsName) {
+  ZORIAlias_var(BetweenPoints({0, 0, 0}, {3, 4, 0}))->SetAlias("Gap");
+  const std::string sound = Exported();
+  const std::size_t start = sound.find("<feature");
+  const std::string feature = sound.substr(start, sound.rfind("</feature>") + 10 - start);
+  // An item with the selections of a between measure: refused by its reader, after its measure was
+  // made.
+  const std::string refused =
+      Replaced(feature, R"(type="ZOR_QRV_MEASURE_BETWEEN")", R"(type="ZOR_QRV_MEASURE_ITEM")");
+  ZORIAlias_var(BetweenPoints({0, 0, 0}, {3, 4, 0}))->SetAlias("Gap (3)");
+  const std::string file =
+      "<torrimex-exchange version='1'>" + feature + refused + feature + "</torrimex-exchange>";
+  EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(file), *model.Document())), Names{"Gap"});
+  Names names;
+  for (const ZORISiMeasure_var& measure : Measures()) names.push_back(StoredAlias(measure));
+  EXPECT_EQ(names, (Names{"Gap", "Gap (3)", "Gap (2)", "Gap (4)"}));
 }
 
 TEST_F(ExchangeFileTest, ALaterMeasureDoesNotGetTheNameOfAnImportedOne) {
@@ -312,7 +468,7 @@ TEST_F(ExchangeFileTest, TheDriverChoosesTheReaderOfAnEncodedMeasureByItsRoot) {
                         EncodedPoint("") + "</torrimex-exchange>");
   root.AddChild(encoded);
   Open({});
-  EXPECT_EQ(ImportMeasures(root, *model.Document()), Names{"Bad"});
+  EXPECT_EQ(RefusedNames(ImportMeasures(root, *model.Document())), Names{"Bad"});
   ASSERT_EQ(Measures().size(), 2U);
   EXPECT_NEAR(ParameterOf(Measures()[0], "Gy"), 0.002, 1e-15);
   EXPECT_NEAR(ParameterOf(Measures()[1], "Length"), 0.005, 1e-15);

@@ -47,7 +47,7 @@ void SetDistanceFlags(ZORISiMeasure& measure, int minimum, int maximum, int devi
   measure.SetResultCustomization(flags);
 }
 
-TEST_F(MeasureXmlTest, ABetweenMeasureReturnsWithSixDigitsItsModesAndItsLook) {
+TEST_F(MeasureXmlTest, ABetweenMeasureReturnsAsMeasuredWithItsModesAndItsLook) {
   ZORISiMeasure_var measure = BetweenPoints({1, 2, 3}, {1, 2, 15.3456789});
   ZORIAlias_var(measure)->SetAlias("A<&\"1");
   measure->SetSelectionMode(1, ZORMeasSelectionMode::EdgeStart);
@@ -57,11 +57,13 @@ TEST_F(MeasureXmlTest, ABetweenMeasureReturnsWithSixDigitsItsModesAndItsLook) {
   ZORIVisProperties_var(measure)->SetPropertiesAtt({.width = 3}, ZORVisPropertyType::Width,
                                                    ZORVisGeomType::Line);
 
+  const double length = ParameterOf(measure, "Length");
+  ASSERT_NEAR(length, 0.0123456789, 1e-15);
   const std::string text = Export(measure, kBetweenFile);
   EXPECT_THAT(text,
               HasSubstr(R"(<msr:MeasureBetween xsi:type="msr:MeasureBetweenType" id="10" name=)"));
   for (const char* piece : {">EDGELIMITS<", ">ANYGEOMETRYINFINITE<", ">MINIMUMDISTANCE<",
-                            R"(distanceValue="12.3457")", R"("EXACT")", R"(edgeType="CURVE")"}) {
+                            R"("EXACT")", R"(edgeType="CURVE")"}) {
     EXPECT_THAT(text, HasSubstr(piece));
   }
   const Element root = Parsed(text);
@@ -74,11 +76,13 @@ TEST_F(MeasureXmlTest, ABetweenMeasureReturnsWithSixDigitsItsModesAndItsLook) {
 
   measure = Imported(text, kBetweenFile);
   EXPECT_EQ(StoredAlias(measure), "A<&\"1");
-  EXPECT_TRUE(UpdateMeasure(measure));
+  // It is never recomputed.
+  EXPECT_FALSE(UpdateMeasure(measure));
   ASSERT_EQ(DimensionNamesOf(measure), Names{"Distance between"});
   EXPECT_EQ(measure->GetDimension(0)->GetValue2(), kNoResult);
   EXPECT_TRUE(IsNear(measure->GetDimension(0)->GetPoint2(), {1, 2, 15.3456789}, 1e-12));
-  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.0123457, 1e-15);
+  EXPECT_EQ(ParameterOf(measure, "Length"), length);
+  EXPECT_TRUE(IsNear(ParametersOf(measure, "Dir"), {0, 0, length}, 1e-15));
   EXPECT_EQ(SideField(*measure, &ZORISiMeasure::GetSelectionMode, 1),
             ZORMeasSelectionMode::EdgeLimits);
   EXPECT_EQ(SideField(*measure, &ZORISiMeasure::GetExtentMode, 2), ZORExtent::Infinite);
@@ -88,7 +92,7 @@ TEST_F(MeasureXmlTest, ABetweenMeasureReturnsWithSixDigitsItsModesAndItsLook) {
   ZORIVisProperties_var(measure)->GetPropertiesAtt(look, ZORVisPropertyType::Width,
                                                    ZORVisGeomType::Line);
   EXPECT_EQ(look.width, 3);
-  EXPECT_EQ(StateOf(SaveAndReopen().at(0)), ZORMeasUpdateState::UpToDate);
+  EXPECT_EQ(StateOf(SaveAndReopen().at(0)), ZORMeasUpdateState::Locked);
 }
 
 TEST_F(MeasureXmlTest, AnImportedMaximumIsDrawnAndExportedAgain) {
@@ -96,7 +100,10 @@ TEST_F(MeasureXmlTest, AnImportedMaximumIsDrawnAndExportedAgain) {
   SetDistanceFlags(*measure, 0, 0, 1);
   measure = Imported(Export(measure, kBetweenFile), kBetweenFile);
   EXPECT_NEAR(ParameterOf(measure, "DistanceMax"), 0.05, 1e-15);
-  EXPECT_THAT(ParameterNamesOf(measure), testing::Not(testing::Contains("Length")));
+  EXPECT_TRUE(IsNear(ParametersOf(measure, "PtMax2"), {0.03, 0.04, 0}, 1e-15));
+  for (const char* unmeasured : {"Length", "Pt1x", "Dirx"}) {
+    EXPECT_THAT(ParameterNamesOf(measure), testing::Not(testing::Contains(unmeasured)));
+  }
   EXPECT_THAT(GetDrawnTextLines(measure), Contains(HasSubstr("50mm")));
   EXPECT_THAT(Export(measure, kBetweenFile),
               AllOf(HasSubstr(">MAXIMUMDEVIATION<"), HasSubstr(R"(distanceValue="50")"),
@@ -129,7 +136,7 @@ TEST_F(MeasureXmlTest, EveryKindOfItemReturns) {
        {"Length"},
        {{"Length", 0.005}, {"Diry", 0.0008}}},
       {[&] { return OfQuarterCircle(); },
-       R"(edgeType="ARC" length="15.708" angle="90" radius="10")",
+       R"(edgeType="ARC" length=")",
        {"Length", "Radius"},
        {{"Diameter", 0.02}, {"Angle", ZORPI / 2}, {"Centerx", 0.005}}},
       {[&] {
@@ -137,34 +144,42 @@ TEST_F(MeasureXmlTest, EveryKindOfItemReturns) {
          measure->SetPerimeter(0);
          return measure;
        },
-       R"(surfaceType="CYLINDER" area="0.000628319" radius="10")",
+       R"(surfaceType="CYLINDER" area=")",
        {"Cylinder"},
        {{"Radius", 0.01}}},
       {[&] {
          return OfFace(shapes::Box({0, 0, 0}, {5, 10, 20}), {6, 5, 10});
        },
-       R"(surfaceType="PLANE" area="0.0002" perimeter="60")",
+       R"(perimeter="60")",
        {"Plane"},
        {{"Area", 2e-4}, {"Perimeter", 0.06}}},
       {[&] {
          model.AddSolid("Box", shapes::Box({0, 0, 0}, {10, 20, 30}));
          return StoreItem(model.Body({}));
        },
-       R"(volume="6e-06" wetArea="0.0022")",
+       R"(<msr:MeasureItemResult xsi:type="msr:MeasureItemVolumeResultType")",
        {"Volume"},
        {{"Volume", 6e-6}, {"Area", 0.0022}, {"Gy", 0.01}}},
   };
   for (const auto& item : cases) {
     SCOPED_TRACE(item.written);
     Open({});
-    const std::string text = Export(item.make(), kItemFile);
+    const ZORISiMeasure_var original = item.make();
+    std::vector<double> measured;
+    measured.reserve(item.parameters.size());
+    for (const auto& parameter : item.parameters) {
+      measured.push_back(ParameterOf(original, parameter.first));
+    }
+    const std::string text = Export(original, kItemFile);
     EXPECT_THAT(text, HasSubstr(item.written));
     const ZORISiMeasure_var measure = Imported(text, kItemFile);
     EXPECT_EQ(StoredAlias(measure), "Measure Item.1");
     EXPECT_EQ(DimensionNamesOf(measure), item.dimensions);
     EXPECT_FALSE(GetDrawnTextLines(measure).empty());
-    for (const auto& [name, value] : item.parameters) {
+    for (std::size_t index = 0; index < item.parameters.size(); ++index) {
+      const auto& [name, value] = item.parameters[index];
       EXPECT_NEAR(ParameterOf(measure, name), value, 1e-10) << name;
+      EXPECT_EQ(ParameterOf(measure, name), measured[index]) << name;
     }
     ZORMathPlane plane;
     measure->GetPlaneEquation(plane);
@@ -186,12 +201,13 @@ TEST_F(MeasureXmlTest, RefusedInputLeavesTheDocumentUnchanged) {
   const std::pair<std::string, const char*> cases[] = {
       {Replaced(item, "<msr:StartPoint", "<msr:Other"), kItemFile},
       {Replaced(item, "\"ARC\"", "\"SPLINE\""), kItemFile},
-      {Replaced(item, "15.708", ""), kItemFile},
-      {Replaced(item, "15.708", "15,708"), kItemFile},
+      {Replaced(item, R"(length=")", R"(length="" wrong=")"), kItemFile},
+      {Replaced(item, R"(length="15.)", R"(length="15,)"), kItemFile},
       {Replaced(item, " x=", " u="), kItemFile},
       {Replaced(item, "width=\"1\"", "width=\"wide\""), kItemFile},
       {Replaced(radial, " radius=", " r="), kItemFile},
       {Replaced(between, "distanceValue=\"5\"", "distanceValue=\"abc\""), kBetweenFile},
+      {Replaced(between, R"(distanceValue="5")", R"(distanceValue="")"), kBetweenFile},
       {between.substr(0, between.find("<msr:GraphicProperties")), kBetweenFile},
       {between, "m.xml"},
       {Replaced(Replaced(between, "?>", entity), "name=\"", "name=\"&e;"), kBetweenFile},
@@ -201,22 +217,33 @@ TEST_F(MeasureXmlTest, RefusedInputLeavesTheDocumentUnchanged) {
     EXPECT_TRUE(Measures().empty());
   }
   EXPECT_EQ(Container()->ImportFile(ScratchPath("missing/MeasureItem.xml")), E_FAIL);
-
-  const std::string withoutValue = Replaced(between, "distanceValue=\"5\"", "distanceValue=\"\"");
-  EXPECT_EQ(Imported(withoutValue, kBetweenFile)->GetDimension(0)->GetValue(), 0);
 }
 
-TEST_F(MeasureXmlTest, AnItemWithoutAResultFailsButLeavesItsMeasure) {
-  const Element root =
-      Parsed("<m><msr:GraphicProperties><LineAttributes/></msr:GraphicProperties></m>");
-  ZORISpecObject_var created;
-  std::string id;
-  EXPECT_EQ(ReadMeasureItemXml(&root, Target(), created, id), E_FAIL);
-  EXPECT_EQ(id, "0");
-  const ZORISiMeasure_var measure = created;
-  ASSERT_TRUE(measure);
-  EXPECT_EQ(StoredItemType(*measure), ZORSiMeasureItemType::NotAcceptable);
-  EXPECT_EQ(measure->GetNbDimensions(), 0);
+TEST_F(MeasureXmlTest, AMeasureWithoutItsResultIsRefusedAndSaysWhy) {
+  const struct {
+    MeasureXmlReader read;
+    const char* text;
+    const char* problem;
+  } cases[] = {{ReadMeasureItemXml,
+                "<m><msr:GraphicProperties><LineAttributes/></msr:GraphicProperties></m>",
+                "m has no msr:MeasureItemResult"},
+               {ReadMeasureBetweenXml,
+                "<m><msr:MeasureBetweenSpecification><msr:DistanceMode/>"
+                "</msr:MeasureBetweenSpecification></m>",
+                "m has no msr:Distance"}};
+  for (const auto& [read, text, problem] : cases) {
+    std::string told;
+    const auto earlier = SetProblemHandler([&](const std::string& line) { told = line; });
+    const ScopeExit restore([&] { SetProblemHandler(earlier); });
+    const Element root = Parsed(text);
+    ZORISpecObject_var created;
+    std::string id;
+    EXPECT_EQ(read(&root, Target(), created, id), E_FAIL);
+    EXPECT_EQ(id, "0");
+    EXPECT_FALSE(created);
+    EXPECT_TRUE(Measures().empty());
+    EXPECT_EQ(told, problem);
+  }
 }
 
 TEST_F(MeasureXmlTest, WhatCannotBeWrittenGivesNoFile) {

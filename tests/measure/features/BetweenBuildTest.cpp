@@ -6,8 +6,10 @@
 
 namespace {
 
-const Names kBetweenParameters =
-    Expanded({"Length", "DistanceMax", "Pt1*", "Pt2*", "PtMax1*", "PtMax2*", "Dir*"});
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+const Names kBetweenParameters = Expanded({"Length", "Pt1*", "Pt2*", "Dir*"});
+const Names kMaximumParameters = Expanded({"DistanceMax", "PtMax1*", "PtMax2*", "Dir*"});
 
 using BetweenBuildTest = StoredMeasureTest;
 
@@ -21,7 +23,6 @@ TEST_F(TwoPointsTest, ANewMeasureHoldsItsDistanceAndPublishesIt) {
 
   EXPECT_EQ(ParameterNamesOf(measure), kBetweenParameters);
   EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-12);
-  EXPECT_EQ(ParameterOf(measure, "DistanceMax"), 0);
   EXPECT_TRUE(IsNear(ParametersOf(measure, "Pt2"), {0.03, 0.04, 0}, 1e-12));
   EXPECT_EQ(StateOf(measure), State::UpToDate);
 }
@@ -68,9 +69,29 @@ TEST_F(TwoPointsTest, ARebuildThatFindsNoValueIsAFailure) {
 
   EXPECT_FALSE(UpdateMeasure(measure));
   EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-6);
-  EXPECT_EQ(StateOf(measure), State::ToRebuild);
+  EXPECT_EQ(StateOf(measure), State::Failed);
   EXPECT_THAT(ZORApplicationFrame::GetFrame()->GetMessages(),
               testing::ElementsAre(testing::Field(&ZORUserMessage::key, "MaxDistanceNoSolution")));
+}
+
+// Where an element cannot be placed, or its distance overflows, nothing is measured. The measure
+// fails until the element moves again.
+TEST_F(TwoPointsTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
+  for (const double far : {1e308, kInfinity, std::nan("")}) {
+    b.instance->SetPosition(ZORMathTransformation({far, 0, 0}));
+    EXPECT_FALSE(UpdateMeasure(measure)) << far;
+    EXPECT_EQ(StateOf(measure), State::Failed) << far;
+    EXPECT_EQ(IconOf(measure), "I_MeasureBetweenNodeNotValid") << far;
+    EXPECT_NEAR(distance->GetValue(), 50, 1e-9) << far;
+    EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-12) << far;
+
+    b.instance->SetPosition(ZORMathTransformation({0, 0, 120}));
+    EXPECT_EQ(StateOf(measure), State::ToRebuild) << far;
+    ASSERT_TRUE(UpdateMeasure(measure)) << far;
+    EXPECT_NEAR(ParameterOf(measure, "Length"), 0.13, 1e-12) << far;
+    b.instance->SetPosition(ZORMathTransformation());
+    ASSERT_TRUE(UpdateMeasure(measure)) << far;
+  }
 }
 
 TEST_F(TwoPointsTest, AnElementAgainstItsOwnProductIsRebuiltAsZero) {
@@ -222,12 +243,31 @@ TEST_F(BetweenBuildTest, AMaximumDistanceIsRebuiltAsAMaximum) {
   const auto measure =
       StoreBetween(model.Face({5, 5, 0}), model.Face({5, 5, 8}), {.maximum = true});
   EXPECT_EQ(measure->GetDimension(0)->GetType(), DimensionType::DistanceWithAngle);
+  EXPECT_EQ(ParameterNamesOf(measure), kMaximumParameters);
 
   roof.instance->Translate({0, 0, 4});
   ASSERT_TRUE(UpdateMeasure(measure));
   EXPECT_NEAR(ParameterOf(measure, "DistanceMax"), 0.012, 1e-7);
-  EXPECT_EQ(ParameterOf(measure, "Length"), 0);
-  EXPECT_EQ(ShownParametersOf(measure), (Names{"DistanceMax", "Angle"}));
+  EXPECT_NEAR(ParametersOf(measure, "Dir").Norm(), 0.012, 1e-7);
+  EXPECT_EQ(ParameterNamesOf(measure), kMaximumParameters);
+  EXPECT_EQ(ShownParametersOf(measure), Names{"DistanceMax"});
+}
+
+// The distance that is not measured has no value to publish, nor has the angle of a maximum.
+TEST_F(TwoPointsTest, AMeasureTurnedToTheMaximumPublishesOnlyWhatItMeasures) {
+  using enum BetweenFlag;
+  measure->SetResultCustomization(ZORResultCustomization::With(MaximumDistance, Components));
+  b.instance->Translate({30, 40, 0});
+  ASSERT_TRUE(UpdateMeasure(measure));
+  EXPECT_THAT(ParameterNamesOf(measure), testing::UnorderedElementsAreArray(kMaximumParameters));
+  EXPECT_NEAR(ParameterOf(measure, "DistanceMax"), 0.1, 1e-12);
+  EXPECT_TRUE(IsNear(ParametersOf(measure, "PtMax2"), {0.06, 0.08, 0}, 1e-12));
+
+  measure->SetResultCustomization(kBetweenDefaults);
+  b.instance->Translate({-30, -40, 0});
+  ASSERT_TRUE(UpdateMeasure(measure));
+  EXPECT_THAT(ParameterNamesOf(measure), testing::UnorderedElementsAreArray(kBetweenParameters));
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-12);
 }
 
 }  // namespace

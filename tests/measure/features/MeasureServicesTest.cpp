@@ -92,6 +92,28 @@ TEST_F(TwoPointsTest, OtherParametersFollowAMeasureButItsOwnAreRefused) {
   EXPECT_NEAR(other->Value(), 0.1, 1e-12);
 }
 
+// Measures saved by an earlier version publish both distances, 0 for the one not computed.
+TEST_F(TwoPointsTest, AFollowerOfAMeasureThatPublishesBothDistancesTakesTheMeasuredOne) {
+  const auto follower = [&] {
+    const ZORIRhuParm_var parameter = model.Document()->GetRootContainer().CreateDimension(
+        ZORParmDictionary::FindMagnitude("LENGTH"), "Width", 0);
+    ZORKelMeasFeatServices::ValuateExternalRHUParam(measure, false, false, parameter);
+    return parameter->Value();
+  };
+  ZORKelMeasureResultTable table;
+  ZORKelMeasFeatServices::FillTablRhuResult(table, ZORMeasParamRhu::DistanceMax, 0.0);
+  measure->PublishResultParameters(table);
+  EXPECT_NEAR(follower(), 0.05, 1e-12);
+
+  measure->SetResultCustomization(ZORResultCustomization::With(BetweenFlag::MaximumDistance));
+  ZORISiAnalysis_var(measure)->Run();
+  ASSERT_NEAR(ParameterOf(measure, "DistanceMax"), 0.05, 1e-12);
+  table = {};
+  ZORKelMeasFeatServices::FillTablRhuResult(table, ZORMeasParamRhu::Length, 0.0);
+  measure->PublishResultParameters(table);
+  EXPECT_NEAR(follower(), 0.05, 1e-12);
+}
+
 TEST_F(TwoPointsTest, TheFlagsChooseTheParametersThatAreShown) {
   using enum BetweenFlag;
   const struct {
@@ -106,6 +128,7 @@ TEST_F(TwoPointsTest, TheFlagsChooseTheParametersThatAreShown) {
   };
   for (const auto& [flags, shown] : cases) {
     measure->SetResultCustomization(flags);
+    ZORISiAnalysis_var(measure)->Run();
     EXPECT_EQ(ShownParametersOf(measure), Expanded(shown));
   }
 }
@@ -133,18 +156,21 @@ TEST_F(TwoPointsTest, LinkManagementSeesTheFirstSelectionExceptInAPart) {
   EXPECT_EQ(inPart->GetLinkedObject(linked), E_FAIL);
 }
 
-TEST_F(StoredMeasureTest, AnArcMeasureIsNeverRebuiltAndNeverSaysSo) {
+TEST_F(StoredMeasureTest, AnArcMeasureIsNeverRebuiltButShowsThatItIsOutOfDate) {
   const auto arc = model.AddGeometry("Arc", QuarterCircle(10));
   const auto measure = StoreQuarterArc(model.Edge({7, 7, 0}), 10);
+  EXPECT_EQ(IconOf(measure), "I_MeasureArcsNode");
   arc.instance->Translate(ZORMathI);
   EXPECT_FALSE(UpdateMeasure(measure));
-  EXPECT_EQ(IconOf(measure), "I_MeasureArcsNode");
+  EXPECT_EQ(IconOf(measure), "I_MeasureArcsNodeNoUpdate");
 
   const ZORISiAnalysis_var analysis = measure;
   analysis->ShowHide(2);
   EXPECT_EQ(GetShowAttribute(measure), ZORShowAttribute::Hidden);
   analysis->Run();
   EXPECT_EQ(GetShowAttribute(measure), ZORShowAttribute::Shown);
+  arc.feature.Delete();
+  EXPECT_EQ(IconOf(measure), "I_MeasureArcsNodeNotValid");
 }
 
 struct Record : ZORRecord {
@@ -178,9 +204,8 @@ TEST_F(TwoPointsTest, ANodeIsKeptClosedExceptInTheReplayOfAnOlderRecord) {
 }
 
 TEST(MeasureIcons, EveryStateHasAnIconThatIsShipped) {
-  Names keys = {"MEASURE.IconName", "MEASURE.IconNameOnlyShown", "MEASUREArcs.IconName",
-                "MEASUREArcs.IconNameOnlyShown"};
-  for (const std::string kind : {"MEASUREBetween", "MEASUREItem"}) {
+  Names keys = {"MEASURE.IconName", "MEASURE.IconNameOnlyShown"};
+  for (const std::string kind : {"MEASUREBetween", "MEASUREItem", "MEASUREArcs"}) {
     for (const char* state : {"", "OnlyShown", "NoUpdate", "NotValid", "Locked"}) {
       keys.push_back(kind + ".IconName" + state);
     }

@@ -7,6 +7,7 @@
 
 #include "StoredMeasures.h"
 #include "TestEnvironment.h"
+#include "ZOREvents.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORMeasureDocumentUtils.h"
 #include "ZORUndoHistory.h"
@@ -88,6 +89,23 @@ TEST_F(SavedMeasuresTest, AnEditionReplacesTheSelectionsButGivesAThicknessNone) 
       StoreThickness(model.Body({5, 5, 10}), {5, 5, 10}, {0, 0, -1});
   edit(thickness, {model.Body({5, 5, 10})});
   EXPECT_EQ(StateOf(thickness), Locked);
+}
+
+// The measure hears of what happens to its elements from the elements themselves, also in a session
+// that has opened it; it has its node drawn again.
+TEST_F(SavedMeasuresTest, AnOpenedMeasureHearsTheDeletionOfWhatItMeasures) {
+  for (const bool reopened : {false, true}) {
+    Open({});
+    AddCubes();
+    ZORISiMeasure_var measure = StoreGap();
+    if (reopened) measure = SaveAndReopen().at(0);
+    int redraws = 0;
+    const auto listener = MakeRef<ZORBaseUnknown>();
+    AddCallback(listener, measure, ZORIRedrawEvent::kEvent, [&](const ZOREvent&) { ++redraws; });
+    Right().Delete();
+    EXPECT_GT(redraws, 0) << (reopened ? "reopened" : "fresh");
+    EXPECT_EQ(StateOf(measure), Failed);
+  }
 }
 
 // Changes come inside and outside transactions, since neither may escape an undo.

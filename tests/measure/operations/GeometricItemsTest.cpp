@@ -144,15 +144,32 @@ TEST_F(GeometricItems, FacesShareASurfaceOnlyWhenTheyAgree) {
   const Element swept =
       factory_.CreateTabulatedCylinder(*factory_.CreateEllipse(2, 1, {}), ZORMathK);
   const Body thinTube = Extruded(Circle({}, ZORMathK, 4), ZORMathK);
+  // The side of a cone 1 high that narrows by 1 over that height, with its apex 2 above the base
+  // when it starts at 2.
+  const auto coneSide = [](const ZORMathPoint& base, double baseRadius = 2) {
+    const Body cone = Cone(base, ZORMathK, baseRadius, baseRadius - 1);
+    return ZORBody::FromCells({cone->GetCell(ZORCell::kFace, 0)});
+  };
   const std::vector<std::tuple<const char*, Element, SurfaceType>> cases{
       {"coplanar", Feature(Sewn({Square(0, 0, 0, 5), Square(5, 0, 0, 5)})), SurfaceType::Plane},
       {"parallel", Feature(Group({Square(0, 0, 0, 5), Square(0, 0, 1, 5)})), SurfaceType::Other},
-      {"tubes apart", Feature(Group({Tube(), Placed(Tube(), Move({20, 0, 0}))})),
+      {"tubes on one axis", Feature(Group({Tube(), Placed(Tube(), Move({0, 0, 20}))})),
        SurfaceType::Cylinder},
+      {"tubes within the resolution",
+       Feature(Group({Tube(), Placed(Tube(), Move({0.0005, 0, 20}))})), SurfaceType::Cylinder},
+      {"tubes beyond the resolution",
+       Feature(Group({Tube(), Placed(Tube(), Move({0.0015, 0, 20}))})), SurfaceType::Other},
+      {"tubes apart", Feature(Group({Tube(), Placed(Tube(), Move({20, 0, 0}))})),
+       SurfaceType::Other},
       {"two radii", Feature(Group({Tube(), thinTube})), SurfaceType::Other},
       {"solid", Feature(Sphere({}, 1)), SurfaceType::Other},
       {"sphere", Reference(AsNurbs(Sphere({}, 1)), {ZORCell::kFace, 0}), SurfaceType::Sphere},
       {"cone", Cone({}, ZORMathK, 2, 1)->GetCell(ZORCell::kFace, 0), SurfaceType::Cone},
+      {"cones of one apex", Feature(Group({coneSide({}), coneSide({0, 0, 1}, 1)})),
+       SurfaceType::Cone},
+      {"cones apart", Feature(Group({coneSide({}), coneSide({20, 0, 0})})), SurfaceType::Other},
+      {"cones of two apexes", Feature(Group({coneSide({}), coneSide({0, 0, 1})})),
+       SurfaceType::Other},
       {"swept", swept, SurfaceType::Other},
   };
   for (const auto& [name, element, type] : cases)
@@ -221,7 +238,33 @@ TEST_F(GeometricItems, ASurfaceHasOneMassInEveryForm) {
   EXPECT_NEAR(perimeter, 300, 1e-9);
   EXPECT_EQ(sewn->GetPlane(plane), S_OK);
   EXPECT_NEAR(plane.GetOrigin().z, 7, 1e-9);
-  EXPECT_EQ(At(Cell(unbounded))->GetSurfaceArea(), 0.0);
+
+  double area = 1.0;
+  EXPECT_EQ(At(ReferenceToAll({unbounded}))->GetSurfaceInertia(&area, nullptr, nullptr), E_FAIL);
+  EXPECT_EQ(area, 0.0);
+  EXPECT_THROW(At(Cell(unbounded))->GetSurfaceArea(), ZORSiMeasureError);
+  EXPECT_THROW(At(unbounded)->GetSurfaceCOfG(), ZORSiMeasureError);
+}
+
+TEST_F(GeometricItems, ASolidAndASurfaceEachGiveTheirOwnMass) {
+  // Radius 3 and height 4, so the slant is 5. The skin is a base of 9 pi and a mantle of 15 pi with
+  // its centre a third of the way up, so the skin's centre is 5/6 above the base; the solid's lies
+  // a quarter of the way up.
+  const auto cone = At(Feature(Cone({}, {0, 0, 4}, 3, 0)));
+  EXPECT_NEAR(cone->GetSurfaceArea(), (9 + 15) * ZORPI, 1e-7);
+  EXPECT_TRUE(IsNear(cone->GetSurfaceCOfG(), {0, 0, 5.0 / 6}));
+  EXPECT_NEAR(cone->GetSurfaceInertiaMatrix()(2, 2), (9 + 15) * ZORPI * 9 / 2, 1e-6);
+  EXPECT_NEAR(cone->GetVolume(), 12 * ZORPI, 1e-7);
+  EXPECT_TRUE(IsNear(cone->GetVolumeCOfG(), {0, 0, 1}));
+  EXPECT_NEAR(cone->GetVolumeInertiaMatrix()(2, 2), 12 * ZORPI * 9 * 3 / 10, 1e-6);
+
+  const auto skin = At(Feature(Square(0, 0, 0, 10)));
+  EXPECT_NEAR(skin->GetSurfaceArea(), 100, 1e-9);
+  double volume = 1.0;
+  EXPECT_EQ(skin->GetVolumeInertia(nullptr, &volume, nullptr, nullptr), E_FAIL);
+  EXPECT_EQ(volume, 0.0);
+  EXPECT_THROW(skin->GetVolume(), ZORSiMeasureError);
+  EXPECT_THROW(skin->GetVolumeCOfG(), ZORSiMeasureError);
 }
 
 TEST_F(GeometricItems, EachMassPropertyAloneIsPlaced) {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <tuple>
 
 #include "MathChecks.h"
 #include "MeasureCalls.h"
@@ -225,7 +227,7 @@ TEST(NearestPair, IsUnknownWhileAPairThatFailedMayBeNearer) {
 }
 
 TEST_F(WholeElementsTest, APartWithoutBodiesPutsNoDistanceInDoubt) {
-  model_.AddPart("Empty");
+  model_.Root().AddInstance("Empty.1", model_.AddPart("Empty"));
   AddCube();
   const ZORPoint_var point = MakeRef<ZORPoint>(ZORMathPoint(15, 5, 5));
   EXPECT_NEAR(Distance().Measure(model_.Root(), point).distance, 5, 1e-9);
@@ -270,18 +272,25 @@ class SketchTest : public WholeElementsTest {
   ZORFrmEditor_var editor_ = ZORFrmEditor::Open(model_.Document());
 };
 
-TEST_F(SketchTest, IsMeasuredByItsCurves) {
+TEST_F(SketchTest, IsMeasuredByAllItsElements) {
   EXPECT_TRUE(OperationsOf(sketch_)->IsAPoint());
-  sketch_.AddLine({0, 0}, {10, 0});
   sketch_.AddPoint({5, 11});
+  sketch_.AddLine({0, 0}, {10, 0});
+  sketch_.AddPoint({30, 0});
   EXPECT_TRUE(OperationsOf(sketch_)->IsAnEdge() && !OperationsOf(sketch_)->IsAPoint());
 
-  ZORGeometricFeature& point = part_.AddGeometricalSet("Set").AddFeature(shapes::Point({5, 12, 0}));
-  testing::internal::CaptureStdout();
-  EXPECT_NEAR(Distance().Measure(sketch_, &point).distance, 12, 1e-9);
-  EXPECT_NEAR(Distance().Measure(point, &sketch_).distance, 12, 1e-9);
-  EXPECT_EQ(testing::internal::GetCapturedStdout(),
-            "********************Final DistanceExact = 12\n");
+  // Of the two orders, only the sketch's own measure prints what it found.
+  ZORBodyFeature& set = part_.AddGeometricalSet("Set");
+  const std::tuple<ZORMathPoint, double, const char*> cases[] = {
+      {{5, 12, 0}, 1, "1"}, {{5, -3, 0}, 3, "3"}, {{30, 2, 0}, 2, "2"}};
+  for (const auto& [target, distance, printed] : cases) {
+    ZORGeometricFeature& point = set.AddFeature(shapes::Point(target));
+    testing::internal::CaptureStdout();
+    EXPECT_NEAR(Distance().Measure(sketch_, &point).distance, distance, 1e-9);
+    EXPECT_NEAR(Distance().Measure(point, &sketch_).distance, distance, 1e-9);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("********************Final DistanceExact = ") + printed + "\n");
+  }
 }
 
 TEST_F(SketchTest, ElementCombinesItsEquivalents) {

@@ -5,7 +5,8 @@
 
 class Workspace;
 
-// Shows the window until the user closes it. A model that cannot be read is refused before that.
+// Shows the window until the user closes it, and reads the model in it with its progress. A model
+// that cannot be read ends it with the `Refusal` of `OpenModel`.
 void RunWindow(const std::string& model);
 
 // Writes a picture of the window as it would show the workspace now, as PNG. The workspace's camera

@@ -21,7 +21,14 @@ struct ZORExportedMeasures {
 // forbid it.
 ZORExportedMeasures ExportMeasures(const ZORDocument& document);
 
-// Adds the file's measures to the document, skipping nodes of unknown types. Gives the names of the
-// measures that were refused; those leave nothing behind. Throws a `ZORError`, before any change,
-// when `root` is not that of an exchange file.
-std::vector<std::string> ImportMeasures(const ZORLightXmlElement& root, ZORDocument& document);
+struct ZORRefusedMeasure {
+  std::string name;
+  // Which part of it is damaged, and how: "MDR_DistanceValue is missing".
+  std::string reason;
+};
+
+// Adds the file's measures to the document, skipping nodes of unknown types. Gives the measures
+// that were refused; those leave nothing behind. Throws a `ZORError`, before any change, when
+// `root` is not that of an exchange file.
+std::vector<ZORRefusedMeasure> ImportMeasures(const ZORLightXmlElement& root,
+                                              ZORDocument& document);

@@ -5,6 +5,7 @@
 
 #include "ZORISiMeasure.h"
 #include "ZORLightXmlElement.h"
+#include "ZORMorvexInterfaces.h"
 
 // Reads the inside of a measure's feature node. A node may be null. What is missing or malformed
 // fails, and leaves the output or the measure as it is.
@@ -17,8 +18,9 @@ class ZORKelMORVEXServicesUnstream {
   static std::string GetCorrectMeasureName(std::string_view name);
 
   // An imported measure without dimensions in the target's document, under the node's name made
-  // unique. Fails when it makes nothing.
+  // unique among those that the manager knows. Fails when it makes nothing.
   static HRESULT Ph2_Unstream_CreateMeasure(Node node, ZORBaseUnknown* target,
+                                            ZORIMorvexImportManager* manager,
                                             ZORISiMeasure_var& measure,
                                             ZORSiCalculationType& calculationType);
 

@@ -10,6 +10,8 @@
 #include "ZORLightXmlElement.h"
 #include "ZORMorvexNode.h"
 
+class ZORMeasureNames;
+
 // Lives for one export.
 class ZORIMorvexExportManager : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORIMorvexExportManager)
@@ -31,6 +33,9 @@ class ZORIMorvexImportManager : public virtual ZORBaseUnknown {
   virtual HRESULT FindObject(std::string_view key, unsigned number, ZORBaseUnknown_var& object) = 0;
   virtual HRESULT RegisterObject(std::string_view key, unsigned number, ZORBaseUnknown* object) = 0;
   virtual void RecordMappingRule(std::string_view featureType, std::string_view rule) = 0;
+  // The names of the measures in the target's document, read at the first call and kept for the
+  // rest of the import; null when the target is in no document.
+  virtual ZORMeasureNames* GetMeasureNames(ZORBaseUnknown* target) = 0;
 };
 
 class ZORIMorvexStream : public virtual ZORBaseUnknown {

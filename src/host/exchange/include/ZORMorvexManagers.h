@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "ZORMeasureNames.h"
 #include "ZORMorvexInterfaces.h"
 
 class ZORMorvexExportManager : public ZORIMorvexExportManager {
@@ -32,10 +34,14 @@ class ZORMorvexImportManager : public ZORIMorvexImportManager {
   HRESULT FindObject(std::string_view key, unsigned number, ZORBaseUnknown_var& object) override;
   HRESULT RegisterObject(std::string_view key, unsigned number, ZORBaseUnknown* object) override;
   void RecordMappingRule(std::string_view featureType, std::string_view rule) override;
+  ZORMeasureNames* GetMeasureNames(ZORBaseUnknown* target) override;
 
   const std::vector<MappingRule>& GetMappingRules() const { return rules_; }
+  // After a read that was undone: its name may be free again.
+  void ForgetMeasureNames() { names_.reset(); }
 
  private:
   std::map<std::pair<std::string, unsigned>, ZORBaseUnknown_var> objects_;
   std::vector<MappingRule> rules_;
+  std::optional<ZORMeasureNames> names_;
 };

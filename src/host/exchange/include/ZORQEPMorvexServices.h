@@ -43,8 +43,10 @@ class ZORQEPMorvexServices {
 
   // The container into which an import reads.
   static HRESULT GetGlobalReview(ZORBaseUnknown* target, ZORIContainer_var& container);
-  // Makes the name unique among the measures of the target's document.
-  static void CheckNameForUnstream(ZORBaseUnknown* target, std::string& name);
+  // Makes the name unique among the measures of the target's document. With a manager, the names
+  // are read once for the whole import.
+  static void CheckNameForUnstream(ZORBaseUnknown* target, std::string& name,
+                                   ZORIMorvexImportManager* manager = nullptr);
   // The value of an attribute node of that name and type.
   static std::optional<std::string> R205_Unstream_GetNamedFeatureAttributeInfo(
       ZORLightXmlElementItf* node, std::string_view name, std::string_view type);

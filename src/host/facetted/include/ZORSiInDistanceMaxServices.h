@@ -14,8 +14,9 @@ struct ZORMaximumGap {
 
 class ZORSiInDistanceMaxServices {
  public:
-  // The point of `second` that is farthest from `first`, with its nearest point on `first`. Hidden
-  // reps count. Nothing when a path shows nothing.
+  // The point of `second` that is farthest from `first`, with its nearest point on `first`: the
+  // point itself where it lies in a solid of `first`. Hidden reps count. Nothing when a path shows
+  // nothing.
   static std::optional<ZORMaximumGap> DistanceMax(const ZORRepPath& first,
                                                   const ZORRepPath& second);
 };

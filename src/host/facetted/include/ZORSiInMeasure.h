@@ -51,11 +51,17 @@ struct ZORElementPair {
   ZORRepPath element2;
 };
 
-// The elements are those on which the points lie.
+// Which side lies in a solid that a closed mesh of the other bounds, apart from its borders.
+enum class ZORNesting { None, FirstInSecond, SecondInFirst };
+
+// The elements are those on which the points lie. Of nested sides they are the whole sides, and
+// both points are the one that stands for the inner side: a point itself, the middle of an edge,
+// the centre of a surface or of a volume, or else a corner of it.
 struct ZORFacettedGap : ZORElementPair {
   double distance = 0;
   ZORMathPoint point1;
   ZORMathPoint point2;
+  ZORNesting nesting = ZORNesting::None;
 };
 
 struct ZORCurveSpan {
@@ -93,7 +99,8 @@ class ZORSiInMeasure {
   // Nothing unless the path shows one flat surface. The normal is the side its triangles face.
   std::optional<ZORMathPlane> MeasurePlane(const ZORRepPath& path) const;
 
-  // The minimum distance; nothing when a side shows nothing.
+  // The minimum distance; nothing when a side shows nothing. It is 0 when one side lies in a solid
+  // of the other, but not in a shell that holds no solid.
   std::optional<ZORFacettedGap> MeasureBetween(const ZORFacettedSide& first,
                                                const ZORFacettedSide& second) const;
 
@@ -123,6 +130,10 @@ class ZORSiInMeasure {
 
   // The geometry-holding rep below the path that comes nearest to the point, or null.
   ZORRep* ClosestRepToPoint(const ZORRepPath& path, const ZORMathPoint& point) const;
+  // The point of that rep, on a border of whatever the path shows even when `point` lies in a
+  // solid; nothing when the path shows nothing.
+  std::optional<ZORMathPoint> ClosestPointOnBorders(const ZORRepPath& path,
+                                                    const ZORMathPoint& point) const;
 
   // The point at `ratio` of the arc of `angle` from `start` to `end`. The ends and the angle give
   // the sense; `axis` decides only when the ends are in line with the centre.

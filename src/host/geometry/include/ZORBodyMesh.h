@@ -19,9 +19,8 @@ struct ZORFaceMesh {
 // The display tessellation of a body, in the body's coordinates. Each list runs in step with the
 // body's cells of that dimension. Faces that share an edge share its points exactly.
 struct ZORBodyMesh {
-  std::vector<ZORFaceMesh> faces;  // empty for a face that could not be tessellated
-  std::vector<std::vector<ZORMathPoint>>
-      edges;  // empty for a seam, and for an edge that has shrunk to a point
+  std::vector<ZORFaceMesh> faces;                // empty for a face that could not be tessellated
+  std::vector<std::vector<ZORMathPoint>> edges;  // empty for an edge that has shrunk to a point
   std::vector<ZORMathPoint> vertices;
 };
 

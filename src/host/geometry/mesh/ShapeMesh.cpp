@@ -12,7 +12,6 @@
 #include <Poly_PolygonOnTriangulation.hxx>
 #include <Poly_Triangulation.hxx>
 #include <TopExp_Explorer.hxx>
-#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
@@ -119,18 +118,6 @@ std::vector<ZORMathPoint> MeshOfEdge(const TopoDS_Edge& edge, double sag) {
   return points;
 }
 
-// A seam closes a face on itself. It is no edge of the real part, so nobody should see or pick it.
-TopTools_MapOfShape SeamsOf(const TopoDS_Shape& shape) {
-  TopTools_MapOfShape seams;
-  for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next()) {
-    TopTools_MapOfShape met;
-    for (TopExp_Explorer edges(faces.Current(), TopAbs_EDGE); edges.More(); edges.Next()) {
-      if (!met.Add(edges.Current())) seams.Add(edges.Current());
-    }
-  }
-  return seams;
-}
-
 template <class Make>
 auto ForCells(const TopoDS_Shape& shape, int dimension, Make make) {
   const TopTools_IndexedMapOfShape cells = kernel::MapCells(shape, dimension);
@@ -143,9 +130,10 @@ ZORBodyMesh GatherMesh(const TopoDS_Shape& shape, double sag) {
   ZORBodyMesh mesh;
   mesh.faces = ForCells(shape, ZORCell::kFace,
                         [](const TopoDS_Shape& face) { return MeshOfFace(TopoDS::Face(face)); });
-  const TopTools_MapOfShape seams = SeamsOf(shape);
+  // A seam, where a face closes on itself, is drawn and picked like any other edge: a user who
+  // points at it means it, and would otherwise get another edge some way off.
   mesh.edges = ForCells(shape, ZORCell::kEdge, [&](const TopoDS_Shape& edge) {
-    return seams.Contains(edge) ? std::vector<ZORMathPoint>() : MeshOfEdge(TopoDS::Edge(edge), sag);
+    return MeshOfEdge(TopoDS::Edge(edge), sag);
   });
   mesh.vertices = ForCells(shape, ZORCell::kVertex, [](const TopoDS_Shape& vertex) {
     return kernel::ToPoint(BRep_Tool::Pnt(TopoDS::Vertex(vertex)));

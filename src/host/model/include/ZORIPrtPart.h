@@ -46,7 +46,8 @@ using ZORIWQTTool_var = ZORVar<ZORIWQTTool>;
 // A whole sketch; its late type is "PRTSketch".
 class ZORISketch : public virtual ZORBaseUnknown {
   ZOR_INTERFACE(ZORISketch)
-  // In the part's coordinates: one body for each lone point, then one with all the curves.
+  // In the part's coordinates: none for an empty sketch, else one body of all its points and
+  // curves.
   virtual std::vector<ZORVar<ZORBody>> GetResultBodies() = 0;
 };
 using ZORISketch_var = ZORVar<ZORISketch>;

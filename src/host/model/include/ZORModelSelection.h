@@ -15,6 +15,15 @@ enum class ZORSelectionKind { Vertex, Edge, Face, Body, Part };
 ZORGraphicPathElement_var SelectNearest(ZORDocument& document, ZORSelectionKind kind,
                                         const ZORMathPoint& point);
 
+struct ZORNearestElement {
+  ZORGraphicPathElement_var path;  // as `SelectNearest` gives it
+  // From the point to the element, in root coordinates: 0 for a body or a part when the point
+  // lies inside its solid.
+  double distance = 0.0;
+};
+ZORNearestElement FindNearest(ZORDocument& document, ZORSelectionKind kind,
+                              const ZORMathPoint& point);
+
 // The path to a product, or to anything of a part: a feature, a BRep reference, the part itself.
 // It leads through `instance`, or through the part's first instance when that is null. Empty for
 // an object that the model does not show.

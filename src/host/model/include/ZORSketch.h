@@ -33,10 +33,13 @@ class ZORSketch : public ZORModelFeature, public ZORISketch {
   ZORSketchElement& AddElement(const ZORVar<ZORBody>& flatBody, const std::string& kind);
 
   std::vector<ZORVar<ZORBody>> GetResultBodies() override;
-  // The result bodies.
+  // Each lone point, then one shape of all the curves.
   std::vector<ZORPlacedShape> GetPlacedShapes() override;
 
  private:
   friend class ZORModelPart;
+  struct Elements;
+
   void SetPlane(const ZORMathAxis& plane);
+  Elements GetElements();
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,14 @@ const char* ZORGetEnv(const char* name);
 // The path of a shipped file, such as "icons/I_Measure.svg", wherever the program is started from.
 std::string ResourcePath(std::string_view relativePath);
 
-// Throws a `ZORError` that names the file and the reason.
-std::string ReadWholeFile(const std::string& path);
+// What no file that the program reads comes near: 4 GiB.
+inline constexpr std::size_t kMostFileBytes = std::size_t{1} << 32;
+
+// Throws a `ZORError` that names the file and the reason, also for a pipe, a device or a folder
+// (a link counts as what it leads to).
+void RequireRegularFile(const std::string& path);
+// The same errors, and one for a file of more than `mostBytes`, read none of it beyond.
+std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
 // Replaces the file in one step, so that a failure or a crash leaves the earlier content whole.
 // Throws a `ZORError` that names the file and the reason.
 void WriteFileAtomically(const std::string& path, std::string_view content);

@@ -25,6 +25,10 @@ class ZOR3DBodyRep : public ZOR3DBagRep {
   void AddEdge(std::vector<ZORMathPoint> polyline, bool boundary);
   void AddVertex(const ZORMathPoint& point, bool boundary);
 
+  // Whether the faces bound matter, as those of a solid do and those of a closed shell do not.
+  bool HoldsMatter() const { return holdsMatter_; }
+  void SetHoldsMatter(bool holds) { holdsMatter_ = holds; }
+
   // Null when there is no such cell.
   ZORRep* GetCellRep(const Cell& cell) const;
   // Which cell a child shows.
@@ -37,5 +41,6 @@ class ZOR3DBodyRep : public ZOR3DBagRep {
   void AddCell(int dimension, const ZORRep_var& rep);
 
   std::array<std::vector<ZORRep_var>, 3> cells_;
+  bool holdsMatter_ = false;
 };
 using ZOR3DBodyRep_var = ZORVar<ZOR3DBodyRep>;

@@ -24,9 +24,10 @@ class ZORKelMeasFeatServices {
 
   // Update state.
 
-  // Failed when a stored link no longer resolves; locked without a stored selection (a thickness,
-  // a picked point), unless it was imported; to rebuild when marked, or when a recorded stamp is
-  // missing or differs; else up to date.
+  // Failed when a stored link no longer resolves, or when its rebuild failed and nothing has
+  // changed since; locked without a stored selection (a thickness, a picked point, an imported
+  // measure); to rebuild when marked, or when a recorded stamp is missing or differs; else up to
+  // date.
   static ZORMeasUpdateState CheckMeasureUpdateState(Measure measure);
   static HRESULT CheckMeasureUpdateState(Measure measure, ZORMeasUpdateState& state);
   // Also gives the states of the selections and of the axis system taken alone.
@@ -34,6 +35,9 @@ class ZORKelMeasFeatServices {
                                          ZORMeasUpdateState& selections,
                                          ZORMeasUpdateState& axisSystem);
   static HRESULT SetMeasureNotUptodate(Measure measure);
+  // Notes that the measure cannot be rebuilt from what it measures now: it is failed until that
+  // changes, or it is marked to rebuild.
+  static HRESULT SetMeasureBuildFailed(Measure measure);
   // Brings a measure that is to be rebuilt up to date; fails only when that build fails.
   static HRESULT UpdateMeasureOnOKCommand(Measure measure);
 

@@ -39,10 +39,11 @@ ZORIRhuParm_var ResultFor(ZORFeature& measure, const ZORIRhuParm& follower) {
   const std::string magnitude = type ? type->Name() : std::string();
   if (magnitude == "ANGLE") return FindPublishedParameter(&measure, "Angle");
   if (magnitude != "LENGTH") return nullptr;
-  // A between measure publishes both distances, and 0 for the one that it did not compute.
-  ZORIRhuParm_var maximum = FindPublishedParameter(&measure, "DistanceMax");
-  if (maximum && maximum->Value() != 0.0) return maximum;
+  // A between measure publishes the one distance that it computed. One saved by an earlier version
+  // publishes both until it is rebuilt, with 0 for the distance that it did not compute.
   const ZORIRhuParm_var length = FindPublishedParameter(&measure, "Length");
+  ZORIRhuParm_var maximum = FindPublishedParameter(&measure, "DistanceMax");
+  if (maximum && (!length || maximum->Value() != 0.0)) return maximum;
   return length ? length : FindPublishedParameter(&measure, "Radius");
 }
 

@@ -7,7 +7,6 @@
 #include "ZORError.h"
 #include "ZORFeature.h"
 #include "ZORISiMeasure.h"
-#include "ZORImportedMeasure.h"
 #include "ZORKelMeasFeatServices.h"
 
 namespace {
@@ -18,6 +17,11 @@ constexpr std::string_view kStampsStem = "UpdateStamp";
 // The axis path to which the axis stamps belong.
 constexpr std::string_view kRecordedAxis = "SpecObjectAxisSystem";
 constexpr std::string_view kAxisStamps = "UpdateStampAxisSystem";
+// Set when a rebuild failed, with the stamps of that moment: of each selection, by index, and of
+// the axis.
+constexpr std::string_view kFailedMark = "BuildFailed";
+constexpr std::string_view kFailedStem = "FailedStamp";
+constexpr std::string_view kFailedAxisStamps = "FailedStampAxisSystem";
 
 // Stands for an element that is gone; no object has it.
 constexpr ZORStamp kStampOfNothing = 0;
@@ -85,6 +89,23 @@ ZORMeasUpdateState StateOfAxisSystem(const ZORFeature& measure) {
              : ZORMeasUpdateState::ToRebuild;
 }
 
+// A rebuild from the same elements in the same places would fail again.
+bool HasFailedAsItStands(ZORFeature& measure) {
+  if (!measure.IsPresent(kFailedMark)) return false;
+  const auto selectionsStand = [&](int index) {
+    return measure.GetStamps(Indexed(kFailedStem, index)) == PresentSelectionStamps(measure, index);
+  };
+  return selectionsStand(1) && selectionsStand(2) &&
+         measure.GetStamps(kFailedAxisStamps) == PresentAxisStamps(measure);
+}
+
+void ForgetFailure(ZORFeature& measure) {
+  if (!measure.IsPresent(kFailedMark)) return;
+  for (const int index : {1, 2}) measure.Unset(Indexed(kFailedStem, index));
+  measure.Unset(kFailedAxisStamps);
+  measure.Unset(kFailedMark);
+}
+
 void AppendFeatures(const StoredPath& path, ZORListValZORISpecObject_var& features) {
   for (const ZORLink& link : path) {
     if (const ZORISpecObject_var feature = link.GetOwner();
@@ -105,12 +126,13 @@ HRESULT ZORKelMeasFeatServices::CheckMeasureUpdateState(Measure measure, ZORMeas
   axisSystem = StateOfAxisSystem(*feature);
   if (axisSystem == ZORMeasUpdateState::Failed || selections == ZORMeasUpdateState::Failed) {
     state = ZORMeasUpdateState::Failed;
-  } else if (selections == ZORMeasUpdateState::Locked && IsMeasureImported(measure)) {
-    state = selections = ZORMeasUpdateState::UpToDate;
   } else if (selections != ZORMeasUpdateState::UpToDate) {
     state = selections;
   } else {
     state = feature->IsUpToDate() ? axisSystem : ZORMeasUpdateState::ToRebuild;
+  }
+  if (state == ZORMeasUpdateState::ToRebuild && HasFailedAsItStands(*feature)) {
+    state = ZORMeasUpdateState::Failed;
   }
   return S_OK;
 }
@@ -130,8 +152,21 @@ ZORMeasUpdateState ZORKelMeasFeatServices::CheckMeasureUpdateState(Measure measu
 
 HRESULT ZORKelMeasFeatServices::SetMeasureNotUptodate(Measure measure) {
   ZORFeature* feature = Query<ZORFeature>(measure);
-  if (feature) feature->SetUpToDate(false);
-  return ResultOf(feature != nullptr);
+  if (!feature) return E_FAIL;
+  ForgetFailure(*feature);
+  feature->SetUpToDate(false);
+  return S_OK;
+}
+
+HRESULT ZORKelMeasFeatServices::SetMeasureBuildFailed(Measure measure) {
+  ZORFeature* feature = Query<ZORFeature>(measure);
+  if (!feature) return E_FAIL;
+  for (const int index : {1, 2}) {
+    feature->SetStamps(Indexed(kFailedStem, index), PresentSelectionStamps(*feature, index));
+  }
+  feature->SetStamps(kFailedAxisStamps, PresentAxisStamps(*feature));
+  feature->SetInteger(kFailedMark, 1);
+  return S_OK;
 }
 
 HRESULT ZORKelMeasFeatServices::UpdateMeasureOnOKCommand(Measure measure) {
@@ -162,6 +197,7 @@ HRESULT ZORKelMeasFeatServices::SetUpdateStampList_i(int index, Measure measure,
   ZORFeature* feature = Indexable(measure, index);
   if (!feature) return E_FAIL;
   if (!path) return SetUpdateStampList_i(index, measure, std::vector<ZORStamp>());
+  ForgetFailure(*feature);
   feature->SetUpToDate(true);
   return SetUpdateStampList_i(index, measure, PresentSelectionStamps(*feature, index));
 }

@@ -34,8 +34,9 @@ ZORSiLaMeasure2DCmd::ZORSiLaMeasure2DCmd()
   panel_ = MakeRef<ZORDlgMeasure2DDialog>(ZORApplicationFrame::GetFrame()->GetMainWindow(), this);
   InitCalibration();
   if (CalibrationValue() == 0.0) return;
-  panel_->SetResults(distance_, angle_, radius_, CalibrationValue());
   if (modelLength_ != 0.0) panel_->ToggleMode();
+  panel_->SetResults(distance_, angle_, radius_, CalibrationValue());
+  ShowCalibrationInForce();
 }
 
 void ZORSiLaMeasure2DCmd::InitCalibration() {
@@ -154,6 +155,12 @@ void ZORSiLaMeasure2DCmd::ModeActivated() {
   for (const Step step : {kFirst, kSecond}) ShowPoint(pointMarks_[step], calibrationSegment_[step]);
   ShowMarksAsAccepted();
   ShowResult();
+}
+
+// Also in measure mode, where the field waits for the switch to calibration mode: a file without a
+// calibration segment of its own takes up the real length of the last one.
+void ZORSiLaMeasure2DCmd::ShowCalibrationInForce() const {
+  panel_->GetCalibValueField()->SetValue(CalibrationValue());
 }
 
 // A text that is no number reads as a negative one.

@@ -110,8 +110,11 @@ void ZORSiLaMeasureArcsCmd::ApplyCustomisation() {
     dimension.SetShowPoint2(flag(ArcsFlag::EndPoint), ZORNotify::No);
     dimension.SetShowPoint3(flag(ArcsFlag::CenterPoint), ZORNotify::Yes);
   };
+  // The radius dimension shows its value as a radius or, in its place, as a diameter; its second
+  // flag says which.
   if (const ZORISiDimension_var radius = dimensions_.radius) {
     radius->SetShowValue(flag(ArcsFlag::Radius) || flag(ArcsFlag::Diameter), ZORNotify::No);
+    radius->SetShowValue2(flag(ArcsFlag::Radius), ZORNotify::No);
     showPointsAndRedraw(*radius);
   }
   if (const ZORISiDimension_var angle = dimensions_.angle) {
@@ -160,7 +163,12 @@ void ZORSiLaMeasureArcsCmd::ShowFlagsOfDimensions() const {
   panel_->SetCustomisationFlag(ArcsFlag::EndPoint, angle && angle->GetShowPoint2());
   panel_->SetCustomisationFlag(ArcsFlag::CenterPoint, angle && angle->GetShowPoint3());
   panel_->SetCustomisationFlag(ArcsFlag::Length, angle && angle->GetShowValue2());
-  panel_->SetCustomisationFlag(ArcsFlag::Radius, radius && radius->GetShowValue());
+  const bool valueShown = radius && radius->GetShowValue();
+  panel_->SetCustomisationFlag(ArcsFlag::Radius, valueShown && radius->GetShowValue2());
+  // Behind a radius that is shown, the diameter's choice stays as it was.
+  if (!valueShown || !radius->GetShowValue2()) {
+    panel_->SetCustomisationFlag(ArcsFlag::Diameter, valueShown);
+  }
 }
 
 void ZORSiLaMeasureArcsCmd::AttachManipulators() {

@@ -95,7 +95,6 @@ bool ZORSiLaMeasureBetwCmd::FitsInputType(ZORPathElement& path, const PathClass&
 }
 
 bool ZORSiLaMeasureBetwCmd::CheckFirstPick(Side& side) {
-  notExactFlag_ = true;
   if (!IsPathAcceptable(*TakeElement(*side.firstAgent, AwaitedInputType(side)), side)) {
     side.firstAgent->InitializeAcquisition();
     return false;

@@ -34,7 +34,20 @@ void ShowOnMarker(ZORKelMeasureMarkerRep& marker, ZORISiDimension& dimension, bo
 }  // namespace
 
 void ZORSiLaMeasureBetwCmd::ApplyCustomisation() {
-  const auto flag = [this](BetweenFlag which) { return panel_->GetCustomisationFlag(which); };
+  RecordFlagsOfResult();
+  ShowOnDimensions(panel_->GetCustomisationFlags());
+}
+
+void ZORSiLaMeasureBetwCmd::RecordFlagsOfResult() {
+  const ZORISiMeasure_var measure = MeasureInHand();
+  if (!measure) return;
+  ZORResultCustomization flags{};
+  measure->GetResultCustomization(flags);
+  if (ShownDistanceKind(flags) == ShownDistanceKind(flagsOfResult_)) flagsOfResult_ = flags;
+}
+
+void ZORSiLaMeasureBetwCmd::ShowOnDimensions(const ZORResultCustomization& flags) {
+  const auto flag = [&flags](BetweenFlag which) { return flags[which] != 0; };
   if (distanceDimension_) {
     distanceDimension_->SetShowValue(flag(BetweenFlag::MinimumDistance), ZORNotify::No);
     distanceDimension_->SetShowValue2(!angleDimension_ && flag(BetweenFlag::Angle), ZORNotify::No);

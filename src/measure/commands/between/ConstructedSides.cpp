@@ -96,7 +96,8 @@ void ZORSiLaMeasureBetwCmd::ForgetArcPoints() {
   arcPointMarks_.clear();
 }
 
-void ZORSiLaMeasureBetwCmd::ShowCoordinateDialog(const Side& side) {
+void ZORSiLaMeasureBetwCmd::ShowCoordinateDialog(Side& side) {
+  side.coordinateEntryClosed = false;
   if (!coordinateDialog_) CreateCoordinateDialog();
   coordinateDialog_->Show(CatalogText(kBetweenCatalog, side.key + "CoordEntryTitle"));
 }
@@ -114,8 +115,9 @@ void ZORSiLaMeasureBetwCmd::CreateCoordinateDialog() {
     side->coordinateState->AddDialogAgent(visibility);
     AddTransition(side->coordinateState, side->secondState, IsLastModifiedAgentCondition(applied),
                   Action([this, side] { ProcessCoordinates(*side); }));
-    AddTransition(side->coordinateState, side->firstState,
-                  [this] { return !coordinateDialog_->IsVisible(); });
+    AddTransition(
+        side->coordinateState, side->firstState, [this] { return !coordinateDialog_->IsVisible(); },
+        Action([side] { side->coordinateEntryClosed = true; }));
   }
 }
 

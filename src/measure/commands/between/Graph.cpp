@@ -56,7 +56,9 @@ void ZORSiLaMeasureBetwCmd::CreateStates(Side& side) {
 }
 
 void ZORSiLaMeasureBetwCmd::AddFirstStateTransitions(Side& side) {
-  AddTransition(side.firstState, side.coordinateState, Awaits(side, ZORMeasInputType::Coordinate),
+  AddTransition(side.firstState, side.coordinateState,
+                AndCondition(Awaits(side, ZORMeasInputType::Coordinate),
+                             [&side] { return !side.coordinateEntryClosed; }),
                 Action([this, &side] {
                   UpdatePrompt(side);
                   ShowCoordinateDialog(side);

@@ -39,6 +39,33 @@ constexpr InputTypeRule RuleOf(ZORMeasInputType type) {
   }
 }
 
+// The input type under which a stored selection is picked again: the one whose rule gives its mode,
+// with the extent that it gives. A typed point is stored as a picked one, and is offered as such.
+constexpr ZORMeasInputType InputTypeOf(ZORMeasSelectionMode mode, ZORExtent extent) {
+  using Mode = ZORMeasSelectionMode;
+  switch (mode) {
+    case Mode::ArcCenter:
+      return ZORMeasInputType::ArcCenter;
+    case Mode::EdgeLimits:
+    case Mode::EdgeStart:
+    case Mode::EdgeEnd:
+      return ZORMeasInputType::Edgelimits;
+    case Mode::PickedPoint:
+      return ZORMeasInputType::PointOnGeometry;
+    case Mode::EdgeOnly:
+      return ZORMeasInputType::EdgeOnly;
+    case Mode::IntersectionPoint:
+      return ZORMeasInputType::Intersection;
+    case Mode::WholeElement:
+      return ZORMeasInputType::ProductOnly;
+    case Mode::SurfaceOnly:
+      return ZORMeasInputType::SurfaceOnly;
+    default:
+      return extent == ZORExtent::Infinite ? ZORMeasInputType::AnyGeometryInfinite
+                                           : ZORMeasInputType::AnyGeometry;
+  }
+}
+
 // Whether an element picked under that type is shown with its infinite line or plane.
 constexpr bool ShowsInfiniteForm(ZORMeasInputType type) {
   return type == ZORMeasInputType::AnyGeometryInfinite || type == ZORMeasInputType::Intersection;

@@ -23,6 +23,10 @@ namespace {
 
 using Pair = std::array<BetweenSelection, 2>;
 
+// Whatever led to the computation, a pick, an edition or a recompute, its result is as exact as the
+// engine found it.
+constexpr bool kReportCalculationTypes = true;
+
 bool IsPointOnSection(const BetweenSelection& selection) {
   return IsASectionResult(selection.standIn) &&
          selection.reading->mode == ZORMeasSelectionMode::PickedPoint;
@@ -87,6 +91,9 @@ std::vector<ZORMathVector> DisplayVectors(const Pair& pair) {
 
 }  // namespace
 
+// The reading of a side, its input type and selection mode, is the stored one or that of the panel
+// and its last prompt. The steps from here to `measured_` may change the mode; the computation and
+// the stored measure take it from there.
 BetweenSelection ZORSiLaMeasureBetwCmd::PrepareSelection(Side& side) {
   BetweenSelection::Reading reading = ReadingOf(side);
   // The measure stores this mode too, or its rebuild would measure something else.
@@ -108,15 +115,17 @@ void ZORSiLaMeasureBetwCmd::PerformMeasure() {
   ReduceLoneSectionPoint(*measured_);
   ApplySurfaceSelectionHeader(*measured_);
   ReleaseMeasure(ReplacesCurrentMeasure(), false);
-  MeasurePair();
+  if (!MeasurePair()) DropCurrentMeasure();
 }
 
+// A refused result leaves the measure as it was: it may be a kept one, and the user has asked for
+// no deletion.
 void ZORSiLaMeasureBetwCmd::RecomputeMeasure() {
   if (!currentMeasure_ || editing_ || !measured_) return;
   const ScopedValue editing(editing_, true);
   const ScopedValue edited(measureToEdit_, currentMeasure_);
   ReleaseDimensions();
-  MeasurePair();
+  if (!MeasurePair()) KeepEarlierResult();
 }
 
 void ZORSiLaMeasureBetwCmd::AxisSystemChanged(AxisChange change) {
@@ -124,11 +133,15 @@ void ZORSiLaMeasureBetwCmd::AxisSystemChanged(AxisChange change) {
       change == AxisChange::SwitchedOff ? GetCurrentState() : reference_.firstState;
   if (stateBeforeAxis_ != resting || !axis_.path || !MeasureInHand() || !measured_) return;
   if (!(*measured_)[0].IsHeld() || !(*measured_)[1].IsHeld()) return;
+  // A kept measure is measured again in place, so that a refused result leaves it as it was.
+  if (!editing_ && !ReplacesCurrentMeasure()) return RecomputeMeasure();
   ReleaseMeasure(true, false);
-  MeasurePair();
+  if (MeasurePair()) return;
+  if (editing_) return KeepEarlierResult();
+  DropCurrentMeasure();
 }
 
-void ZORSiLaMeasureBetwCmd::MeasurePair() {
+bool ZORSiLaMeasureBetwCmd::MeasurePair() {
   const ZORTraceScope trace(kMeasureTrace, ClassName(), "PerformMeasure");
   ZORApplicationFrame::GetFrame()->SetBusyCursor();
   SelectionPair pair = *measured_;
@@ -140,32 +153,47 @@ void ZORSiLaMeasureBetwCmd::MeasurePair() {
   // Also after a failure, or the stored selections would be measured again without end.
   updateState_ = ZORMeasUpdateState::UpToDate;
   ZORMeasureComputation record;
-  if (!Compute(record, pair, configuration)) return DropCurrentMeasure();
+  const std::optional<ZORBetweenResults> computed = Compute(record, pair, configuration);
+  if (!computed) return false;
 
-  TakeResults(record, pair);
+  TakeResults(*computed, pair);
   StoreSelections(pair, configuration);
   if (MeasureInHand()) BuildMeasure(record, pair);
   ExpressResultsInAxisSystem();
   UpdatePanelResults(MeasureInHand());
   if (!measureToEdit_) ZORMeasureVisuUtils::SetPropertiesOnMeasure(currentMeasure_);
+  return true;
 }
 
-bool ZORSiLaMeasureBetwCmd::Compute(ZORMeasureComputation& record, const SelectionPair& pair,
-                                    ZORSoftwareConfiguration* configuration) const {
+// The panel has already given the measure the flags that asked for the refused result.
+void ZORSiLaMeasureBetwCmd::KeepEarlierResult() {
+  const ZORISiMeasure_var measure = MeasureInHand();
+  measure->SetResultCustomization(flagsOfResult_);
+  TakeDimensions(measure);
+  ShowOnDimensions(flagsOfResult_);
+  UpdatePanelResults(measure);
+}
+
+std::optional<ZORBetweenResults> ZORSiLaMeasureBetwCmd::Compute(
+    ZORMeasureComputation& record, const SelectionPair& pair,
+    ZORSoftwareConfiguration* configuration) const {
   const auto& [reference, target] = pair;
   record.InitBetween(reference.Measured(), target.Measured(), reference.extent, target.extent,
                      reference.reading->mode, target.reading->mode, reference.pickPoint,
-                     target.pickPoint, {}, panel_->GetModeOfCalc(), notExactFlag_, configuration,
-                     onlyShown_);
+                     target.pickPoint, {}, panel_->GetModeOfCalc(), kReportCalculationTypes,
+                     configuration, onlyShown_);
   record.SetMeasureWithGeometryType(
       ZORKelMeasFeatServices::IsMeasureOnGeometryTypeSet(MeasureInHand()));
   const int kind = DistanceKind();
   const bool computed = SUCCEEDED(record.Compute(kind));
   if (!computed && kind != kMinimumDistance) Inform(kItemCatalog, "MaxDistanceNotPossible");
   const ZORBetweenResults results = record.GetBetweenResults();
-  if (IsExactEnough(pair, results.distanceType)) return computed && HasValue(results);
-  Inform(kItemCatalog, "MeasureNotExact");
-  return false;
+  if (!IsExactEnough(pair, results.distanceType)) {
+    Inform(kItemCatalog, "MeasureNotExact");
+    return std::nullopt;
+  }
+  if (!computed || !HasValue(results)) return std::nullopt;
+  return results;
 }
 
 bool ZORSiLaMeasureBetwCmd::IsExactEnough(const SelectionPair& pair,
@@ -189,8 +217,8 @@ int ZORSiLaMeasureBetwCmd::DistanceKind() const {
   return kind == ZORDistanceKind::Maximum ? kMaximumBothWays : kMaximumFromFirst;
 }
 
-void ZORSiLaMeasureBetwCmd::TakeResults(const ZORMeasureComputation& record, SelectionPair& pair) {
-  const ZORBetweenResults computed = record.GetBetweenResults();
+// The calculation type of the distance goes on from here to the stored measure and the panel.
+void ZORSiLaMeasureBetwCmd::TakeResults(const ZORBetweenResults& computed, SelectionPair& pair) {
   pair[0].pickPoint = computed.pick1;
   pair[1].pickPoint = computed.pick2;
   results_ = {};
@@ -249,6 +277,11 @@ void ZORSiLaMeasureBetwCmd::BuildMeasure(const ZORMeasureComputation& record,
       DisplayVectors(pair), reference.firstElement.point1, reference.secondElement.point1,
       target.firstElement.point1, target.secondElement.point1);
 
+  measure->GetResultCustomization(flagsOfResult_);
+  TakeDimensions(measure);
+}
+
+void ZORSiLaMeasureBetwCmd::TakeDimensions(const ZORISiMeasure_var& measure) {
   distanceDimension_ = measure->GetDimension(0);
   if (measure->GetNbDimensions() == 2) angleDimension_ = measure->GetDimension(1);
   Own(distanceDimension_);

@@ -1,5 +1,6 @@
 // Reading a stored measure into the between command, and showing it in the panel.
 
+#include "InputTypeRules.h"
 #include "SelectionMotions.h"
 #include "ZORError.h"
 #include "ZORISiMeasureOperations.h"
@@ -58,6 +59,7 @@ void ReadInfiniteDisplay(ZORISiDimension& dimension, int side, BetweenSelection&
 // A measure that comes back with a redo keeps the selections that came back with it.
 void ZORSiLaMeasureBetwCmd::LoadMeasure(const ZORISiMeasure_var& measure) {
   LoadAxisSystem(measure);
+  measure->GetResultCustomization(flagsOfResult_);
   results_ = {};
   measure->GetCalculationType(results_.calculationType);
   measure->GetItemType(reference_.number, results_.reference.itemType);
@@ -72,10 +74,21 @@ void ZORSiLaMeasureBetwCmd::LoadMeasure(const ZORISiMeasure_var& measure) {
     reference_.selection = StoredSelection(reference_);
     target_.selection = StoredSelection(target_);
     measured_ = {reference_.selection, target_.selection};
+    ShowStoredInputTypes();
   }
   UpdatePanelResults(measure);
   const bool attached = distanceManipulators_.IsAttached() || angleManipulators_.IsAttached();
   if (!attached && !styleRestricted_) AttachManipulators();
+}
+
+// An edition starts from the measure's own way of selecting, not from the panel's last choice. The
+// panel is not told to keep them for the next command.
+void ZORSiLaMeasureBetwCmd::ShowStoredInputTypes() {
+  for (Side* side : {&reference_, &target_}) {
+    side->selectionMode = side->selection.reading->mode;
+    const ZORMeasInputType type = InputTypeOf(side->selectionMode, side->selection.extent);
+    IsReference(*side) ? panel_->SetRefInputType(type) : panel_->SetTargetInputType(type);
+  }
 }
 
 void ZORSiLaMeasureBetwCmd::LoadDimension(const ZORISiMeasure_var& measure,

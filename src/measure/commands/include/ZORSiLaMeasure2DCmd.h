@@ -39,6 +39,8 @@ class ZORSiLaMeasure2DCmd : public ZORStateCommand, public ZORIMeasurePanelOwner
   void ThirdPointSelected();
   void EndTwoPointMeasure();
   void ModeActivated();
+  // In the field of the real length.
+  void ShowCalibrationInForce() const;
   void CalibrationChanged();
 
   // Measuring.

@@ -16,6 +16,7 @@
 class ZORDlgCoordinateEntryDialog;
 class ZORKelMeasureMarkerRep;
 class ZORMeasureComputation;
+struct ZORBetweenResults;
 
 inline CommandTally BetweenCmdCount;
 
@@ -56,6 +57,8 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
     ZORMeasSelectionMode selectionMode = ZORMeasSelectionMode::AnyGeometry;
     // Chosen from the contextual menu, until the side is complete.
     std::optional<ZORMeasInputType> oneShotInputType{};
+    // The user has closed the coordinate entry; only a new choice of the input type opens it again.
+    bool coordinateEntryClosed = false;
 
     TempRep preview{};
     TempRep pointMark{};
@@ -185,7 +188,7 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   void TakeArcCentre(Side& side);
   void ShowArcPointCursor();
   void ForgetArcPoints();
-  void ShowCoordinateDialog(const Side& side);
+  void ShowCoordinateDialog(Side& side);
   void CreateCoordinateDialog();
   void ProcessCoordinates(Side& side);
 
@@ -208,15 +211,20 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   // Measuring.
   BetweenSelection PrepareSelection(Side& side);
   void PerformMeasure();
-  // Measures `measured_`: into the measure to edit while editing, else into a new one.
-  void MeasurePair();
-  bool Compute(ZORMeasureComputation& record, const SelectionPair& pair,
-               ZORSoftwareConfiguration* configuration) const;
+  // Measures `measured_`: into the measure to edit while editing, else into a new one. False when
+  // the result is refused or there is none; the measure in hand is then as it was.
+  bool MeasurePair();
+  void KeepEarlierResult();
+  // None for a refused result, or where there is none.
+  std::optional<ZORBetweenResults> Compute(ZORMeasureComputation& record, const SelectionPair& pair,
+                                           ZORSoftwareConfiguration* configuration) const;
   bool IsExactEnough(const SelectionPair& pair, ZORSiCalculationType type) const;
   int DistanceKind() const;
-  void TakeResults(const ZORMeasureComputation& record, SelectionPair& pair);
+  void TakeResults(const ZORBetweenResults& computed, SelectionPair& pair);
   void StoreSelections(const SelectionPair& pair, ZORSoftwareConfiguration* configuration);
   void BuildMeasure(const ZORMeasureComputation& record, const SelectionPair& pair);
+  // Owns its dimensions and, unless restricted, shows the panel's flags on them.
+  void TakeDimensions(const ZORISiMeasure_var& measure);
   void ExpressResultsInAxisSystem();
   ZORPathElement* ElementForAxisCheck() const override { return reference_.selection.path; }
   void AxisSystemChanged(AxisChange change) override;
@@ -225,7 +233,12 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   void LoadMeasure(const ZORISiMeasure_var& measure) override;
   void LoadDimension(const ZORISiMeasure_var& measure, const ZORISiDimension_var& dimension);
   BetweenSelection StoredSelection(const Side& side) const;
+  void ShowStoredInputTypes();
   void UpdatePanelResults(const ZORISiMeasure_var& measure);
+  // While the measure's flags still ask for the kind of distance that it holds, they are those that
+  // a refused recompute gives it back.
+  void RecordFlagsOfResult();
+  void ShowOnDimensions(const ZORResultCustomization& flags);
   void ReleaseDimensions() override;
   void AttachManipulators();
   void AngleManipulated();
@@ -251,8 +264,6 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   std::optional<SelectionPair> measured_;
   std::vector<Picks> undoPicks_;
   std::vector<Picks> redoPicks_;
-  // Until an element has been picked, results are reported as exact.
-  bool notExactFlag_ = false;
 
   ZORIndicationAgent* indicationAgent_ = nullptr;
   std::optional<ZORMathPoint> clickInSpace_;
@@ -265,6 +276,8 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   TempRep constructionLines_;
 
   ZORBetweenPanelResults results_;
+  // The flags that go with the values of the measure in hand.
+  ZORResultCustomization flagsOfResult_{};
   ZORISiDimension_var distanceDimension_;
   ZORISiDimension_var angleDimension_;
   DimensionManipulators distanceManipulators_;

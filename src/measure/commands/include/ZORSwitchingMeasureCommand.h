@@ -124,6 +124,9 @@ class ZORSwitchingMeasureCommand : public ZORMeasureCommand,
  private:
   bool IsWorkKept(const ZORISiMeasure_var& endMeasure) const;
   void ValuateParameters(const ZORISiMeasure_var& endMeasure) const;
+  void DropCurrentAndReplacedMeasures();
+  void KeepReplacedMeasuresThatCameBack();
+  void DropListedMeasures();
   void RestoreHostOptions() const;
 
   void UseAxisOfMovedActivePart();

@@ -92,6 +92,7 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
   void MeasureModeSelected(Mode mode);
   void ItemModeSelected(int definition);
 
+  bool IsDistanceOnPanel() const;
   void DisplayResults();
   void DisplayAngle();
 
@@ -108,4 +109,8 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
   std::optional<ZORDistanceKind> resultsKind_;
   // What the rows are built for: the last to change of the results and the flags.
   ZORDistanceKind rowsKind_ = ZORDistanceKind::Minimum;
+  // The input types that the user chose last. An edition shows those of the measure, which the
+  // saved settings do not take.
+  ZORMeasInputType chosenRefType_ = ZORMeasInputType::AnyGeometry;
+  ZORMeasInputType chosenTargetType_ = ZORMeasInputType::AnyGeometry;
 };

@@ -106,6 +106,8 @@ class ZORDlgMeasurePanel : public ZORDlgDialog, public ZORIGeometryCreationOwner
   // Neither keep nor geometry creation is offered.
   bool restricted_;
   bool keep_ = false;
+  // The user's own keep choice, which the saved settings hold also where this panel must keep.
+  bool chosenKeep_ = false;
   // What the keep button shows when the command started with another choice than `keep_`.
   std::optional<bool> keepShown_;
   ZORResultCustomization flags_{};

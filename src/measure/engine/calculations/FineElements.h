@@ -4,8 +4,8 @@
 
 // The exact distance of two selections, measured on their nearest faces, edges or vertices alone.
 // `nearest` is the pair that the tessellation finds; every pair that may be nearer in truth is
-// measured too, and when one of them cannot be, there is no answer. Only boundaries count: what
-// lies inside a solid is as far from it as from its nearest face.
+// measured too, and when one of them cannot be, there is no answer. Only boundaries count here:
+// sides of which one lies in a solid of the other are no case for it.
 std::optional<MeasuredGap> DistanceOfFineElements(const ZORMeasureEngineSettings& settings,
                                                   const DistanceOperand& first,
                                                   const DistanceOperand& second,

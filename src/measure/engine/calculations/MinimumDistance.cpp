@@ -14,7 +14,9 @@ namespace {
 using Mode = ZORMeasSelectionMode;
 using Type = ZORSiCalculationType;
 
-const MeasuredGap kNoGap{kNoResult, {kNoResult, kNoResult, kNoResult}, {}, {}};
+// What a road that found nothing hands on: the caller reports it as not computed.
+const MeasuredGap kNotMeasured{
+    kNoResult, {kNoResult, kNoResult, kNoResult}, {}, {}, Type::NotComputed};
 
 MeasuredGap GapOf(const ZORFacettedGap& facetted, Type type) {
   return {facetted.distance, facetted.point2 - facetted.point1, facetted.point1, facetted.point2,
@@ -88,12 +90,7 @@ HRESULT MinimumDistance::Measure(MeasuredGap& gap) {
   second_.reps = GetLeafRepPath(second_.selection);
   for (DistanceOperand* side : {&first_, &second_})
     ReplaceByPoint(*side, OriginOfAxisSystem(*side));
-  if (alongSection) {
-    gap = MeasureSectionCurveLength();
-  } else {
-    const auto best = MeasureAsExactlyAsPossible();
-    gap = best ? *best : MeasureApproximately();
-  }
+  gap = MeasureByBestRoad(alongSection);
   if (std::abs(gap.distance) < kNegligible) {
     gap.distance = 0;
     gap.point1 = gap.point2;
@@ -115,6 +112,14 @@ bool MinimumDistance::IsMeasureWithProduct() const {
   return EndsAt(*first_.selection, "ASMPRODUCT") && EndsAt(*second_.selection, "ASMPRODUCT");
 }
 
+MeasuredGap MinimumDistance::MeasureByBestRoad(bool alongSection) {
+  if (alongSection) return MeasureSectionCurveLength();
+  const bool mayBeExact = calculationMode_ != ZORMeasModeOfCalc::ApproximateOnly;
+  if (mayBeExact && AreBothPickedPoints()) return MeasureBetweenPicks();
+  if (auto best = MeasureAsExactlyAsPossible()) return *best;
+  return MeasureApproximately();
+}
+
 MeasuredGap MinimumDistance::MeasureSectionCurveLength() const {
   const ZORMathVector components = second_.pick - first_.pick;
   const ZORCurveSpan span = FacettedEngine(settings_)
@@ -124,12 +129,14 @@ MeasuredGap MinimumDistance::MeasureSectionCurveLength() const {
           second_.pick, Type::Approximate, span.lengthAlongCurve};
 }
 
+// A picked point is where it lies on the tessellation, so nothing measures it more exactly.
+MeasuredGap MinimumDistance::MeasureBetweenPicks() const {
+  const auto between = FacettedGap(settings_, first_, second_);
+  return between ? GapOf(*between, Type::Exact) : kNotMeasured;
+}
+
 std::optional<MeasuredGap> MinimumDistance::MeasureAsExactlyAsPossible() {
   if (calculationMode_ == ZORMeasModeOfCalc::ApproximateOnly) return std::nullopt;
-  if (AreBothPickedPoints()) {
-    const auto between = FacettedGap(settings_, first_, second_);
-    return between ? GapOf(*between, Type::Exact) : kNoGap;
-  }
   if (IgnoresSelectionModes(*second_.selection)) ReplaceByPoint(first_, PointNamedByMode(first_));
   if (IgnoresSelectionModes(*first_.selection)) ReplaceByPoint(second_, PointNamedByMode(second_));
   if (IsFineElementToBeIsolated()) return MeasureOnFineElements();
@@ -148,6 +155,10 @@ std::optional<MeasuredGap> MinimumDistance::MeasureOnFineElements() {
   if (!nearest) return mayBeExact ? ExactDistance(settings_, first_, second_, true) : std::nullopt;
   const MeasuredGap approximate = GapOf(*nearest, Type::Approximate);
   if (!mayBeExact) return approximate;
+  // A side inside a solid of the other has no nearest element: it touches that solid as a whole.
+  if (nearest->nesting != ZORNesting::None) {
+    return ExactDistance(settings_, first_, second_, true).value_or(approximate);
+  }
   return DistanceOfFineElements(settings_, first_, second_, *nearest).value_or(approximate);
 }
 
@@ -155,7 +166,7 @@ MeasuredGap MinimumDistance::MeasureApproximately() const {
   const ZORSiInMeasure facetted = FacettedEngine(settings_);
   const auto nearest =
       FacettedGap(settings_, CentreOrSelf(facetted, first_), CentreOrSelf(facetted, second_));
-  const MeasuredGap gap = nearest ? GapOf(*nearest, Type::Approximate) : kNoGap;
+  const MeasuredGap gap = nearest ? GapOf(*nearest, Type::Approximate) : kNotMeasured;
   kMeasureTrace.TraPutLN(" Second time Facetted distance = ", gap.distance);
   return gap;
 }

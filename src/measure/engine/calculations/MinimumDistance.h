@@ -19,10 +19,15 @@ class MinimumDistance {
   bool IsFineElementToBeIsolated() const;
   bool IsMeasureWithProduct() const;
 
+  // Each of these answers a gap that is not computed when its road finds nothing.
+  MeasuredGap MeasureByBestRoad(bool alongSection);
   MeasuredGap MeasureSectionCurveLength() const;
+  MeasuredGap MeasureBetweenPicks() const;
+  MeasuredGap MeasureApproximately() const;
+  // The exact distance where the operations give one; on a whole part or product, the
+  // tessellation's where they cannot. Nothing when the tessellation is to measure on its own.
   std::optional<MeasuredGap> MeasureAsExactlyAsPossible();
   std::optional<MeasuredGap> MeasureOnFineElements();
-  MeasuredGap MeasureApproximately() const;
 
   const ZORMeasureEngineSettings& settings_;
   DistanceOperand first_;

@@ -4,7 +4,9 @@
 #include "ZOR3DGeomRep.h"
 #include "ZORExtIVisu.h"
 #include "ZORMeasureCalculations.h"
+#include "ZORMeasurePathUtils.h"
 #include "ZORPathElement.h"
+#include "ZORSiInMeasure.h"
 
 namespace {
 
@@ -32,7 +34,16 @@ ZORMathPoint NearestPoint(ZORMeasureCalculations& engine, ZORPathElement* select
   return onSelection;
 }
 
-ZORMathVector Direction(const ZORItemResults& item) {
+// A centre of gravity in the matter of a solid touches the solid where it lies, yet the anchor is
+// to be on its surface, where a leader can reach it.
+ZORMathPoint AnchorNear(ZORMeasureCalculations& engine, ZORPathElement* selection,
+                        const ZORMathPoint& point) {
+  const ZORMathPoint nearest = NearestPoint(engine, selection, point);
+  if (nearest != point) return nearest;
+  return ZORSiInMeasure().ClosestPointOnBorders(GetLeafRepPath(selection), point).value_or(nearest);
+}
+
+ZORMathVector LabelOffset(const ZORItemResults& item) {
   if (item.edgeType != ZORSiMeasureEdgeType::Arc) {
     return Sideways((item.point1 - item.point2).Normalized()) * (item.value / 2);
   }
@@ -46,14 +57,14 @@ ZORItemAnnotation PlaceItemAnnotation(ZORMeasureCalculations& engine, ZORPathEle
                                       ZORMeasureItemMode mode, const ZORItemResults& results) {
   ZORItemAnnotation annotation;
   if (mode == ZORMeasureItemMode::Thickness) {
-    annotation.direction = CrossedWithAxis(results.components).Normalized() * results.value;
+    annotation.labelOffset = CrossedWithAxis(results.components).Normalized() * results.value;
   } else if (mode == ZORMeasureItemMode::AngleThreePoints) {
-    annotation.offset = Bisector(results);
+    annotation.angleDirection = Bisector(results);
   } else {
-    annotation.anchor = NearestPoint(engine, selection, results.centreOfGravity);
-    annotation.direction = Direction(results);
-    annotation.offset = (results.meanMiddle - results.meanCentre) / 2;
-    annotation.labelOffset = -results.radius / 4;
+    annotation.anchor = AnchorNear(engine, selection, results.centreOfGravity);
+    annotation.labelOffset = LabelOffset(results);
+    annotation.angleDirection = (results.meanMiddle - results.meanCentre) / 2;
+    annotation.arcTextOffset = -results.radius / 4;
   }
   return annotation;
 }

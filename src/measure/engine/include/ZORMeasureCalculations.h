@@ -44,27 +44,21 @@ class ZORMeasureCalculations {
   void SetMeasureOnlyShownElementsStatus(int status);
   void SetMeasureWithGeometryTypeStatus(int status);
 
-  // --- Distances
+  // --- The virtual operations. Other modules call them through this class's table, so they
+  // are declared in the table's order: none is moved, inserted or removed.
 
-  // The minimum distance; the components lead from point 1 to point 2. An edge-limits mode comes
-  // back as the end that was taken. Realised types and vectors (which may be null) are written by
-  // an exact measure only, `sectionCurveValue` (the length along the curve) only for two points
-  // picked on section curves. One element against itself gives S_OK and "not computed". An
-  // approximate result in the exact-only mode is written, but gives E_FAIL.
-  //
-  // Against a part or a product only boundaries count, so what lies inside one is not at distance 0
-  // as it is from a body; a circle or a cylinder then stays itself in the any-geometry mode. An
-  // axis system stands for its origin.
-  HRESULT DistanceBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
-                          ZORExtent extent1, ZORMathPoint& pick1, ZORPathElement* selection2,
-                          ZORMeasSelectionMode& mode2, ZORExtent extent2, ZORMathPoint& pick2,
-                          ZORMeasModeOfCalc calculationMode, double& distance, double& dx,
-                          double& dy, double& dz, double& sectionCurveValue, ZORMathPoint& point1,
-                          ZORMathPoint& point2, ZORRealisedItemType& type1, ZORMathVector* vector1a,
-                          ZORMathVector* vector1b, ZORRealisedItemType& type2,
-                          ZORMathVector* vector2a, ZORMathVector* vector2b,
-                          ZORSiCalculationType& calculationType);
-  // The three forms after this one go through it.
+  // Lets a `ZORError` through; writes the calculation type only with a result.
+  virtual void Measure2DPoint(ZORPathElement* selection, ZORMathPoint& point,
+                              ZORSiCalculationType& calculationType);
+  // This and `Distance2DBetween` report a failure as "approximate".
+  virtual void Measure2DEdge(ZORPathElement* selection, ZORMathPoint& start, ZORMathPoint& end,
+                             ZORMathPoint& middle, double& length, ZORSiMeasureEdgeType& edgeType,
+                             ZORMathPoint& centre, double& angle, double& radius,
+                             ZORMathVectorf& axis, ZORSiCalculationType& calculationType);
+  // Exact only. These two let a `ZORError` through, and leave the radius alone without an answer.
+  virtual void MeasureCylinderRadius(ZORPathElement* selection, double& radius);
+  virtual void MeasureSphereRadius(ZORPathElement* selection, double& radius);
+  // The minimum distance of the full form below; the three forms after this one go through it.
   virtual void DistanceBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
                                ZORExtent extent1, ZORPathElement* selection2,
                                ZORMeasSelectionMode& mode2, ZORExtent extent2, double& distance,
@@ -89,18 +83,11 @@ class ZORMeasureCalculations {
                                ZORPathElement* selection2, ZORExtent extent2, double& distance,
                                double& dx, double& dy, double& dz, ZORMathPoint& point1,
                                ZORMathPoint& point2, ZORSiCalculationType& calculationType);
-
-  // How far the second selection strays from the first (`kMaximumFromFirst`), or either from the
-  // other (`kMaximumBothWays`). Always approximate, whatever the calculation mode. On E_FAIL the
-  // distance is 0 and nothing else is written.
-  HRESULT DistanceMaximum(ZORPathElement* selection1, ZORPathElement* selection2, ZORExtent extent1,
-                          ZORExtent extent2, ZORMeasSelectionMode mode1, ZORMeasSelectionMode mode2,
-                          ZORMeasModeOfCalc calculationMode, int kind, double& distance,
-                          ZORMathPoint& point1, ZORMathPoint& point2,
-                          ZORSiCalculationType& calculationType);
-
-  // --- Angles and intersections
-
+  // Works in the document of the current editor, and fails without one.
+  virtual void Distance2DBetween(ZORPathElement* selection1, ZORExtent extent1,
+                                 ZORPathElement* selection2, ZORExtent extent2, double& distance,
+                                 double& dx, double& dy, double& dz, ZORMathPoint& point1,
+                                 ZORMathPoint& point2, ZORSiCalculationType& calculationType);
   // The angle is 999.0 when there is none, as for any mode that does not keep its element whole.
   // An exact measure may move the picks, and alone writes the point and the vectors.
   virtual void AngleBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
@@ -116,6 +103,40 @@ class ZORMeasureCalculations {
   virtual void AngleBetween(ZORPathElement* selection1, ZORExtent extent1, ZORMathPoint& pick1,
                             ZORPathElement* selection2, ZORExtent extent2, ZORMathPoint& pick2,
                             double& angle, ZORSiCalculationType& calculationType);
+
+  // --- Distances
+
+  // The minimum distance; the components lead from point 1 to point 2. An edge-limits mode comes
+  // back as the end that was taken. Realised types and vectors (which may be null) are written by
+  // an exact measure only, `sectionCurveValue` (the length along the curve) only for two points
+  // picked on section curves. One element against itself gives S_OK and "not computed". An
+  // approximate result in the exact-only mode is written, but gives E_FAIL.
+  //
+  // What lies in the matter of a solid is at distance 0 from it, a body, a part or a product, with
+  // both points at the point that stands for the inner element (itself, the middle of an edge, the
+  // centre of a face or of the smaller volume); a closed shell holds no matter. Against a part or
+  // a product a circle or a cylinder stays itself in the any-geometry mode. An axis system stands
+  // for its origin.
+  HRESULT DistanceBetween(ZORPathElement* selection1, ZORMeasSelectionMode& mode1,
+                          ZORExtent extent1, ZORMathPoint& pick1, ZORPathElement* selection2,
+                          ZORMeasSelectionMode& mode2, ZORExtent extent2, ZORMathPoint& pick2,
+                          ZORMeasModeOfCalc calculationMode, double& distance, double& dx,
+                          double& dy, double& dz, double& sectionCurveValue, ZORMathPoint& point1,
+                          ZORMathPoint& point2, ZORRealisedItemType& type1, ZORMathVector* vector1a,
+                          ZORMathVector* vector1b, ZORRealisedItemType& type2,
+                          ZORMathVector* vector2a, ZORMathVector* vector2b,
+                          ZORSiCalculationType& calculationType);
+
+  // How far the second selection strays from the first (`kMaximumFromFirst`), or either from the
+  // other (`kMaximumBothWays`). Always approximate, whatever the calculation mode. On E_FAIL the
+  // distance is 0 and nothing else is written.
+  HRESULT DistanceMaximum(ZORPathElement* selection1, ZORPathElement* selection2, ZORExtent extent1,
+                          ZORExtent extent2, ZORMeasSelectionMode mode1, ZORMeasSelectionMode mode2,
+                          ZORMeasModeOfCalc calculationMode, int kind, double& distance,
+                          ZORMathPoint& point1, ZORMathPoint& point2,
+                          ZORSiCalculationType& calculationType);
+
+  // --- Angles and intersections
 
   // The angle at the second selection, an arc standing for its centre. E_FAIL goes with "not
   // computed".
@@ -156,25 +177,9 @@ class ZORMeasureCalculations {
   // On the tessellation, signed along the direction: negative for an outward normal.
   static HRESULT MeasureThickness(ZORPathElement* selection, const ZORMathPoint& point,
                                   const ZORMathVector& direction, double& thickness);
-  // Exact only. These two let a `ZORError` through, and leave the radius alone without an answer.
-  virtual void MeasureCylinderRadius(ZORPathElement* selection, double& radius);
-  virtual void MeasureSphereRadius(ZORPathElement* selection, double& radius);
 
   // --- Sketch elements, exactly and through their 3D equivalents
 
-  // Lets a `ZORError` through; writes the calculation type only with a result.
-  virtual void Measure2DPoint(ZORPathElement* selection, ZORMathPoint& point,
-                              ZORSiCalculationType& calculationType);
-  // This and the next report a failure as "approximate".
-  virtual void Measure2DEdge(ZORPathElement* selection, ZORMathPoint& start, ZORMathPoint& end,
-                             ZORMathPoint& middle, double& length, ZORSiMeasureEdgeType& edgeType,
-                             ZORMathPoint& centre, double& angle, double& radius,
-                             ZORMathVectorf& axis, ZORSiCalculationType& calculationType);
-  // Works in the document of the current editor, and fails without one.
-  virtual void Distance2DBetween(ZORPathElement* selection1, ZORExtent extent1,
-                                 ZORPathElement* selection2, ZORExtent extent2, double& distance,
-                                 double& dx, double& dy, double& dz, ZORMathPoint& point1,
-                                 ZORMathPoint& point2, ZORSiCalculationType& calculationType);
   int IsA2DPoint(ZORPathElement* selection);
 
   // --- Classification

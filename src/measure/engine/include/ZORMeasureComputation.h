@@ -83,9 +83,12 @@ struct ZORBetweenAnnotation {
 // Where the annotations of an item measure go.
 struct ZORItemAnnotation {
   ZORMathPoint anchor;  // the element's point nearest to its centre of gravity
-  ZORMathVector direction;
-  ZORMathVector offset;
-  double labelOffset = 0;
+  // From the labelled point to the label's first place.
+  ZORMathVector labelOffset;
+  // From the vertex or the arc's centre towards the middle of the angle's arc.
+  ZORMathVector angleDirection;
+  // Along the radius from the arrow to the radius label's base; negative towards the centre.
+  double arcTextOffset = 0;
 };
 
 // One measure, from its inputs to its results: initialise, compute, then read as often as needed.

@@ -77,7 +77,9 @@ class BetweenBuild {
     const ZORBetweenResults results = record.GetBetweenResults();
     const bool touchesItself = DistanceKind() == kMinimumDistance && results.distance == 0.0 &&
                                ComparePathElements(path1, path2) != 0;
-    return ResultOf(results.distanceType != ZORSiCalculationType::NotComputed || touchesItself);
+    const bool measured =
+        results.distanceType != ZORSiCalculationType::NotComputed || touchesItself;
+    return ResultOf(measured && IsFinite(results));
   }
 
   // Where the extension line or the symbol of an infinite element starts, on side 0 or 1.
@@ -157,19 +159,23 @@ class BetweenBuild {
     angle_->SetShowPoint3(false, ZORNotify::Yes);
   }
 
-  // Both distances are always published, the one that was not measured as zeros. The ends of the
-  // maximum stay absolute.
+  // Only what was measured is published: the zeros that stand for the other kind of distance, or
+  // for the angle that a maximum never computes, would pass for results. The ends of the maximum
+  // stay absolute.
   void Conclude(BuildOutcome& outcome) const {
     using enum ZORMeasParamRhu;
     const ZORMathTransformation& toFrame = inputs_.toResultFrame;
-    outcome.Fill(Length, results_.distance);
-    outcome.Fill(Point1, toFrame * results_.point1);
-    outcome.Fill(Point2, toFrame * results_.point2);
     outcome.Fill(Direction, toFrame * results_.components);
-    outcome.Fill(DistanceMax, results_.maximumDistance);
-    outcome.Fill(PointMax1, results_.maximumPoint1);
-    outcome.Fill(PointMax2, results_.maximumPoint2);
-    if (results_.angle != kNoResult) outcome.Fill(Angle, results_.angle);
+    if (DistanceKind() == kMinimumDistance) {
+      outcome.Fill(Length, results_.distance);
+      outcome.Fill(Point1, toFrame * results_.point1);
+      outcome.Fill(Point2, toFrame * results_.point2);
+      if (results_.angle != kNoResult) outcome.Fill(Angle, results_.angle);
+    } else {
+      outcome.Fill(DistanceMax, results_.maximumDistance);
+      outcome.Fill(PointMax1, results_.maximumPoint1);
+      outcome.Fill(PointMax2, results_.maximumPoint2);
+    }
     outcome.calculationType = results_.distanceType;
     outcome.edgeTypes = {placement_.edgeType1, placement_.edgeType2};
   }

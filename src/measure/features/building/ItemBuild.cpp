@@ -52,7 +52,9 @@ HRESULT Compute(MeasureBuild& build, const StoredInputs& inputs) {
   record.SetMeasureWithGeometryType(inputs.geometryTypeStatus);
   if (const HRESULT status = record.Compute(); FAILED(status)) return status;
   // The record reports success also when it could measure nothing; its zeros are no result.
-  return ResultOf(record.GetItemResults().calculationType != ZORSiCalculationType::NotComputed);
+  const ZORItemResults results = record.GetItemResults();
+  return ResultOf(results.calculationType != ZORSiCalculationType::NotComputed &&
+                  IsFinite(results));
 }
 
 // Writes the results, which are absolute, into the dimensions.
@@ -106,7 +108,7 @@ class DimensionWriter {
     length.SetValue2(0.0);
     length.SetShowValue2(false, ZORNotify::No);
     length.SetPoints(results_.meanMiddle, results_.point1, results_.point2);
-    PlaceLabelOnce(length, placement_.direction);
+    PlaceLabelOnce(length, placement_.labelOffset);
     length.SetShowPoint1(false, ZORNotify::Yes);
     WriteOrRemoveArcDimensions();
   }
@@ -136,12 +138,12 @@ class DimensionWriter {
     radius.SetShowValue2(false, ZORNotify::No);
     radius.SetPoints(results_.point1, results_.point2, results_.meanCentre);
     radius.SetOffset1(results_.axis, ZORNotify::Yes);
-    radius.SetOffset10(placement_.labelOffset, ZORNotify::Yes);
+    radius.SetOffset10(placement_.arcTextOffset, ZORNotify::Yes);
     radius.SetEntityPoints(results_.meanMiddle, {}, {}, {});
   }
 
   OrientedAngle AngleAsComputed() const {
-    return {results_.angle, results_.axis, placement_.offset};
+    return {results_.angle, results_.axis, placement_.angleDirection};
   }
 
   // The side from which the angle of other elements was drawn says nothing about newly picked ones.
@@ -182,7 +184,7 @@ class DimensionWriter {
     surface.SetValue(results_.area);
     surface.SetValue2(results_.radius);
     surface.SetPoints(results_.centreOfGravity, placement_.anchor, ZORMathPoint());
-    PlaceLabelOnce(surface, placement_.direction);
+    PlaceLabelOnce(surface, placement_.labelOffset);
     surface.SetShowPoint2(false, ZORNotify::No);
     surface.SetShowPoint3(false, ZORNotify::Yes);
   }
@@ -199,7 +201,7 @@ class DimensionWriter {
     thickness.SetValue2(kNoResult);
     thickness.SetPoints(results_.point1, results_.point2, results_.components);
     thickness.SetShowPoint2(false, ZORNotify::No);
-    PlaceLabelOnce(thickness, placement_.direction);
+    PlaceLabelOnce(thickness, placement_.labelOffset);
     thickness.SetOffset1({}, ZORNotify::Yes);
   }
 

@@ -59,6 +59,42 @@ StoredInputs::StoredInputs(const MeasureBuild& build)
   geometryTypeStatus = ZORKelMeasFeatServices::IsMeasureOnGeometryTypeSet(&measure);
 }
 
+bool StandAtFinitePlaces(const std::vector<ZORPathElement_var>& selections) {
+  return std::ranges::all_of(selections, [](const ZORPathElement* path) {
+    const ZORMathTransformation position = GetPathPosition(path);
+    const ZORMath3x3Matrix& matrix = position.GetMatrix();
+    return matrix.Column(0).IsFinite() && matrix.Column(1).IsFinite() &&
+           matrix.Column(2).IsFinite() && position.GetVector().IsFinite();
+  });
+}
+
+bool IsFinite(const ZORBetweenResults& results) {
+  const auto finite = [](double value) { return std::isfinite(value); };
+  return std::ranges::all_of(
+             std::initializer_list<double>{results.distance, results.maximumDistance, results.angle,
+                                           results.sectionCurveValue},
+             finite) &&
+         results.point1.IsFinite() && results.point2.IsFinite() &&
+         results.maximumPoint1.IsFinite() && results.maximumPoint2.IsFinite() &&
+         results.components.IsFinite();
+}
+
+bool IsFinite(const ZORItemResults& results) {
+  const auto finite = [](double value) { return std::isfinite(value); };
+  const std::initializer_list<double> values = {
+      results.value,  results.angle, results.angleXY, results.angleYZ,   results.angleXZ,
+      results.radius, results.area,  results.volume,  results.perimeter,
+  };
+  const std::initializer_list<ZORMathPoint> points = {
+      results.centreOfGravity, results.point1,     results.point2,
+      results.meanMiddle,      results.meanCentre,
+  };
+  return std::ranges::all_of(values, finite) &&
+         std::ranges::all_of(points, &ZORMathPoint::IsFinite) &&
+         std::ranges::all_of(results.points, &ZORMathPoint::IsFinite) &&
+         results.components.IsFinite() && results.axis.IsFinite();
+}
+
 void BuildOutcome::Fill(ZORMeasParamRhu entry, double value) {
   ZORKelMeasFeatServices::FillTablRhuResult(table, entry, value);
 }

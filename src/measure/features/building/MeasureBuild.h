@@ -69,6 +69,13 @@ struct BuildOutcome {
   void Fill(ZORMeasParamRhu entry, const ZORMathPoint& point) { Fill(entry, point.AsVector()); }
 };
 
+// A rebuild measures the elements where they stand; where a placement is not finite, nothing can be
+// measured.
+bool StandAtFinitePlaces(const std::vector<ZORPathElement_var>& selections);
+// Whether every number of the results is finite: one that is not says that nothing was measured.
+bool IsFinite(const ZORBetweenResults& results);
+bool IsFinite(const ZORItemResults& results);
+
 // Each writes the dimensions of the measure and fills `outcome`. A failure changes neither.
 HRESULT BuildBetween(MeasureBuild& build, const StoredInputs& inputs, BuildOutcome& outcome);
 HRESULT BuildItem(MeasureBuild& build, const StoredInputs& inputs, BuildOutcome& outcome);

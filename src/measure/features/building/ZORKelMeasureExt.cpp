@@ -10,6 +10,7 @@
 #include "ZORKelMeasFeatServices.h"
 #include "ZORMeasureBuildScope.h"
 #include "ZORMeasureProviders.h"
+#include "ZORMeasureVisuUtils.h"
 #include "ZORParameters.h"
 
 namespace {
@@ -157,8 +158,14 @@ HRESULT ZORKelMeasureExt::Rebuild(MeasureBuild& build) {
   RecordAxisSystem(build.measure);
   if (!HasSelectionsToRebuild(build)) return E_FAIL;
 
-  const HRESULT status = PerformBuild(build);
-  if (FAILED(status)) return status;
+  const HRESULT status = StandAtFinitePlaces(build.selections) ? PerformBuild(build) : E_FAIL;
+  if (FAILED(status)) {
+    // The same elements in the same places would give the same failure.
+    Services::SetMeasureBuildFailed(build.measure);
+    ZORMeasureVisuUtils::ChangeMeasureColorAccordingToState(build.measure,
+                                                            ZORMeasUpdateState::Failed);
+    return status;
+  }
   RecordSelections(build);
   SendRedrawEvent(build.measure);
   return status;

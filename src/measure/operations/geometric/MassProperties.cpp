@@ -22,20 +22,17 @@ using Mass = std::optional<ZORMassProperties>;
 // Whether a face or a body gets no area.
 bool CheckFace(const ZORTopology& topology) { return topology.IsInfinite(); }
 
-// Infinite faces take no part beside finite ones. Alone they give their centres and nothing else.
-ZORMassProperties MassOfFaces(const std::vector<ZORFace_var>& faces) {
+// Infinite faces take no part beside finite ones. Alone they have no mass to give.
+Mass MassOfFaces(const std::vector<ZORFace_var>& faces) {
   ZORListPtrZORCell finite;
-  ZORMassProperties unbounded;
   for (const ZORFace_var& face : faces) {
-    if (CheckFace(*face)) {
-      unbounded.centre += face->GetPoint().AsVector();
-    } else {
-      finite.push_back(face);
-    }
+    if (!CheckFace(*face)) finite.push_back(face);
   }
-  return finite.empty() ? unbounded : ZORDynCreateMassProperties3D(*ZORBody::FromCells(finite));
+  if (finite.empty()) return std::nullopt;
+  return ZORDynCreateMassProperties3D(*ZORBody::FromCells(finite));
 }
 
+// Of a solid, its skin.
 Mass OwnSurfaceMass(const GeometricElement& element) {
   const std::vector<ZORFace_var> faces =
       Attempt([&] { return element.Referenced<ZORFace>(); }).value_or(std::vector<ZORFace_var>());
@@ -43,15 +40,17 @@ Mass OwnSurfaceMass(const GeometricElement& element) {
   ZORBody_var body = element.OwnOrResultBody();
   if (!body) body = element.BodyOfPlainSurface();
   if (!body) return std::nullopt;
-  if (!CheckFace(*body) || body->GetDimension() != ZORCell::kFace) {
-    return ZORDynCreateMassProperties3D(*body);
+  if (CheckFace(*body)) {
+    return MassOfFaces(GeometricElement::Only<ZORFace>(body->GetAllCells(ZORCell::kFace)));
   }
-  return MassOfFaces(GeometricElement::Only<ZORFace>(body->GetAllCells(ZORCell::kFace)));
+  return ZORDynCreateMassProperties2D(*body);
 }
 
+// Only a solid has a volume.
 Mass OwnVolumeMass(const GeometricElement& element) {
   const ZORBody_var body = element.OwnOrResultBody();
-  return body ? Mass(ZORDynCreateMassProperties3D(*body)) : std::nullopt;
+  if (!body || body->GetDimension() != ZORCell::kVolume) return std::nullopt;
+  return ZORDynCreateMassProperties3D(*body);
 }
 
 Mass Placed(Mass (*measure)(const GeometricElement&), const GeometricElement& element) {

@@ -4,6 +4,7 @@
 #include "GeometricElement.h"
 #include "Recognition.h"
 #include "ZORIBRepAccess.h"
+#include "ZORMathLine.h"
 #include "ZORMeasureOperations_GeomObjects.h"
 #include "ZORSystem.h"
 
@@ -29,8 +30,15 @@ std::optional<SurfaceAxis> SurfaceAxisOf(ZORBaseUnknown& object) {
   return std::nullopt;
 }
 
-// Two surfaces of one type. The values must be equal to the last digit; where the axis of a
-// cylinder lies is not compared, and nothing of a cone is.
+// Whether the two axes are one line, to the modeler's resolution.
+bool OnOneAxis(const ZORMathAxis& first, const ZORMathAxis& other) {
+  if (!first.third.IsParallel(other.third)) return false;
+  return ZORMathLine(first.origin, first.third).DistanceTo(other.origin) <= kModelResolution;
+}
+
+// Two surfaces of one type. The values must be equal to the last digit, but the axis and apex of a
+// cylinder or a cone need only agree to the resolution. Faces on different axes are not one
+// surface, whose axis or radius would then be that of the first face alone.
 bool Agree(ZORSurface& first, ZORSurface& other) {
   if (const auto* plane = first.As<ZORPlane>()) {
     const ZORMathPlane reference = plane->GetPlane();
@@ -40,13 +48,19 @@ bool Agree(ZORSurface& first, ZORSurface& other) {
   }
   if (const auto* cylinder = first.As<ZORCylinder>()) {
     const ZORCylinder& candidate = *other.As<ZORCylinder>();
-    return cylinder->GetAxis().third.IsParallel(candidate.GetAxis().third) &&
+    return OnOneAxis(cylinder->GetAxis(), candidate.GetAxis()) &&
            cylinder->GetRadius() == candidate.GetRadius();
   }
   if (const auto* sphere = first.As<ZORSphere>()) {
     const ZORSphere& candidate = *other.As<ZORSphere>();
     return sphere->GetAxis().origin == candidate.GetAxis().origin &&
            sphere->GetRadius() == candidate.GetRadius();
+  }
+  if (const auto* cone = first.As<ZORCone>()) {
+    const ZORCone& candidate = *other.As<ZORCone>();
+    return OnOneAxis(cone->GetAxis(), candidate.GetAxis()) &&
+           cone->GetApex().DistanceTo(candidate.GetApex()) <= kModelResolution &&
+           cone->GetHalfAngle() == candidate.GetHalfAngle();
   }
   return true;
 }

@@ -1,0 +1,248 @@
+#include "Solids.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+#include <optional>
+#include <unordered_map>
+
+#include "PointKey.h"
+#include "ZOR3DBodyRep.h"
+
+namespace facetted {
+namespace {
+
+// The solid angle that the triangle spans as seen from the point, signed by the triangle's sense.
+double SolidAngle(const Simplex& triangle, const ZORMathPoint& point) {
+  const ZORMathVector a = triangle.corner[0] - point;
+  const ZORMathVector b = triangle.corner[1] - point;
+  const ZORMathVector c = triangle.corner[2] - point;
+  const double la = a.Norm();
+  const double lb = b.Norm();
+  const double lc = c.Norm();
+  const double spanned = a.Dot(b.Cross(c));
+  const double below = la * lb * lc + a.Dot(b) * lc + a.Dot(c) * lb + b.Dot(c) * la;
+  return 2 * std::atan2(spanned, below);
+}
+
+// How many times the closed mesh winds about the point: 0 outside, 1 inside (-1 when the mesh is
+// turned inside out). It needs every triangle, so it only settles what a ray leaves open.
+double WindingNumber(const MeshGroup& group, const ZORMathPoint& point) {
+  double angle = 0;
+  group.ForEach(ZORMeshKind::Triangles,
+                [&](const Simplex& triangle) { angle += SolidAngle(triangle, point); });
+  return angle / (4 * ZORPI);
+}
+
+// Along no axis, face diagonal or space diagonal, so that a ray from a point of a model seldom
+// meets an edge of its facets.
+const ZORMathVector kRayDirection = ZORMathVector(0.5406, 0.3203, 0.7781).Normalized();
+
+// A hit this near an edge of a triangle, as a share of it, may be counted on both sides of the
+// edge.
+constexpr double kGrazing = 1e-9;
+
+struct Ray {
+  ZORMathPoint origin;
+  ZORMathVector direction;
+
+  bool Meets(const ZORMathBox& box) const {
+    double entry = 0;
+    double exit = ZORMathBox::kFar;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (direction[axis] == 0) {
+        if (origin[axis] < box.low[axis] || origin[axis] > box.high[axis]) return false;
+        continue;
+      }
+      const double first = (box.low[axis] - origin[axis]) / direction[axis];
+      const double second = (box.high[axis] - origin[axis]) / direction[axis];
+      entry = std::max(entry, std::min(first, second));
+      exit = std::min(exit, std::max(first, second));
+    }
+    return entry <= exit;
+  }
+};
+
+struct Crossings {
+  int count = 0;
+  bool grazed = false;
+
+  void Add(const Ray& ray, const ZORMathPoint& a, const ZORMathPoint& b, const ZORMathPoint& c) {
+    const ZORMathVector ab = b - a;
+    const ZORMathVector ac = c - a;
+    const ZORMathVector across = ray.direction.Cross(ac);
+    const double determinant = ab.Dot(across);
+    if (determinant == 0) return;
+    const ZORMathVector fromA = ray.origin - a;
+    const double u = fromA.Dot(across) / determinant;
+    const ZORMathVector up = fromA.Cross(ab);
+    const double v = ray.direction.Dot(up) / determinant;
+    const double along = ac.Dot(up) / determinant;
+    if (along <= 0 || u < -kGrazing || v < -kGrazing || u + v > 1 + kGrazing) return;
+    if (u < kGrazing || v < kGrazing || u + v > 1 - kGrazing) grazed = true;
+    ++count;
+  }
+};
+
+// Whether a ray from the point leaves the closed mesh an odd number of times; nothing when it
+// grazes an edge on its way. The group is in the frame of its meshes, which `toMesh` leads into.
+std::optional<bool> RayLeavesOddly(const MeshGroup& group, const ZORMathTransformation& toMesh,
+                                   const ZORMathPoint& point) {
+  const ZORMathPoint origin = toMesh * point;
+  const Ray ray{origin, toMesh * (point + kRayDirection) - origin};
+  Crossings crossings;
+  for (const ZORMeshRef& mesh : group.meshes) {
+    if (mesh->GetKind() != ZORMeshKind::Triangles) continue;
+    const auto cost = [&](const ZORMathBox& box) { return ray.Meets(box) ? 0.0 : 1.0; };
+    mesh->GetTree().Search(
+        cost, [] { return 0.5; },
+        [&](std::uint32_t triangle) {
+          crossings.Add(ray, mesh->GetCorner(triangle, 0), mesh->GetCorner(triangle, 1),
+                        mesh->GetCorner(triangle, 2));
+        });
+  }
+  if (crossings.grazed) return std::nullopt;
+  return crossings.count % 2 == 1;
+}
+
+bool IsIn(const ZORMathBox& box, const ZORMathPoint& point) {
+  return !box.IsEmpty() && box.SquareDistanceTo({point, point}) == 0;
+}
+
+bool IsIn(const ZORMathBox& box, const ZORMathBox& inner) {
+  return IsIn(box, inner.low) && IsIn(box, inner.high);
+}
+
+// Closed meshes bound matter, but for those of a body that is known to be a shell.
+bool BoundsMatter(const MeshGroup& group) {
+  const auto* body = dynamic_cast<const ZOR3DBodyRep*>(group.holder);
+  return (!body || body->HoldsMatter()) && group.IsClosed();
+}
+
+// One mesh of each set of meshes that share corners. What keeps apart from the borders of a solid
+// lies in it or out of it as such a set.
+std::vector<std::size_t> OneMeshOfEachPiece(const MeshGroup& group) {
+  std::vector<std::size_t> leader(group.meshes.size());
+  std::iota(leader.begin(), leader.end(), 0);
+  const auto find = [&](std::size_t mesh) {
+    while (leader[mesh] != mesh) mesh = leader[mesh] = leader[leader[mesh]];
+    return mesh;
+  };
+  std::map<PointKey, std::size_t> owners;
+  for (std::size_t mesh = 0; mesh < group.meshes.size(); ++mesh) {
+    for (const ZORMathPoint& point : group.meshes[mesh]->GetPoints()) {
+      const auto [owner, isNew] = owners.try_emplace(KeyOf(point), mesh);
+      if (!isNew) leader[find(mesh)] = find(owner->second);
+    }
+  }
+  std::vector<std::size_t> pieces;
+  for (std::size_t mesh = 0; mesh < leader.size(); ++mesh) {
+    if (find(mesh) == mesh) pieces.push_back(mesh);
+  }
+  return pieces;
+}
+
+ZORMathBox SceneBox(const ZORMesh& mesh, const ZORMathTransformation& toScene) {
+  return mesh.GetBox().Transformed(toScene);
+}
+
+}  // namespace
+
+Solids::Solids(const Shape& shape) : shape_(shape) {
+  struct Kind {
+    bool boundsMatter = false;
+    std::vector<std::size_t> pieces;
+  };
+  // Instances share their part's reps, which are looked at once.
+  std::unordered_map<const ZORRep*, Kind> known;
+  std::vector<ZORMathBox> boxes;
+  if (!shape.Top()) return;
+  for (const PlacedGroup& placed : Gather(*shape.Top())) {
+    const MeshGroup& group = *placed.group;
+    const ZORMathTransformation toScene = shape.ToScene() * placed.toFrame;
+    const auto [entry, isNew] = known.try_emplace(group.holder);
+    Kind& kind = entry->second;
+    if (isNew) kind = {BoundsMatter(group), OneMeshOfEachPiece(group)};
+    for (const std::size_t mesh : kind.pieces) {
+      const ZORMesh& piece = *group.meshes[mesh];
+      corners_.push_back({SceneBox(piece, toScene), ElementOf(piece, 0, toScene).corner[0]});
+    }
+    if (!kind.boundsMatter) continue;
+    ZORMathBox own;
+    for (const ZORMeshRef& mesh : group.meshes) own.Add(mesh->GetBox());
+    solids_.push_back({&group, toScene, toScene.Inverse(), own});
+    boxes.push_back(own.Transformed(toScene));
+  }
+  tree_ = ZORBoxTree(boxes);
+}
+
+// The groups that `Shape::ForEachGroup` visits, in its order and in the frame of the rep's own
+// meshes or children.
+std::vector<Solids::PlacedGroup> Solids::Gather(const ZORRep& rep) {
+  std::vector<PlacedGroup> groups;
+  MeshGroup own{&rep, {}, {}};
+  if (!rep.IsBag()) AddMeshes(rep, own);
+  for (const ZORRep_var& child : rep.GetChildren()) {
+    if (!shape_.Counts(*child)) continue;
+    if (!child->IsBag()) {
+      AddMeshes(*child, own);
+      continue;
+    }
+    const ZORMathTransformation toRep = Below({}, *child);
+    for (const PlacedGroup& placed : GroupsBelow(*child)) {
+      groups.push_back({placed.group, toRep * placed.toFrame});
+    }
+  }
+  if (!own.meshes.empty()) groups.push_back({&groups_.emplace_back(std::move(own)), {}});
+  return groups;
+}
+
+const std::vector<Solids::PlacedGroup>& Solids::GroupsBelow(const ZORRep& bag) {
+  const auto found = below_.find(&bag);
+  if (found != below_.end()) return found->second;
+  std::vector<PlacedGroup> groups = Gather(bag);
+  return below_.emplace(&bag, std::move(groups)).first->second;
+}
+
+void Solids::AddMeshes(const ZORRep& leaf, MeshGroup& group) const {
+  for (const int subElement : shape_.SubElementsOf(leaf)) {
+    ZORMeshRef mesh = leaf.GetMesh(subElement);
+    if (mesh && mesh->GetElementCount() > 0) group.meshes.push_back(std::move(mesh));
+  }
+}
+
+template <class Visit>
+void Solids::ForEachAround(const ZORMathBox& box, const Visit& visit) const {
+  bool done = false;
+  const auto cost = [&](const ZORMathBox& around) { return IsIn(around, box) ? 0.0 : 1.0; };
+  const auto limit = [&] { return done ? 0.0 : 0.5; };
+  tree_.Search(cost, limit, [&](std::uint32_t item) {
+    if (!done) done = visit(solids_[item]);
+  });
+}
+
+bool Solids::Holds(const Solid& solid, const ZORMathPoint& point) const {
+  if (!IsIn(solid.ownBox, solid.toMesh * point)) return false;
+  if (const auto odd = RayLeavesOddly(*solid.group, solid.toMesh, point)) return *odd;
+  const MeshGroup placed{solid.group->holder, solid.group->meshes, solid.toScene};
+  return std::abs(WindingNumber(placed, point)) > 0.5;
+}
+
+bool Solids::Hold(const ZORMathPoint& point) const {
+  bool held = false;
+  ForEachAround({point, point}, [&](const Solid& solid) { return held = Holds(solid, point); });
+  return held;
+}
+
+std::optional<ZORMathPoint> Solids::Holding(const Solids& other) const {
+  if (IsEmpty()) return std::nullopt;
+  for (const MeshCorner& probe : other.corners_) {
+    bool held = false;
+    ForEachAround(probe.box, [&](const Solid& solid) { return held = Holds(solid, probe.point); });
+    if (held) return probe.point;
+  }
+  return std::nullopt;
+}
+
+}  // namespace facetted
