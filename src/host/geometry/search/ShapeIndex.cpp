@@ -96,9 +96,13 @@ bool IndexedCell::Holds(const Params& at) {
   }
   if (carrier.Dimension() < 2) return true;
   if (lastOutside_ && AreConfused(at, *lastOutside_)) return false;
+  if (lastInside_ && AreConfused(at, *lastInside_)) return true;
   const BRepClass_FaceClassifier classifier(TopoDS::Face(shape_), gp_Pnt2d(at[0], at[1]),
                                             Precision::PConfusion());
-  if (classifier.State() == TopAbs_IN) return true;
+  if (classifier.State() == TopAbs_IN) {
+    lastInside_ = at;
+    return true;
+  }
   lastOutside_ = at;
   return false;
 }

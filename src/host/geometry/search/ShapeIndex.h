@@ -45,6 +45,7 @@ class IndexedCell {
   std::shared_ptr<Facetting> facetting_;
   // Many descents end in one point, and classifying it is the costliest step of a search.
   std::optional<Params> lastOutside_;
+  std::optional<Params> lastInside_;
 };
 
 // The vertices, edges and faces of a shape, with a tree of boxes for each dimension.
