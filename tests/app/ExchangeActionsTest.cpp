@@ -125,7 +125,11 @@ TEST_F(ExchangeActionsTest, AQuotedFileNameMayHoldBlanksAndHashes) {
       "import-measure \"MeasureBetween #1 of two.xml\"\nprint");
   ASSERT_EQ(run.status, 0) << run.errors;
   EXPECT_EQ(json::parse(run.output).at("measures").size(), 2U);
-  EXPECT_FALSE(std::filesystem::exists(ScratchPath("Teil")));
+  // Read back from files of those names, and from no name cut at a blank or a '#'.
+  for (const char* file : {"Teil #2.torrimex", "MeasureBetween #1 of two.xml"})
+    EXPECT_TRUE(std::filesystem::exists(ScratchPath(file))) << file;
+  for (const char* cut : {"Teil", "\"Teil", "\"MeasureBetween"})
+    EXPECT_FALSE(std::filesystem::exists(ScratchPath(cut))) << cut;
 }
 
 TEST_F(ScriptedCommandTest, AnImportedMeasureThatIsTakenAnewFollowsTheModel) {

@@ -250,13 +250,17 @@ TEST(ProgramModelTest, MeasuresInMillimetresWhateverTheFileUnit) {
   }
 }
 
-// A ball of radius 1 at (5, 5, 5) inside a solid 10 mm cube: nothing lies between them, and the
-// ball's centre stands for where they meet, in both orders.
-TEST(ProgramModelTest, MeasuresASolidInsideAnotherAsTouching) {
+// A ball of radius 1 at (5, 5, 5) inside a solid 10 mm cube, as the document "nest".
+void SaveNest() {
   ZORModelBuilder model;
   model.AddSolid("Outer", shapes::Box({}, {10, 10, 10}));
   model.AddSolid("Inner", shapes::Sphere({5, 5, 5}, 1));
   model.Document()->Save(ScratchPath("nest"));
+}
+
+// Nothing lies between them, and the ball's centre stands for where they meet, in both orders.
+TEST(ProgramModelTest, MeasuresASolidInsideAnotherAsTouching) {
+  SaveNest();
   struct Case {
     std::string outer;
     std::string inner;
@@ -287,6 +291,24 @@ TEST(ProgramModelTest, MeasuresASolidInsideAnotherAsTouching) {
         for (int i = 0; i < 3; ++i) EXPECT_NEAR(result.at(end).at(i).get<double>(), 5, 1e-3);
       }
     }
+  }
+}
+
+// A point in the matter of a solid meets it, however near the ball inside it, and a point in the
+// ball meets the ball. The pick tolerance is 0.35 mm there.
+TEST(ProgramModelTest, APointInASolidSelectsItBeforeASolidNearBy) {
+  SaveNest();
+  const double cube = 1000;
+  const double ball = 4 * ZORPI / 3;
+  const std::pair<const char*, double> cases[] = {
+      {"part@5,5,3", cube},   {"body@5,5,3", cube},   {"body@5,5,6.2", cube},
+      {"part@5,5,5.5", ball}, {"body@5,5,4.5", ball}, {"body@5,5,-0.2", cube},
+  };
+  for (const auto& [selection, volume] : cases) {
+    const ProgramRun run = RunProgram(std::string("item nest ") + selection + " --json");
+    SCOPED_TRACE(selection + run.errors);
+    ASSERT_EQ(run.status, 0);
+    EXPECT_NEAR(json::parse(run.output).at("volume").get<double>(), volume, 1e-6);
   }
 }
 

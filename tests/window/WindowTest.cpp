@@ -14,6 +14,8 @@
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <algorithm>
 
 #include "MainWindow.h"
@@ -403,6 +405,38 @@ TEST_F(WindowTest, AModelIsReadInTheWindowWithItsProgress) {
   EXPECT_THROW(window.Read(ScratchPath("missing.step"), MainWindow::ProgressShown::AtOnce),
                Refusal);
   EXPECT_EQ(&workspace.GetDocument(), read);
+}
+
+// `torrimex view MODEL`: its own window is up, and says what it reads, while the model is read.
+TEST_F(WindowTest, TheProgramsWindowIsUpWhileItReadsTheModel) {
+  WriteFileAtomically(ScratchPath("store.step"), step_text::Store(1, 1));
+  const auto programsWindow = [&]() -> MainWindow* {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* other = dynamic_cast<MainWindow*>(widget);
+      if (other != nullptr && other != &window) return other;
+    }
+    return nullptr;
+  };
+  QString readingIn;
+  QString shownIn;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    MainWindow* other = programsWindow();
+    if (other == nullptr) return;
+    auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (progress != nullptr && other->isVisible()) readingIn = progress->labelText();
+    // Only the window's own event loop may end.
+    if (progress == nullptr && QThread::currentThread()->loopLevel() > 0) {
+      shownIn = other->windowTitle();
+      other->close();
+      QApplication::quit();
+    }
+  });
+  watch.start(0);
+  RunWindow(ScratchPath("store.step"));
+  EXPECT_EQ(readingIn, "Reading store.step");
+  // The root of the file, named in the title.
+  EXPECT_EQ(shownIn.toStdString(), "Store – Torrimex");
 }
 
 TEST_F(WindowTest, ThePictureShowsTheModelShadedAndAHoveredFaceInAnotherColour) {

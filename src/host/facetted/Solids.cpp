@@ -107,11 +107,10 @@ std::optional<bool> RayLeavesOddly(const MeshGroup& group, const ZORMathTransfor
 }
 
 bool IsIn(const ZORMathBox& box, const ZORMathPoint& point) {
-  return !box.IsEmpty() && box.SquareDistanceTo({point, point}) == 0;
-}
-
-bool IsIn(const ZORMathBox& box, const ZORMathBox& inner) {
-  return IsIn(box, inner.low) && IsIn(box, inner.high);
+  for (int axis = 0; axis < 3; ++axis) {
+    if (!(box.low[axis] <= point[axis] && point[axis] <= box.high[axis])) return false;
+  }
+  return true;
 }
 
 // Closed meshes bound matter, but for those of a body that is known to be a shell.
@@ -143,38 +142,75 @@ std::vector<std::size_t> OneMeshOfEachPiece(const MeshGroup& group) {
   return pieces;
 }
 
-ZORMathBox SceneBox(const ZORMesh& mesh, const ZORMathTransformation& toScene) {
-  return mesh.GetBox().Transformed(toScene);
+// At least the most that the move lengthens a vector: the root of the largest eigenvalue of MᵀM,
+// bounded by its greatest row sum. It is 1 for a rotation, rounding aside.
+double LargestStretch(const ZORMathTransformation& move) {
+  const ZORMath3x3Matrix& matrix = move.GetMatrix();
+  const ZORMath3x3Matrix square = matrix.Transposed() * matrix;
+  double largest = 0;
+  for (int row = 0; row < 3; ++row) {
+    double sum = 0;
+    for (int column = 0; column < 3; ++column) sum += std::abs(square(row, column));
+    largest = std::max(largest, sum);
+  }
+  return std::sqrt(largest);
+}
+
+bool IsAtLeastAsWide(const ZORMathBox& box, double width) {
+  if (box.IsEmpty()) return false;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (box.high[axis] - box.low[axis] < width) return false;
+  }
+  return true;
+}
+
+// `toScene` leads from the frame of the rep's meshes and children. In it, a ball of that radius in
+// the scene holds one of `radius / stretch`, and only boxes twice as wide along every axis can
+// hold it. Leaves carry no matrix, so the box of a child bounds the meshes that a solid takes
+// from it.
+bool HasRoomBelow(const ZORRep& rep, const ZORMathTransformation& toScene, double radius) {
+  const double width = 2 * radius / LargestStretch(toScene);
+  ZORMathBox own;
+  for (int subElement = 0; subElement < rep.GetSubElementCount(); ++subElement) {
+    if (const ZORMeshRef mesh = rep.GetMesh(subElement)) own.Add(mesh->GetBox());
+  }
+  if (IsAtLeastAsWide(own, width)) return true;
+  bool found = false;
+  const auto cost = [&](const ZORMathBox& box) { return IsAtLeastAsWide(box, width) ? 0.0 : 1.0; };
+  const auto limit = [&] { return found ? 0.0 : 0.5; };
+  rep.GetChildTree().Search(cost, limit, [&](std::uint32_t item) {
+    const ZORRep& child = *rep.GetChildren()[item];
+    if (!found) found = !child.IsBag() || HasRoomBelow(child, Below(toScene, child), radius);
+  });
+  return found;
 }
 
 }  // namespace
 
+bool HasRoomFor(const Shape& shape, double radius) {
+  return shape.Top() && HasRoomBelow(*shape.Top(), shape.ToScene(), radius);
+}
+
 Solids::Solids(const Shape& shape) : shape_(shape) {
-  struct Kind {
-    bool boundsMatter = false;
-    std::vector<std::size_t> pieces;
-  };
   // Instances share their part's reps, which are looked at once.
-  std::unordered_map<const ZORRep*, Kind> known;
-  std::vector<ZORMathBox> boxes;
+  std::unordered_map<const ZORRep*, std::vector<std::size_t>> pieces;
   if (!shape.Top()) return;
   for (const PlacedGroup& placed : Gather(*shape.Top())) {
     const MeshGroup& group = *placed.group;
     const ZORMathTransformation toScene = shape.ToScene() * placed.toFrame;
-    const auto [entry, isNew] = known.try_emplace(group.holder);
-    Kind& kind = entry->second;
-    if (isNew) kind = {BoundsMatter(group), OneMeshOfEachPiece(group)};
-    for (const std::size_t mesh : kind.pieces) {
-      const ZORMesh& piece = *group.meshes[mesh];
-      corners_.push_back({SceneBox(piece, toScene), ElementOf(piece, 0, toScene).corner[0]});
+    const auto [entry, isNew] = pieces.try_emplace(group.holder);
+    if (isNew) {
+      entry->second = OneMeshOfEachPiece(group);
+      if (BoundsMatter(group)) {
+        ZORMathBox own;
+        for (const ZORMeshRef& mesh : group.meshes) own.Add(mesh->GetBox());
+        solids_.emplace(group.holder, Solid{&group, own});
+      }
     }
-    if (!kind.boundsMatter) continue;
-    ZORMathBox own;
-    for (const ZORMeshRef& mesh : group.meshes) own.Add(mesh->GetBox());
-    solids_.push_back({&group, toScene, toScene.Inverse(), own});
-    boxes.push_back(own.Transformed(toScene));
+    for (const std::size_t mesh : entry->second) {
+      corners_.push_back(ElementOf(*group.meshes[mesh], 0, toScene).corner[0]);
+    }
   }
-  tree_ = ZORBoxTree(boxes);
 }
 
 // The groups that `Shape::ForEachGroup` visits, in its order and in the frame of the rep's own
@@ -212,35 +248,39 @@ void Solids::AddMeshes(const ZORRep& leaf, MeshGroup& group) const {
   }
 }
 
-template <class Visit>
-void Solids::ForEachAround(const ZORMathBox& box, const Visit& visit) const {
-  bool done = false;
-  const auto cost = [&](const ZORMathBox& around) { return IsIn(around, box) ? 0.0 : 1.0; };
-  const auto limit = [&] { return done ? 0.0 : 0.5; };
-  tree_.Search(cost, limit, [&](std::uint32_t item) {
-    if (!done) done = visit(solids_[item]);
+bool Solids::HoldBelow(const ZORRep& rep, const ZORMathTransformation& toScene,
+                       const ZORMathPoint& point) const {
+  const ZORMathTransformation toFrame = toScene.Inverse();
+  const auto solid = solids_.find(&rep);
+  if (solid != solids_.end() && Holds(solid->second, toScene, toFrame, point)) return true;
+  const ZORMathPoint inFrame = toFrame * point;
+  bool held = false;
+  const auto cost = [&](const ZORMathBox& box) { return IsIn(box, inFrame) ? 0.0 : 1.0; };
+  const auto limit = [&] { return held ? 0.0 : 0.5; };
+  rep.GetChildTree().Search(cost, limit, [&](std::uint32_t item) {
+    const ZORRep& child = *rep.GetChildren()[item];
+    if (held || !child.IsBag() || !shape_.Counts(child)) return;
+    held = HoldBelow(child, Below(toScene, child), point);
   });
+  return held;
 }
 
-bool Solids::Holds(const Solid& solid, const ZORMathPoint& point) const {
-  if (!IsIn(solid.ownBox, solid.toMesh * point)) return false;
-  if (const auto odd = RayLeavesOddly(*solid.group, solid.toMesh, point)) return *odd;
-  const MeshGroup placed{solid.group->holder, solid.group->meshes, solid.toScene};
+bool Solids::Holds(const Solid& solid, const ZORMathTransformation& toScene,
+                   const ZORMathTransformation& toMesh, const ZORMathPoint& point) {
+  if (!IsIn(solid.ownBox, toMesh * point)) return false;
+  if (const auto odd = RayLeavesOddly(*solid.group, toMesh, point)) return *odd;
+  const MeshGroup placed{solid.group->holder, solid.group->meshes, toScene};
   return std::abs(WindingNumber(placed, point)) > 0.5;
 }
 
 bool Solids::Hold(const ZORMathPoint& point) const {
-  bool held = false;
-  ForEachAround({point, point}, [&](const Solid& solid) { return held = Holds(solid, point); });
-  return held;
+  return !IsEmpty() && HoldBelow(*shape_.Top(), shape_.ToScene(), point);
 }
 
 std::optional<ZORMathPoint> Solids::Holding(const Solids& other) const {
   if (IsEmpty()) return std::nullopt;
-  for (const MeshCorner& probe : other.corners_) {
-    bool held = false;
-    ForEachAround(probe.box, [&](const Solid& solid) { return held = Holds(solid, probe.point); });
-    if (held) return probe.point;
+  for (const ZORMathPoint& corner : other.corners_) {
+    if (Hold(corner)) return corner;
   }
   return std::nullopt;
 }

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "Shape.h"
-#include "ZORBoxTree.h"
 
 namespace facetted {
+
+// Whether a solid of the shape may be wide enough to hold a ball of that radius, going by the
+// boxes of its reps alone. What lies in a solid and keeps `radius` from all of its borders needs
+// one.
+bool HasRoomFor(const Shape& shape, double radius);
 
 // The closed meshes of a shape, each taken for the solid that it bounds, but for those of a body
 // that is a shell; and a corner of each of its meshes, to find it in the solids of another.
@@ -33,13 +37,7 @@ class Solids {
   };
   struct Solid {
     const MeshGroup* group;
-    ZORMathTransformation toScene;
-    ZORMathTransformation toMesh;
     ZORMathBox ownBox;  // in the frame of its meshes, tighter than one in the scene's
-  };
-  struct MeshCorner {
-    ZORMathBox box;  // of the whole mesh that it is a corner of
-    ZORMathPoint point;
   };
 
   std::vector<PlacedGroup> Gather(const ZORRep& rep);
@@ -47,17 +45,19 @@ class Solids {
   const std::vector<PlacedGroup>& GroupsBelow(const ZORRep& bag);
   void AddMeshes(const ZORRep& leaf, MeshGroup& group) const;
 
-  // Those whose boxes hold the box, until `visit` answers true.
-  template <class Visit>
-  void ForEachAround(const ZORMathBox& box, const Visit& visit) const;
-  bool Holds(const Solid& solid, const ZORMathPoint& point) const;
+  // Looks for the point through the trees of the reps' children, which are kept with the reps.
+  // `toScene` leads from the frame of the rep's meshes and children.
+  bool HoldBelow(const ZORRep& rep, const ZORMathTransformation& toScene,
+                 const ZORMathPoint& point) const;
+  // `toMesh` is the inverse of `toScene`.
+  static bool Holds(const Solid& solid, const ZORMathTransformation& toScene,
+                    const ZORMathTransformation& toMesh, const ZORMathPoint& point);
 
   const Shape& shape_;
   std::deque<MeshGroup> groups_;  // of the reps that hold meshes, in their own frames
   std::unordered_map<const ZORRep*, std::vector<PlacedGroup>> below_;
-  std::vector<Solid> solids_;
-  std::vector<MeshCorner> corners_;  // one of each piece
-  ZORBoxTree tree_;                  // over their boxes
+  std::unordered_map<const ZORRep*, Solid> solids_;  // by the rep whose group bounds one
+  std::vector<ZORMathPoint> corners_;                // one of each piece
 };
 
 }  // namespace facetted

@@ -94,15 +94,22 @@ ZORMathPoint StandIn(const ZORSiInMeasure& measure, const ZORRepPath& path, cons
   }
 }
 
-// Sides whose borders keep apart touch all the same when one lies in a solid of the other.
-std::optional<ZORFacettedGap> NestedGap(const ZORSiInMeasure& measure, const Sides& sides) {
+// Sides whose borders keep `gap` apart touch all the same when one lies in a solid of the other.
+// What lies there keeps that far from the solid's borders, which takes a solid wide enough.
+std::optional<ZORFacettedGap> NestedGap(const ZORSiInMeasure& measure, const Sides& sides,
+                                        double gap) {
   const bool boxesMeet = sides.first.Box().SquareDistanceTo(sides.second.Box()) == 0;
   if (sides.flat1 || sides.flat2 || !boxesMeet) return std::nullopt;
+  const double room = gap - kMeetingTolerance;
+  const bool firstHasRoom = facetted::HasRoomFor(sides.first, room);
+  const bool secondHasRoom = facetted::HasRoomFor(sides.second, room);
+  if (!firstHasRoom && !secondHasRoom) return std::nullopt;
   const Solids first(sides.first);
   const Solids second(sides.second);
   auto nesting = ZORNesting::SecondInFirst;
-  std::optional<ZORMathPoint> corner = first.Holding(second);
-  if (!corner) {
+  std::optional<ZORMathPoint> corner;
+  if (firstHasRoom) corner = first.Holding(second);
+  if (!corner && secondHasRoom) {
     nesting = ZORNesting::FirstInSecond;
     corner = second.Holding(first);
   }
@@ -150,10 +157,10 @@ std::optional<ZORFacettedGap> ZORSiInMeasure::MeasureBetween(const ZORFacettedSi
   }
   const auto nearest = facetted::FindNearestPair(sides.first, sides.second);
   if (!nearest) return std::nullopt;
-  const bool bordersMeet =
-      nearest->points.SquareDistance() <= kMeetingTolerance * kMeetingTolerance;
+  const double squareGap = nearest->points.SquareDistance();
+  const bool bordersMeet = squareGap <= kMeetingTolerance * kMeetingTolerance;
   if (!bordersMeet) {
-    if (auto nested = NestedGap(*this, sides)) return nested;
+    if (auto nested = NestedGap(*this, sides, std::sqrt(squareGap))) return nested;
   }
   return MakeGap(nearest->points, sides.ElementsOf(nearest->first, nearest->second));
 }

@@ -40,7 +40,8 @@ class NearestCellSearch {
     double distance = ZORMathBox::kFar;
     std::vector<ZORModelFeature*> features;  // from the root to the cell's owner
     ZORCellIndex cell;
-    ZORMathPoint point;  // in the owner's coordinates
+    ZORMathPoint point;     // in the owner's coordinates
+    bool isInside = false;  // the point lies in the matter of the owner's solid
   };
 
   explicit NearestCellSearch(ZORSelectionKind kind) : kind_(kind) {}
@@ -87,6 +88,13 @@ class NearestCellSearch {
     const int dimension = DimensionWanted(*body);
     const double size = feature.GetRep()->GetBox().Diagonal();
     const ZORBody_var probe = shapes::Point(point);
+    // A body or a part is met by a point in its matter, before any that the point is merely near;
+    // of two solids that both hold it, the one with the nearer face, as the inner one.
+    const bool isInside = IsWhole() && body->GetDimension() == ZORCell::kVolume &&
+                          LeastDistance(feature.GetRep(), point, size) == 0.0 &&
+                          ZORCreateDistanceBodyBody(*probe, *body).distance == 0.0;
+    if (best_.isInside && !isInside) return;
+    if (isInside && !best_.isInside) best_ = Found();
     const auto boundOf = [&](int i) {
       return LeastDistance(feature.GetCellRep({dimension, i}), point, size);
     };
@@ -94,8 +102,12 @@ class NearestCellSearch {
       const ZORBodyDistance gap =
           ZORCreateDistanceBodyBody(*probe, *ZORBody::FromCells({body->GetCell(dimension, i)}));
       if (gap.distance < best_.distance - kTieTolerance)
-        best_ = {gap.distance, features_, {dimension, i}, gap.second.point};
+        best_ = {gap.distance, features_, {dimension, i}, gap.second.point, isInside};
     });
+  }
+
+  bool IsWhole() const {
+    return kind_ == ZORSelectionKind::Body || kind_ == ZORSelectionKind::Part;
   }
 
   int DimensionWanted(const ZORBody& body) const {
@@ -134,16 +146,6 @@ ZORMathVector NormalAt(const NearestCellSearch::Found& found) {
   return face ? face->GetNormalAt(found.point).value_or(ZORMathK) : ZORMathK;
 }
 
-// A body or a part is met by a point inside its matter, as by one on its faces.
-bool IsInsideSolid(const NearestCellSearch::Found& found, ZORSelectionKind kind,
-                   const ZORMathPoint& local) {
-  if (kind != ZORSelectionKind::Body && kind != ZORSelectionKind::Part) return false;
-  const auto& owner = dynamic_cast<ZORShapedFeature&>(*found.features.back());
-  const ZORBody_var body = owner.GetShape()->GetBody();
-  if (body->GetDimension() != ZORCell::kVolume) return false;
-  return ZORCreateDistanceBodyBody(*shapes::Point(local), *body).distance == 0.0;
-}
-
 ZORModelProduct* FirstInstance(ZORModelProduct& product, const ZORModelPart* part) {
   if (product.GetPart() == part) return &product;
   for (ZORModelProduct* child : product.GetChildProducts()) {
@@ -166,7 +168,7 @@ ZORNearestElement FindNearest(ZORDocument& document, ZORSelectionKind kind,
     position = position * feature->GetPlacement();
   return {MakeRef<ZORGraphicPathElement>(PathOf(found, kind), position * found.point,
                                          position * NormalAt(found)),
-          IsInsideSolid(found, kind, position.Inverse() * point) ? 0.0 : found.distance};
+          found.isInside ? 0.0 : found.distance};
 }
 
 ZORGraphicPathElement_var SelectNearest(ZORDocument& document, ZORSelectionKind kind,

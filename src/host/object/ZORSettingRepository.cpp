@@ -68,7 +68,26 @@ std::optional<std::vector<int>> ParseIntegers(std::string_view text) {
   return numbers;
 }
 
-// "LOW..HIGH", or "COUNT*LOW..HIGH" for COUNT values alike.
+// "LOW..HIGH", or "COUNT*LOW..HIGH" for COUNT values alike; ",VALUE" after it adds a value that
+// lies beyond the range.
+std::optional<ZORSettingRepository::Range> ParseRange(std::string_view word) {
+  const auto comma = word.find(',');
+  const std::string_view span = word.substr(0, comma);
+  const auto dots = span.find("..");
+  if (dots == std::string_view::npos) return std::nullopt;
+  const auto low = ParseInteger(span.substr(0, dots));
+  const auto high = ParseInteger(span.substr(dots + 2));
+  if (!low || !high || *low > *high) return std::nullopt;
+  ZORSettingRepository::Range range{*low, *high, {}};
+  if (comma == std::string_view::npos) return range;
+  for (const std::string_view other : Split(word.substr(comma + 1), ',')) {
+    const auto value = ParseInteger(other);
+    if (!value) return std::nullopt;
+    range.others.push_back(*value);
+  }
+  return range;
+}
+
 std::optional<std::vector<ZORSettingRepository::Range>> ParseForm(std::string_view text) {
   std::vector<ZORSettingRepository::Range> form;
   for (std::string_view word : SplitWords(text)) {
@@ -79,23 +98,26 @@ std::optional<std::vector<ZORSettingRepository::Range>> ParseForm(std::string_vi
       count = *parsed;
       word.remove_prefix(times + 1);
     }
-    const auto dots = word.find("..");
-    if (dots == std::string_view::npos) return std::nullopt;
-    const auto low = ParseInteger(word.substr(0, dots));
-    const auto high = ParseInteger(word.substr(dots + 2));
-    if (!low || !high || *low > *high) return std::nullopt;
-    form.insert(form.end(), count, {*low, *high});
+    const auto range = ParseRange(word);
+    if (!range) return std::nullopt;
+    form.insert(form.end(), count, *range);
   }
   return form;
 }
 
+bool SameRange(const ZORSettingRepository::Range& one, const ZORSettingRepository::Range& other) {
+  return one.low == other.low && one.high == other.high && one.others == other.others;
+}
+
 std::string Describe(const std::vector<ZORSettingRepository::Range>& form) {
   const auto range = [](const ZORSettingRepository::Range& range) {
-    return std::to_string(range.low) + " to " + std::to_string(range.high);
+    std::string text = std::to_string(range.low) + " to " + std::to_string(range.high);
+    for (const int other : range.others) text += " or " + std::to_string(other);
+    return text;
   };
   if (form.size() == 1) return "one value from " + range(form[0]);
-  const bool alike = std::ranges::all_of(
-      form, [&](const auto& each) { return each.low == form[0].low && each.high == form[0].high; });
+  const bool alike =
+      std::ranges::all_of(form, [&](const auto& each) { return SameRange(each, form[0]); });
   std::string text = std::to_string(form.size()) + " values, ";
   if (alike) return text + "each from " + range(form[0]);
   for (std::size_t i = 0; i < form.size(); ++i) text += (i == 0 ? "" : ", ") + range(form[i]);
@@ -105,7 +127,7 @@ std::string Describe(const std::vector<ZORSettingRepository::Range>& form) {
 bool Fits(const std::vector<int>& values, const std::vector<ZORSettingRepository::Range>& form) {
   if (values.size() != form.size()) return false;
   for (std::size_t i = 0; i < values.size(); ++i) {
-    if (values[i] < form[i].low || values[i] > form[i].high) return false;
+    if (!form[i].Holds(values[i])) return false;
   }
   return true;
 }
@@ -117,6 +139,10 @@ std::string FormatLine(std::string_view key, std::span<const int> values) {
 }
 
 }  // namespace
+
+bool ZORSettingRepository::Range::Holds(int value) const {
+  return (value >= low && value <= high) || std::ranges::find(others, value) != others.end();
+}
 
 ZORSettingRepository::Forms ZORSettingRepository::ReadForms(const std::string& path) {
   Forms forms;

@@ -226,6 +226,29 @@ TEST(FacettedDistance, TouchesWhatLiesInTheMatterOfASolid) {
   EXPECT_NEAR(Between(Dot({5, 5, 8}), open).distance, 5, 1e-9);
 }
 
+// The middle of a solid keeps half its width from the nearest faces, as far as a point inside it
+// can, however the solid is turned or stretched within the bag that holds it.
+TEST(FacettedDistance, TouchesThePointAtTheMiddleOfASolidHoweverItIsPlaced) {
+  const auto turned = ZORMathTransformation::Rotation({1, 2, 3}, 0.7, {4, -2, 9});
+  const auto stretched =
+      ZORMathTransformation(ZORMath3x3Matrix::FromRows({2, 0, 0}, {0, 3, 0}, {0, 0, 1.5}), {});
+  const struct {
+    const char* name;
+    ZORMathTransformation placement;
+  } cases[] = {
+      {"upright", {}},
+      {"turned", turned},
+      {"turned and stretched", turned * stretched},
+  };
+  for (const auto& [name, placement] : cases) {
+    SCOPED_TRACE(name);
+    const ZORRep_var block = Bag({Bag({Block({10, 10, 10})}, placement)});
+    const ZORRep_var middle = Dot(placement * ZORMathPoint(5, 5, 5));
+    EXPECT_EQ(Between(middle, block).distance, 0);
+    EXPECT_EQ(Between(block, middle).distance, 0);
+  }
+}
+
 TEST(FacettedDistance, ExtendsOnlyStraightAndFlatSides) {
   const ZORRep_var alongX = Curve({{0, 0, 0}, {1, 0, 0}});
   const ZORRep_var floor = Rectangle({0, 0, -2}, ZORMathI, ZORMathJ);

@@ -107,6 +107,21 @@ TEST_F(SettingsFileFaults, AUnitOutOfItsListIsADamagedEntry) {
               HasSubstr("Units.settings, line 1: LENGTH.Unit needs one value from 0 to 4"));
 }
 
+// The item panel's input type has no 7 or 8, but 9 for a panel that had no selector.
+TEST_F(SettingsFileFaults, AnInputTypeThatNoSelectorHasIsADamagedEntry) {
+  std::filesystem::create_directories(ScratchPath("config/torrimex"));
+  for (const auto& [type, damaged] : {std::pair{6, false}, {7, true}, {8, true}, {9, false}}) {
+    WriteFileAtomically(UserFile("Pellindar"),
+                        "MeasItemPanelCustomisation = " + std::to_string(type) + " 0 1 3 0\n");
+    ZORSettingRepository::CloseAll();
+    problem.clear();
+    const auto* settings = ZORSettingRepository::GetRepository("Pellindar");
+    ASSERT_NE(settings, nullptr);
+    EXPECT_EQ(settings->IsPresent("MeasItemPanelCustomisation"), !damaged) << type;
+    EXPECT_EQ(problem.find("0 to 6 or 9") != std::string::npos, damaged) << problem;
+  }
+}
+
 // What cannot be read is not written over either, and the user hears of it once.
 TEST_F(SettingsFileFaults, AnUnreadableFileIsWarnedOnceAndNotSavedOver) {
   std::filesystem::create_directories(UserFile("Blocked"));

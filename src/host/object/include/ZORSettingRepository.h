@@ -19,6 +19,10 @@ class ZORSettingRepository {
   struct Range {
     int low;
     int high;
+    // Values beyond `low` to `high` that the entry may also take.
+    std::vector<int> others;
+
+    bool Holds(int value) const;
   };
 
   // Owned by the host. Null, with one warning, when the user's file exists and cannot be read.
