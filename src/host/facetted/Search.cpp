@@ -1,8 +1,10 @@
 #include "Search.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace facetted {
 namespace {
@@ -12,6 +14,76 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 // A rival must be nearer by this many millimetres. Without the margin, rounding would have the
 // search go through every pair of elements on two parallel faces.
 constexpr double kTieMargin = 1e-10;
+
+// Cheap lower bounds on the distance between two elements in the scene, far cheaper to tell than
+// the distance itself: that of their axis-aligned boxes, and that of one element from the plane of
+// a triangle when it lies wholly on one side. The second is the tight one for facing surfaces.
+class ElementBounds {
+ public:
+  explicit ElementBounds(const Simplex& element) : element_(element) {
+    const ZORMathPoint& first = element.corner[0];
+    low_ = high_ = {first.x, first.y, first.z};
+    double size = 0;
+    for (const ZORMathPoint& corner : element.Corners()) {
+      const std::array<double, 3> at{corner.x, corner.y, corner.z};
+      for (int axis = 0; axis < 3; ++axis) {
+        low_[axis] = std::min(low_[axis], at[axis]);
+        high_[axis] = std::max(high_[axis], at[axis]);
+        size = std::max(size, std::abs(at[axis]));
+      }
+    }
+    // A signed distance to the plane is rounded by about this much; the bound gives it up.
+    constexpr double kOperations = 16;
+    rounding_ = kOperations * std::numeric_limits<double>::epsilon() * (size + 1);
+    if (!element.IsTriangle()) return;
+    const ZORMathVector area = element.AreaVector();
+    const double twiceArea = area.Norm();
+    if (!(twiceArea > 0)) return;
+    normal_ = area / twiceArea;
+  }
+
+  // Squared, so that it compares with a squared distance without a root.
+  double SquareLowerBound(const ElementBounds& other) const {
+    const double planeGap = std::max({PlaneGap(other), other.PlaneGap(*this), 0.0});
+    return std::max(SquareBoxGap(other), planeGap * planeGap);
+  }
+
+ private:
+  double SquareBoxGap(const ElementBounds& other) const {
+    double square = 0;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double gap =
+          std::max({low_[axis] - other.high_[axis], other.low_[axis] - high_[axis], 0.0});
+      square += gap * gap;
+    }
+    return square;
+  }
+
+  // Of the other element from the plane of this triangle; 0 or less when it tells nothing.
+  double PlaneGap(const ElementBounds& other) const {
+    if (!normal_) return 0;
+    const ZORMathPoint& origin = element_.corner[0];
+    double nearest = kNoLimit;
+    double farthest = -kNoLimit;
+    for (const ZORMathPoint& corner : other.element_.Corners()) {
+      const double height = (corner - origin).Dot(*normal_);
+      nearest = std::min(nearest, height);
+      farthest = std::max(farthest, height);
+    }
+    const double gap = nearest > 0 ? nearest : -farthest;
+    return gap - rounding_ - other.rounding_;
+  }
+
+  const Simplex& element_;
+  std::array<double, 3> low_{};
+  std::array<double, 3> high_{};
+  std::optional<ZORMathVector> normal_;
+  double rounding_ = 0;
+};
+
+std::vector<ElementBounds> BoundsOf(const std::vector<Simplex>& elements) {
+  return {elements.begin(), elements.end()};
+}
 
 template <class Cost, class Visit>
 void CheapestFirst(const std::vector<Cluster>& clusters, const Cost& cost, const double& limit,
@@ -61,9 +133,16 @@ struct PairSearch {
     const bool firstIsLarger = first.Box().Radius() >= second.Box().Radius();
     if (!first.IsFinal() && (firstIsLarger || second.IsFinal())) return Run(first.Split(), second);
     if (!second.IsFinal()) return Run(first, second.Split());
+    const std::vector<Simplex> firsts = first.Elements();
     const std::vector<Simplex> seconds = second.Elements();
-    for (const Simplex& one : first.Elements()) {
-      for (const Simplex& other : seconds) visit({first, one}, {second, other});
+    const std::vector<ElementBounds> firstBounds = BoundsOf(firsts);
+    const std::vector<ElementBounds> secondBounds = BoundsOf(seconds);
+    for (std::size_t i = 0; i < firsts.size(); ++i) {
+      for (std::size_t j = 0; j < seconds.size(); ++j) {
+        // The limit may have shrunk with the pair before.
+        if (firstBounds[i].SquareLowerBound(secondBounds[j]) > limit * limit) continue;
+        visit({first, firsts[i]}, {second, seconds[j]});
+      }
     }
   }
 };

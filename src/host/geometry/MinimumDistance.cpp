@@ -1,9 +1,17 @@
 #include <BRepClass3d_SolidClassifier.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2d_Curve.hxx>
 #include <Precision.hxx>
+#include <Standard_Failure.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
+#include <TopTools_ListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
+#include <cmath>
+#include <gp_Pnt2d.hxx>
+#include <optional>
 #include <vector>
 
 #include "Flat.h"
@@ -72,12 +80,93 @@ std::vector<std::vector<TopoDS_Shape>> VerticesByCell(const ZORBody& body) {
   return pieces;
 }
 
+// The outward normal of a face of a solid at a point of one of its edges; none where the face has
+// no normal.
+std::optional<gp_XYZ> OutwardNormal(const TopoDS_Face& face, const TopoDS_Edge& edge, double at) {
+  double first = 0.0;
+  double last = 0.0;
+  const Handle(Geom2d_Curve) onFace = BRep_Tool::CurveOnSurface(edge, face, first, last);
+  if (onFace.IsNull()) return std::nullopt;
+  const gp_Pnt2d uv = onFace->Value(at);
+  gp_XYZ normal = search::Carrier::Of(face).ValueAndNormal({uv.X(), uv.Y()}).second;
+  if (normal.Modulus() <= 0) return std::nullopt;
+  if (face.Orientation() == TopAbs_REVERSED) normal.Reverse();
+  return normal.Normalized();
+}
+
+// Tells whether points off the border of a solid lie inside it, by the nearest point of the
+// border: a point is inside when it lies behind the outward normal of the face there. When that
+// point is on an edge, the point lies in front of both faces of a convex edge or behind both of a
+// concave one, and either settles it. Only where neither does, or the nearest point is a vertex,
+// does the kernel cast its costlier rays.
+class SolidClassifier {
+ public:
+  explicit SolidClassifier(const TopoDS_Shape& solid) : solid_(solid), border_(solid) {
+    TopExp::MapShapesAndUniqueAncestors(solid, TopAbs_EDGE, TopAbs_FACE, facesOfEdges_);
+  }
+
+  bool IsInside(const gp_Pnt& point) {
+    if (const std::optional<bool> inside = InsideByNearestPoint(point)) return *inside;
+    if (!kernel_) kernel_.emplace(solid_);
+    kernel_->Perform(point, Precision::Confusion());
+    return kernel_->State() == TopAbs_IN;
+  }
+
+ private:
+  // The nearest point is found to within a micrometre, which turns the direction to it by less
+  // than a hundredth of a radian from this far on. A side is told only by a cosine beyond that.
+  static constexpr double kLeastDistance = 1e-3;  // In millimetres.
+  static constexpr double kLeastCosine = 0.02;
+
+  std::optional<bool> InsideByNearestPoint(const gp_Pnt& point) {
+    std::optional<search::Gap> gap;
+    try {
+      gap = search::NearestGap(border_, point.XYZ());
+    } catch (const ZORError&) {
+      return std::nullopt;  // The kernel may still tell.
+    } catch (const Standard_Failure&) {
+      return std::nullopt;
+    }
+    if (!gap || gap->distance < kLeastDistance) return std::nullopt;
+    const search::Foot& foot = gap->feet[0];
+    const gp_XYZ away = (point.XYZ() - foot.point).Normalized();
+    std::vector<gp_XYZ> normals;
+    if (foot.cell.ShapeType() == TopAbs_FACE) {
+      gp_XYZ normal = search::Carrier::Of(foot.cell).ValueAndNormal(foot.params).second;
+      if (normal.Modulus() <= 0) return std::nullopt;
+      if (foot.cell.Orientation() == TopAbs_REVERSED) normal.Reverse();
+      normals.push_back(normal.Normalized());
+    } else if (foot.cell.ShapeType() == TopAbs_EDGE) {
+      const TopTools_ListOfShape* faces = facesOfEdges_.Seek(foot.cell);
+      if (faces == nullptr || faces->Extent() != 2) return std::nullopt;
+      for (const TopoDS_Shape& face : *faces) {
+        const auto normal =
+            OutwardNormal(TopoDS::Face(face), TopoDS::Edge(foot.cell), foot.params[0]);
+        if (!normal) return std::nullopt;
+        normals.push_back(*normal);
+      }
+    } else {
+      return std::nullopt;
+    }
+    const auto isInFront = [&](const gp_XYZ& normal) { return away.Dot(normal) > kLeastCosine; };
+    const auto isBehind = [&](const gp_XYZ& normal) { return away.Dot(normal) < -kLeastCosine; };
+    if (std::ranges::all_of(normals, isInFront)) return false;
+    if (std::ranges::all_of(normals, isBehind)) return true;
+    return std::nullopt;
+  }
+
+  TopoDS_Shape solid_;
+  search::ShapeIndex border_;
+  TopTools_IndexedDataMapOfShapeListOfShape facesOfEdges_;
+  std::optional<BRepClass3d_SolidClassifier> kernel_;
+};
+
 // No piece meets the border of the solid, so each lies inside or outside as a whole. Classifying a
 // point is costly, and needless for a piece that leaves the box or touches one known to be outside.
 std::optional<ZORMathPoint> PointInSolid(const std::vector<std::vector<TopoDS_Shape>>& pieces,
                                          const TopoDS_Shape& solid) {
   const Bnd_Box box = search::BoxAround(solid);
-  std::optional<BRepClass3d_SolidClassifier> classifier;
+  std::optional<SolidClassifier> classifier;
   TopTools_MapOfShape outside;
   const auto isKnownOutside = [&](const TopoDS_Shape& vertex) {
     return outside.Contains(vertex) || box.IsOut(PointOf(vertex));
@@ -85,8 +174,8 @@ std::optional<ZORMathPoint> PointInSolid(const std::vector<std::vector<TopoDS_Sh
   for (const std::vector<TopoDS_Shape>& vertices : pieces) {
     if (std::ranges::none_of(vertices, isKnownOutside)) {
       if (!classifier) classifier.emplace(solid);
-      classifier->Perform(PointOf(vertices.front()), Precision::Confusion());
-      if (classifier->State() == TopAbs_IN) return kernel::ToPoint(PointOf(vertices.front()));
+      if (classifier->IsInside(PointOf(vertices.front())))
+        return kernel::ToPoint(PointOf(vertices.front()));
     }
     for (const TopoDS_Shape& vertex : vertices) outside.Add(vertex);
   }

@@ -187,6 +187,50 @@ TEST(MinimumDistance, FindsABodyInsideASolidButNotInItsCavity) {
   EXPECT_THROW(ZORCreateDistanceBodyBody(*parts, *Group({})), ZORError);
 }
 
+// The point's nearest place on the border of an L-shaped solid lies inside a face, on a convex
+// edge, on the concave edge of the notch or at a corner.
+TEST(MinimumDistance, TellsAPointInsideASolidFromOneOutside) {
+  const Body notched = Cut(Box({0, 0, 0}, {20, 20, 10}), Box({10, 10, -1}, {21, 21, 11}));
+  struct PointCase {
+    const char* name;
+    ZORMathPoint point;
+    double distance;  // 0 inside
+  };
+  const std::vector<PointCase> cases{
+      {"behind the floor", {5, 5, 2}, 0},
+      {"under the floor", {5, 5, -3}, 3},
+      {"behind a wall beside a convex edge", {1, 2, 5}, 0},
+      {"off a convex edge", {-3, -4, 5}, 5},
+      {"off the concave edge, inside", {9, 9, 5}, 0},
+      {"in the notch", {12, 13, 5}, 2},
+      {"off a corner", {-3, -4, -12}, 13},
+  };
+  RandomPlacements random(7);
+  for (const PointCase& known : cases) {
+    const ZORMathTransformation frame = random.Placement(100);
+    const Body solid = Moved(notched, frame);
+    const Body point = Point(frame * known.point);
+    for (const ZORBodyDistance& gap :
+         {ZORCreateDistanceBodyBody(*solid, *point), ZORCreateDistanceBodyBody(*point, *solid)}) {
+      EXPECT_NEAR(gap.distance, known.distance, 1e-9) << known.name;
+      if (known.distance == 0) {
+        EXPECT_TRUE(IsNear(gap.first.point, frame * known.point)) << known.name;
+      }
+    }
+  }
+}
+
+// Far from the origin a millimetre is below the rounding of a coordinate, so that every pair of
+// facets ties with every other.
+TEST(MinimumDistance, EndsForAFaceMovedFarAway) {
+  const Body top = Polygon({{0, 0, 10}, {100, 0, 10}, {100, 60, 10}, {0, 60, 10}});
+  for (const double away : {1e14, 1e15, 1e17}) {
+    const Body ball = Moved(Skin(Sphere({50, 30, 45}, 10)), ZORMathTransformation({away, 0, 0}));
+    const double expected = std::hypot(away - 50, 35) - 10;
+    EXPECT_NEAR(ZORCreateDistanceBodyBody(*top, *ball).distance, expected, 1e-14 * away) << away;
+  }
+}
+
 TEST(MinimumDistance, MeasuresInfiniteElementsNearTheModel) {
   const Body axis = InfiniteLine({}, {1, 0, 0});
   const Body ground = InfinitePlane({}, ZORMathK);

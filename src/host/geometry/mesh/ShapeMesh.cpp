@@ -5,6 +5,7 @@
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepGProp_Face.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <Bnd_Box.hxx>
 #include <GCPnts_TangentialDeflection.hxx>
@@ -24,15 +25,32 @@ namespace {
 constexpr double kSagMargin = 0.4;
 constexpr double kAngleMargin = 0.9;
 
-double SagOf(const TopoDS_Shape& shape) {
-  Bnd_Box box;
-  BRepBndLib::AddOptimal(shape, box, /*useTriangulation=*/false);
-  const double diagonal = box.IsVoid() ? 0.0 : std::sqrt(box.SquareExtent());
+// The shape's edges lie on it, so the box around them is no larger than the shape's, and the
+// kernel finds it quickly where a tight box of its surfaces costs more than the mesher itself.
+// A shape whose mesh comes out smaller than this share of it is meshed again by the mesh's own box.
+constexpr double kEdgeBoxShare = 0.99;
+
+double DiagonalOf(const Bnd_Box& box) { return box.IsVoid() ? 0.0 : std::sqrt(box.SquareExtent()); }
+
+// The measures on a mesh take it to stray by no more than its share of the mesh's own diagonal.
+// Aiming below that share keeps to it with the margin.
+double SagFor(double diagonal) {
   return std::max(diagonal * kMeshSagRatio * kSagMargin, Precision::Confusion());
 }
 
-void Triangulate(const TopoDS_Shape& shape, double sag) {
+double EdgeDiagonalOf(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  for (TopExp_Explorer edges(shape, TopAbs_EDGE); edges.More(); edges.Next()) {
+    BRepBndLib::AddOptimal(edges.Current(), box, /*useTriangulation=*/false,
+                           /*useShapeTolerance=*/false);
+  }
+  if (box.IsVoid()) BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
+  return DiagonalOf(box) * kEdgeBoxShare;
+}
+
+void Triangulate(const TopoDS_Shape& shape, double sag, MeshThreads threads) {
   IMeshTools_Parameters parameters;
+  parameters.InParallel = threads == MeshThreads::Many;
   parameters.Deflection = sag;
   parameters.DeflectionInterior = sag;
   parameters.Angle = kMeshFacetAngle * kAngleMargin;
@@ -108,28 +126,49 @@ auto ForCells(const TopoDS_Shape& shape, int dimension, Make make) {
   return made;
 }
 
-}  // namespace
-
-ZORBodyMesh MeshShape(const TopoDS_Shape& shape) {
-  // The mesher stores its triangles in the shape, where they would mislead the exact operators.
-  const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, /*copyGeom=*/false).Shape();
-  const double sag = SagOf(copy);
-  Triangulate(copy, sag);
-
+ZORBodyMesh GatherMesh(const TopoDS_Shape& shape, double sag) {
   ZORBodyMesh mesh;
-  mesh.faces = ForCells(copy, ZORCell::kFace,
+  mesh.faces = ForCells(shape, ZORCell::kFace,
                         [](const TopoDS_Shape& face) { return MeshOfFace(TopoDS::Face(face)); });
   // A seam, where a face closes on itself, is drawn and picked like any other edge: a user who
   // points at it means it, and would otherwise get another edge some way off.
-  mesh.edges = ForCells(copy, ZORCell::kEdge, [&](const TopoDS_Shape& edge) {
+  mesh.edges = ForCells(shape, ZORCell::kEdge, [&](const TopoDS_Shape& edge) {
     return MeshOfEdge(TopoDS::Edge(edge), sag);
   });
-  mesh.vertices = ForCells(copy, ZORCell::kVertex, [](const TopoDS_Shape& vertex) {
+  mesh.vertices = ForCells(shape, ZORCell::kVertex, [](const TopoDS_Shape& vertex) {
     return kernel::ToPoint(BRep_Tool::Pnt(TopoDS::Vertex(vertex)));
   });
   return mesh;
 }
 
+double DiagonalOf(const ZORBodyMesh& mesh) {
+  Bnd_Box box;
+  const auto add = [&](const ZORMathPoint& point) { box.Add(kernel::ToKernel(point)); };
+  for (const ZORFaceMesh& face : mesh.faces) std::ranges::for_each(face.points, add);
+  for (const std::vector<ZORMathPoint>& edge : mesh.edges) std::ranges::for_each(edge, add);
+  std::ranges::for_each(mesh.vertices, add);
+  return DiagonalOf(box);
+}
+
+}  // namespace
+
+ZORBodyMesh MeshShape(const TopoDS_Shape& shape, MeshThreads threads) {
+  // The mesher stores its triangles in the shape, where they would mislead the exact operators.
+  const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, /*copyGeom=*/false).Shape();
+  double sag = SagFor(EdgeDiagonalOf(copy));
+  Triangulate(copy, sag, threads);
+  ZORBodyMesh mesh = GatherMesh(copy, sag);
+  const double meshSag = SagFor(DiagonalOf(mesh));
+  if (meshSag < sag) {
+    sag = meshSag;
+    BRepTools::Clean(copy);
+    Triangulate(copy, sag, threads);
+    mesh = GatherMesh(copy, sag);
+  }
+  return mesh;
+}
+
 ZORBodyMesh MakeDisplayMesh(const ZORBody& body) {
-  return kernel::Call("tessellate a body", [&] { return MeshShape(kernel::ShapeOf(body)); });
+  return kernel::Call("tessellate a body",
+                      [&] { return MeshShape(kernel::ShapeOf(body), MeshThreads::One); });
 }

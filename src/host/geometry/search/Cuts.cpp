@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Simplex.h"
 #include "ZORError.h"
@@ -58,15 +59,23 @@ class Cutter {
 }  // namespace
 
 bool Stretch::TurnsLessThan(double radians) const {
-  // A shallow arc that turns by an angle sags by an eighth of it, times its length.
+  // A shallow arc that turns by an angle sags by an eighth of it, times its length. Cutting finer
+  // than rounding shows no more, and far from the origin would never end.
   constexpr double kNegligibleSag = 1e-7;
-  return sag <= radians / 8 * chord + kNegligibleSag;
+  return sag <= radians / 8 * chord + std::max(kNegligibleSag, rounding);
+}
+
+double RoundingNear(const gp_XYZ& point) {
+  // A point comes from a few products and sums of coordinates.
+  constexpr double kOperations = 16;
+  return kOperations * std::numeric_limits<double>::epsilon() * (point.Modulus() + 1.0);
 }
 
 Stretch StretchOf(const Carrier& carrier, const Params& from, const Params& to) {
   const Simplex chord{2, {carrier.Value(from), carrier.Value(to)}};
   Stretch stretch{std::hypot(to[0] - from[0], to[1] - from[1]),
-                  (chord.corners[1] - chord.corners[0]).Modulus()};
+                  (chord.corners[1] - chord.corners[0]).Modulus(), 0.0,
+                  std::max(RoundingNear(chord.corners[0]), RoundingNear(chord.corners[1]))};
   if (carrier.IsLineOrPlane()) return stretch;
   for (const double share : {0.25, 0.5, 0.75}) {
     const Params between{std::lerp(from[0], to[0], share), std::lerp(from[1], to[1], share)};

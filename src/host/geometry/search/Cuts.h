@@ -12,9 +12,14 @@ struct Stretch {
   double span = 0.0;  // In parameters.
   double chord = 0.0;
   double sag = 0.0;
+  // The sag that rounding alone may show, which grows with the distance from the origin.
+  double rounding = 0.0;
 
   bool TurnsLessThan(double radians) const;
 };
+
+// How far from its true place rounding may put a computed point of a carrier near `point`.
+double RoundingNear(const gp_XYZ& point);
 
 Stretch StretchOf(const Carrier& carrier, const Params& from, const Params& to);
 

@@ -107,7 +107,9 @@ void Facetting::AddQuad(const Params& low, const Params& high) {
   }
 }
 
-void Facetting::Add(const Facet& facet) {
+void Facetting::Add(Facet facet) {
+  // Far from the origin the corners, and the samples of the sag, are only as good as rounding.
+  facet.sag += RoundingNear(facet.simplex.corners[0]);
   gp_XYZ low = facet.simplex.corners[0];
   gp_XYZ high = low;
   for (int i = 1; i < facet.simplex.size; ++i) {

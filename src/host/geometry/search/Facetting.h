@@ -28,6 +28,7 @@ class Facetting {
 
   const Carrier& GetCarrier() const { return carrier_; }
   const Facet& GetFacet(int index) const { return facets_[index]; }
+  std::size_t FacetCount() const { return facets_.size(); }
   BoxTree& GetTree() { return tree_; }
   // Around the whole carrier.
   const Bnd_Box& GetBox() const { return box_; }
@@ -38,7 +39,7 @@ class Facetting {
  private:
   void AddSegment(double from, double to);
   void AddQuad(const Params& low, const Params& high);
-  void Add(const Facet& facet);
+  void Add(Facet facet);
 
   Carrier carrier_;
   std::array<std::vector<double>, 2> kinks_;

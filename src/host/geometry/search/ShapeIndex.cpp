@@ -13,6 +13,8 @@
 #include <gp_Pnt2d.hxx>
 #include <utility>
 
+#include "CellMemory.h"
+
 namespace search {
 namespace {
 
@@ -70,8 +72,7 @@ Bnd_Box BoxAround(const TopoDS_Shape& shape) {
   if (box.IsOpen()) return box;
   for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
     for (TopExp_Explorer cell(shape, type); cell.More(); cell.Next()) {
-      if (OutgrowsKernelBox(cell.Current()))
-        box.Add(Facetting(Carrier::Of(cell.Current())).GetBox());
+      if (OutgrowsKernelBox(cell.Current())) box.Add(RememberedFacetting(cell.Current())->GetBox());
     }
   }
   return box;
@@ -80,10 +81,10 @@ Bnd_Box BoxAround(const TopoDS_Shape& shape) {
 IndexedCell::IndexedCell(TopoDS_Shape shape, int rank) : shape_(std::move(shape)), rank_(rank) {}
 
 IndexedCell::IndexedCell(Carrier carrier)
-    : facetting_(std::make_unique<Facetting>(std::move(carrier))) {}
+    : facetting_(std::make_shared<Facetting>(std::move(carrier))) {}
 
 Facetting& IndexedCell::GetFacetting() {
-  if (!facetting_) facetting_ = std::make_unique<Facetting>(Carrier::Of(shape_));
+  if (!facetting_) facetting_ = RememberedFacetting(shape_);
   return *facetting_;
 }
 
@@ -95,9 +96,13 @@ bool IndexedCell::Holds(const Params& at) {
   }
   if (carrier.Dimension() < 2) return true;
   if (lastOutside_ && AreConfused(at, *lastOutside_)) return false;
+  if (lastInside_ && AreConfused(at, *lastInside_)) return true;
   const BRepClass_FaceClassifier classifier(TopoDS::Face(shape_), gp_Pnt2d(at[0], at[1]),
                                             Precision::PConfusion());
-  if (classifier.State() == TopAbs_IN) return true;
+  if (classifier.State() == TopAbs_IN) {
+    lastInside_ = at;
+    return true;
+  }
   lastOutside_ = at;
   return false;
 }
@@ -108,7 +113,7 @@ ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
     TopExp::MapShapes(shape, kCellTypes[dimension], cells);
     for (int i = 1; i <= cells.Extent(); ++i) {
       if (IsCollapsedEdge(cells(i))) continue;
-      const Bnd_Box box = CellBox(cells(i));
+      const Bnd_Box box = RememberedBox(cells(i), [&] { return CellBox(cells(i)); });
       const int item = static_cast<int>(cells_.size());
       trees_[dimension].Add(item, box.CornerMin().XYZ(), box.CornerMax().XYZ());
       cells_.emplace_back(cells(i), item);

@@ -42,9 +42,10 @@ class IndexedCell {
  private:
   TopoDS_Shape shape_;
   int rank_ = 0;
-  std::unique_ptr<Facetting> facetting_;
+  std::shared_ptr<Facetting> facetting_;
   // Many descents end in one point, and classifying it is the costliest step of a search.
   std::optional<Params> lastOutside_;
+  std::optional<Params> lastInside_;
 };
 
 // The vertices, edges and faces of a shape, with a tree of boxes for each dimension.

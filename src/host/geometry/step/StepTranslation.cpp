@@ -21,8 +21,12 @@
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <functional>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 #include <utility>
 
@@ -36,6 +40,9 @@
 namespace {
 
 using ItemNames = std::unordered_map<const TopoDS_TShape*, std::string>;
+
+// Meshing is most of the work after reading, and each body is meshed on its own.
+constexpr std::size_t kMostMeshThreads = 4;
 
 std::string Utf8(const TCollection_ExtendedString& text) {
   return DecodedString(TCollection_AsciiString(text).ToCString());
@@ -107,7 +114,6 @@ class DefinitionCollector {
   }
 
   int BodyCount() const { return bodyCount_; }
-  int UnsoundBodyCount() const { return unsoundBodyCount_; }
 
  private:
   std::size_t IndexOf(const TDF_Label& label) {
@@ -137,17 +143,10 @@ class DefinitionCollector {
 
   ZORStepBody BodyOf(const TopoDS_Shape& shape) {
     const auto named = names_.find(shape.TShape().get());
-    ZORStepBody body{
-        named == names_.end() ? "" : named->second, DimensionOf(shape), BytesOfShape(shape), {}};
-    // Meshing what the parent will restore proves that it can, and keeps the cells in its order.
-    const TopoDS_Shape restored = ShapeOfBytes(body.shape);
-    body.mesh = MeshShape(restored);
-    const bool hasHoles = std::ranges::any_of(
-        body.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
     ++bodyCount_;
     advance_();
-    if (hasHoles || !BRepCheck_Analyzer(restored).IsValid()) ++unsoundBodyCount_;
-    return body;
+    return {
+        named == names_.end() ? "" : named->second, DimensionOf(shape), BytesOfShape(shape), {}};
   }
 
   ZORStepFile& file_;
@@ -155,8 +154,54 @@ class DefinitionCollector {
   TDF_LabelIntegerMap indices_;
   std::function<void()> advance_;
   int bodyCount_ = 0;
-  int unsoundBodyCount_ = 0;
 };
+
+// Meshing what the parent will restore proves that it can, and keeps the cells in its order.
+// Answers whether the body is sound.
+bool MeshAsRestored(ZORStepBody& body, MeshThreads threads) {
+  const TopoDS_Shape restored = ShapeOfBytes(body.shape);
+  body.mesh = MeshShape(restored, threads);
+  const bool hasHoles =
+      std::ranges::any_of(body.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
+  return !hasHoles && BRepCheck_Analyzer(restored).IsValid();
+}
+
+// The bodies are meshed on several threads, each taking the next body that is left. Fewer bodies
+// than threads have their faces meshed on the mesher's own threads, which take more memory.
+// Each meshed body is a step of progress. Answers the number of unsound bodies.
+int MeshBodies(ZORStepFile& file, const std::function<void()>& advance) {
+  std::vector<ZORStepBody*> bodies;
+  for (ZORStepDefinition& definition : file.definitions) {
+    for (ZORStepBody& body : definition.bodies) bodies.push_back(&body);
+  }
+  const std::size_t threadCount =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostMeshThreads);
+  const MeshThreads faceThreads =
+      bodies.size() < threadCount ? MeshThreads::Many : MeshThreads::One;
+  std::atomic<std::size_t> next = 0;
+  std::atomic<int> unsound = 0;
+  std::mutex failureLock;
+  std::exception_ptr failure;
+  // A failure stops the others at their next body, and passes on as if there had been one thread.
+  const auto work = [&] {
+    try {
+      for (std::size_t i = next++; i < bodies.size(); i = next++) {
+        if (!MeshAsRestored(*bodies[i], faceThreads)) ++unsound;
+        advance();
+      }
+    } catch (...) {
+      const std::scoped_lock lock(failureLock);
+      if (!failure) failure = std::current_exception();
+      next = bodies.size();
+    }
+  };
+  std::vector<std::jthread> helpers;
+  for (std::size_t i = 1; i < std::min(threadCount, bodies.size()); ++i) helpers.emplace_back(work);
+  work();
+  helpers.clear();
+  if (failure) std::rethrow_exception(failure);
+  return unsound;
+}
 
 std::string WarningFor(int failedEntities, int unsoundBodies) {
   if (failedEntities == 0 && unsoundBodies == 0) return {};
@@ -222,7 +267,8 @@ ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advanc
   XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
   for (const TDF_Label& root : roots) file.roots.push_back(collector.InstanceOf(root));
   if (collector.BodyCount() == 0) return Refusal("holds no geometry that can be read");
+  const int unsoundBodies = MeshBodies(file, [&] { advance(damaged); });
   file.warning = WarningFor(loadFailures + CountFailures(transfer->CheckList(/*erronly=*/true)),
-                            collector.UnsoundBodyCount());
+                            unsoundBodies);
   return file;
 }

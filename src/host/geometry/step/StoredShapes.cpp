@@ -42,7 +42,7 @@ ZORStepBody ReadInChild(std::string_view stored) {
   ZORStepBody body{{}, 0, BytesOfShape(shape), {}};
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
   body.dimension = shapes::FromBytes(body.shape)->GetDimension();
-  body.mesh = MeshShape(restored);
+  body.mesh = MeshShape(restored, MeshThreads::One);
   return body;
 }
 
