@@ -1,6 +1,7 @@
 #include <fstream>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "ZORBlob.h"
 #include "ZORContainer.h"
@@ -92,11 +93,20 @@ ZORDocument_var ZORDocumentReader::ReadBody() {
 }
 
 // A measure hears of what happens to the objects that it measures through subscriptions, which
-// last for a session and are not saved; an opened measure makes them anew.
+// last for a session and are not saved; an opened measure makes them anew. A measure saved by an
+// earlier version may publish results that it never computed; they go, as its next rebuild would
+// take them. The file gives the same every time that it is read, so the document is unmodified.
 void ZORDocumentReader::ResumeMeasures() const {
+  std::vector<ZORISiMeasure_var> measures;
   for (const auto& [id, object] : document_->contents_->objects) {
-    if (auto* measure = object->As<ZORISiMeasure>()) measure->CreateExternalLinks();
+    if (auto* measure = object->As<ZORISiMeasure>()) measures.emplace_back(measure);
   }
+  for (const ZORISiMeasure_var& measure : measures) {
+    measure->CreateExternalLinks();
+    measure->RemoveUnmeasuredResultParameters();
+  }
+  document_->GetHistory().Clear();
+  document_->MarkUnmodified();
 }
 
 void ZORDocumentReader::ReadIdentity() {

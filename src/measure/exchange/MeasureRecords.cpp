@@ -58,18 +58,18 @@ void AddDistance(ZORISiMeasure& measure, const BetweenRecord& record) {
   distance->SetEntityPoints(first.edgeStart, first.edgeEnd, second.edgeStart, second.edgeEnd);
 }
 
-// The ends of a maximum go where a measured maximum puts them; the components of a minimum are
-// those of its two ends.
+// The ends of a maximum go where a measured maximum puts them; the components of either kind are
+// those of its two ends, as a measured distance publishes them.
 void PublishDistance(ZORISiMeasure& measure, const BetweenRecord& record) {
   using enum ZORMeasParamRhu;
   const ZORMathPoint& first = record.sides[0].point;
   const ZORMathPoint& second = record.sides[1].point;
   ResultsToPublish results;
+  results.Add(Direction, second - first);
   if (record.distanceFlag == BetweenFlag::MinimumDistance) {
     results.Add(Length, record.distance);
     results.Add(Point1, first);
     results.Add(Point2, second);
-    results.Add(Direction, second - first);
   } else {
     results.Add(DistanceMax, record.distance);
     results.Add(PointMax1, first);

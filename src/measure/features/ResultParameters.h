@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ZORKelMeasureResultTable.h"
+#include "ZORUnicodeString.h"
 
 // One parameter, or three that exist only together.
 struct ResultGroup {
@@ -55,6 +56,12 @@ inline constexpr std::array kPublishingOrder = {
     &kArea,   &kPerimeter,   &kVolume,    &kGravity,         &kPoint1, &kPoint2,
     &kPoint3, &kPointMax1,   &kPointMax2, &kDirection,       &kCenter};
 
+// What a between measure publishes of each kind of distance, the distance first: its components
+// either way, and an angle only with a minimum.
+inline constexpr std::array kMinimumResults = {&kLength, &kAngle, &kPoint1, &kPoint2, &kDirection};
+inline constexpr std::array kMaximumResults = {&kDistanceMax, &kPointMax1, &kPointMax2,
+                                               &kDirection};
+
 }  // namespace result_group
 
 struct ResultParameter {
@@ -62,6 +69,14 @@ struct ResultParameter {
   // Its place in the group.
   std::size_t offset;
 };
+
+// Drops a one-character prefix such as "M\".
+inline std::string_view WithoutPrefix(std::string_view name) {
+  const auto separator = name.find('\\');
+  const bool prefixed =
+      separator != std::string_view::npos && CountCharacters(name.substr(0, separator)) == 1;
+  return prefixed ? name.substr(separator + 1) : name;
+}
 
 // None for a name that is no result.
 constexpr std::optional<ResultParameter> FindResultParameter(std::string_view name) {

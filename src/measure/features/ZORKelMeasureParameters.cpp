@@ -1,10 +1,14 @@
 // The parameters that a MEASURE publishes.
 
+#include <algorithm>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "ResultParameters.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORKelMeasure.h"
+#include "ZORMeasureFlags.h"
 #include "ZORParameters.h"
 #include "ZORUnits.h"
 
@@ -54,7 +58,44 @@ ZORIRhuParm_var FindByLastNamePart(ZORIParmPublisher& publisher, std::string_vie
   return nullptr;
 }
 
+// The results that a measure of this kind publishes; empty for one that is no between measure.
+std::span<const ResultGroup* const> ResultsOfItsKind(ZORISiMeasure& measure) {
+  auto type = ZORKelMeasureType::Item;
+  if (FAILED(measure.GetMeasureType(type)) || type != ZORKelMeasureType::Between) return {};
+  ZORResultCustomization flags{};
+  measure.GetResultCustomization(flags);
+  const bool maximum =
+      flags[BetweenFlag::MaximumDistance] != 0 || flags[BetweenFlag::MaximumDistance1To2] != 0;
+  if (maximum) return result_group::kMaximumResults;
+  return result_group::kMinimumResults;
+}
+
 }  // namespace
+
+HRESULT ZORKelMeasure::RemoveUnmeasuredResultParameters() {
+  const std::span<const ResultGroup* const> ownResults = ResultsOfItsKind(*this);
+  auto* publisher = As<ZORIParmPublisher>();
+  if (ownResults.empty() || publisher == nullptr) return S_OK;
+
+  ZORListValZORISpecObject_var children;
+  publisher->GetDirectChildren(ZORIRhuParm::ClassName(), children);
+  std::vector<ZORISpecObject_var> unmeasured;
+  bool hasOwnDistance = false;
+  for (const ZORISpecObject_var& child : children) {
+    const ZORIRhuParm_var parameter = child;
+    const auto result =
+        parameter ? FindResultParameter(WithoutPrefix(parameter->Name())) : std::nullopt;
+    if (!result) continue;
+    hasOwnDistance = hasOwnDistance || result->group == ownResults.front();
+    if (std::ranges::find(ownResults, result->group) == ownResults.end()) {
+      unmeasured.push_back(child);
+    }
+  }
+  // Its flags no longer say how it was measured; only a rebuild can tell what stands.
+  if (!hasOwnDistance) return S_FALSE;
+  for (const ZORISpecObject_var& child : unmeasured) publisher->RemoveChild(child);
+  return S_OK;
+}
 
 HRESULT ZORKelMeasure::PublishResultParameters(const ZORKelMeasureResultTable& table) {
   auto* feature = As<ZORISpecObject>();

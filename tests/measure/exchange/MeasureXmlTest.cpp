@@ -98,10 +98,14 @@ TEST_F(MeasureXmlTest, ABetweenMeasureReturnsAsMeasuredWithItsModesAndItsLook) {
 TEST_F(MeasureXmlTest, AnImportedMaximumIsDrawnAndExportedAgain) {
   ZORISiMeasure_var measure = BetweenPoints({0, 0, 0}, {30, 40, 0}, {.maximum = true});
   SetDistanceFlags(*measure, 0, 0, 1);
+  const Names measured = ParameterNamesOf(measure);
   measure = Imported(Export(measure, kBetweenFile), kBetweenFile);
+  // It publishes what the measured maximum does, the components of its two ends among them.
+  EXPECT_EQ(ParameterNamesOf(measure), measured);
   EXPECT_NEAR(ParameterOf(measure, "DistanceMax"), 0.05, 1e-15);
   EXPECT_TRUE(IsNear(ParametersOf(measure, "PtMax2"), {0.03, 0.04, 0}, 1e-15));
-  for (const char* unmeasured : {"Length", "Pt1x", "Dirx"}) {
+  EXPECT_TRUE(IsNear(ParametersOf(measure, "Dir"), {0.03, 0.04, 0}, 1e-15));
+  for (const char* unmeasured : {"Length", "Pt1x", "Angle"}) {
     EXPECT_THAT(ParameterNamesOf(measure), testing::Not(testing::Contains(unmeasured)));
   }
   EXPECT_THAT(GetDrawnTextLines(measure), Contains(HasSubstr("50mm")));

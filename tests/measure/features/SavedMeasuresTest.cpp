@@ -8,8 +8,10 @@
 #include "StoredMeasures.h"
 #include "TestEnvironment.h"
 #include "ZOREvents.h"
+#include "ZORImportedMeasure.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORMeasureDocumentUtils.h"
+#include "ZORMeasureFlags.h"
 #include "ZORUndoHistory.h"
 
 namespace {
@@ -105,6 +107,63 @@ TEST_F(SavedMeasuresTest, AnOpenedMeasureHearsTheDeletionOfWhatItMeasures) {
     Right().Delete();
     EXPECT_GT(redraws, 0) << (reopened ? "reopened" : "fresh");
     EXPECT_EQ(StateOf(measure), Failed);
+  }
+}
+
+// Earlier versions published both distances of a between measure, with zeros for the one that it
+// did not compute, and an angle of 0 with a maximum. Such a document opens without them, whatever
+// the state of the measure, and nothing is measured again.
+TEST_F(SavedMeasuresTest, AnOpenedMeasureNoLongerPublishesWhatItNeverComputed) {
+  using enum ZORMeasParamRhu;
+  using Leave = std::function<void(const ZORISiMeasure_var&)>;
+  const Leave upToDate = [](const ZORISiMeasure_var&) {};
+  const Leave failed = [&](const ZORISiMeasure_var&) {
+    Right().Delete();
+    Update();
+  };
+  const Leave locked = [](const ZORISiMeasure_var& measure) { SetMeasureImported(measure, true); };
+  // Only a rebuild can tell which results stand for a measure that was not measured as it now says.
+  const Leave turnedToMaximum = [](const ZORISiMeasure_var& measure) {
+    measure->SetResultCustomization(ZORResultCustomization::With(BetweenFlag::MaximumDistance));
+  };
+  const std::vector<ZORMeasParamRhu> unmeasuredOfMinimum = {DistanceMax, PointMax1, PointMax2};
+  const std::vector<ZORMeasParamRhu> unmeasuredOfMaximum = {Length, Angle, Point1, Point2};
+  const struct {
+    const char* what;
+    bool maximum;
+    Leave leave;
+    std::vector<ZORMeasParamRhu> stale;
+  } cases[] = {
+      {"minimum", false, upToDate, unmeasuredOfMinimum},
+      {"failed minimum", false, failed, unmeasuredOfMinimum},
+      {"locked minimum", false, locked, unmeasuredOfMinimum},
+      {"maximum", true, upToDate, unmeasuredOfMaximum},
+      {"failed maximum", true, failed, unmeasuredOfMaximum},
+      {"locked maximum", true, locked, unmeasuredOfMaximum},
+      {"minimum turned to a maximum", false, turnedToMaximum, {}},
+  };
+  for (const auto& [what, maximum, leave, stale] : cases) {
+    SCOPED_TRACE(what);
+    Open({});
+    AddCubes();
+    const ZORISiMeasure_var measure =
+        StoreBetween(model.Face({10, 5, 5}), model.Face({30, 5, 5}), {.maximum = maximum});
+    leave(measure);
+    const std::vector<std::string> measured = ParameterNamesOf(measure);
+    const ZORMeasUpdateState state = StateOf(measure);
+    ZORKelMeasureResultTable zeros;
+    for (const ZORMeasParamRhu entry : stale)
+      ZORKelMeasFeatServices::FillTablRhuResult(zeros, entry, 0);
+    measure->PublishResultParameters(zeros);
+    ASSERT_EQ(ParameterNamesOf(measure).size() > measured.size(), !stale.empty());
+
+    const ZORISiMeasure_var opened = SaveAndReopen().at(0);
+    EXPECT_EQ(ParameterNamesOf(opened), measured);
+    // Every point of either face lies 20 mm from the other.
+    EXPECT_NEAR(ParameterOf(opened, maximum ? "DistanceMax" : "Length"), 0.020, kTolerance);
+    EXPECT_EQ(StateOf(opened), state);
+    EXPECT_FALSE(model.Document()->IsModified());
+    EXPECT_FALSE(model.Document()->GetHistory().CanUndo());
   }
 }
 

@@ -73,6 +73,11 @@ class ZORISiMeasure : public virtual ZORBaseUnknown {
   virtual HRESULT PublishResultParameters(const ZORKelMeasureResultTable& table) = 0;
   // Gives the existing parameters the valid results; it never makes one.
   virtual HRESULT UpdateResultParameters(const ZORKelMeasureResultTable& table) = 0;
+  // Takes away the published results that the measure's kind of result does not have, such as the
+  // zeros that earlier versions published for the distance that a between measure did not
+  // compute. It computes nothing and makes no parameter; a measure that does not publish the
+  // distance of its own kind keeps what it has.
+  virtual HRESULT RemoveUnmeasuredResultParameters() = 0;
 
   // Subscribes the measure to the changes and the deletion of one object.
   virtual HRESULT CreateExternalLink(const ZORBaseUnknown_var& object) = 0;

@@ -70,14 +70,6 @@ void RemoveAllParameters(ZORISiMeasure& measure) {
   for (const ZORISpecObject_var& parameter : parameters) publisher->RemoveChild(parameter);
 }
 
-// Drops a one-character prefix such as "M\".
-std::string_view WithoutPrefix(std::string_view name) {
-  const auto separator = name.find('\\');
-  const bool prefixed =
-      separator != std::string_view::npos && CountCharacters(name.substr(0, separator)) == 1;
-  return prefixed ? name.substr(separator + 1) : name;
-}
-
 void WriteTypes(ZORISiMeasure& measure, const BuildOutcome& outcome) {
   measure.SetEdgeType(1, outcome.edgeTypes[0]);
   measure.SetEdgeType(2, outcome.edgeTypes[1]);

@@ -40,6 +40,7 @@ class ZORKelMeasure : public ZOREventSubscriber, public ZORISiMeasure {
   HRESULT GetGlobalAxisMode(int& mode) override;
   HRESULT PublishResultParameters(const ZORKelMeasureResultTable& table) override;
   HRESULT UpdateResultParameters(const ZORKelMeasureResultTable& table) override;
+  HRESULT RemoveUnmeasuredResultParameters() override;
   HRESULT CreateExternalLink(const ZORBaseUnknown_var& object) override;
   HRESULT CreateExternalLinks() override;
   HRESULT RemoveExternalLinks() override;
