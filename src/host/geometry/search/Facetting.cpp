@@ -39,11 +39,40 @@ Facet FacetThrough(const Carrier& carrier, std::initializer_list<Params> corners
   return facet;
 }
 
-double TriangleSag(const Carrier& carrier, const Facet& triangle) {
+// A carrier at the crossings of its cuts, where neighbouring quads share their corners.
+class CutGrid {
+ public:
+  CutGrid(const Carrier& carrier, const std::vector<double>& us, const std::vector<double>& vs)
+      : rowLength_(vs.size()) {
+    values_.reserve(us.size() * vs.size());
+    for (const double u : us) {
+      for (const double v : vs) values_.push_back(carrier.Value({u, v}));
+    }
+  }
+
+  const gp_XYZ& At(std::size_t i, std::size_t j) const { return values_[i * rowLength_ + j]; }
+
+ private:
+  std::size_t rowLength_;
+  std::vector<gp_XYZ> values_;
+};
+
+// The triangle from the low corner of a quad through `turn` to its high corner.
+Facet QuadTriangle(const Params& low, const Params& turn, const Params& high,
+                   const std::array<gp_XYZ, 3>& values) {
+  Facet facet;
+  facet.simplex.size = 3;
+  facet.params = {low, turn, high};
+  facet.simplex.corners = {values[0], values[1], values[2]};
+  return facet;
+}
+
+// Both triangles of a quad probe the middle of their shared diagonal, given as `diagonalMiddle`.
+double TriangleSag(const Carrier& carrier, const Facet& triangle, const gp_XYZ& diagonalMiddle) {
   constexpr double kThird = 1.0 / 3.0;
-  constexpr std::array<Weights, 4> kProbes{
-      {{0.5, 0.5, 0.0}, {0.0, 0.5, 0.5}, {0.5, 0.0, 0.5}, {kThird, kThird, kThird}}};
-  double sag = 0.0;
+  constexpr std::array<Weights, 3> kProbes{
+      {{0.5, 0.5, 0.0}, {0.0, 0.5, 0.5}, {kThird, kThird, kThird}}};
+  double sag = DistanceTo(triangle.simplex, diagonalMiddle);
   for (const Weights& probe : kProbes) {
     sag = std::max(sag, DistanceTo(triangle.simplex, carrier.Value(triangle.ParamsAt(probe))));
   }
@@ -74,8 +103,12 @@ Facetting::Facetting(Carrier carrier)
     return;
   }
   const std::vector<double> vs = FlatCuts(carrier_, 1);
+  const CutGrid grid(carrier_, us, vs);
   for (std::size_t i = 1; i < us.size(); ++i) {
-    for (std::size_t j = 1; j < vs.size(); ++j) AddQuad({us[i - 1], vs[j - 1]}, {us[i], vs[j]});
+    for (std::size_t j = 1; j < vs.size(); ++j) {
+      AddQuad({us[i - 1], vs[j - 1]}, {us[i], vs[j]},
+              {grid.At(i - 1, j - 1), grid.At(i, j - 1), grid.At(i - 1, j), grid.At(i, j)});
+    }
   }
 }
 
@@ -99,10 +132,13 @@ void Facetting::AddSegment(double from, double to) {
   Add(segment);
 }
 
-void Facetting::AddQuad(const Params& low, const Params& high) {
-  for (const Params& corner : {Params{high[0], low[1]}, Params{low[0], high[1]}}) {
-    Facet triangle = FacetThrough(carrier_, {low, corner, high});
-    triangle.sag = kSagSafety * TriangleSag(carrier_, triangle);
+void Facetting::AddQuad(const Params& low, const Params& high, const QuadCorners& values) {
+  std::array<Facet, 2> triangles{
+      QuadTriangle(low, {high[0], low[1]}, high, {values[0], values[1], values[3]}),
+      QuadTriangle(low, {low[0], high[1]}, high, {values[0], values[2], values[3]})};
+  const gp_XYZ diagonalMiddle = carrier_.Value(triangles[0].ParamsAt({0.5, 0.0, 0.5}));
+  for (Facet& triangle : triangles) {
+    triangle.sag = kSagSafety * TriangleSag(carrier_, triangle, diagonalMiddle);
     Add(triangle);
   }
 }

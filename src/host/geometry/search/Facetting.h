@@ -37,8 +37,11 @@ class Facetting {
   Slider SliderOn(const Facet& facet, const Weights& start) const;
 
  private:
+  // The values at the low corner, at (high, low), at (low, high) and at the high corner.
+  using QuadCorners = std::array<gp_XYZ, 4>;
+
   void AddSegment(double from, double to);
-  void AddQuad(const Params& low, const Params& high);
+  void AddQuad(const Params& low, const Params& high, const QuadCorners& values);
   void Add(Facet facet);
 
   Carrier carrier_;
