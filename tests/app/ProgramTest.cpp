@@ -234,6 +234,18 @@ TEST(ProgramModelTest, AFileThatTakesLongerThanTheUsersLimitIsRefusedNamingTheSe
   EXPECT_EQ(RunProgram("tree long.step").status, 0);
 }
 
+TEST(ProgramModelTest, ANegativeReadingLimitIsWarnedOfAndTheDefaultKept) {
+  WriteFileAtomically(ScratchPath("short.step"), step_text::Store(1, 1));
+  const std::string limit = ScratchPath("config/torrimex/Step.settings");
+  std::filesystem::create_directories(std::filesystem::path(limit).parent_path());
+  WriteFileAtomically(limit, "ReadSeconds = -1\n");
+  const ProgramRun run = RunProgram("tree short.step");
+  std::filesystem::remove(limit);
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.errors,
+              HasSubstr("Step.settings, line 1: ReadSeconds needs one value from 0 to "));
+}
+
 TEST(ProgramModelTest, MeasuresTheExampleThroughItsTurnedSubAssemblies) {
   // The head of a bolt, 45 along the shaft and 32 across it; the shaft is turned by 20 degrees.
   const double turn = 20 * ZORDegreeToRadian;

@@ -1,5 +1,11 @@
 #include <BRepBuilderAPI_MakeSolid.hxx>
 #include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Edge.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shell.hxx>
 #include <cmath>
 
@@ -75,6 +81,18 @@ TEST(MassProperties, ASolidWithAFaceMissingOrTurnedOverHasNoVolume) {
     EXPECT_THROW(ZORDynCreateMassProperties3D(*kernel::MakeBody(BRepBuilderAPI_MakeSolid(shell))),
                  ZORError);
   }
+}
+
+// A stored shape may come damaged; an integral over it ends all the same.
+TEST(MassProperties, AFaceWhoseSeamRunsFarOutOfItsSurfaceIsRefusedSoon) {
+  const Body ball = Sphere({}, 10);
+  const TopoDS_Face face = TopoDS::Face(kernel::ShapeOf(*FirstFace(ball)));
+  TopExp_Explorer edges(face, TopAbs_EDGE);
+  while (BRep_Tool::Degenerated(TopoDS::Edge(edges.Current()))) edges.Next();
+  const TopoDS_Edge seam = TopoDS::Edge(edges.Current());
+  BRep_Builder().Range(seam, -1e200, BRep_Tool::Parameter(TopExp::LastVertex(seam), seam),
+                       /*only3d=*/false);
+  EXPECT_THROW(ZORDynCreateMassProperties3D(*ball), ZORError);
 }
 
 TEST(Lengths, OfAnEllipseAndOfTheFaceWithinIt) {

@@ -23,6 +23,10 @@ constexpr double kNegligibleShare = 1e-14;
 // Each span of a border is looked at in this many steps for the knots that it crosses.
 constexpr int kCrossingSteps = 8;
 constexpr int kCrossingHalvings = 40;
+// A face takes far fewer points of its surface than this for each pair of spans of its knots,
+// however curved; a damaged one, with a border whose parameters run wild, would take them for
+// hours.
+constexpr std::size_t kMostSurfacePointsPerSpans = 10'000'000;
 
 // Where the border passes `knot` in `direction`, between two parameters on either side of it.
 double Crossing(const BRepAdaptor_Curve2d& border, int direction, double knot, double from,
@@ -45,7 +49,9 @@ class FaceIntegrator {
         knots_{surface_.Breaks(0, GeomAbs_CN), surface_.Breaks(1, GeomAbs_CN)},
         frame_(frame),
         negligible_(kNegligibleShare * search::BoxAround(face).SquareExtent() /
-                    (frame.unit * frame.unit)) {}
+                    (frame.unit * frame.unit)),
+        mostSurfacePoints_(kMostSurfacePointsPerSpans * (knots_[0].size() - 1) *
+                           (knots_[1].size() - 1)) {}
 
   FaceMoments Along(const BRepAdaptor_Curve2d& border) const {
     const auto integrand = [&](double parameter) {
@@ -66,6 +72,8 @@ class FaceIntegrator {
 
  private:
   FaceMoments At(double u, double v) const {
+    if (++surfacePoints_ > mostSurfacePoints_)
+      throw ZORError("cannot integrate over a damaged face");
     const auto [point, normal] = surface_.ValueAndNormal({u, v});
     const gp_XYZ position = (point - frame_.origin) / frame_.unit;
     const gp_XYZ patch = normal / (frame_.unit * frame_.unit);
@@ -125,6 +133,9 @@ class FaceIntegrator {
   std::array<std::vector<double>, 2> knots_;
   UnitFrame frame_;
   double negligible_;
+  std::size_t mostSurfacePoints_;
+  // The calls of At so far.
+  mutable std::size_t surfacePoints_ = 0;
 };
 
 }  // namespace
