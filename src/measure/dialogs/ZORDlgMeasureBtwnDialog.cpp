@@ -221,10 +221,10 @@ void ZORDlgMeasureBtwnDialog::ApplyCustomisation(const ZORResultCustomization& f
   if (resultsFit) DisplayResults();
   if (measure_) {
     if (resultsFit) EnableGeometryCreation();
-    if (!UseOldDisplayOptions()) {
-      DisableShownElements();
-      measure_->SetCustomizationType(kNewCustomizationType);
-    }
+    if (!UseOldDisplayOptions()) DisableShownElements();
+  }
+  if (measure_ && !measureLetGo_) {
+    if (!UseOldDisplayOptions()) measure_->SetCustomizationType(kNewCustomizationType);
     measure_->SetResultCustomization(flags_);
   }
   if (command_) command_->ApplyCustomisation();

@@ -79,6 +79,7 @@ bool ZORDlgMeasureBtwnDialog::IsDistanceOnPanel() const {
 void ZORDlgMeasureBtwnDialog::SetResults(const ZORISiMeasure_var& measure,
                                          const ZORBetweenPanelResults& results) {
   measure_ = measure;
+  measureLetGo_ = false;
   results_ = results;
   // A redo brings back measures from before the flags changed.
   ZORResultCustomization measuredWith = flags_;

@@ -16,8 +16,10 @@
 
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 constexpr char kThirteen[] = "pick vertex@0,0,0; pick vertex@3,4,12";
 constexpr char kFive[] = "pick vertex@0,0,0; pick vertex@3,4,0";
@@ -266,23 +268,63 @@ TEST_F(BetweenLifeCycle, AnAngleThatCameWithAnEditionIsNoCurveLength) {
   EXPECT_EQ(Panel().Find<ZORDlgEditor>("CurveLengthValue"), nullptr);
 }
 
+// The minimum that a refusal leaves: its flags, its dimension, its published values and its label.
+void ExpectTheKeptMinimum(const ZORISiMeasure_var& measure, double distance) {
+  ZORResultCustomization flags{};
+  measure->GetResultCustomization(flags);
+  EXPECT_EQ(ShownDistanceKind(flags), ZORDistanceKind::Minimum);
+  EXPECT_EQ(measure->GetDimension(0)->GetType(), ZORKelDimensionType::Distance);
+  EXPECT_NEAR(ParameterOf(measure, "Length"), distance / 1000, 1e-12);
+  EXPECT_THAT(ParameterNamesOf(measure), Not(Contains("DistanceMax")));
+  EXPECT_EQ(StateOf(measure), ZORMeasUpdateState::UpToDate);
+}
+
+constexpr const char* kMaximumKinds[] = {"MaximumDistance", "MaximumDistancefrom1to2"};
+
 TEST_F(BetweenLifeCycle, ARefusedResultLeavesTheKeptMeasuresAlone) {
   Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  for (const char* kind : kMaximumKinds) {
+    SCOPED_TRACE(kind);
+    Frame().ForgetMessages();
+    Play(std::string("start between; check KeepState;") + kThirteen);
+    Play("choose ModeOfCalcCombo 1");
+    Customise(std::string("check ") + kind);
+    EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+    EXPECT_THAT(Values(), AreNear({13}));
+    ExpectTheKeptMinimum(LastMeasure(), 13);
+    EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("13mm"));
+    EXPECT_EQ(Shown("MinDistValue"), "13mm");
+    Customise("check MinimumDistanceCurveLengthAngle");
+    Play("choose ModeOfCalcCombo 0; cancel");
+  }
+
   Play(std::string("start between; check KeepState;") + kThirteen);
   Play("choose ModeOfCalcCombo 1");
-  Customise("check MaximumDistance");
-  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
-  EXPECT_THAT(Values(), AreNear({13}));
-  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("13mm"));
-  EXPECT_EQ(Shown("MinDistValue"), "13mm");
-
-  Customise("check MinimumDistanceCurveLengthAngle");
   Play(kFive);
   Play("choose ModeOfCalcCombo 0; pick vertex@0,0,0; pick edge@105,0,0");
   Play("choose ModeOfCalcCombo 2; pick vertex@0,0,0; pick edge@105,0,0");
   EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~100mm"));
   Play("undo; uncheck KeepState; ok");
   EXPECT_THAT(Values(), AreNear({13, 5, 100}));
+}
+
+// After a refused pick the panel still shows the kept measure, but the command holds it no more: a
+// change of kind is for the next measure.
+TEST_F(BetweenLifeCycle, ARefusedPickLeavesTheKeptMeasureOutOfAChangeOfKind) {
+  model.AddSolid("Left", shapes::Box({20, 0, 0}, {30, 10, 10}));
+  model.AddSolid("Right", shapes::Box({40, 0, 0}, {50, 10, 10}));
+  for (const char* kind : kMaximumKinds) {
+    SCOPED_TRACE(kind);
+    Frame().ForgetMessages();
+    Play(std::string("start between; check KeepState;") + kThirteen);
+    Play("choose ModeOfCalcCombo 1; pick product=Left.1; pick product=Right.1");
+    EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+    Customise(std::string("check ") + kind);
+    EXPECT_THAT(Values(), AreNear({13}));
+    ExpectTheKeptMinimum(LastMeasure(), 13);
+    Customise("check MinimumDistanceCurveLengthAngle");
+    Play("choose ModeOfCalcCombo 0; cancel");
+  }
 }
 
 // Two products are measured on their facets; a measure taken again without a pick is as exact as

@@ -115,7 +115,13 @@ void ZORSiLaMeasureBetwCmd::PerformMeasure() {
   ReduceLoneSectionPoint(*measured_);
   ApplySurfaceSelectionHeader(*measured_);
   ReleaseMeasure(ReplacesCurrentMeasure(), false);
-  if (!MeasurePair()) DropCurrentMeasure();
+  if (!MeasurePair()) DropRefusedMeasure();
+}
+
+// The panel still shows the measure let go of, a kept one maybe, whose flags are no longer its own.
+void ZORSiLaMeasureBetwCmd::DropRefusedMeasure() {
+  DropCurrentMeasure();
+  panel_->LetGoOfMeasure();
 }
 
 // A refused result leaves the measure as it was: it may be a kept one, and the user has asked for
@@ -138,7 +144,7 @@ void ZORSiLaMeasureBetwCmd::AxisSystemChanged(AxisChange change) {
   ReleaseMeasure(true, false);
   if (MeasurePair()) return;
   if (editing_) return KeepEarlierResult();
-  DropCurrentMeasure();
+  DropRefusedMeasure();
 }
 
 bool ZORSiLaMeasureBetwCmd::MeasurePair() {

@@ -215,6 +215,7 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   // the result is refused or there is none; the measure in hand is then as it was.
   bool MeasurePair();
   void KeepEarlierResult();
+  void DropRefusedMeasure();
   // None for a refused result, or where there is none.
   std::optional<ZORBetweenResults> Compute(ZORMeasureComputation& record, const SelectionPair& pair,
                                            ZORSoftwareConfiguration* configuration) const;

@@ -75,6 +75,9 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
 
   // The results are of the kind that the measure's own flags name, and are shown as that.
   void SetResults(const ZORISiMeasure_var& measure, const ZORBetweenPanelResults& results);
+  // The command holds the measure of the results shown no more, as after a refused pick: they stay
+  // shown, and a change of flags goes to the next measure alone.
+  void LetGoOfMeasure() { measureLetGo_ = true; }
   // Empties all rows but those of the calculation mode, the curve length and the maximum distance.
   void ResetResults();
   // Each does nothing without its row. The first also resets the results.
@@ -107,6 +110,8 @@ class ZORDlgMeasureBtwnDialog : public ZORDlgMeasurePanel {
   ZORBetweenPanelResults results_;
   // What the results were measured as; none before the first.
   std::optional<ZORDistanceKind> resultsKind_;
+  // Whether the measure of the results shown is no longer the command's.
+  bool measureLetGo_ = false;
   // What the rows are built for: the last to change of the results and the flags.
   ZORDistanceKind rowsKind_ = ZORDistanceKind::Minimum;
   // The input types that the user chose last. An edition shows those of the measure, which the
