@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessorTime.h"
 #include "StoredMeasures.h"
 #include "ZORExchangeFile.h"
 #include "ZORMeasureDocumentUtils.h"
@@ -18,14 +19,6 @@ namespace {
 constexpr int kFew = 1000;
 constexpr int kMany = 4000;
 constexpr int kRepeats = 2;
-
-// Processor time, which other programs and the disk do not disturb.
-template <class Work>
-double SecondsFor(Work work) {
-  const std::clock_t start = std::clock();
-  work();
-  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
 
 // The feature nodes of an arc, of two lines at an angle, of a face and of a point, in a file.
 std::vector<ZORLightXmlElement> SampleNodes() {

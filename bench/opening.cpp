@@ -20,6 +20,7 @@
 #include <functional>
 
 #include "ZORStepImport.h"
+#include "step/StepReaderModes.h"
 
 namespace {
 
@@ -65,12 +66,7 @@ Usage InOwnProcess(const std::function<void()>& work) {
 // As the program reads it: names and structure, no colours, layers or annotations.
 void ReadAlone(const std::string& path) {
   STEPCAFControl_Reader reader;
-  for (const auto mode :
-       {&STEPCAFControl_Reader::SetColorMode, &STEPCAFControl_Reader::SetLayerMode,
-        &STEPCAFControl_Reader::SetPropsMode, &STEPCAFControl_Reader::SetGDTMode,
-        &STEPCAFControl_Reader::SetMatMode, &STEPCAFControl_Reader::SetViewMode}) {
-    (reader.*mode)(false);
-  }
+  ReadOnlyNamesAndStructure(reader);
   reader.ReadFile(path.c_str());
   Handle(TDocStd_Document) document = new TDocStd_Document("XmlXCAF");
   reader.Transfer(document);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "ProcessorTime.h"
 #include "StoredMeasures.h"
 #include "TestEnvironment.h"
 #include "ZORMeasureDocumentUtils.h"
@@ -20,14 +21,6 @@ constexpr int kFew = 250;
 constexpr int kMany = 1000;
 constexpr int kRepeats = 3;
 constexpr double kPitch = 20;
-
-// Processor time, which other programs and the disk do not disturb.
-template <class Work>
-double SecondsFor(Work work) {
-  const std::clock_t start = std::clock();
-  work();
-  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-}
 
 // A row of cubes in an open editor, to be measured from each one to the next.
 struct Row {

@@ -31,6 +31,7 @@
 #include <utility>
 
 #include "Kernel.h"
+#include "StepReaderModes.h"
 #include "StepStrings.h"
 #include "ZORError.h"
 #include "ZORSystem.h"
@@ -240,12 +241,7 @@ class PlainFile {
 ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advance) {
   XCAFDoc_ShapeTool::SetAutoNaming(false);
   STEPCAFControl_Reader reader;
-  for (const auto mode :
-       {&STEPCAFControl_Reader::SetColorMode, &STEPCAFControl_Reader::SetLayerMode,
-        &STEPCAFControl_Reader::SetPropsMode, &STEPCAFControl_Reader::SetGDTMode,
-        &STEPCAFControl_Reader::SetMatMode, &STEPCAFControl_Reader::SetViewMode}) {
-    (reader.*mode)(false);
-  }
+  ReadOnlyNamesAndStructure(reader);
   const PlainFile plain(path);
   if (reader.ReadFile(plain.Path().c_str()) != IFSelect_RetDone)
     return Refusal("is not a STEP file, or is cut short or damaged");
