@@ -21,7 +21,7 @@ Cluster::Cluster(const Shape& shape, Place place, const ZORMesh* mesh, int subEl
       mesh_(mesh),
       subElement_(subElement),
       node_(&Tree().Root()),
-      box_(node_->box, place_->toScene) {}
+      box_(node_->box, place_->toScene, place_->frame) {}
 
 std::vector<Cluster> Cluster::Roots(const Shape& shape) {
   std::vector<Cluster> roots;
@@ -105,7 +105,7 @@ const ZORBoxTree& Cluster::Tree() const { return mesh_ ? mesh_->GetTree() : Rep(
 Cluster Cluster::At(const ZORBoxTree::Node& node) const {
   Cluster part = *this;
   part.node_ = &node;
-  part.box_ = OrientedBox(node.box, place_->toScene);
+  part.box_ = OrientedBox(node.box, place_->toScene, place_->frame);
   return part;
 }
 

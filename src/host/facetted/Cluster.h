@@ -13,6 +13,7 @@ struct Occurrence {
   ZORRep* rep = nullptr;
   ZORMathTransformation toScene;             // from the frame of its meshes or children
   std::shared_ptr<const Occurrence> father;  // null for the top
+  OrientedBox::Frame frame = OrientedBox::FrameOf(toScene);  // of the boxes below it
 };
 
 // A node of one of the trees below a shape, in its place in the scene. The trees of bags and meshes
@@ -36,6 +37,12 @@ class Cluster {
   double BulgeAt(const ZORMathPoint& point) const;
   // Of a final cluster: the size of the whole mesh that it lies in.
   double MeshDiagonal() const { return mesh_->GetBox().Diagonal(); }
+
+  // Whether both lie in one mesh at one place in the scene.
+  bool SharesMeshWith(const Cluster& other) const {
+    return mesh_ == other.mesh_ && subElement_ == other.subElement_ &&
+           place_->toScene == other.place_->toScene;
+  }
 
   ZORRep* Rep() const { return place_->rep; }
   // The shape's own path, prolonged to this cluster's mesh.

@@ -5,15 +5,25 @@
 
 namespace facetted {
 
+OrientedBox::Frame OrientedBox::FrameOf(const ZORMathTransformation& toScene) {
+  const ZORMath3x3Matrix& matrix = toScene.GetMatrix();
+  Frame frame;
+  frame[0] = matrix.Column(0).Normalized();
+  frame[2] = frame[0].Cross(matrix.Column(1)).Normalized();
+  frame[1] = frame[2].Cross(frame[0]);
+  return frame;
+}
+
 OrientedBox::OrientedBox(const ZORMathBox& box, const ZORMathTransformation& toScene)
-    : centre_(toScene * box.Centre()) {
+    : OrientedBox(box, toScene, FrameOf(toScene)) {}
+
+OrientedBox::OrientedBox(const ZORMathBox& box, const ZORMathTransformation& toScene,
+                         const Frame& frame)
+    : centre_(toScene * box.Centre()), frame_(frame) {
   const ZORMath3x3Matrix& matrix = toScene.GetMatrix();
   for (int axis = 0; axis < 3; ++axis) {
     halfSides_[axis] = matrix.Column(axis) * ((box.high[axis] - box.low[axis]) / 2);
   }
-  frame_[0] = matrix.Column(0).Normalized();
-  frame_[2] = frame_[0].Cross(matrix.Column(1)).Normalized();
-  frame_[1] = frame_[2].Cross(frame_[0]);
   radius_ = ZORMathVector(Reach(frame_[0]), Reach(frame_[1]), Reach(frame_[2])).Norm();
 }
 

@@ -11,7 +11,13 @@ namespace facetted {
 // distance as tight in a turned assembly as in an upright one.
 class OrientedBox {
  public:
+  // Orthonormal directions that a matrix turns the axes into, also when it is not orthonormal
+  // itself. All boxes placed by one matrix share them.
+  using Frame = std::array<ZORMathVector, 3>;
+  static Frame FrameOf(const ZORMathTransformation& toScene);
+
   OrientedBox(const ZORMathBox& box, const ZORMathTransformation& toScene);
+  OrientedBox(const ZORMathBox& box, const ZORMathTransformation& toScene, const Frame& frame);
 
   const ZORMathPoint& Centre() const { return centre_; }
   // Of a sphere about the centre that holds the box.
@@ -29,7 +35,7 @@ class OrientedBox {
 
   ZORMathPoint centre_;
   std::array<ZORMathVector, 3> halfSides_;
-  std::array<ZORMathVector, 3> frame_;  // orthonormal, also when the matrix is not
+  Frame frame_;
   double radius_ = 0;
 };
 

@@ -110,9 +110,13 @@ struct SingleSearch {
   }
 };
 
+// Pairs of clusters, both in meshes, that a search leaves out.
+using Leave = std::function<bool(const Cluster&, const Cluster&)>;
+
 struct PairSearch {
   const double& limit;
   const std::function<void(const Element&, const Element&)>& visit;
+  const Leave* leave = nullptr;
 
   static auto DistanceFrom(const Cluster& cluster) {
     return [&cluster](const OrientedBox& box) { return cluster.Box().DistanceTo(box); };
@@ -130,6 +134,7 @@ struct PairSearch {
 
   // Splits the larger of the two, for as long as one can be split.
   void Descend(const Cluster& first, const Cluster& second) const {
+    if (leave && first.IsInMesh() && second.IsInMesh() && (*leave)(first, second)) return;
     const bool firstIsLarger = first.Box().Radius() >= second.Box().Radius();
     if (!first.IsFinal() && (firstIsLarger || second.IsFinal())) return Run(first.Split(), second);
     if (!second.IsFinal()) return Run(first, second.Split());
@@ -220,10 +225,37 @@ std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& seco
     const PointPair points = ClosestPoints(one.simplex, other.simplex);
     const double distance = std::sqrt(points.SquareDistance());
     if (!(distance < limit)) return;
-    nearest = {points, one.cluster, other.cluster};
     limit = distance - kTieMargin;
+    nearest = {points, one.cluster, other.cluster, std::max(limit, 0.0)};
   });
   return nearest;
+}
+
+// Once a pair of meshes holds the nearest pair so far, the rest of them is left to the exact
+// measure of their faces, which finds its own nearest points there. What is left out may be nearer
+// than what is found, by as much as the bounds of its boxes tell.
+std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second) {
+  std::optional<NearestPair> near;
+  double limit = kNoLimit;
+  double leftOut = kNoLimit;
+  const Leave leave = [&](const Cluster& one, const Cluster& other) {
+    if (!near || !one.SharesMeshWith(near->first) || !other.SharesMeshWith(near->second))
+      return false;
+    leftOut = std::min(leftOut, one.Box().DistanceTo(other.Box()));
+    return true;
+  };
+  const auto visit = [&](const Element& one, const Element& other) {
+    const PointPair points = ClosestPoints(one.simplex, other.simplex);
+    const double distance = std::sqrt(points.SquareDistance());
+    if (!(distance < limit)) return;
+    limit = distance - std::max(kTieMargin, one.cluster.Sag() + other.cluster.Sag());
+    near = {points, one.cluster, other.cluster, 0};
+  };
+  const std::vector<Cluster> seconds = Cluster::Roots(second);
+  for (const Cluster& root : Cluster::Roots(first))
+    PairSearch{limit, visit, &leave}.Run(root, seconds);
+  if (near) near->least = std::max(std::min(limit, leftOut), 0.0);
+  return near;
 }
 
 }  // namespace facetted

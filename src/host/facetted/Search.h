@@ -42,9 +42,15 @@ struct NearestPair {
   PointPair points;
   Cluster first;
   Cluster second;
+  double least = 0;  // No pair of elements is nearer than this.
 };
 
 // The same one of several equally near pairs every time.
 std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& second);
+
+// A pair no nearer than the nearest, on elements as good to start from in a search on the exact
+// geometry, found far sooner: where the tessellation cannot tell a nearer pair from the one found,
+// and within the meshes of the one found, the search goes no further. The same one every time.
+std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second);
 
 }  // namespace facetted

@@ -151,18 +151,32 @@ std::optional<ZORMathPlane> ZORSiInMeasure::MeasurePlane(const ZORRepPath& path)
 
 std::optional<ZORFacettedGap> ZORSiInMeasure::MeasureBetween(const ZORFacettedSide& first,
                                                              const ZORFacettedSide& second) const {
+  return GapBetween(first, second, true);
+}
+
+std::optional<ZORFacettedGap> ZORSiInMeasure::MeasureRoughlyBetween(
+    const ZORFacettedSide& first, const ZORFacettedSide& second) const {
+  return GapBetween(first, second, false);
+}
+
+std::optional<ZORFacettedGap> ZORSiInMeasure::GapBetween(const ZORFacettedSide& first,
+                                                         const ZORFacettedSide& second,
+                                                         bool nearestOnly) const {
   const Sides sides(first, second, includeHidden_);
   if (sides.AreBothInfinite()) {
     return MakeGap(sides.NearestPointsOfFlats(first.pick), {first.path, second.path});
   }
-  const auto nearest = facetted::FindNearestPair(sides.first, sides.second);
-  if (!nearest) return std::nullopt;
-  const double squareGap = nearest->points.SquareDistance();
-  const bool bordersMeet = squareGap <= kMeetingTolerance * kMeetingTolerance;
-  if (!bordersMeet) {
-    if (auto nested = NestedGap(*this, sides, std::sqrt(squareGap))) return nested;
+  const auto pair = nearestOnly ? facetted::FindNearestPair(sides.first, sides.second)
+                                : facetted::FindNearPair(sides.first, sides.second);
+  if (!pair) return std::nullopt;
+  const double gap = std::sqrt(pair->points.SquareDistance());
+  if (gap > kMeetingTolerance) {
+    // The borders keep at least this far apart, but may meet where a rough pair was found.
+    const double apart = nearestOnly ? gap : pair->least;
+    if (apart <= kMeetingTolerance) return MeasureBetween(first, second);
+    if (auto nested = NestedGap(*this, sides, apart)) return nested;
   }
-  return MakeGap(nearest->points, sides.ElementsOf(nearest->first, nearest->second));
+  return MakeGap(pair->points, sides.ElementsOf(pair->first, pair->second));
 }
 
 std::vector<ZORElementPair> ZORSiInMeasure::FindElementsWithin(const ZORFacettedSide& first,

@@ -154,6 +154,37 @@ TEST(FacettedDistance, AgreesWithBruteForceApartTouchingAndCrossing) {
   EXPECT_GE(crossing, 3);
 }
 
+// A rough gap is one between points of the sides, and leads to the faces that are nearest where
+// one pair stands out; sides nest in it as they do in the nearest gap.
+TEST(FacettedDistance, RoughlyFindsAGapNoShorterThanTheNearestOnTheSameFaces) {
+  const auto rough = [](const ZORRep_var& first, const ZORRep_var& second) {
+    return ZORSiInMeasure()
+        .MeasureRoughlyBetween({ZORRepPath(first)}, {ZORRepPath(second)})
+        .value();
+  };
+  for (unsigned seed = 0; seed < 12; ++seed) {
+    SCOPED_TRACE(seed);
+    Dice dice(seed);
+    const Scene part = RandomPart(dice);
+    const Scene first = RandomAssembly(part, dice);
+    const Scene second = Instances(RandomAssembly(part, dice), {dice.Placement(seed)});
+    const ZORFacettedGap gap = rough(first.rep, second.rep);
+    EXPECT_GE(gap.distance, BruteForce(first, second) - 1e-9);
+    EXPECT_NEAR(gap.distance, gap.point1.DistanceTo(gap.point2), 1e-12);
+  }
+  const ZORRep_var block = Block({10, 10, 10});
+  const ZORRep_var above = Bag({Block({10, 10, 10})}, ZORMathTransformation({2, 3, 15}));
+  const ZORFacettedGap nearest = Between(block, above);
+  const ZORFacettedGap found = rough(block, above);
+  EXPECT_NEAR(found.distance, 5, 1e-9);
+  EXPECT_EQ(found.element1.GetReps(), nearest.element1.GetReps());
+  EXPECT_EQ(found.element2.GetReps(), nearest.element2.GetReps());
+
+  const ZORFacettedGap nested = rough(Dot({2, 3, 4}), block);
+  EXPECT_EQ(nested.distance, 0);
+  EXPECT_EQ(nested.nesting, ZORNesting::FirstInSecond);
+}
+
 TEST(FacettedDistance, EndsItsPathsAtTheNearestElementAndKeepsToWhatIsAsked) {
   const ZORRep_var block = Block({10, 10, 10});
   const ZORRep_var raised = Bag({block}, ZORMathTransformation({0, 0, 20}));

@@ -104,6 +104,11 @@ class ZORSiInMeasure {
   std::optional<ZORFacettedGap> MeasureBetween(const ZORFacettedSide& first,
                                                const ZORFacettedSide& second) const;
 
+  // As `MeasureBetween`, but the gap may be longer than the minimum: its elements are where a
+  // measure on the exact geometry starts, and need only be near the nearest. Sides nest as there.
+  std::optional<ZORFacettedGap> MeasureRoughlyBetween(const ZORFacettedSide& first,
+                                                      const ZORFacettedSide& second) const;
+
   // Every pair of elements whose exact geometry may be less than `distance` apart, given how far a
   // tessellation strays from it. Two infinite sides have no elements to choose from.
   std::vector<ZORElementPair> FindElementsWithin(const ZORFacettedSide& first,
@@ -149,6 +154,10 @@ class ZORSiInMeasure {
   static double MeasureBetweenPtPt(const ZORMathPoint& first, const ZORMathPoint& second);
 
  private:
+  // Of the nearest pair of elements, or of one near enough to it.
+  std::optional<ZORFacettedGap> GapBetween(const ZORFacettedSide& first,
+                                           const ZORFacettedSide& second, bool nearestOnly) const;
+
   bool includeHidden_ = false;
   ZOREntityTypes entityTypes_{};
 };

@@ -143,23 +143,29 @@ std::optional<MeasuredGap> MinimumDistance::MeasureAsExactlyAsPossible() {
   return ExactDistance(settings_, first_, second_, false);
 }
 
-// On a whole part or product, the tessellation first finds the nearest faces. Its distance stands
-// when they cannot be measured exactly.
+// On a whole part or product, the tessellation first finds faces to measure exactly: near enough to
+// the nearest to start from. The nearest on the tessellation stands when they cannot be measured
+// exactly.
 std::optional<MeasuredGap> MinimumDistance::MeasureOnFineElements() {
   if (IsMeasureWithProduct() && !ZORGetEnv("MEASURE_EXACT_MODE_FOR_PRODUCT")) {
     calculationMode_ = ZORMeasModeOfCalc::ApproximateOnly;
   }
-  const bool mayBeExact = calculationMode_ != ZORMeasModeOfCalc::ApproximateOnly;
-  const auto nearest = FacettedGap(settings_, first_, second_);
-  kMeasureTrace.TraPutLN("Facetted distance = ", nearest ? nearest->distance : kNoResult);
-  if (!nearest) return mayBeExact ? ExactDistance(settings_, first_, second_, true) : std::nullopt;
-  const MeasuredGap approximate = GapOf(*nearest, Type::Approximate);
-  if (!mayBeExact) return approximate;
-  // A side inside a solid of the other has no nearest element: it touches that solid as a whole.
-  if (nearest->nesting != ZORNesting::None) {
-    return ExactDistance(settings_, first_, second_, true).value_or(approximate);
+  if (calculationMode_ == ZORMeasModeOfCalc::ApproximateOnly) {
+    const auto nearest = FacettedGap(settings_, first_, second_);
+    kMeasureTrace.TraPutLN("Facetted distance = ", nearest ? nearest->distance : kNoResult);
+    return nearest ? std::optional(GapOf(*nearest, Type::Approximate)) : std::nullopt;
   }
-  return DistanceOfFineElements(settings_, first_, second_, *nearest).value_or(approximate);
+  const auto near =
+      FacettedEngine(settings_).MeasureRoughlyBetween(first_.Facetted(), second_.Facetted());
+  kMeasureTrace.TraPutLN("Facetted distance = ", near ? near->distance : kNoResult);
+  if (!near) return ExactDistance(settings_, first_, second_, true);
+  // A side inside a solid of the other has no nearest element: it touches that solid as a whole.
+  const bool nested = near->nesting != ZORNesting::None;
+  auto exact = nested ? ExactDistance(settings_, first_, second_, true)
+                      : DistanceOfFineElements(settings_, first_, second_, *near);
+  if (exact) return exact;
+  const auto nearest = nested ? near : FacettedGap(settings_, first_, second_);
+  return GapOf(nearest.value_or(*near), Type::Approximate);
 }
 
 MeasuredGap MinimumDistance::MeasureApproximately() const {
