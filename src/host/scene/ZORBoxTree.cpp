@@ -18,22 +18,26 @@ ZORBoxTree::ZORBoxTree(std::span<const ZORMathBox> boxes) {
   for (std::uint32_t item = 0; item < boxes.size(); ++item)
     if (!boxes[item].IsEmpty()) items_.push_back(item);
   if (items_.empty()) return;
+  std::vector<ZORMathPoint> centres(boxes.size());
+  for (const std::uint32_t item : items_) centres[item] = boxes[item].Centre();
   nodes_.push_back({{}, 0, static_cast<std::uint32_t>(items_.size())});
-  Split(0, boxes);
+  Split(0, boxes, centres);
 }
 
-// Halving at the median keeps the depth logarithmic, however the items lie.
-void ZORBoxTree::Split(std::uint32_t node, std::span<const ZORMathBox> boxes) {
+// Halving at the median keeps the depth logarithmic, however the items lie. A node's box is that of
+// its children, so that each item's box is added once.
+void ZORBoxTree::Split(std::uint32_t node, std::span<const ZORMathBox> boxes,
+                       std::span<const ZORMathPoint> centres) {
   const std::uint32_t first = nodes_[node].first;
   const std::uint32_t count = nodes_[node].count;
-  ZORMathBox centers;
-  for (const std::uint32_t item : Items(nodes_[node])) {
-    nodes_[node].box.Add(boxes[item]);
-    centers.Add(boxes[item].Centre());
+  if (count <= kLeafSize) {
+    for (const std::uint32_t item : Items(nodes_[node])) nodes_[node].box.Add(boxes[item]);
+    return;
   }
-  if (count <= kLeafSize) return;
+  ZORMathBox spread;
+  for (const std::uint32_t item : Items(nodes_[node])) spread.Add(centres[item]);
 
-  const int axis = LongestAxis(centers);
+  const int axis = LongestAxis(spread);
   const auto place = [&](std::uint32_t item) {
     return boxes[item].low[axis] + boxes[item].high[axis];
   };
@@ -47,6 +51,8 @@ void ZORBoxTree::Split(std::uint32_t node, std::span<const ZORMathBox> boxes) {
   nodes_[node].count = 0;
   nodes_.push_back({{}, first, half});
   nodes_.push_back({{}, first + half, count - half});
-  Split(left, boxes);
-  Split(left + 1, boxes);
+  Split(left, boxes, centres);
+  Split(left + 1, boxes, centres);
+  nodes_[node].box = nodes_[left].box;
+  nodes_[node].box.Add(nodes_[left + 1].box);
 }

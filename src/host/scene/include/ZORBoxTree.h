@@ -55,7 +55,8 @@ class ZORBoxTree {
     if (farther.first < limit()) SearchBelow(*farther.second, cost, limit, visit);
   }
 
-  void Split(std::uint32_t node, std::span<const ZORMathBox> boxes);
+  void Split(std::uint32_t node, std::span<const ZORMathBox> boxes,
+             std::span<const ZORMathPoint> centres);
 
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> items_;
