@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BVH_BinnedBuilder.hxx>
 #include <BVH_BoxSet.hxx>
 #include <functional>
 #include <gp_XYZ.hxx>
@@ -19,7 +20,11 @@ class BoxTree {
   void WalkAgainst(BoxTree& other, const Reach& reach, const Visit& visit);
 
  private:
-  BVH_BoxSet<double, 3> boxes_;
+  // Few bins build a tree far sooner than the kernel's default, and one as good to walk: most
+  // trees here are walked only a few times.
+  static constexpr int kBins = 8;
+  BVH_BoxSet<double, 3> boxes_{new BVH_BinnedBuilder<double, 3, kBins>(
+      BVH_Constants_LeafNodeSizeSmall, BVH_Constants_MaxTreeDepth)};
 };
 
 }  // namespace search
