@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRep_Tool.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <algorithm>
 
 #include "Kernel.h"
 #include "RandomPlacements.h"
@@ -21,6 +28,16 @@ using search::Facetting;
 
 TopoDS_Shape Torus() { return BRepPrimAPI_MakeTorus(gp::XOY(), 20, 5).Shape(); }
 
+// A wavy curve beside the z axis.
+TopoDS_Shape SplineEdge() {
+  TColgp_Array1OfPnt points(1, 4);
+  points.SetValue(1, gp_Pnt(5, 0, 0));
+  points.SetValue(2, gp_Pnt(8, 0, 4));
+  points.SetValue(3, gp_Pnt(6, 0, 9));
+  points.SetValue(4, gp_Pnt(9, 0, 12));
+  return BRepBuilderAPI_MakeEdge(GeomAPI_PointsToBSpline(points).Curve()).Shape();
+}
+
 TopoDS_Shape Placed(const TopoDS_Shape& shape, const gp_Trsf& place) {
   return shape.Moved(TopLoc_Location(place), /*theRaiseExc=*/false);
 }
@@ -29,14 +46,17 @@ gp_Trsf RandomPlace(RandomPlacements& random, double reach) {
   return kernel::ToKernel(random.Placement(reach));
 }
 
-// The edges and faces of `shape`, each a carrier of its own.
+// The edges and faces of `shape`, each a carrier of its own. A sweep places copies of one edge.
 std::vector<TopoDS_Shape> CurvesAndSurfaces(const TopoDS_Shape& shape) {
   std::vector<TopoDS_Shape> cells;
   for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
     for (TopExp_Explorer cell(shape, type); cell.More(); cell.Next()) {
       const bool collapsed =
           type == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(cell.Current()));
-      if (!collapsed) cells.push_back(cell.Current());
+      const bool copy = std::any_of(cells.begin(), cells.end(), [&](const TopoDS_Shape& other) {
+        return other.IsPartner(cell.Current());
+      });
+      if (!collapsed && !copy) cells.push_back(cell.Current());
     }
   }
   return cells;
@@ -62,7 +82,9 @@ TEST(CellMemory, MovesTheFacetsOfAGeometryToItsOtherPlaces) {
   const std::vector<std::pair<const char*, TopoDS_Shape>> solids{
       {"torus", Torus()},
       {"cone", BRepPrimAPI_MakeCone(gp::XOY(), 9, 3, 12).Shape()},
-      {"torus as splines", BRepBuilderAPI_NurbsConvert(Torus(), /*Copy=*/true).Shape()}};
+      {"torus as splines", BRepBuilderAPI_NurbsConvert(Torus(), /*Copy=*/true).Shape()},
+      {"swept spline", BRepPrimAPI_MakePrism(SplineEdge(), gp_Vec(3, 4, 0)).Shape()},
+      {"turned spline", BRepPrimAPI_MakeRevol(SplineEdge(), gp::OZ()).Shape()}};
   RandomPlacements random(11);
   for (const auto& [name, solid] : solids) {
     const gp_Trsf place = RandomPlace(random, 1e5);
