@@ -116,7 +116,7 @@ Facetting::Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier 
     : carrier_(std::move(carrier)), kinks_(elsewhere.kinks_) {
   facets_.reserve(elsewhere.facets_.size());
   for (Facet facet : elsewhere.facets_) {
-    // What rounding adds depends on the place.
+    // The share of a sag that rounding adds depends on the place; the rest moves with the facet.
     facet.sag = std::max(facet.sag - RoundingNear(facet.simplex.corners[0]), 0.0);
     for (int i = 0; i < facet.simplex.size; ++i) motion.Transforms(facet.simplex.corners[i]);
     Add(facet);
