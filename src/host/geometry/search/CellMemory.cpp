@@ -3,6 +3,8 @@
 #include <TopoDS_TShape.hxx>
 #include <array>
 #include <bit>
+#include <cmath>
+#include <limits>
 #include <list>
 #include <optional>
 #include <unordered_map>
@@ -14,6 +16,10 @@ namespace {
 // Enough for the cells of the few bodies of one measure, and bounded in memory.
 constexpr std::size_t kMostCells = 512;
 constexpr std::size_t kMostFacets = 50'000;
+// How far from keeping lengths a motion may be and still carry facets with their sags: a product of
+// a few placements is as far off as a few roundings. Carried corners then stray from the geometry
+// at its new place by less than the rounding that each sag allows for.
+constexpr double kRigidSlack = 8 * std::numeric_limits<double>::epsilon();
 
 struct CellKey {
   const TopoDS_TShape* geometry = nullptr;
@@ -39,6 +45,22 @@ struct CellKeyHash {
     return hash;
   }
 };
+
+// The motion from the place of `from` to that of `to`, when it keeps lengths and turns no
+// facet inside out.
+std::optional<gp_Trsf> RigidMotion(const TopoDS_Shape& from, const TopoDS_Shape& to) {
+  const gp_Trsf motion = (to.Location() * from.Location().Inverted()).Transformation();
+  const gp_Mat turn = motion.VectorialPart();
+  if (turn.Determinant() <= 0.0) return std::nullopt;
+  for (int row = 1; row <= 3; ++row) {
+    for (int column = 1; column <= 3; ++column) {
+      double product = 0.0;
+      for (int k = 1; k <= 3; ++k) product += turn(k, row) * turn(k, column);
+      if (std::abs(product - (row == column ? 1.0 : 0.0)) > kRigidSlack) return std::nullopt;
+    }
+  }
+  return motion;
+}
 
 struct Remembered {
   TopoDS_Shape cell;  // Keeps the geometry alive, so that no other cell takes its address.
@@ -66,7 +88,17 @@ class Memory {
     return entry.second;
   }
 
-  void Count(const Facetting& facetting) {
+  // The cell of the same geometry at another place whose facetting may be borrowed.
+  const Remembered* FacettedElsewhere(const TopoDS_Shape& cell) const {
+    const auto known = facettedPlaces_.find(cell.TShape().get());
+    if (known == facettedPlaces_.end() || known->second == CellKey(cell)) return nullptr;
+    return &entries_.at(known->second).second;
+  }
+
+  // A facetting made afresh lends itself to the later places of its geometry; one that is
+  // borrowed does not, so that no facet is moved twice.
+  void Count(const TopoDS_Shape& cell, const Facetting& facetting, bool lends) {
+    if (lends) facettedPlaces_.insert_or_assign(cell.TShape().get(), CellKey(cell));
     facetCount_ += facetting.FacetCount();
     Forget();
   }
@@ -78,6 +110,10 @@ class Memory {
       const auto oldest = entries_.find(order_.back());
       if (oldest->second.second.facetting)
         facetCount_ -= oldest->second.second.facetting->FacetCount();
+      // Once the cell lets its geometry go, another geometry may take its address.
+      const auto place = facettedPlaces_.find(oldest->first.geometry);
+      if (place != facettedPlaces_.end() && place->second == oldest->first)
+        facettedPlaces_.erase(place);
       entries_.erase(oldest);
       order_.pop_back();
     }
@@ -86,8 +122,22 @@ class Memory {
   std::list<CellKey> order_;  // The latest first.
   std::unordered_map<CellKey, std::pair<std::list<CellKey>::iterator, Remembered>, CellKeyHash>
       entries_;
+  // For each geometry, the remembered cell whose facetting another place can borrow.
+  std::unordered_map<const TopoDS_TShape*, CellKey> facettedPlaces_;
   std::size_t facetCount_ = 0;
 };
+
+// How `elsewhere`, a cell of the same geometry as `cell`, moves onto it, when its facets can
+// follow: `carrier`, that of `cell`, takes the same limits, and the move keeps lengths. A point
+// costs nothing to facet.
+std::optional<gp_Trsf> MotionOnto(const Remembered& elsewhere, const TopoDS_Shape& cell,
+                                  const Carrier& carrier) {
+  const Carrier& original = elsewhere.facetting->GetCarrier();
+  const bool sameLimits = original.Limits().low == carrier.Limits().low &&
+                          original.Limits().high == carrier.Limits().high;
+  if (carrier.Dimension() == 0 || !sameLimits) return std::nullopt;
+  return RigidMotion(elsewhere.cell, cell);
+}
 
 }  // namespace
 
@@ -101,9 +151,18 @@ std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell) {
   Memory& memory = Memory::OfThisThread();
   Remembered& remembered = memory.Of(cell);
   if (remembered.facetting) return remembered.facetting;
-  remembered.facetting = std::make_shared<Facetting>(Carrier::Of(cell));
+  // Cutting a carrier into facets is the costly part of a search, and the parts of an assembly
+  // are often copies of one another: the facets of a copy are those of the original, moved along.
+  // The copy still takes a carrier of its own, for the descents on it.
+  Carrier carrier = Carrier::Of(cell);
+  const Remembered* elsewhere = memory.FacettedElsewhere(cell);
+  const std::optional<gp_Trsf> motion =
+      elsewhere ? MotionOnto(*elsewhere, cell, carrier) : std::nullopt;
+  remembered.facetting =
+      motion ? std::make_shared<Facetting>(*elsewhere->facetting, *motion, std::move(carrier))
+             : std::make_shared<Facetting>(std::move(carrier));
   std::shared_ptr<Facetting> facetting = remembered.facetting;
-  memory.Count(*facetting);
+  memory.Count(cell, *facetting, /*lends=*/!motion);
   return facetting;
 }
 

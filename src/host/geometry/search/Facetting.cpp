@@ -112,6 +112,17 @@ Facetting::Facetting(Carrier carrier)
   }
 }
 
+Facetting::Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier carrier)
+    : carrier_(std::move(carrier)), kinks_(elsewhere.kinks_) {
+  facets_.reserve(elsewhere.facets_.size());
+  for (Facet facet : elsewhere.facets_) {
+    // The share of a sag that rounding adds depends on the place; the rest moves with the facet.
+    facet.sag = std::max(facet.sag - RoundingNear(facet.simplex.corners[0]), 0.0);
+    for (int i = 0; i < facet.simplex.size; ++i) motion.Transforms(facet.simplex.corners[i]);
+    Add(facet);
+  }
+}
+
 Slider Facetting::SliderOn(const Facet& facet, const Weights& start) const {
   const double share = 1.0 / facet.simplex.size;
   const Params centre = facet.ParamsAt({share, share, share});

@@ -2,6 +2,7 @@
 
 #include <Bnd_Box.hxx>
 #include <array>
+#include <gp_Trsf.hxx>
 #include <vector>
 
 #include "BoxTree.h"
@@ -25,6 +26,10 @@ struct Facet {
 class Facetting {
  public:
   explicit Facetting(Carrier carrier);
+
+  // The facets of `elsewhere`, a facetting of the same geometry at another place, carried onto
+  // `carrier` by `motion`: the same parameters and sags, so `motion` must keep lengths.
+  Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier carrier);
 
   const Carrier& GetCarrier() const { return carrier_; }
   const Facet& GetFacet(int index) const { return facets_[index]; }

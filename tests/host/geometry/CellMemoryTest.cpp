@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakePrism.hxx>
+#include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <algorithm>
+
+#include "Kernel.h"
+#include "RandomPlacements.h"
+#include "search/CellMemory.h"
+#include "search/Cuts.h"
+#include "search/NearestGap.h"
+
+namespace {
+
+using search::Facetting;
+
+TopoDS_Shape Torus() { return BRepPrimAPI_MakeTorus(gp::XOY(), 20, 5).Shape(); }
+
+// A wavy curve beside the z axis.
+TopoDS_Shape SplineEdge() {
+  TColgp_Array1OfPnt points(1, 4);
+  points.SetValue(1, gp_Pnt(5, 0, 0));
+  points.SetValue(2, gp_Pnt(8, 0, 4));
+  points.SetValue(3, gp_Pnt(6, 0, 9));
+  points.SetValue(4, gp_Pnt(9, 0, 12));
+  return BRepBuilderAPI_MakeEdge(GeomAPI_PointsToBSpline(points).Curve()).Shape();
+}
+
+TopoDS_Shape Placed(const TopoDS_Shape& shape, const gp_Trsf& place) {
+  return shape.Moved(TopLoc_Location(place), /*theRaiseExc=*/false);
+}
+
+gp_Trsf RandomPlace(RandomPlacements& random, double reach) {
+  return kernel::ToKernel(random.Placement(reach));
+}
+
+// The edges and faces of `shape`, each a carrier of its own. A sweep places copies of one edge.
+std::vector<TopoDS_Shape> CurvesAndSurfaces(const TopoDS_Shape& shape) {
+  std::vector<TopoDS_Shape> cells;
+  for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
+    for (TopExp_Explorer cell(shape, type); cell.More(); cell.Next()) {
+      const bool collapsed =
+          type == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(cell.Current()));
+      const bool copy = std::any_of(cells.begin(), cells.end(), [&](const TopoDS_Shape& other) {
+        return other.IsPartner(cell.Current());
+      });
+      if (!collapsed && !copy) cells.push_back(cell.Current());
+    }
+  }
+  return cells;
+}
+
+bool AreSame(const Facetting& first, const Facetting& second) {
+  if (first.FacetCount() != second.FacetCount()) return false;
+  for (int i = 0; i < static_cast<int>(first.FacetCount()); ++i) {
+    const search::Facet& one = first.GetFacet(i);
+    const search::Facet& other = second.GetFacet(i);
+    if (one.sag != other.sag || one.params != other.params) return false;
+    for (int corner = 0; corner < one.simplex.size; ++corner) {
+      if (!one.simplex.corners[corner].IsEqual(other.simplex.corners[corner], 0.0)) return false;
+    }
+  }
+  return true;
+}
+
+// Placed anew, a cell of a geometry that was facetted before takes the facets it had, moved: the
+// same corners, moved, as the geometry at its new place has at the same parameters, and the same
+// sags but for the rounding at the new place, which lies far out.
+TEST(CellMemory, MovesTheFacetsOfAGeometryToItsOtherPlaces) {
+  const std::vector<std::pair<const char*, TopoDS_Shape>> solids{
+      {"torus", Torus()},
+      {"cone", BRepPrimAPI_MakeCone(gp::XOY(), 9, 3, 12).Shape()},
+      {"torus as splines", BRepBuilderAPI_NurbsConvert(Torus(), /*Copy=*/true).Shape()},
+      {"swept spline", BRepPrimAPI_MakePrism(SplineEdge(), gp_Vec(3, 4, 0)).Shape()},
+      {"turned spline", BRepPrimAPI_MakeRevol(SplineEdge(), gp::OZ()).Shape()}};
+  RandomPlacements random(11);
+  for (const auto& [name, solid] : solids) {
+    const gp_Trsf place = RandomPlace(random, 1e5);
+    for (const TopoDS_Shape& cell : CurvesAndSurfaces(solid)) {
+      SCOPED_TRACE(name);
+      const std::shared_ptr<Facetting> original = search::RememberedFacetting(cell);
+      const TopoDS_Shape moved = Placed(cell, place);
+      const std::shared_ptr<Facetting> facetting = search::RememberedFacetting(moved);
+      const Facetting afresh(search::Carrier::Of(moved));
+      EXPECT_EQ(facetting->GetCarrier().Limits().low, original->GetCarrier().Limits().low);
+      EXPECT_EQ(facetting->GetCarrier().Limits().high, original->GetCarrier().Limits().high);
+      ASSERT_EQ(facetting->FacetCount(), original->FacetCount());
+      ASSERT_EQ(facetting->FacetCount(), afresh.FacetCount());
+      for (int i = 0; i < static_cast<int>(facetting->FacetCount()); ++i) {
+        const search::Facet& facet = facetting->GetFacet(i);
+        const search::Facet& before = original->GetFacet(i);
+        const double rounding = search::RoundingNear(facet.simplex.corners[0]);
+        EXPECT_EQ(facet.params, before.params);
+        EXPECT_NEAR(facet.sag, afresh.GetFacet(i).sag, rounding / 2);
+        for (int corner = 0; corner < facet.simplex.size; ++corner) {
+          gp_XYZ carried = before.simplex.corners[corner];
+          place.Transforms(carried);
+          const gp_XYZ& point = facet.simplex.corners[corner];
+          EXPECT_TRUE(point.IsEqual(carried, 0.0));
+          const gp_XYZ there = facetting->GetCarrier().Value(facet.params[corner]);
+          EXPECT_LE((point - there).Modulus(), rounding);
+        }
+      }
+    }
+  }
+}
+
+// Facets cannot move with their sags where the move changes lengths or turns them inside out.
+TEST(CellMemory, FacetsAGeometryAfreshWhereAMoveIsNotRigid) {
+  gp_Trsf scale;
+  scale.SetScale(gp_Pnt(1, 2, 3), 2.0);
+  gp_Trsf mirror;
+  mirror.SetMirror(gp_Ax2(gp_Pnt(4, 0, 0), gp_Dir(1, 2, 2)));
+  for (const gp_Trsf& change : {scale, mirror}) {
+    const TopoDS_Shape face = CurvesAndSurfaces(Torus()).back();
+    search::RememberedFacetting(face);  // There to be borrowed.
+    const TopoDS_Shape changed = Placed(face, change);
+    EXPECT_TRUE(
+        AreSame(*search::RememberedFacetting(changed), Facetting(search::Carrier::Of(changed))));
+  }
+}
+
+// The memory keeps a bounded number of cells. One that it has let go is held by nothing, and
+// lends its facets to no later place of its geometry.
+TEST(CellMemory, LendsNothingOnceItHasLetACellGo) {
+  constexpr int kMoreCellsThanKept = 600;
+  const TopoDS_Shape face = CurvesAndSurfaces(Torus()).back();
+  const int unheld = face.TShape()->GetRefCount();
+  search::RememberedFacetting(face);
+  for (int i = 0; i < kMoreCellsThanKept; ++i)
+    search::RememberedFacetting(CurvesAndSurfaces(BRepPrimAPI_MakeBox(1, 2, 3).Shape()).back());
+  EXPECT_EQ(face.TShape()->GetRefCount(), unheld);
+  RandomPlacements random(13);
+  const TopoDS_Shape moved = Placed(face, RandomPlace(random, 100));
+  EXPECT_TRUE(AreSame(*search::RememberedFacetting(moved), Facetting(search::Carrier::Of(moved))));
+}
+
+// Two copies of one solid, the second placed by `motion` from the first.
+struct CopiesCase {
+  const char* name;
+  TopoDS_Shape solid;
+  gp_Trsf motion;
+  double distance;
+};
+
+std::vector<CopiesCase> Copies() {
+  gp_Trsf ring;  // Through the hole of the first, its axis along x.
+  ring.SetRotation(gp::OY(), M_PI / 2);
+  ring.SetTranslationPart(gp_Vec(0, 17, 0));
+  gp_Trsf crossing;  // Along y, above the first.
+  crossing.SetRotation(gp::OZ(), M_PI / 2);
+  crossing.SetTranslationPart(gp_Vec(0, 0, 12));
+  const TopoDS_Shape shaft =
+      BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(-30, 0, 0), gp::DX()), 4, 60).Shape();
+  return {{"linked rings", Torus(), ring, 17 - 5 - 5}, {"crossed shafts", shaft, crossing, 4}};
+}
+
+TEST(CellMemory, CopiesOfASolidLieAsFarApartAsTheirPlacesSay) {
+  RandomPlacements random(12);
+  for (const CopiesCase& copies : Copies()) {
+    const gp_Trsf first = RandomPlace(random, 100);
+    search::ShapeIndex one(Placed(copies.solid, first));
+    search::ShapeIndex other(Placed(copies.solid, first * copies.motion));
+    const std::optional<search::Gap> gap = search::NearestGap(one, other);
+    ASSERT_TRUE(gap) << copies.name;
+    EXPECT_NEAR(gap->distance, copies.distance, 1e-9) << copies.name;
+  }
+}
+
+}  // namespace
