@@ -50,9 +50,18 @@ Carrier Carrier::Of(const TopoDS_Shape& cell) {
     return Carrier(curve, limits.low[0], limits.high[0]);
   }
   const TopoDS_Face& face = TopoDS::Face(cell);
+  BRepTools::UVBounds(face, limits.low[0], limits.high[0], limits.low[1], limits.high[1]);
+  return OfFace(face, limits);
+}
+
+Carrier Carrier::Of(const TopoDS_Shape& cell, const Carrier& elsewhere) {
+  if (cell.ShapeType() != TopAbs_FACE) return Of(cell);
+  return OfFace(TopoDS::Face(cell), elsewhere.Limits());
+}
+
+Carrier Carrier::OfFace(const TopoDS_Face& face, const ParamBox& limits) {
   const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
   if (surface.IsNull()) throw Standard_NullObject("a face has no surface");
-  BRepTools::UVBounds(face, limits.low[0], limits.high[0], limits.low[1], limits.high[1]);
   return Carrier(surface, limits);
 }
 

@@ -2,6 +2,7 @@
 
 #include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <array>
 #include <gp_XYZ.hxx>
@@ -35,6 +36,9 @@ class Carrier {
   // The geometry of a vertex, an edge or a face. That of a face is not trimmed: it fills the
   // rectangle of parameters around the face.
   static Carrier Of(const TopoDS_Shape& cell);
+  // The same, for a cell of the same geometry as that of `elsewhere` at another place. A face
+  // keeps its parameters wherever it is placed, and finding their range is costly.
+  static Carrier Of(const TopoDS_Shape& cell, const Carrier& elsewhere);
 
   int Dimension() const { return dimension_; }
   const ParamBox& Limits() const { return limits_; }
@@ -49,6 +53,8 @@ class Carrier {
   std::vector<double> Breaks(int direction, GeomAbs_Shape continuity) const;
 
  private:
+  static Carrier OfFace(const TopoDS_Face& face, const ParamBox& limits);
+
   int dimension_;
   ParamBox limits_;
   gp_XYZ point_;

@@ -154,8 +154,9 @@ std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell) {
   // Cutting a carrier into facets is the costly part of a search, and the parts of an assembly
   // are often copies of one another: the facets of a copy are those of the original, moved along.
   // The copy still takes a carrier of its own, for the descents on it.
-  Carrier carrier = Carrier::Of(cell);
   const Remembered* elsewhere = memory.FacettedElsewhere(cell);
+  Carrier carrier =
+      elsewhere ? Carrier::Of(cell, elsewhere->facetting->GetCarrier()) : Carrier::Of(cell);
   const std::optional<gp_Trsf> motion =
       elsewhere ? MotionOnto(*elsewhere, cell, carrier) : std::nullopt;
   remembered.facetting =
