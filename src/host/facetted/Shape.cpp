@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <numeric>
+#include <span>
 #include <unordered_map>
 
 #include "PointKey.h"
@@ -26,21 +27,19 @@ std::uint64_t HashOf(const ZORMathPoint& point) {
   return hash;
 }
 
-// A sum over the sides of all triangles in which opposite sides cancel. It tells a closed mesh in
-// one pass and without a table of sides; an open one is taken for closed once in 2^64 times.
+// A sum over the sides of all triangles in which opposite sides cancel; an open mesh is taken for
+// closed once in 2^64 times. Those that cancel by index are left out of the mesh's outline
+// already; the copies of a point along a seam cancel by its key.
 std::uint64_t OutlineHash(const ZORMesh& mesh) {
   const auto directed = [](std::uint64_t from, std::uint64_t to) {
     return Scramble(Scramble(from) + to);
   };
-  std::vector<std::uint64_t> hashes;
-  for (const ZORMathPoint& point : mesh.GetPoints()) hashes.push_back(HashOf(point));
+  const std::span<const ZORMathPoint> points = mesh.GetPoints();
   std::uint64_t sum = 0;
-  for (std::size_t triangle = 0; triangle < mesh.GetElementCount(); ++triangle) {
-    for (std::size_t corner = 0; corner < 3; ++corner) {
-      const std::uint64_t from = hashes[mesh.GetIndex(triangle, corner)];
-      const std::uint64_t to = hashes[mesh.GetIndex(triangle, (corner + 1) % 3)];
-      sum += directed(from, to) - directed(to, from);
-    }
+  for (const ZORMesh::Side& side : mesh.GetOutline()) {
+    const std::uint64_t from = HashOf(points[side.from]);
+    const std::uint64_t to = HashOf(points[side.to]);
+    sum += directed(from, to) - directed(to, from);
   }
   return sum;
 }

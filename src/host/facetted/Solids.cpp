@@ -5,6 +5,7 @@
 #include <map>
 #include <numeric>
 #include <optional>
+#include <span>
 #include <unordered_map>
 
 #include "PointKey.h"
@@ -119,6 +120,18 @@ bool BoundsMatter(const MeshGroup& group) {
   return (!body || body->HoldsMatter()) && group.IsClosed();
 }
 
+// The points of the mesh that another mesh can share: for triangles, which meet others only along
+// their outline, those on it. As many sides of the outline leave each of its points as reach it.
+template <class Visit>
+void ForEachSharedPoint(const ZORMesh& mesh, Visit visit) {
+  const std::span<const ZORMathPoint> points = mesh.GetPoints();
+  if (mesh.GetKind() != ZORMeshKind::Triangles) {
+    for (const ZORMathPoint& point : points) visit(point);
+    return;
+  }
+  for (const ZORMesh::Side& side : mesh.GetOutline()) visit(points[side.from]);
+}
+
 // One mesh of each set of meshes that share corners. What keeps apart from the borders of a solid
 // lies in it or out of it as such a set.
 std::vector<std::size_t> OneMeshOfEachPiece(const MeshGroup& group) {
@@ -130,10 +143,10 @@ std::vector<std::size_t> OneMeshOfEachPiece(const MeshGroup& group) {
   };
   std::map<PointKey, std::size_t> owners;
   for (std::size_t mesh = 0; mesh < group.meshes.size(); ++mesh) {
-    for (const ZORMathPoint& point : group.meshes[mesh]->GetPoints()) {
+    ForEachSharedPoint(*group.meshes[mesh], [&](const ZORMathPoint& point) {
       const auto [owner, isNew] = owners.try_emplace(KeyOf(point), mesh);
       if (!isNew) leader[find(mesh)] = find(owner->second);
-    }
+    });
   }
   std::vector<std::size_t> pieces;
   for (std::size_t mesh = 0; mesh < leader.size(); ++mesh) {

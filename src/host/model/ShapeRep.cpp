@@ -6,7 +6,10 @@ ZORMeshRef TrianglesOf(const ZORFaceMesh& face) {
   std::vector<std::uint32_t> indices;
   for (const auto& triangle : face.triangles)
     indices.insert(indices.end(), triangle.begin(), triangle.end());
-  return ZORMesh::MakeTriangles(face.points, std::move(indices), face.normals);
+  ZORMeshRef mesh = ZORMesh::MakeTriangles(face.points, std::move(indices), face.normals);
+  // Measures search it; built with the part's reps, it costs the first measure nothing.
+  mesh->GetTree();
+  return mesh;
 }
 
 // Whether each cell of that dimension only bounds another, and is not part of a wire or a lone

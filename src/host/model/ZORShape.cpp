@@ -64,8 +64,8 @@ ZORShapeForm FormOfFace(const ZORFace& face) {
   }
   if (ZORCone_var(canonic))
     return {.name = ZORMeasurableName::Cone, .point = onAxis, .axis = frame.third};
+  // The point, its centre of area, is left to `WithCentreOfPlane`: it takes an integration.
   return {.name = ZORMeasurableName::Plane,
-          .point = ZORDynCreateMassProperties2D(face).centre,
           .axis = face.GetNormalAt(face.GetPoint()).value_or(frame.third)};
 }
 
@@ -119,12 +119,29 @@ const std::optional<ZORMeasureInertia>& ZORShape::GetInertia(ZORSiMeasureItemTyp
   return known;
 }
 
+const ZORShapeForm& ZORShape::Recognised() const {
+  if (recognised_) return *recognised_;
+  if (IsOneCell())
+    recognised_ = Attempt([&] { return FormOfCell(*body_->GetCell(dimension_, 0)); });
+  if (!recognised_) recognised_ = ZORShapeForm::OfDimension(dimension_);
+  return *recognised_;
+}
+
+ZORShapeForm ZORShape::WithCentreOfPlane(const ZORShapeForm& plane) const {
+  const std::optional<ZORMassProperties> mass =
+      Attempt([&] { return ZORDynCreateMassProperties2D(*body_->GetCell(dimension_, 0)); });
+  if (!mass) return ZORShapeForm::OfDimension(dimension_);
+  ZORShapeForm centred = plane;
+  centred.point = mass->centre;
+  return centred;
+}
+
+ZORMeasurableName ZORShape::GetFormName() const { return Recognised().name; }
+
 const ZORShapeForm& ZORShape::GetForm() const {
   if (form_) return *form_;
-  if (dimension_ >= 0 && body_->GetCellCount(dimension_) == 1) {
-    form_ = Attempt([&] { return FormOfCell(*body_->GetCell(dimension_, 0)); });
-  }
-  if (!form_) form_ = ZORShapeForm::OfDimension(dimension_);
+  const ZORShapeForm& recognised = Recognised();
+  form_ = recognised.name == ZORMeasurableName::Plane ? WithCentreOfPlane(recognised) : recognised;
   return *form_;
 }
 

@@ -134,7 +134,7 @@ ZORILinkableObject_var MakeBRepReference(ZORShapedFeature& owner, std::string na
   if (cell.dimension == ZORCell::kEdge && ZORIMeasurableAxisSystem_var(&owner)) {
     return Make<ZORIMeasurableLine, ZORIOrientation>(owner, name, shape, cell);
   }
-  return MakerFor(shape->GetForm().name)(owner, name, shape, cell);
+  return MakerFor(shape->GetFormName())(owner, name, shape, cell);
 }
 
 ZORILinkableObject_var MakeFaceAxis(ZORShapedFeature& owner, std::string name, int faceIndex) {

@@ -1,5 +1,6 @@
 #include "ZORMesh.h"
 
+#include <algorithm>
 #include <numeric>
 
 std::vector<std::uint32_t> JoinPoints(std::size_t count, ZORLineKind kind) {
@@ -36,6 +37,8 @@ ZORMesh::ZORMesh(ZORMeshKind kind, std::vector<ZORMathPoint> points,
       indices_(std::move(indices)),
       normals_(std::move(normals)) {
   for (const std::uint32_t index : indices_) box_.Add(points_.at(index));
+  if (kind_ == ZORMeshKind::Triangles)
+    outline_ = OutlineOf(GetIndices().first(GetElementCount() * 3), points_.size());
 }
 
 const ZORBoxTree& ZORMesh::GetTree() const {
@@ -45,4 +48,33 @@ const ZORBoxTree& ZORMesh::GetTree() const {
     for (std::size_t corner = 0; corner < GetCornerCount(); ++corner)
       boxes[element].Add(GetCorner(element, corner));
   return tree_.emplace(boxes);
+}
+
+std::vector<ZORMesh::Side> ZORMesh::OutlineOf(std::span<const std::uint32_t> triangles,
+                                              std::size_t pointCount) {
+  const auto corner = [&](std::size_t side) { return triangles[side]; };
+  const auto next = [&](std::size_t side) { return triangles[side - side % 3 + (side + 1) % 3]; };
+  // The sides that leave each point, as the points that they reach, from `first[point]` on.
+  std::vector<std::uint32_t> first(pointCount + 1, 0);
+  for (std::size_t side = 0; side < triangles.size(); ++side) ++first[corner(side) + 1];
+  std::partial_sum(first.begin(), first.end(), first.begin());
+  std::vector<std::uint32_t> ends(triangles.size());
+  std::vector<std::uint32_t> filled(first.begin(), first.end() - 1);
+  for (std::size_t side = 0; side < triangles.size(); ++side)
+    ends[filled[corner(side)]++] = next(side);
+
+  const auto begin = [&](std::uint32_t point) { return ends.begin() + first[point]; };
+  const auto count = [&](std::uint32_t from, std::uint32_t to) {
+    return std::count(begin(from), begin(from + 1), to);
+  };
+  std::vector<Side> outline;
+  for (std::uint32_t from = 0; from < pointCount; ++from) {
+    for (auto end = begin(from); end != begin(from + 1); ++end) {
+      // Equal sides are weighed together, at the first of them.
+      if (std::find(begin(from), end, *end) != end) continue;
+      for (auto extra = count(from, *end) - count(*end, from); extra > 0; --extra)
+        outline.push_back({from, *end});
+    }
+  }
+  return outline;
 }

@@ -18,6 +18,22 @@ ZORRep_var OpenBlock() {
   return Bag({block->GetChildren().begin() + 1, block->GetChildren().end()});
 }
 
+// The faces as one mesh, with a copy of each corner for every face that meets at it, a little
+// apart from the others as along a seam.
+ZORRep_var AsOneMesh(const ZORRep_var& faces) {
+  constexpr double kRounding = 1e-10;
+  Points points;
+  std::vector<std::uint32_t> triangles;
+  for (const ZORRep_var& face : faces->GetChildren()) {
+    const ZORMeshRef mesh = face->GetMesh(0);
+    const auto first = static_cast<std::uint32_t>(points.size());
+    for (const std::uint32_t index : mesh->GetIndices()) triangles.push_back(first + index);
+    const ZORMathVector shift(kRounding * first, 0, -kRounding * first);
+    for (const ZORMathPoint& point : mesh->GetPoints()) points.push_back(point + shift);
+  }
+  return MakeRef<ZOR3DFaceRep>(ZORMesh::MakeTriangles(points, triangles));
+}
+
 TEST(FacettedCategory, TellsWhatAPathShows) {
   const ZORRep_var line = Curve({{0, 0, 0}, {1, 0, 0}});
   const ZORRep_var border = Curve({{0, 0, 0}, {1, 0, 0}});
@@ -30,6 +46,8 @@ TEST(FacettedCategory, TellsWhatAPathShows) {
       {line, Category::Edge},
       {border, Category::Edge},
       {OpenBlock(), Category::Surface},
+      {AsOneMesh(block), Category::Volume},
+      {AsOneMesh(OpenBlock()), Category::Surface},
       {Bag({block, border, MakeRef<ZOR3DAxisRep>(ZORMathOIJK, 5.0)}), Category::Volume},
       {Bag({block, line}), Category::Complex},
       {Bag({block, OpenBlock()}), Category::Complex},

@@ -81,6 +81,15 @@ TEST_P(MeasurableTest, CylindricalFaceHasItsAxisAsBrother) {
   EXPECT_TRUE(IsNear(line->GetPoints().value().middle, {100, 10, 0}));
 }
 
+TEST_P(MeasurableTest, PlaneStandsOnItsCentreOfArea) {
+  // Its centre of area (10, 10) lies neither on a corner nor in the middle of its box.
+  Add(shapes::Polygon({{0, 0, 0}, {30, 0, 0}, {0, 30, 0}}));
+  const auto face = InContext(model_.Face({95, 5, 0}));
+  EXPECT_TRUE(ZORVar<ZORIMeasurablePlane>(face));
+  EXPECT_TRUE(IsNear(face->GetPoint().value(), {90, 10, 0}));
+  EXPECT_TRUE(face->GetPlane().value().GetNormal().IsParallel(ZORMathK));
+}
+
 TEST_P(MeasurableTest, ArcTurnsCounterClockwiseAboutItsAxis) {
   Add(shapes::Arc({10, 0, 0}, {-10, 0, 0}, {0, -10, 0}));
   const auto arc = InContext(model_.Edge({}));

@@ -42,16 +42,26 @@ class ZORShape : public ZORBlob {
   // Of all faces, or of the solids. Nothing when there is none or the kernel fails.
   const std::optional<ZORMeasureInertia>& GetInertia(ZORSiMeasureItemType type) const;
   const ZORShapeForm& GetForm() const;
+  // The name of its form alone, without working out the values that take an integration. A plane
+  // without an area to take the centre of is still a plane here, where `GetForm` gives a surface.
+  ZORMeasurableName GetFormName() const;
 
   std::string GetKind() const override;
   std::string Serialize() const override;
 
  private:
+  bool IsOneCell() const { return dimension_ >= 0 && body_->GetCellCount(dimension_) == 1; }
+  // Its form as the canonical geometry tells it, without a plane's point.
+  const ZORShapeForm& Recognised() const;
+  // Or the form of its dimension when the face has no area to take the centre of.
+  ZORShapeForm WithCentreOfPlane(const ZORShapeForm& plane) const;
+
   ZORVar<ZORBody> body_;
   int dimension_;
   mutable std::optional<ZORBodyMesh> mesh_;
   mutable std::optional<ZORMeasureInertia> surfaceInertia_;
   mutable std::optional<ZORMeasureInertia> volumeInertia_;
+  mutable std::optional<ZORShapeForm> recognised_;
   mutable std::optional<ZORShapeForm> form_;
 };
 using ZORShapeRef = std::shared_ptr<const ZORShape>;

@@ -58,11 +58,26 @@ class ZORMesh {
   // The tree over the elements, built on first use.
   const ZORBoxTree& GetTree() const;
 
+  // A side of a triangle, from one index to the next counter-clockwise.
+  struct Side {
+    std::uint32_t from;
+    std::uint32_t to;
+  };
+  // The sides of its triangles that as many other sides do not run back along, each once for
+  // every one more that runs its way; by index, so that the copies of a point along a seam leave
+  // their sides in it. All the sides of the mesh, summed over anything that changes sign with
+  // their sense, sum to the same over these. None for other kinds.
+  std::span<const Side> GetOutline() const { return outline_; }
+
  private:
+  static std::vector<Side> OutlineOf(std::span<const std::uint32_t> triangles,
+                                     std::size_t pointCount);
+
   ZORMeshKind kind_;
   std::vector<ZORMathPoint> points_;
   std::vector<std::uint32_t> indices_;
   std::vector<ZORMathVector> normals_;
   ZORMathBox box_;
+  std::vector<Side> outline_;  // worked out when it is made: every instance of a part reads it
   mutable std::optional<ZORBoxTree> tree_;
 };
