@@ -63,13 +63,21 @@ ZORShapeForm ZORShapeMeasurable::FormInContext() {
   return shapes.front().shape->GetForm().Placed(shapes.front().position);
 }
 
+ZORMeasurableName ZORShapeMeasurable::NameInContext() {
+  const std::vector<ZORPlacedShape> shapes = MainShapes();
+  if (shapes.empty()) return ZORMeasurableName::Unknown;
+  if (shapes.size() > 1)
+    return ZORShapeForm::OfDimension(shapes.front().shape->GetDimension()).name;
+  return shapes.front().shape->GetFormName();
+}
+
 std::optional<ZORMeasurableName> ZORShapeMeasurable::GetMeasurableName() {
-  const ZORMeasurableName name = FormInContext().name;
+  const ZORMeasurableName name = NameInContext();
   return name == ZORMeasurableName::Unknown ? std::nullopt : std::optional(name);
 }
 
 std::string_view ZORShapeMeasurable::GetInterfaceName() {
-  switch (FormInContext().name) {
+  switch (NameInContext()) {
     case ZORMeasurableName::Surface:
       return ZORIMeasurableSurface::ClassName();
     case ZORMeasurableName::Cylinder:

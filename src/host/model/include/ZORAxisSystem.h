@@ -27,6 +27,7 @@ class ZORAxisSystem : public ZORShapedFeature, public ZORIMeasurableAxisSystem {
 
  protected:
   ZORShapeForm FormInContext() override;
+  ZORMeasurableName NameInContext() override { return ZORMeasurableName::AxisSystem; }
   void OnStateChanged() override;
 
  private:

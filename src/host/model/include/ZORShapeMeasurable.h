@@ -36,6 +36,8 @@ class ZORShapeMeasurable : public virtual ZORIMeasurableInContext {
  protected:
   ZORMathTransformation GetContext() const { return {ZORMathOIJK, context_}; }
   virtual ZORShapeForm FormInContext();
+  // Its name alone, which takes no integration.
+  virtual ZORMeasurableName NameInContext();
 
  private:
   // The shapes of the highest dimension, placed in the context.
