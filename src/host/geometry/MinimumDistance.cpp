@@ -165,7 +165,7 @@ class SolidClassifier {
 // point is costly, and needless for a piece that leaves the box or touches one known to be outside.
 std::optional<ZORMathPoint> PointInSolid(const std::vector<std::vector<TopoDS_Shape>>& pieces,
                                          const TopoDS_Shape& solid) {
-  const Bnd_Box box = search::BoxAround(solid);
+  const Bnd_Box box = search::BoxAroundCells(solid);
   std::optional<SolidClassifier> classifier;
   TopTools_MapOfShape outside;
   const auto isKnownOutside = [&](const TopoDS_Shape& vertex) {

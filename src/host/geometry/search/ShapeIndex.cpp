@@ -78,6 +78,20 @@ Bnd_Box BoxAround(const TopoDS_Shape& shape) {
   return box;
 }
 
+Bnd_Box BoxAroundCells(const TopoDS_Shape& shape) {
+  Bnd_Box box;
+  // The cells of the highest dimension hold all the others.
+  for (auto type = kCellTypes.rbegin(); type != kCellTypes.rend() && box.IsVoid(); ++type) {
+    TopTools_IndexedMapOfShape cells;
+    TopExp::MapShapes(shape, *type, cells);
+    for (int i = 1; i <= cells.Extent(); ++i) {
+      if (IsCollapsedEdge(cells(i))) continue;
+      box.Add(RememberedBox(cells(i), [&] { return CellBox(cells(i)); }));
+    }
+  }
+  return box;
+}
+
 IndexedCell::IndexedCell(TopoDS_Shape shape, int rank) : shape_(std::move(shape)), rank_(rank) {}
 
 IndexedCell::IndexedCell(Carrier carrier)

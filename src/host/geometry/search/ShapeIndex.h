@@ -21,6 +21,10 @@ inline constexpr std::array<std::pair<int, int>, 9> kDimensionOrder{
 // A box around `shape`, from its exact geometry: never too small, at times too large.
 Bnd_Box BoxAround(const TopoDS_Shape& shape);
 
+// The same, from the boxes of its cells that a search keeps: at times larger than `BoxAround`,
+// and far quicker once a search has met them.
+Bnd_Box BoxAroundCells(const TopoDS_Shape& shape);
+
 // A vertex, an edge or a face as a search sees it. It is facetted when a search first comes near.
 class IndexedCell {
  public:
