@@ -169,12 +169,13 @@ std::optional<ZORFacettedGap> ZORSiInMeasure::GapBetween(const ZORFacettedSide& 
   const auto pair = nearestOnly ? facetted::FindNearestPair(sides.first, sides.second)
                                 : facetted::FindNearPair(sides.first, sides.second);
   if (!pair) return std::nullopt;
+  // Where the borders may meet, the nearest pair tells where, as it always has: a rough pair is
+  // one of many that touch.
+  if (!nearestOnly && pair->least <= kMeetingTolerance) return MeasureBetween(first, second);
   const double gap = std::sqrt(pair->points.SquareDistance());
   if (gap > kMeetingTolerance) {
-    // The borders keep at least this far apart, but may meet where a rough pair was found.
-    const double apart = nearestOnly ? gap : pair->least;
-    if (apart <= kMeetingTolerance) return MeasureBetween(first, second);
-    if (auto nested = NestedGap(*this, sides, apart)) return nested;
+    // The borders keep at least this far apart.
+    if (auto nested = NestedGap(*this, sides, nearestOnly ? gap : pair->least)) return nested;
   }
   return MakeGap(pair->points, sides.ElementsOf(pair->first, pair->second));
 }

@@ -1,5 +1,6 @@
 #include "Simplex.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -80,7 +81,49 @@ std::optional<SimplexGap> GapInside(const Simplex& first, const Part& a, const S
   return SimplexGap{distance, *onFirst, *onSecond};
 }
 
+double ToSegment(const gp_XYZ& a, const gp_XYZ& b, const gp_XYZ& point) {
+  const gp_XYZ along = b - a;
+  const double length = along.SquareModulus();
+  const double share = length > 0.0 ? std::clamp((point - a).Dot(along) / length, 0.0, 1.0) : 0.0;
+  return (point - (a + along * share)).Modulus();
+}
+
+// Beyond a corner, beside a side, or over the inside: the region that the point lies in tells
+// which part of the triangle is nearest. None for a triangle without area.
+std::optional<double> ToTriangle(const std::array<gp_XYZ, 3>& corners, const gp_XYZ& point) {
+  const gp_XYZ& a = corners[0];
+  const gp_XYZ& b = corners[1];
+  const gp_XYZ& c = corners[2];
+  const gp_XYZ ab = b - a;
+  const gp_XYZ ac = c - a;
+  const gp_XYZ normal = ab.Crossed(ac);
+  const double area = normal.Modulus();
+  if (!(area > 0.0)) return std::nullopt;
+  const gp_XYZ ap = point - a;
+  const gp_XYZ bp = point - b;
+  const gp_XYZ cp = point - c;
+  // The point lies over the inside when it is on the inner side of each side's plane.
+  const bool insideAB = normal.Dot(ab.Crossed(ap)) >= 0.0;
+  const bool insideBC = normal.Dot((c - b).Crossed(bp)) >= 0.0;
+  const bool insideCA = normal.Dot((a - c).Crossed(cp)) >= 0.0;
+  if (insideAB && insideBC && insideCA) return std::abs(ap.Dot(normal)) / area;
+  return std::min({ToSegment(a, b, point), ToSegment(b, c, point), ToSegment(c, a, point)});
+}
+
 }  // namespace
+
+double DistanceTo(const Simplex& simplex, const gp_XYZ& point) {
+  switch (simplex.size) {
+    case 1:
+      return (point - simplex.corners[0]).Modulus();
+    case 2:
+      return ToSegment(simplex.corners[0], simplex.corners[1], point);
+    default:
+      if (const std::optional<double> distance = ToTriangle(simplex.corners, point))
+        return *distance;
+      return NearestPoints(simplex, {1, {point}}).distance;
+  }
+}
 
 SimplexGap NearestPoints(const Simplex& first, const Simplex& second) {
   SimplexGap best{std::numeric_limits<double>::infinity(), {1.0}, {1.0}};

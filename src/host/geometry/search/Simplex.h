@@ -23,8 +23,7 @@ struct SimplexGap {
 // The nearest points of two simplices, which may be degenerate, parallel or crossing.
 SimplexGap NearestPoints(const Simplex& first, const Simplex& second);
 
-inline double DistanceTo(const Simplex& simplex, const gp_XYZ& point) {
-  return NearestPoints(simplex, {1, {point}}).distance;
-}
+// Of a point, found directly from the regions of the simplex that it faces.
+double DistanceTo(const Simplex& simplex, const gp_XYZ& point);
 
 }  // namespace search
