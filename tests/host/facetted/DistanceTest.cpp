@@ -4,6 +4,7 @@
 
 #include "FacettedScenes.h"
 #include "MathChecks.h"
+#include "Search.h"
 #include "Simplex.h"
 #include "ZOR3DBodyRep.h"
 #include "ZORSiInDistanceMaxServices.h"
@@ -183,6 +184,31 @@ TEST(FacettedDistance, RoughlyFindsAGapNoShorterThanTheNearestOnTheSameFaces) {
   const ZORFacettedGap nested = rough(Dot({2, 3, 4}), block);
   EXPECT_EQ(nested.distance, 0);
   EXPECT_EQ(nested.nesting, ZORNesting::FirstInSecond);
+}
+
+// A part with a point far out has meshes whose tessellation is taken to stray far, so that a rough
+// search soon stops. What it tells as the least gap must still be no more than the nearest.
+TEST(FacettedDistance, RoughSearchBoundsTheNearestGapFromBelow) {
+  int stoppedShort = 0;
+  for (unsigned seed = 0; seed < 24; ++seed) {
+    SCOPED_TRACE(seed);
+    Dice dice(seed);
+    Scene part = RandomPart(dice);
+    const ZORMathPoint farOut(2000, 0, 0);
+    part.rep = Bag({part.rep, Dot(farOut)});
+    part.elements.push_back({{farOut, farOut, farOut}, 1});
+    const Scene first = RandomAssembly(part, dice);
+    const Scene second = Instances(RandomAssembly(part, dice), {dice.Placement(seed)});
+    const facetted::Shape one(ZORRepPath(first.rep), false);
+    const facetted::Shape other(ZORRepPath(second.rep), false);
+    const auto near = facetted::FindNearPair(one, other).value();
+    const double nearest = BruteForce(first, second);
+    const double found = std::sqrt(near.points.SquareDistance());
+    EXPECT_GE(found, nearest - 1e-9);
+    EXPECT_LE(near.least, nearest + 1e-9);
+    if (found > nearest + 1e-9) ++stoppedShort;
+  }
+  EXPECT_GE(stoppedShort, 3);
 }
 
 TEST(FacettedDistance, EndsItsPathsAtTheNearestElementAndKeepsToWhatIsAsked) {

@@ -191,6 +191,30 @@ TEST_F(BetweenTest, FindsTheNearestFacesOfPartsWhereTheTessellationTakesOthers) 
   }
 }
 
+// With a part this large, its tessellation may stray so far that the faces to measure exactly are
+// the first found near the wall, farther than the nearest. The trace still tells the nearest on the
+// tessellation: the block's, whose faces are flat, while the pin's facets lie inside it.
+TEST_F(BetweenTest, TracesTheNearestFacettedDistanceOfParts) {
+  model_.AddSolid("Wall", shapes::Box({50, -50, 0}, {60, 110, 10}));
+  const Side wall{model_.Part({50, 0, 5})};
+  const shapes::Body pin = shapes::Placed(shapes::Cylinder({}, {0, 0, 10}, 40),
+                                          ZORMathTransformation::Rotation(ZORMathK, 0.05));
+  const shapes::Body block = shapes::Box({0, 100, 0}, {39.99, 110, 10});
+  const shapes::Body farOut = shapes::Box({-20000, 0, 0}, {-19990, 10, 10});
+  model_.AddSolid("Pair", shapes::Group({pin, block, farOut}));
+  const Side part{model_.Part({0, 105, 5})};
+  const ScopedSwitch tracing("KELNTrace");
+  testing::internal::CaptureStderr();
+  const Outcome exact = Distance(part, wall, Calc::ExactOnly);
+  const std::string trace = testing::internal::GetCapturedStderr();
+  EXPECT_NEAR(exact.distance, 10, 1e-9);
+  const std::string label = "Facetted distance = ";
+  const std::size_t at = trace.find(label);
+  ASSERT_NE(at, std::string::npos) << trace;
+  // It gives six digits.
+  EXPECT_NEAR(std::stod(trace.substr(at + label.size())), 10.01, 5e-5) << trace;
+}
+
 // A ball of radius 5 inside a block touches it as a whole: its centre stands for where they meet.
 // The same faces sewn into a shell hold no matter, and another such ball is 3 from their bottom.
 TEST_F(BetweenTest, MeasuresASolidInsideAnotherAsTouchingButNotOneInAShell) {

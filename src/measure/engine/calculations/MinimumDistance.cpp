@@ -157,7 +157,9 @@ std::optional<MeasuredGap> MinimumDistance::MeasureOnFineElements() {
   }
   const auto near =
       FacettedEngine(settings_).MeasureRoughlyBetween(first_.Facetted(), second_.Facetted());
-  kMeasureTrace.TraPutLN("Facetted distance = ", near ? near->distance : kNoResult);
+  // The trace tells the nearest on the tessellation, which the faces found need not hold.
+  const auto traced = kMeasureTrace.IsActive() ? FacettedGap(settings_, first_, second_) : near;
+  kMeasureTrace.TraPutLN("Facetted distance = ", traced ? traced->distance : kNoResult);
   if (!near) return ExactDistance(settings_, first_, second_, true);
   // A side inside a solid of the other has no nearest element: it touches that solid as a whole.
   const bool nested = near->nesting != ZORNesting::None;
