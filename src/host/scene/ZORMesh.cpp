@@ -63,17 +63,21 @@ std::vector<ZORMesh::Side> ZORMesh::OutlineOf(std::span<const std::uint32_t> tri
   for (std::size_t side = 0; side < triangles.size(); ++side)
     ends[filled[corner(side)]++] = next(side);
 
+  // Sorted, the sides from one point to another lie together, and those back are found by halving.
   const auto begin = [&](std::uint32_t point) { return ends.begin() + first[point]; };
-  const auto count = [&](std::uint32_t from, std::uint32_t to) {
-    return std::count(begin(from), begin(from + 1), to);
+  for (std::uint32_t point = 0; point < pointCount; ++point)
+    std::sort(begin(point), begin(point + 1));
+  const auto back = [&](std::uint32_t from, std::uint32_t to) {
+    const auto [low, high] = std::equal_range(begin(to), begin(to + 1), from);
+    return high - low;
   };
   std::vector<Side> outline;
   for (std::uint32_t from = 0; from < pointCount; ++from) {
-    for (auto end = begin(from); end != begin(from + 1); ++end) {
-      // Equal sides are weighed together, at the first of them.
-      if (std::find(begin(from), end, *end) != end) continue;
-      for (auto extra = count(from, *end) - count(*end, from); extra > 0; --extra)
-        outline.push_back({from, *end});
+    for (auto run = begin(from); run != begin(from + 1);) {
+      const auto runEnd = std::upper_bound(run, begin(from + 1), *run);
+      for (auto extra = (runEnd - run) - back(from, *run); extra > 0; --extra)
+        outline.push_back({from, *run});
+      run = runEnd;
     }
   }
   return outline;

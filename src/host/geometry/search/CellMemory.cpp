@@ -127,16 +127,11 @@ class Memory {
   std::size_t facetCount_ = 0;
 };
 
-// How `elsewhere`, a cell of the same geometry as `cell`, moves onto it, when its facets can
-// follow: `carrier`, that of `cell`, takes the same limits, and the move keeps lengths. A point
-// costs nothing to facet.
-std::optional<gp_Trsf> MotionOnto(const Remembered& elsewhere, const TopoDS_Shape& cell,
-                                  const Carrier& carrier) {
-  const Carrier& original = elsewhere.facetting->GetCarrier();
-  const bool sameLimits = original.Limits().low == carrier.Limits().low &&
-                          original.Limits().high == carrier.Limits().high;
-  if (carrier.Dimension() == 0 || !sameLimits) return std::nullopt;
-  return RigidMotion(elsewhere.cell, cell);
+// Whether the facets of `elsewhere`, a carrier of the same geometry at another place, can be
+// carried onto `carrier`: they share their limits. A point costs nothing to facet.
+bool CanCarry(const Carrier& elsewhere, const Carrier& carrier) {
+  return carrier.Dimension() > 0 && elsewhere.Limits().low == carrier.Limits().low &&
+         elsewhere.Limits().high == carrier.Limits().high;
 }
 
 }  // namespace
@@ -154,16 +149,18 @@ std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell) {
   // Cutting a carrier into facets is the costly part of a search, and the parts of an assembly
   // are often copies of one another: the facets of a copy are those of the original, moved along.
   // The copy still takes a carrier of its own, for the descents on it.
+  // Only a move that keeps lengths carries facets, with their sags.
   const Remembered* elsewhere = memory.FacettedElsewhere(cell);
-  Carrier carrier =
-      elsewhere ? Carrier::Of(cell, elsewhere->facetting->GetCarrier()) : Carrier::Of(cell);
   const std::optional<gp_Trsf> motion =
-      elsewhere ? MotionOnto(*elsewhere, cell, carrier) : std::nullopt;
+      elsewhere ? RigidMotion(elsewhere->cell, cell) : std::nullopt;
+  const Carrier* lender = motion ? &elsewhere->facetting->GetCarrier() : nullptr;
+  Carrier carrier = lender ? Carrier::Of(cell, *lender) : Carrier::Of(cell);
+  const bool carried = lender && CanCarry(*lender, carrier);
   remembered.facetting =
-      motion ? std::make_shared<Facetting>(*elsewhere->facetting, *motion, std::move(carrier))
-             : std::make_shared<Facetting>(std::move(carrier));
+      carried ? std::make_shared<Facetting>(*elsewhere->facetting, *motion, std::move(carrier))
+              : std::make_shared<Facetting>(std::move(carrier));
   std::shared_ptr<Facetting> facetting = remembered.facetting;
-  memory.Count(cell, *facetting, /*lends=*/!motion);
+  memory.Count(cell, *facetting, /*lends=*/!carried);
   return facetting;
 }
 
