@@ -81,8 +81,11 @@ void ZORSwitchingMeasureCommand::AdoptPanel(ZORDlgMeasurePanel* panel) {
   if (!measureToEdit_) UseAxisOfMovedActivePart();
 }
 
+// An edited measure is measured again as it was made: with its own choice of shown elements, the
+// one its panel shows and does not let change, not with the user's lasting option.
 void ZORSwitchingMeasureCommand::BeginEdition() {
   editing_ = true;
+  SetOnlyShown(ZORKelMeasFeatServices::GetMeasShownElemsStatus(measureToEdit_) == 1);
   updateState_ = ZORKelMeasFeatServices::CheckMeasureUpdateState(measureToEdit_);
   editedMeasureWasHidden_ = GetShowAttribute(measureToEdit_) == ZORShowAttribute::Hidden;
   if (editedMeasureWasHidden_)

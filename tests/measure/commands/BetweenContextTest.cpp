@@ -14,6 +14,7 @@
 #include "ZORMeasureDataForCmd.h"
 #include "ZORMeasurePathUtils.h"
 #include "ZORRecordingRender.h"
+#include "ZORSettingRepository.h"
 
 namespace {
 
@@ -139,6 +140,32 @@ TEST_F(BetweenContext, OnlyShownElementsRefusesAHiddenOne) {
   EXPECT_THROW(Play("pick product=P0.1"), Refusal);
   Play("uncheck MeasShownElemsCheckButton; pick product=P0.1; pick vertex@10,0,50");
   EXPECT_THAT(Values(), AreNear({40}));
+}
+
+// The panel shows the edited measure's choice and lets it not change; the user's lasting option is
+// the other way round each time.
+TEST_F(BetweenContext, AnEditedMeasureKeepsToItsOwnChoiceOfShownElements) {
+  struct Case {
+    int lastingOption;
+    const char* choice;
+    bool hiddenIsRefused;
+  };
+  constexpr Case kCases[] = {{0, "check", true}, {1, "uncheck", false}};
+  model.Root().FindProduct("Pin.1")->SetHidden(true);
+  for (const auto& [lastingOption, choice, hiddenIsRefused] : kCases) {
+    SCOPED_TRACE(choice);
+    ZORSettingRepository::GetRepository("MeasureSettings")
+        ->WriteSetting("MeasureOnlyShownElements", lastingOption);
+    Play(std::string("start between; check KeepState; ") + choice +
+         " MeasShownElemsCheckButton; pick vertex@10,0,10; pick vertex@10,0,50; ok");
+    Play("edit " + std::to_string(Measures().size()));
+    if (hiddenIsRefused) {
+      EXPECT_THROW(Play("pick product=Pin.1"), Refusal);
+    } else {
+      EXPECT_NO_THROW(Play("pick product=Pin.1"));
+    }
+    Play("cancel");
+  }
 }
 
 TEST_F(BetweenContext, AMeasureInTheActivePartTakesNoAxisSystemOfAnother) {
