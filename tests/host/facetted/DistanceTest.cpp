@@ -85,6 +85,13 @@ Scene RandomAssembly(const Scene& part, Dice& dice) {
   return Instances(inner, {dice.Placement(25)});
 }
 
+// Two assemblies of copies of one part, the second placed farther off as the seed grows.
+std::pair<Scene, Scene> RandomAssemblies(const Scene& part, Dice& dice, unsigned seed) {
+  Scene first = RandomAssembly(part, dice);
+  Scene second = Instances(RandomAssembly(part, dice), {dice.Placement(seed)});
+  return {std::move(first), std::move(second)};
+}
+
 double BruteForce(const Scene& first, const Scene& second) {
   double least = ZORMathBox::kFar;
   for (const Simplex& one : first.elements) {
@@ -141,9 +148,7 @@ TEST(FacettedDistance, AgreesWithBruteForceApartTouchingAndCrossing) {
   for (unsigned seed = 0; seed < 24; ++seed) {
     SCOPED_TRACE(seed);
     Dice dice(seed);
-    const Scene part = RandomPart(dice);
-    const Scene first = RandomAssembly(part, dice);
-    const Scene second = Instances(RandomAssembly(part, dice), {dice.Placement(seed)});
+    const auto [first, second] = RandomAssemblies(RandomPart(dice), dice, seed);
     const ZORFacettedGap gap = Between(first.rep, second.rep);
     EXPECT_NEAR(gap.distance, BruteForce(first, second), 1e-9);
     ++(gap.distance > 0 ? apart : crossing);
@@ -166,9 +171,7 @@ TEST(FacettedDistance, RoughlyFindsAGapNoShorterThanTheNearestOnTheSameFaces) {
   for (unsigned seed = 0; seed < 12; ++seed) {
     SCOPED_TRACE(seed);
     Dice dice(seed);
-    const Scene part = RandomPart(dice);
-    const Scene first = RandomAssembly(part, dice);
-    const Scene second = Instances(RandomAssembly(part, dice), {dice.Placement(seed)});
+    const auto [first, second] = RandomAssemblies(RandomPart(dice), dice, seed);
     const ZORFacettedGap gap = rough(first.rep, second.rep);
     EXPECT_GE(gap.distance, BruteForce(first, second) - 1e-9);
     EXPECT_NEAR(gap.distance, gap.point1.DistanceTo(gap.point2), 1e-12);
@@ -197,8 +200,7 @@ TEST(FacettedDistance, RoughSearchBoundsTheNearestGapFromBelow) {
     const ZORMathPoint farOut(2000, 0, 0);
     part.rep = Bag({part.rep, Dot(farOut)});
     part.elements.push_back({{farOut, farOut, farOut}, 1});
-    const Scene first = RandomAssembly(part, dice);
-    const Scene second = Instances(RandomAssembly(part, dice), {dice.Placement(seed)});
+    const auto [first, second] = RandomAssemblies(part, dice, seed);
     const facetted::Shape one(ZORRepPath(first.rep), false);
     const facetted::Shape other(ZORRepPath(second.rep), false);
     const auto near = facetted::FindNearPair(one, other).value();
