@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "BetweenFixture.h"
 #include "MathChecks.h"
 #include "Refusal.h"
@@ -350,6 +352,44 @@ TEST_F(BetweenLifeCycle, AMeasureTakenAgainWithoutAPickIsAsExactAsItsComputation
   EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~10mm"));
 }
 
+// Where two products can be measured exactly only with the switch, a measure kept in the mode Exact
+// is refused the approximate value that it then gets, on every road that measures it again. It
+// fails and keeps its exact value.
+TEST_F(BetweenLifeCycle, AnExactOnlyMeasureIsNeverRebuiltApproximately) {
+  model.AddSolid("Left", shapes::Box({20, 0, 0}, {30, 10, 10}));
+  model.AddSolid("Right", shapes::Box({40, 0, 0}, {50, 10, 10}));
+  const std::string file = ScratchPath("exact.tmx");
+  {
+    const ScopedSwitch exact("MEASURE_EXACT_MODE_FOR_PRODUCT");
+    Keep("choose ModeOfCalcCombo 1; pick product=Left.1; pick product=Right.1");
+    Play("start between; choose ModeOfCalcCombo 0; cancel; save " + file);
+  }
+  ASSERT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("10mm"));
+  // An edition whose OK cannot update the measure is undone, and leaves it out of date.
+  const struct {
+    const char* road;
+    ZORMeasUpdateState state;
+  } roads[] = {{"update", ZORMeasUpdateState::Failed},
+               {"edit 1; ok", ZORMeasUpdateState::ToRebuild},
+               {"save FILE; open FILE; update", ZORMeasUpdateState::Failed}};
+  for (const auto& [road, state] : roads) {
+    SCOPED_TRACE(road);
+    Play("open " + file + "; move Right.1 5,0,0");
+    Frame().ForgetMessages();
+    Play(std::regex_replace(road, std::regex("FILE"), file));
+    EXPECT_EQ(StateOf(LastMeasure()), state);
+    EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("10mm"));
+    EXPECT_NEAR(ParameterOf(LastMeasure(), "Length"), 0.01, 1e-12);
+    EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+  }
+
+  // Exact once more, it is measured again.
+  const ScopedSwitch exact("MEASURE_EXACT_MODE_FOR_PRODUCT");
+  Play("move Right.1 1,0,0; update");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("16mm"));
+  EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::UpToDate);
+}
+
 // Another axis system measures the last pair again; what exact-only mode refuses there stays too.
 TEST_F(BetweenLifeCycle, AMeasureRefusedInAnotherAxisSystemLeavesTheKeptOneAsItWas) {
   model.AddSolid("Left", shapes::Box({20, 0, 0}, {30, 10, 10}));
@@ -363,6 +403,34 @@ TEST_F(BetweenLifeCycle, AMeasureRefusedInAnotherAxisSystemLeavesTheKeptOneAsItW
   EXPECT_EQ(Shown("MinDistValue"), "10mm");
   Play("ok");
   EXPECT_THAT(Values(), AreNear({5, 10}));
+}
+
+// One element twice, or an element and what holds it, has no distance: its zeros lie at the origin,
+// on neither. Nothing is kept or drawn, and the user is told why. The two ends of one edge are
+// measured on it.
+TEST_F(BetweenLifeCycle, OneElementTwiceIsNotMeasuredButTheEndsOfAnEdgeAre) {
+  Add(shapes::Box({20, 0, 0}, {30, 10, 10}));
+  for (const char* picks :
+       {"pick face@25,5,10; pick face@25,5,10", "pick product=P3.1; pick face@25,5,10"}) {
+    SCOPED_TRACE(picks);
+    Frame().ForgetMessages();
+    Play(std::string("start between; check KeepState;") + picks);
+    EXPECT_THAT(Measures(), IsEmpty());
+    EXPECT_EQ(Shown("MinDistValue"), "");
+    EXPECT_THAT(MessageKeys(), ElementsAre("MeasureSameElement"));
+    Play(std::string(kFive) + ";" + picks + "; ok");
+    EXPECT_THAT(Values(), AreNear({5}));
+    Play("undo");
+  }
+
+  Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  Play("start between; check KeepState");
+  ChooseTypes(Type::Edgelimits, Type::Edgelimits);
+  Play("pick edge@101,0,0; pick edge@109,0,0; pick edge@109,0,0; pick edge@108,0,0; ok");
+  EXPECT_THAT(Values(), AreNear({10, 0}));
+  const ZORISiDimension_var atOneEnd = LastMeasure()->GetDimension(0);
+  EXPECT_TRUE(IsNear(atOneEnd->GetPoint1(), {110, 0, 0}));
+  EXPECT_TRUE(IsNear(atOneEnd->GetPoint2(), {110, 0, 0}));
 }
 
 TEST_F(BetweenLifeCycle, AnotherKindOfDistanceRecomputesTheLastPair) {

@@ -94,7 +94,7 @@ void ZORMeasureCalculations::Distance2DBetween(ZORPathElement* selection1, ZOREx
   distance = dx = dy = dz = 0;
   point1 = point2 = {};
   calculationType = Type::Approximate;
-  if (ComparePathElements(selection1, selection2) != 0) return;
+  // An element against itself is measured too: its 0 then lies on the element, not at the origin.
   const Equivalent first(selection1);
   Equivalent second(selection2);
   if (!first.Operations() || !second.Operations()) return;
