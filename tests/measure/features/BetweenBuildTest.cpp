@@ -70,8 +70,12 @@ TEST_F(TwoPointsTest, ARebuildThatFindsNoValueIsAFailure) {
   EXPECT_FALSE(UpdateMeasure(measure));
   EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-6);
   EXPECT_EQ(StateOf(measure), State::Failed);
-  EXPECT_THAT(ZORApplicationFrame::GetFrame()->GetMessages(),
+  const auto& messages = ZORApplicationFrame::GetFrame()->GetMessages();
+  ASSERT_THAT(messages,
               testing::ElementsAre(testing::Field(&ZORUserMessage::key, "MaxDistanceNoSolution")));
+  // It tells what the state shows.
+  EXPECT_THAT(messages.front().text, testing::HasSubstr("failed"));
+  EXPECT_THAT(messages.front().text, testing::Not(testing::HasSubstr("out of date")));
 }
 
 // Where an element cannot be placed, or its distance overflows, nothing is measured. The measure
