@@ -442,6 +442,30 @@ TEST_F(BetweenLifeCycle, AnotherKindOfDistanceRecomputesTheLastPair) {
   EXPECT_EQ(Shown("MaxDistValue"), "110mm");
 }
 
+// Two skew edges, one a line and one a straight curve that is taken by its stored type, meet in no
+// point: their angle is found on the tessellation while their distance is exact. Each keeps its
+// own type, when the measure is made and when it is rebuilt.
+TEST_F(BetweenLifeCycle, AnApproximateAngleBesideAnExactDistanceStaysMarked) {
+  ZORSettingRepository::GetRepository("MeasureSettings")->WriteSetting("MeasureOnGeometryType", 1);
+  Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  Add(shapes::AsNurbs(shapes::Segment({100, 3, 4}, {100, 13, 4})));
+  Play("start between; check KeepState");
+  Customise("check Angle3D");
+  Play("pick edge@105,0,0; pick edge@100,8,4; ok");
+  ASSERT_THAT(DimensionNamesOf(LastMeasure()), ElementsAre("Distance between", "Angle Between"));
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("5mm", "~90deg"));
+
+  Play("move P4.1 0,2,8; update");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("13mm", "~90deg"));
+  EXPECT_EQ(LastMeasure()->GetDimension(0)->GetCalcType(), ZORSiCalculationType::Exact);
+  EXPECT_EQ(LastMeasure()->GetDimension(1)->GetCalcType(), ZORSiCalculationType::Approximate);
+
+  // Where they cross, the angle is exact too, drawn as the right angle or its reflex.
+  Play("move P4.1 5,-10,-12; update");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()),
+              ElementsAre("0mm", testing::AnyOf("90deg", "270deg")));
+}
+
 TEST_F(BetweenLifeCycle, DraggingTheArcAcrossItsVertexGivesTheReflexAngle) {
   Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
   Add(shapes::Segment({100, 0, 5}, {100, 10, 5}));

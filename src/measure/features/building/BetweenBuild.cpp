@@ -164,6 +164,7 @@ class BetweenBuild {
     }
     results_.angle = angle.degrees;
 
+    angle_->SetCalcType(results_.angleType, ZORNotify::No);
     angle_->SetValue(angle.degrees);
     angle_->SetValue2(placement_.arcRadius);
     angle_->SetShowValue2(false, ZORNotify::No);
