@@ -6,7 +6,6 @@
 #include "ZORApplicationFrame.h"
 #include "ZORMeasureCalculations.h"
 #include "ZORMeasureFlags.h"
-#include "ZORMeasurePathUtils.h"
 
 namespace {
 
