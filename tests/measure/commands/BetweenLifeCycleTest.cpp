@@ -358,10 +358,13 @@ TEST_F(BetweenLifeCycle, AMeasureTakenAgainWithoutAPickIsAsExactAsItsComputation
 TEST_F(BetweenLifeCycle, AnExactOnlyMeasureIsNeverRebuiltApproximately) {
   model.AddSolid("Left", shapes::Box({20, 0, 0}, {30, 10, 10}));
   model.AddSolid("Right", shapes::Box({40, 0, 0}, {50, 10, 10}));
+  const auto axis = AddAxisSystem({.origin = {1, 0, 0}});
   const std::string file = ScratchPath("exact.tmx");
   {
     const ScopedSwitch exact("MEASURE_EXACT_MODE_FOR_PRODUCT");
-    Keep("choose ModeOfCalcCombo 1; pick product=Left.1; pick product=Right.1");
+    Play("start between; check KeepState; choose ModeOfCalcCombo 1");
+    ChooseAxisSystem(*axis);
+    Play("pick product=Left.1; pick product=Right.1; ok");
     Play("start between; choose ModeOfCalcCombo 0; cancel; save " + file);
   }
   ASSERT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("10mm"));
@@ -369,14 +372,15 @@ TEST_F(BetweenLifeCycle, AnExactOnlyMeasureIsNeverRebuiltApproximately) {
   const struct {
     const char* road;
     ZORMeasUpdateState state;
-  } roads[] = {{"update", ZORMeasUpdateState::Failed},
-               {"edit 1; ok", ZORMeasUpdateState::ToRebuild},
-               {"save FILE; open FILE; update", ZORMeasUpdateState::Failed}};
+  } roads[] = {{"move Right.1 5,0,0; update", ZORMeasUpdateState::Failed},
+               {"move Right.1 5,0,0; edit 1; ok", ZORMeasUpdateState::ToRebuild},
+               {"move Right.1 5,0,0; save MOVED; open MOVED; update", ZORMeasUpdateState::Failed},
+               {"move P3.1 0,0,1; update", ZORMeasUpdateState::Failed}};
   for (const auto& [road, state] : roads) {
     SCOPED_TRACE(road);
-    Play("open " + file + "; move Right.1 5,0,0");
+    Play("open " + file);
     Frame().ForgetMessages();
-    Play(std::regex_replace(road, std::regex("FILE"), file));
+    Play(std::regex_replace(road, std::regex("MOVED"), ScratchPath("moved.tmx")));
     EXPECT_EQ(StateOf(LastMeasure()), state);
     EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("10mm"));
     EXPECT_NEAR(ParameterOf(LastMeasure(), "Length"), 0.01, 1e-12);
@@ -386,7 +390,7 @@ TEST_F(BetweenLifeCycle, AnExactOnlyMeasureIsNeverRebuiltApproximately) {
   // Exact once more, it is measured again.
   const ScopedSwitch exact("MEASURE_EXACT_MODE_FOR_PRODUCT");
   Play("move Right.1 1,0,0; update");
-  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("16mm"));
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("11mm"));
   EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::UpToDate);
 }
 
