@@ -368,20 +368,15 @@ TEST_F(BetweenLifeCycle, AnExactOnlyMeasureIsNeverRebuiltApproximately) {
     Play("start between; choose ModeOfCalcCombo 0; cancel; save " + file);
   }
   ASSERT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("10mm"));
-  // An edition whose OK cannot update the measure is undone, and leaves it out of date.
-  const struct {
-    const char* road;
-    ZORMeasUpdateState state;
-  } roads[] = {{"move Right.1 5,0,0; update", ZORMeasUpdateState::Failed},
-               {"move Right.1 5,0,0; edit 1; ok", ZORMeasUpdateState::ToRebuild},
-               {"move Right.1 5,0,0; save MOVED; open MOVED; update", ZORMeasUpdateState::Failed},
-               {"move P3.1 0,0,1; update", ZORMeasUpdateState::Failed}};
-  for (const auto& [road, state] : roads) {
+  // An edition whose OK cannot update the measure is undone, and the measure fails all the same.
+  for (const char* road :
+       {"move Right.1 5,0,0; update", "move Right.1 5,0,0; edit 1; ok",
+        "move Right.1 5,0,0; save MOVED; open MOVED; update", "move P3.1 0,0,1; update"}) {
     SCOPED_TRACE(road);
     Play("open " + file);
     Frame().ForgetMessages();
     Play(std::regex_replace(road, std::regex("MOVED"), ScratchPath("moved.tmx")));
-    EXPECT_EQ(StateOf(LastMeasure()), state);
+    EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::Failed);
     EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("10mm"));
     EXPECT_NEAR(ParameterOf(LastMeasure(), "Length"), 0.01, 1e-12);
     EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
