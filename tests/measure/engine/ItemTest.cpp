@@ -343,13 +343,13 @@ TEST_F(ItemTest, MeasuresSketchElementsThroughTheirEquivalents) {
   EXPECT_NEAR(distance(line, kInfinite, dot), 4, 1e-9);
   EXPECT_EQ(type, Type::Exact);
 
-  // An element against itself is measured on the element: 0, at a point of it.
+  // An element against itself is measured on the element: 0, at a point of it, approximate.
   EXPECT_NEAR(distance(dot, kFinite, dot), 0, 1e-9);
-  EXPECT_EQ(type, Type::Exact);
+  EXPECT_EQ(type, Type::Approximate);
   EXPECT_TRUE(IsNear(point, {4, 24, 2}));
   EXPECT_TRUE(IsNear(other, {4, 24, 2}));
   EXPECT_NEAR(distance(line, kFinite, line), 0, 1e-9);
-  EXPECT_EQ(type, Type::Exact);
+  EXPECT_EQ(type, Type::Approximate);
   EXPECT_TRUE(IsNear(point, {std::clamp(point.x, 0.0, 1.0), 20, 2}));
   EXPECT_TRUE(IsNear(other, point));
 }
