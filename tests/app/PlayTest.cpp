@@ -79,6 +79,18 @@ TEST_F(PlayTest, PrintsTheKeysOfTheMessagesShown) {
   EXPECT_EQ(run.output, "{\"measures\":[],\"messages\":[\"MeasureNotExact\"]}\n") << run.errors;
 }
 
+// As `between` refuses such a pair, the command keeps nothing of it, and says why.
+TEST_F(PlayTest, OneElementTwiceIsNeitherMeasuredNorKept) {
+  for (const char* second : {"face@50,5,10", "product=Plate.1"}) {
+    const ProgramRun run = Play(std::string("start between\ncheck KeepState\npick face@50,5,10\n") +
+                                "pick " + second + "\nprint\nok\n");
+    EXPECT_EQ(run.status, 1) << second;
+    EXPECT_EQ(run.output, "{\"measures\":[],\"messages\":[\"MeasureSameElement\"]}\n") << second;
+    EXPECT_THAT(run.errors, HasSubstr("line 6: OK cannot be pressed")) << second;
+    EXPECT_EQ(RunProgram(std::string("between model face@50,5,10 ") + second).status, 1) << second;
+  }
+}
+
 TEST_F(PlayTest, APickThatTheCommandIgnoresStopsTheScript) {
   const ProgramRun run = Play(
       "start between\nchoose _RefMeasInputCombo Point only\ntry-pick face@50,5,10\n"

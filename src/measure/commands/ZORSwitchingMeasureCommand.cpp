@@ -128,18 +128,39 @@ void ZORSwitchingMeasureCommand::Cancel() {
   tally_.Leave();
 }
 
-bool ZORSwitchingMeasureCommand::IsWorkKept(const ZORISiMeasure_var& endMeasure) const {
+bool ZORSwitchingMeasureCommand::IsWorkKept(const ZORISiMeasure_var& endMeasure) {
   if (undoAtEnd_) return false;
   if (!keep_ && measureList_.empty() && !editing_) return false;
   if (!keep_ && !measureList_.empty() && UndoesListedMeasuresWithKeepOff()) return false;
   if (!keep_ && !editing_) return true;
-  return SUCCEEDED(ZORKelMeasFeatServices::UpdateMeasureOnOKCommand(endMeasure));
+  if (SUCCEEDED(ZORKelMeasFeatServices::UpdateMeasureOnOKCommand(endMeasure))) return true;
+  if (editing_ &&
+      ZORKelMeasFeatServices::CheckMeasureUpdateState(endMeasure) == ZORMeasUpdateState::Failed) {
+    failedOnOk_ = endMeasure;
+  }
+  return false;
 }
 
-// The rollback has brought back the measures of a switch, which Cancel removes too.
+// Where the user asked for the undo, the rollback has brought back the measures of a switch, which
+// Cancel removes too.
 void ZORSwitchingMeasureCommand::AfterUndoAtEnd() {
+  MarkFailedAgain();
   if (!undoAtEnd_) return;
   for (const ZORISpecObject_var& measure : carriedOver_) RemoveMeasureFromResult(measure);
+}
+
+// The rollback also takes back the failure that the update on OK found. Nothing that the command
+// did is left to change the outcome: a measure that it had measured again would have been up to
+// date. So the measure fails again as it stands, as on any other update, and is not shown as merely
+// out of date.
+void ZORSwitchingMeasureCommand::MarkFailedAgain() {
+  const ZORISiMeasure_var measure = std::exchange(failedOnOk_, nullptr);
+  if (!measure ||
+      ZORKelMeasFeatServices::CheckMeasureUpdateState(measure) != ZORMeasUpdateState::ToRebuild) {
+    return;
+  }
+  ZORKelMeasFeatServices::SetMeasureBuildFailed(measure);
+  ZORMeasureVisuUtils::ChangeMeasureColorAccordingToState(measure, ZORMeasUpdateState::Failed);
 }
 
 void ZORSwitchingMeasureCommand::ValuateParameters(const ZORISiMeasure_var& endMeasure) const {

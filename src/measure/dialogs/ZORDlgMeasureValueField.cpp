@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "FormatMeasureValue.h"
 #include "ZORDlgFrame.h"
 #include "ZORMeasureEnums.h"
 #include "ZORUnits.h"
@@ -35,7 +36,7 @@ ZORDlgMeasureValueField::ZORDlgMeasureValueField(ZORDialog* frame, std::string m
 }
 
 void ZORDlgMeasureValueField::SetValue(double value) {
-  if (std::abs(value) > kUndefinedValue) {
+  if (IsUndefinedValue(value)) {
     Clear();
     return;
   }

@@ -22,8 +22,7 @@ double Snapped(double value, double tiny = kTinyValue) {
 }
 
 bool IsDefined(const ZORMathPoint& point) {
-  return std::abs(point.x) < kUndefinedValue && std::abs(point.y) < kUndefinedValue &&
-         std::abs(point.z) < kUndefinedValue;
+  return !IsUndefinedValue(point.x) && !IsUndefinedValue(point.y) && !IsUndefinedValue(point.z);
 }
 
 class LabelWriter : public ZORKelTextWithBackground {

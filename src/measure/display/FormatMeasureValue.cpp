@@ -5,9 +5,13 @@
 #include "ZORMeasureSettings.h"
 #include "ZORUnits.h"
 
+bool IsUndefinedValue(double value) {
+  return !std::isfinite(value) || std::abs(value) == kUndefinedValue;
+}
+
 ZORUnicodeString FormatMeasureValue(double value, const ZORUnicodeString& magnitudeName,
                                     ZORSiCalculationType calculationType) {
-  if (std::abs(value) > kUndefinedValue) return {};
+  if (IsUndefinedValue(value)) return {};
   const ZORIRhuMagnitude_var magnitude = ZORParmDictionary::FindMagnitude(magnitudeName);
   if (!magnitude) return {};
   const ZORIRhuUnit_var displayUnit = magnitude->DisplayUnit();

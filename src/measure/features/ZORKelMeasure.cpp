@@ -51,6 +51,13 @@ ZORMathPlane PlaneFromEquation(const ZORMathVector& normal, double constant) {
   return plane;
 }
 
+// The angle between the two elements of a between measure is found on a road of its own, often on
+// the tessellation where the distance is exact, so it keeps a type of its own.
+bool IsAngleBetweenElements(ZORISiDimension& dimension) {
+  return dimension.GetType() == ZORKelDimensionType::Angle &&
+         dimension.GetCmdType() == ZORKelMeasureCmdType::Between;
+}
+
 }  // namespace
 
 int ZORKelMeasure::GetNbDimensions() {
@@ -185,7 +192,9 @@ HRESULT ZORKelMeasure::SetCalculationType(ZORSiCalculationType type) {
   }
   const HRESULT written = Attributes(this).Write(Keys::GetKeyMEASURECalculationType(), type);
   for (int index = 0; index < GetNbDimensions(); ++index) {
-    if (const auto dimension = GetDimension(index)) dimension->SetCalcType(type, ZORNotify::Yes);
+    const auto dimension = GetDimension(index);
+    if (dimension && !IsAngleBetweenElements(*dimension))
+      dimension->SetCalcType(type, ZORNotify::Yes);
   }
   return written;
 }

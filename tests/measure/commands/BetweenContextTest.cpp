@@ -188,12 +188,13 @@ TEST_F(BetweenContext, WhatHasNoDistanceLeavesNoMeasure) {
   ASSERT_TRUE(ZORUserInput::Click(*unloaded));
   Play("pick vertex@10,0,10");
   EXPECT_THAT(Values(), IsEmpty());
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotComputed"));
 
   Customise("check MaximumDistance");
   ZORUserInput::Click(*unloaded);
   Play("pick vertex@10,0,10");
   EXPECT_THAT(Values(), IsEmpty());
-  EXPECT_THAT(MessageKeys(), ElementsAre("MaxDistanceNotPossible"));
+  EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotComputed", "MaxDistanceNotPossible"));
 }
 
 TEST_F(BetweenContext, MarkersFromPointToPointMeasureThePicks) {

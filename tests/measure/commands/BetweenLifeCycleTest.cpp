@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "BetweenFixture.h"
 #include "MathChecks.h"
 #include "Refusal.h"
@@ -350,6 +352,43 @@ TEST_F(BetweenLifeCycle, AMeasureTakenAgainWithoutAPickIsAsExactAsItsComputation
   EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("~10mm"));
 }
 
+// Where two products can be measured exactly only with the switch, a measure kept in the mode Exact
+// is refused the approximate value that it then gets, on every road that measures it again. It
+// fails and keeps its exact value.
+TEST_F(BetweenLifeCycle, AnExactOnlyMeasureIsNeverRebuiltApproximately) {
+  model.AddSolid("Left", shapes::Box({20, 0, 0}, {30, 10, 10}));
+  model.AddSolid("Right", shapes::Box({40, 0, 0}, {50, 10, 10}));
+  const auto axis = AddAxisSystem({.origin = {1, 0, 0}});
+  const std::string file = ScratchPath("exact.tmx");
+  {
+    const ScopedSwitch exact("MEASURE_EXACT_MODE_FOR_PRODUCT");
+    Play("start between; check KeepState; choose ModeOfCalcCombo 1");
+    ChooseAxisSystem(*axis);
+    Play("pick product=Left.1; pick product=Right.1; ok");
+    Play("start between; choose ModeOfCalcCombo 0; cancel; save " + file);
+  }
+  ASSERT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("10mm"));
+  // An edition whose OK cannot update the measure is undone, and the measure fails all the same.
+  for (const char* road :
+       {"move Right.1 5,0,0; update", "move Right.1 5,0,0; edit 1; ok",
+        "move Right.1 5,0,0; save MOVED; open MOVED; update", "move P3.1 0,0,1; update"}) {
+    SCOPED_TRACE(road);
+    Play("open " + file);
+    Frame().ForgetMessages();
+    Play(std::regex_replace(road, std::regex("MOVED"), ScratchPath("moved.tmx")));
+    EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::Failed);
+    EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("10mm"));
+    EXPECT_NEAR(ParameterOf(LastMeasure(), "Length"), 0.01, 1e-12);
+    EXPECT_THAT(MessageKeys(), ElementsAre("MeasureNotExact"));
+  }
+
+  // Exact once more, it is measured again.
+  const ScopedSwitch exact("MEASURE_EXACT_MODE_FOR_PRODUCT");
+  Play("move Right.1 1,0,0; update");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("11mm"));
+  EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::UpToDate);
+}
+
 // Another axis system measures the last pair again; what exact-only mode refuses there stays too.
 TEST_F(BetweenLifeCycle, AMeasureRefusedInAnotherAxisSystemLeavesTheKeptOneAsItWas) {
   model.AddSolid("Left", shapes::Box({20, 0, 0}, {30, 10, 10}));
@@ -365,6 +404,34 @@ TEST_F(BetweenLifeCycle, AMeasureRefusedInAnotherAxisSystemLeavesTheKeptOneAsItW
   EXPECT_THAT(Values(), AreNear({5, 10}));
 }
 
+// One element twice, or an element and what holds it, has no distance: its zeros lie at the origin,
+// on neither. Nothing is kept or drawn, and the user is told why. The two ends of one edge are
+// measured on it.
+TEST_F(BetweenLifeCycle, OneElementTwiceIsNotMeasuredButTheEndsOfAnEdgeAre) {
+  Add(shapes::Box({20, 0, 0}, {30, 10, 10}));
+  for (const char* picks :
+       {"pick face@25,5,10; pick face@25,5,10", "pick product=P3.1; pick face@25,5,10"}) {
+    SCOPED_TRACE(picks);
+    Frame().ForgetMessages();
+    Play(std::string("start between; check KeepState;") + picks);
+    EXPECT_THAT(Measures(), IsEmpty());
+    EXPECT_EQ(Shown("MinDistValue"), "");
+    EXPECT_THAT(MessageKeys(), ElementsAre("MeasureSameElement"));
+    Play(std::string(kFive) + ";" + picks + "; ok");
+    EXPECT_THAT(Values(), AreNear({5}));
+    Play("undo");
+  }
+
+  Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  Play("start between; check KeepState");
+  ChooseTypes(Type::Edgelimits, Type::Edgelimits);
+  Play("pick edge@101,0,0; pick edge@109,0,0; pick edge@109,0,0; pick edge@108,0,0; ok");
+  EXPECT_THAT(Values(), AreNear({10, 0}));
+  const ZORISiDimension_var atOneEnd = LastMeasure()->GetDimension(0);
+  EXPECT_TRUE(IsNear(atOneEnd->GetPoint1(), {110, 0, 0}));
+  EXPECT_TRUE(IsNear(atOneEnd->GetPoint2(), {110, 0, 0}));
+}
+
 TEST_F(BetweenLifeCycle, AnotherKindOfDistanceRecomputesTheLastPair) {
   Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
   Play("start between; check MeasBtwnChainPushButton; pick edge@105,0,0; pick vertex@0,0,0");
@@ -372,6 +439,30 @@ TEST_F(BetweenLifeCycle, AnotherKindOfDistanceRecomputesTheLastPair) {
   Customise("check MaximumDistance");
   EXPECT_THAT(Measures(), ElementsAre(measure));
   EXPECT_EQ(Shown("MaxDistValue"), "110mm");
+}
+
+// Two skew edges, one a line and one a straight curve that is taken by its stored type, meet in no
+// point: their angle is found on the tessellation while their distance is exact. Each keeps its
+// own type, when the measure is made and when it is rebuilt.
+TEST_F(BetweenLifeCycle, AnApproximateAngleBesideAnExactDistanceStaysMarked) {
+  ZORSettingRepository::GetRepository("MeasureSettings")->WriteSetting("MeasureOnGeometryType", 1);
+  Add(shapes::Segment({100, 0, 0}, {110, 0, 0}));
+  Add(shapes::AsNurbs(shapes::Segment({100, 3, 4}, {100, 13, 4})));
+  Play("start between; check KeepState");
+  Customise("check Angle3D");
+  Play("pick edge@105,0,0; pick edge@100,8,4; ok");
+  ASSERT_THAT(DimensionNamesOf(LastMeasure()), ElementsAre("Distance between", "Angle Between"));
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("5mm", "~90deg"));
+
+  Play("move P4.1 0,2,8; update");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()), ElementsAre("13mm", "~90deg"));
+  EXPECT_EQ(LastMeasure()->GetDimension(0)->GetCalcType(), ZORSiCalculationType::Exact);
+  EXPECT_EQ(LastMeasure()->GetDimension(1)->GetCalcType(), ZORSiCalculationType::Approximate);
+
+  // Where they cross, the angle is exact too, drawn as the right angle or its reflex.
+  Play("move P4.1 5,-10,-12; update");
+  EXPECT_THAT(GetDrawnTextLines(LastMeasure()),
+              ElementsAre("0mm", testing::AnyOf("90deg", "270deg")));
 }
 
 TEST_F(BetweenLifeCycle, DraggingTheArcAcrossItsVertexGivesTheReflexAngle) {

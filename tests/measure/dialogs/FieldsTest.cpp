@@ -1,3 +1,6 @@
+#include <cmath>
+#include <string>
+
 #include "MathChecks.h"
 #include "PanelFixture.h"
 #include "ZORCmdWorkshop.h"
@@ -88,8 +91,11 @@ TEST_F(Fields, AValueIsShownInTheUsersUnitWithoutNoise) {
     field->SetValue(value);
     return field->GetEditor()->GetText();
   };
-  EXPECT_EQ(shown("LENGTH", -1e38), "");
-  EXPECT_NE(shown("LENGTH", 1e37), "");
+  // Only the marker of an undefined value and what is no number show as nothing.
+  for (const double none : {kUndefinedValue, -kUndefinedValue, std::nan("")}) {
+    EXPECT_EQ(shown("LENGTH", none), "") << none;
+  }
+  for (const double far : {-1e38, 1e50}) EXPECT_DOUBLE_EQ(std::stod(shown("LENGTH", far)), far);
   EXPECT_EQ(shown("SCALAR", 9e-7), "0");
   EXPECT_EQ(shown("SCALAR", 1.0 / 3.0), "0.333333");
   ZORRhuNumbersDisplay::SetShowTrailingZerosProperty(true);

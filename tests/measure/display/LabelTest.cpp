@@ -1,3 +1,7 @@
+#include <cmath>
+#include <limits>
+#include <string>
+
 #include "AnnotationFixture.h"
 #include "FormatMeasureValue.h"
 #include "MathChecks.h"
@@ -9,6 +13,8 @@
 namespace {
 
 using enum ZORSiCalculationType;
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 class LabelTest : public AnnotationTest {
  protected:
@@ -38,8 +44,15 @@ TEST_F(LabelTest, ValuesAreMarkedOnlyWhenApproximateAndFollowTheUsersSettings) {
   EXPECT_EQ(FormatMeasureValue(12.5, "LENGTH", Exact), "12.500mm");
   EXPECT_EQ(FormatMeasureValue(12.5, "LENGTH", NotComputed), "12.500mm");
   EXPECT_EQ(FormatMeasureValue(-30, "ANGLE", Approximate), "~-30.000deg");
-  EXPECT_EQ(FormatMeasureValue(-2e37, "LENGTH", Approximate), "");
-  EXPECT_NE(FormatMeasureValue(1e37, "LENGTH", Exact), "");
+  // Only the marker of an undefined value and what is no number stand for none; a far value is one.
+  for (const double none : {kUndefinedValue, -kUndefinedValue, std::nan(""), -kInfinity}) {
+    EXPECT_EQ(FormatMeasureValue(none, "LENGTH", Approximate), "") << none;
+  }
+  for (const double far : {-2e37, 1e50, 9.9e36}) {
+    const std::string text = FormatMeasureValue(far, "LENGTH", Approximate);
+    ASSERT_TRUE(text.starts_with("~") && text.ends_with("mm")) << text;
+    EXPECT_DOUBLE_EQ(std::stod(text.substr(1)), far) << text;
+  }
   EXPECT_EQ(FormatMeasureValue(1, "MASS", Approximate), "");
 
   ZORSettingRepository::GetRepository("MeasureSettings")->WriteSetting("CheckTilde", 0);

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "EngineFixture.h"
 #include "ZORDictionary.h"
 #include "ZORFrmEditor.h"
@@ -328,19 +330,28 @@ TEST_F(ItemTest, MeasuresSketchElementsThroughTheirEquivalents) {
   EXPECT_TRUE(engine_.IsA2DPoint(dot));
   EXPECT_FALSE(engine_.IsA2DPoint(arc));
 
-  const auto distance = [&](const ZORPathElement_var& first, ZORExtent extent) {
+  ZORMathPoint other;
+  const auto distance = [&](const ZORPathElement_var& first, ZORExtent extent,
+                            const ZORPathElement_var& second) {
     double value = 0;
     double component = 0;
-    ZORMathPoint other;
-    engine_.Distance2DBetween(first, extent, dot, kFinite, value, component, component, component,
-                              point, other, type);
+    engine_.Distance2DBetween(first, extent, second, kFinite, value, component, component,
+                              component, point, other, type);
     return value;
   };
-  EXPECT_NEAR(distance(line, kFinite), 5, 1e-9);
-  EXPECT_NEAR(distance(line, kInfinite), 4, 1e-9);
+  EXPECT_NEAR(distance(line, kFinite, dot), 5, 1e-9);
+  EXPECT_NEAR(distance(line, kInfinite, dot), 4, 1e-9);
   EXPECT_EQ(type, Type::Exact);
-  EXPECT_EQ(distance(dot, kFinite), 0);
+
+  // An element against itself is measured on the element: 0, at a point of it, approximate.
+  EXPECT_NEAR(distance(dot, kFinite, dot), 0, 1e-9);
   EXPECT_EQ(type, Type::Approximate);
+  EXPECT_TRUE(IsNear(point, {4, 24, 2}));
+  EXPECT_TRUE(IsNear(other, {4, 24, 2}));
+  EXPECT_NEAR(distance(line, kFinite, line), 0, 1e-9);
+  EXPECT_EQ(type, Type::Approximate);
+  EXPECT_TRUE(IsNear(point, {std::clamp(point.x, 0.0, 1.0), 20, 2}));
+  EXPECT_TRUE(IsNear(other, point));
 }
 
 }  // namespace

@@ -70,8 +70,12 @@ TEST_F(TwoPointsTest, ARebuildThatFindsNoValueIsAFailure) {
   EXPECT_FALSE(UpdateMeasure(measure));
   EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-6);
   EXPECT_EQ(StateOf(measure), State::Failed);
-  EXPECT_THAT(ZORApplicationFrame::GetFrame()->GetMessages(),
+  const auto& messages = ZORApplicationFrame::GetFrame()->GetMessages();
+  ASSERT_THAT(messages,
               testing::ElementsAre(testing::Field(&ZORUserMessage::key, "MaxDistanceNoSolution")));
+  // It tells what the state shows.
+  EXPECT_THAT(messages.front().text, testing::HasSubstr("failed"));
+  EXPECT_THAT(messages.front().text, testing::Not(testing::HasSubstr("out of date")));
 }
 
 // Where an element cannot be placed, or its distance overflows, nothing is measured. The measure
@@ -94,11 +98,18 @@ TEST_F(TwoPointsTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
   }
 }
 
-TEST_F(TwoPointsTest, AnElementAgainstItsOwnProductIsRebuiltAsZero) {
+// Such a pair has no distance, and its zeros at the origin are none: an older document may hold
+// one.
+TEST_F(TwoPointsTest, AnElementAgainstItsOwnProductIsNotRebuiltAsAValue) {
   measure = StoreBetween(model.Product("B.1"), model.Vertex({30, 40, 0}));
+  const double stored = ParameterOf(measure, "Length");
   b.instance->Translate(ZORMathI);
-  EXPECT_TRUE(UpdateMeasure(measure));
-  EXPECT_EQ(ParameterOf(measure, "Length"), 0);
+  ZORApplicationFrame::GetFrame()->ForgetMessages();
+  EXPECT_FALSE(UpdateMeasure(measure));
+  EXPECT_EQ(StateOf(measure), State::Failed);
+  EXPECT_EQ(ParameterOf(measure, "Length"), stored);
+  EXPECT_THAT(ZORApplicationFrame::GetFrame()->GetMessages(),
+              testing::ElementsAre(testing::Field(&ZORUserMessage::key, "MaxDistanceNoSolution")));
 }
 
 TEST_F(TwoPointsTest, AnOlderApproximateMeasureOfAProductStaysApproximate) {

@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "FeatureChecks.h"
 #include "LifeCycleObject.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORKelMeasureExt.h"
 #include "ZORMeasureComputation.h"
+#include "ZORRecordingRender.h"
 #include "ZORUndoHistory.h"
 
 namespace {
@@ -37,6 +42,24 @@ TEST_F(ArcItemTest, AnArcHasALengthARadiusAndAnAngle) {
   EXPECT_EQ(ParameterNamesOf(measure), kArcParameters);
   EXPECT_NEAR(ParameterOf(measure, "Diameter"), 0.02, 1e-10);
   EXPECT_EQ(ShownParametersOf(measure), Expanded({"Radius", "Center*"}));
+}
+
+// However far an element goes, its values stay values: only the marker of an undefined value is
+// none.
+TEST_F(ArcItemTest, AnArcMovedFarAwayKeepsItsLabels) {
+  const std::vector<std::string> near = GetDrawnTextLines(measure);
+  for (const double far : {1e38, 1e50}) {
+    arc.instance->SetPosition(ZORMathTransformation({far, 0, 0}));
+    ASSERT_TRUE(UpdateMeasure(measure)) << far;
+    EXPECT_NEAR(ParameterOf(measure, "Radius"), 0.01, 1e-10) << far;
+    const std::vector<std::string> labels = GetDrawnTextLines(measure);
+    ASSERT_EQ(labels.size(), near.size()) << far;
+    EXPECT_THAT(labels, testing::Contains("R=10mm")) << far;
+    const auto x =
+        std::ranges::find_if(labels, [](const auto& line) { return line.starts_with("x="); });
+    ASSERT_NE(x, labels.end()) << far;
+    EXPECT_DOUBLE_EQ(std::stod(x->substr(2)), far);
+  }
 }
 
 TEST_F(ArcItemTest, DimensionsAndParametersFollowTheKindOfEdge) {

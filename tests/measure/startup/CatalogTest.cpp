@@ -21,7 +21,9 @@ std::string Text(std::string_view catalog, std::string_view key) {
 
 // Each message that the module may show the user, under the catalog that it is shown from.
 const std::vector<Texts> kMessages = {
-    {"ZORDlgMeasureBtwnDialog", {"MeasureBetweenInZORAnalysis", "MaxDistanceNoSolution"}},
+    {"ZORDlgMeasureBtwnDialog",
+     {"MeasureBetweenInZORAnalysis", "MaxDistanceNoSolution", "MeasureSameElement",
+      "MeasureNotComputed"}},
     {"ZORDlgMeasureEdgeDialog",
      {"MeasureEdgeInZORAnalysis", "NoMeasureWysiwyg", "MaxDistanceNotPossible", "MeasureNotExact",
       "MeasureEditDifferentType"}},

@@ -1,6 +1,7 @@
 // From the two selections of the between command to a stored measure.
 
 #include "DisplayOptionsSwitch.h"
+#include "MeasureExactness.h"
 #include "MeasureTrace.h"
 #include "TemporaryElements.h"
 #include "ZORApplicationFrame.h"
@@ -17,7 +18,6 @@
 #include "ZORScope.h"
 #include "ZORSettingRepository.h"
 #include "ZORSiLaMeasureBetwCmd.h"
-#include "ZORSystem.h"
 
 namespace {
 
@@ -68,15 +68,12 @@ bool SkipsPartCheck(const Pair& pair) {
   return IsPartUIActivated() && (pair[0].inGraphicRep || pair[1].inGraphicRep);
 }
 
-bool IsProduct(const BetweenSelection& selection) {
-  const ZORBaseUnknown* leaf = GetLeafElement(selection.Measured());
-  return leaf && leaf->IsAKindOf("ASMPRODUCT");
-}
-
-// The record reports success also where it found nothing, and its marker would pass for a distance.
-// An element against itself is not computed either, but its 0 is true.
-bool HasValue(const ZORBetweenResults& results) {
-  return results.distanceType != ZORSiCalculationType::NotComputed || results.distance != kNoResult;
+// The record reports success also where it found nothing: its zeros or its marker would pass for
+// a distance, drawn between points that were never measured. An element against itself, or against
+// what holds it, is not measured at all.
+void TellWhyNothingWasMeasured(const Pair& pair) {
+  const bool oneElement = ComparePathElements(pair[0].Measured(), pair[1].Measured()) != 0;
+  Inform(kBetweenCatalog, oneElement ? "MeasureSameElement" : "MeasureNotComputed");
 }
 
 std::vector<ZORMathVector> DisplayVectors(const Pair& pair) {
@@ -194,19 +191,21 @@ std::optional<ZORBetweenResults> ZORSiLaMeasureBetwCmd::Compute(
   const bool computed = SUCCEEDED(record.Compute(kind));
   if (!computed && kind != kMinimumDistance) Inform(kItemCatalog, "MaxDistanceNotPossible");
   const ZORBetweenResults results = record.GetBetweenResults();
+  if (results.distanceType == ZORSiCalculationType::NotComputed) {
+    if (computed) TellWhyNothingWasMeasured(pair);
+    return std::nullopt;
+  }
   if (!IsExactEnough(pair, results.distanceType)) {
     Inform(kItemCatalog, "MeasureNotExact");
     return std::nullopt;
   }
-  if (!computed || !HasValue(results)) return std::nullopt;
+  if (!computed) return std::nullopt;
   return results;
 }
 
 bool ZORSiLaMeasureBetwCmd::IsExactEnough(const SelectionPair& pair,
                                           ZORSiCalculationType type) const {
-  if (panel_->GetModeOfCalc() != ZORMeasModeOfCalc::ExactOnly) return true;
-  if (type == ZORSiCalculationType::Exact) return true;
-  return IsProduct(pair[0]) && IsProduct(pair[1]) && ZORGetEnv("MEASURE_EXACT_MODE_FOR_PRODUCT");
+  return ::IsExactEnough(panel_->GetModeOfCalc(), type, pair[0].Measured(), pair[1].Measured());
 }
 
 int ZORSiLaMeasureBetwCmd::DistanceKind() const {

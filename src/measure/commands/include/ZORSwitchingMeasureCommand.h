@@ -122,7 +122,9 @@ class ZORSwitchingMeasureCommand : public ZORMeasureCommand,
   bool styleRestricted_ = false;
 
  private:
-  bool IsWorkKept(const ZORISiMeasure_var& endMeasure) const;
+  // Remembers an edited measure that the update on OK failed.
+  bool IsWorkKept(const ZORISiMeasure_var& endMeasure);
+  void MarkFailedAgain();
   void ValuateParameters(const ZORISiMeasure_var& endMeasure) const;
   void DropCurrentAndReplacedMeasures();
   void KeepReplacedMeasuresThatCameBack();
@@ -148,6 +150,8 @@ class ZORSwitchingMeasureCommand : public ZORMeasureCommand,
   ZORListValZORISpecObject_var carriedOver_;
   // Dropped for a newer one. An undo brings them back without the command's knowledge.
   std::vector<ZORISiMeasure_var> replaced_;
+  // Edited, and failed by the update on OK, which the undo at the end takes back.
+  ZORISiMeasure_var failedOnOk_;
 
   ZORDialogState* axisState_ = nullptr;
   ZORDialogAgent* axisButtonAgent_ = nullptr;

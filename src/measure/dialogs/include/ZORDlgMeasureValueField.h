@@ -22,7 +22,7 @@ class ZORDlgMeasureValueField : public ZORDlgDialog {
                           bool readOnly);
 
   // Both in the engine's units: millimetres, degrees, square metres and cubic metres. Rounding
-  // noise is shown as 0, and a value beyond `kUndefinedValue` as nothing.
+  // noise is shown as 0, and an undefined value as nothing.
   void SetValue(double value);
   double GetValue() const;
   void Clear();

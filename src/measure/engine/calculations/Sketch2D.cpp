@@ -94,7 +94,10 @@ void ZORMeasureCalculations::Distance2DBetween(ZORPathElement* selection1, ZOREx
   distance = dx = dy = dz = 0;
   point1 = point2 = {};
   calculationType = Type::Approximate;
-  if (ComparePathElements(selection1, selection2) != 0) return;
+  // An element against itself, or against what holds it, is measured too, so that its 0 lies on
+  // the element and not at the origin. The modules that call this have always had such a pair as
+  // approximate, and it stays so.
+  const bool oneElement = ComparePathElements(selection1, selection2) != 0;
   const Equivalent first(selection1);
   Equivalent second(selection2);
   if (!first.Operations() || !second.Operations()) return;
@@ -105,7 +108,7 @@ void ZORMeasureCalculations::Distance2DBetween(ZORPathElement* selection1, ZOREx
         second.Operations()->GetImpl(), second.Position(), distance, dx, dy, dz, point1, point2,
         type1, nullptr, nullptr, type2, nullptr, nullptr, ToExtend(extent1), ToExtend(extent2), 0);
     kMeasureTrace.TraPutLN("Exact distance = ", static_cast<float>(distance));
-    calculationType = Type::Exact;
+    calculationType = oneElement ? Type::Approximate : Type::Exact;
   });
 }
 

@@ -2,10 +2,10 @@
 
 #include "FeatureSupport.h"
 #include "MeasureBuild.h"
+#include "MeasureExactness.h"
 #include "ZORApplicationFrame.h"
 #include "ZORMeasureCalculations.h"
 #include "ZORMeasureFlags.h"
-#include "ZORMeasurePathUtils.h"
 
 namespace {
 
@@ -31,9 +31,11 @@ class BetweenBuild {
         angle_(measure_.GetNbDimensions() == 2 ? measure_.GetDimension(1) : nullptr) {}
 
   HRESULT Run(BuildOutcome& outcome) {
-    if (const HRESULT status = byHost_ ? Compute() : S_OK; FAILED(status)) {
-      KEL_DlgNotify("ZORDlgMeasureBtwnDialog", "Information", "MaxDistanceNoSolution");
-      return status;
+    if (byHost_) {
+      if (const Rebuilt rebuilt = Compute(); rebuilt != Rebuilt::Measured) {
+        TellWhy(rebuilt);
+        return E_FAIL;
+      }
     }
     results_ = build_.record->GetBetweenResults();
     placement_ = build_.record->ComputeBetweenAnnotation(KeepsSmallestAngle());
@@ -59,7 +61,18 @@ class BetweenBuild {
     return inputs_.flags[BetweenFlag::MaximumDistance1To2] ? kMaximumFromFirst : kMinimumDistance;
   }
 
-  HRESULT Compute() {
+  // How a rebuild by the host ended.
+  enum class Rebuilt { Measured, NotMeasured, NotExact };
+
+  static void TellWhy(Rebuilt rebuilt) {
+    if (rebuilt == Rebuilt::NotExact) {
+      KEL_DlgNotify("ZORDlgMeasureEdgeDialog", "Information", "MeasureNotExact");
+    } else {
+      KEL_DlgNotify("ZORDlgMeasureBtwnDialog", "Information", "MaxDistanceNoSolution");
+    }
+  }
+
+  Rebuilt Compute() {
     ZORPathElement* path1 = build_.selections[0];
     ZORPathElement* path2 = build_.selections[1];
     const auto& [first, second] = inputs_.sides;
@@ -70,16 +83,20 @@ class BetweenBuild {
                        first.pick, second.pick, vertex, inputs_.calculationMode, true,
                        inputs_.configuration, inputs_.onlyShown);
     record.SetMeasureWithGeometryType(inputs_.geometryTypeStatus);
-    if (const HRESULT status = record.Compute(DistanceKind()); FAILED(status)) return status;
+    if (FAILED(record.Compute(DistanceKind()))) return Rebuilt::NotMeasured;
 
-    // The record reports success also without a value, and storing its marker would pass for a
-    // distance. An element against itself is not computed either, but its minimum of 0 is true.
+    // The record reports success also without a value, an element against itself among others:
+    // its zeros or its marker would pass for a distance.
     const ZORBetweenResults results = record.GetBetweenResults();
-    const bool touchesItself = DistanceKind() == kMinimumDistance && results.distance == 0.0 &&
-                               ComparePathElements(path1, path2) != 0;
-    const bool measured =
-        results.distanceType != ZORSiCalculationType::NotComputed || touchesItself;
-    return ResultOf(measured && IsFinite(results));
+    if (results.distanceType == ZORSiCalculationType::NotComputed || !IsFinite(results)) {
+      return Rebuilt::NotMeasured;
+    }
+    // The engine measures two products approximately where its switch is not set, whatever the
+    // mode asks for.
+    if (!IsExactEnough(inputs_.calculationMode, results.distanceType, path1, path2)) {
+      return Rebuilt::NotExact;
+    }
+    return Rebuilt::Measured;
   }
 
   // Where the extension line or the symbol of an infinite element starts, on side 0 or 1.
@@ -146,6 +163,7 @@ class BetweenBuild {
     }
     results_.angle = angle.degrees;
 
+    angle_->SetCalcType(results_.angleType, ZORNotify::No);
     angle_->SetValue(angle.degrees);
     angle_->SetValue2(placement_.arcRadius);
     angle_->SetShowValue2(false, ZORNotify::No);
