@@ -40,11 +40,21 @@ fs::path FindResourceDirectory() {
   return fs::read_symlink("/proc/self/exe", error).parent_path() / fromBinary;
 }
 
-// Saving through a symbolic link replaces the file that it points to, not the link.
+// Saving through a symbolic link replaces the file that it leads to, not the link, also when that
+// file does not exist yet. Throws when the links lead round in a circle.
 std::string FileBehind(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as the kernel follows
+  fs::path file = path;
   std::error_code error;
-  const fs::path resolved = fs::canonical(path, error);
-  return error ? path : resolved.string();
+  for (int followed = 0; fs::is_symlink(file, error); ++followed) {
+    const fs::path target = fs::read_symlink(file, error);
+    if (error || followed == kMostLinks) {
+      errno = error ? error.value() : ELOOP;
+      ThrowFileError("write", path);
+    }
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return file.string();
 }
 
 void RequireRegular(const struct stat& status, const std::string& path) {
