@@ -299,20 +299,25 @@ TEST_F(SettingsFileFaults, ALinkIsWrittenThroughOrTheSaveIsRefusedButItIsNeverRe
   }
 }
 
-// Two programs that share the file each save their own changes, and keep the other's.
+// Two programs that share the file each save their own changes, and keep the other's; of a key
+// that both changed, the later save wins.
 TEST_F(SettingsFileFaults, ASaveKeepsWhatAnotherProgramSavedSinceTheFileWasRead) {
   std::filesystem::create_directories(ScratchPath("config/torrimex"));
   const std::string file = UserFile("Pellindar");
   WriteFileAtomically(file, "# the user's own\n");
+  // As a program that ended during a save leaves it: it holds no lock.
+  WriteFileAtomically(ScratchPath("config/torrimex/.Pellindar.settings.lock"), "");
   auto* settings = ZORSettingRepository::GetRepository("Pellindar");
   ASSERT_NE(settings, nullptr);
 
-  WriteFileAtomically(file, "# the user's own\nMeasItemPanelCustomisation = 2 0 0 3 0\n");
+  WriteFileAtomically(file,
+                      "# the user's own\nMeasBtwnPanelCustomisation = 0 1 1 0 0\n"
+                      "MeasItemPanelCustomisation = 2 0 0 3 0\n");
   settings->WriteSetting("MeasBtwnPanelCustomisation", std::array{1, 0, 0, 0, 1});
   ASSERT_EQ(settings->SaveRepository(), S_OK);
   EXPECT_EQ(ReadWholeFile(file),
-            "# the user's own\nMeasItemPanelCustomisation = 2 0 0 3 0\n"
-            "MeasBtwnPanelCustomisation = 1 0 0 0 1\n");
+            "# the user's own\nMeasBtwnPanelCustomisation = 1 0 0 0 1\n"
+            "MeasItemPanelCustomisation = 2 0 0 3 0\n");
 
   // A key saved before is not saved again with what this program last chose.
   WriteFileAtomically(file, "MeasBtwnPanelCustomisation = 2 0 0 0 0\n");
