@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -52,15 +53,21 @@ inline ProgramRun RunProgram(const std::string& arguments,
   std::chrono::milliseconds pause{1};
   int status = 0;
   bool ended = false;
-  while (waitpid(program, &status, WNOHANG) == 0) {
+  for (pid_t waited = 0; waited != program;) {
+    waited = waitpid(program, &status, ended ? 0 : WNOHANG);
+    if (waited < 0 && errno != EINTR) {
+      // Without the program's status, a run must not pass for a sound one.
+      ADD_FAILURE() << "cannot wait for torrimex " << arguments;
+      return {};
+    }
+    if (waited != 0) continue;
     if (Clock::now() >= deadline) {
       kill(-program, SIGKILL);
-      waitpid(program, &status, 0);
       ended = true;
-      break;
+    } else {
+      std::this_thread::sleep_for(pause);
+      pause = std::min(pause * 2, kLongestPause);
     }
-    std::this_thread::sleep_for(pause);
-    pause = std::min(pause * 2, kLongestPause);
   }
   ProgramRun run{WIFEXITED(status) && !ended ? WEXITSTATUS(status) : -1,
                  ReadWholeFile(ScratchPath("stdout")), ReadWholeFile(ScratchPath("stderr"))};
