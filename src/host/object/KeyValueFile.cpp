@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // The line end that starts at `at`: "\r\n", "\r" or "\n".
 std::string_view LineEndAt(std::string_view text, std::size_t at) {
   const bool windows = text[at] == '\r' && at + 1 < text.size() && text[at + 1] == '\n';

@@ -7,6 +7,9 @@
 
 using KeyValues = std::map<std::string, std::string, std::less<>>;
 
+// What some editors write at the start of a text in UTF-8.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The lines of a text that may come from any editor: after a byte-order mark or none, ended by
 // "\r\n", "\r" or "\n", mixed or not. Views into the text.
 struct TextLines {

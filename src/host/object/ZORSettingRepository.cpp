@@ -49,8 +49,6 @@ void Warn(const std::string& place, const std::string& what) {
   ReportProblem("warning: " + place + ": " + what);
 }
 
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
 // Held while a save reads the file again and replaces it, so that two programs that save at once
 // take turns and each keeps what the other wrote. The lock file stays, since taking it away could
 // let a third program lock a new one while a second still waits on the old.
