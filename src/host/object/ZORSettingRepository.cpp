@@ -50,12 +50,13 @@ void Warn(const std::string& place, const std::string& what) {
 }
 
 // Held while a save reads the file again and replaces it, so that two programs that save at once
-// take turns and each keeps what the other wrote. The lock file stays, since taking it away could
-// let a third program lock a new one while a second still waits on the old.
+// take turns and each keeps what the other wrote. It lies beside the file that is replaced, which
+// links from two folders may share. The lock file stays, since taking it away could let a third
+// program lock a new one while a second still waits on the old.
 class SaveLock {
  public:
   explicit SaveLock(const std::string& settingsFile) {
-    const fs::path settings(settingsFile);
+    const fs::path settings(FileBehind(settingsFile));
     const fs::path path = settings.parent_path() / ("." + settings.filename().string() + ".lock");
     file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockFileMode);
     if (file_ < 0) Fail(path);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <tuple>
@@ -328,11 +329,15 @@ TEST_F(SettingsFileFaults, ASaveKeepsWhatAnotherProgramSavedSinceTheFileWasRead)
             "MeasArcsCustomisation = 1 1 1 1 1 1 1 0 0 0\n");
 }
 
-// Programs that save at the same moment take turns, so that none loses what another saved.
+// Programs that save at the same moment take turns, so that none loses what another saved; also
+// when some of them reach the file through a link in another folder.
 TEST_F(SettingsFileFaults, ProgramsThatSaveAtOnceKeepEachOthersChanges) {
   constexpr int kPrograms = 4;
   constexpr int kSaves = 25;
   std::filesystem::create_directories(ScratchPath("config/torrimex"));
+  std::filesystem::create_directories(ScratchPath("linked/torrimex"));
+  std::filesystem::create_symlink(UserFile("Shared"),
+                                  ScratchPath("linked/torrimex/Shared.settings"));
   std::vector<pid_t> programs;
   for (int program = 0; program < kPrograms; ++program) {
     const pid_t child = fork();
@@ -341,6 +346,7 @@ TEST_F(SettingsFileFaults, ProgramsThatSaveAtOnceKeepEachOthersChanges) {
       programs.push_back(child);
       continue;
     }
+    if (program % 2 == 1) setenv("XDG_CONFIG_HOME", ScratchPath("linked").c_str(), 1);
     ZORSettingRepository::CloseAll();
     auto* settings = ZORSettingRepository::GetRepository("Shared");
     bool saved = settings != nullptr;
