@@ -45,12 +45,30 @@ ZORLightXmlElement ParseFile(const std::string& path) {
   return root;
 }
 
-// The kind of measure that the reader of an "msr:" file expects there.
+// The kind of measure that the reader of an "msr:" file expects there. The reader goes by the
+// path, not by what the file holds, and looks for a measure between first.
 std::string_view WordInPath(std::string_view path) {
   for (const std::string_view word : {kMeasureBetweenKeyword, kMeasureItemKeyword}) {
     if (path.find(word) != path.npos) return word;
   }
   return {};
+}
+
+// By the name of the file's root; empty for a file of no measure.
+std::string_view WordOfContent(const ZORLightXmlElement& root) {
+  for (const std::string_view word : {kMeasureBetweenKeyword, kMeasureItemKeyword}) {
+    if (root.GetName().ends_with(word)) return word;
+  }
+  return {};
+}
+
+// What the path of a file that holds a measure of the kind `word` must be, and why.
+std::string PathRule(std::string_view word) {
+  const std::string kind = "'" + std::string(word) + "'";
+  const std::string between = std::string("'") + kMeasureBetweenKeyword + "'";
+  const bool item = word == kMeasureItemKeyword;
+  return "the path of a file that holds a measure " + kind + " must hold " + kind +
+         (item ? " and not " + between : "") + ", since the kind of measure is read from the path";
 }
 
 // The export of one measure answers nothing; a file that cannot be written is reported instead.
@@ -125,19 +143,22 @@ void Workspace::ExportMeasure(const ZORBaseUnknown_var& measure, const std::stri
     WarnOfOldValues({name}, path);
   }
   if (WordInPath(path) != word) {
-    ReportProblem(path + " is written, but to be imported its path must name its kind, '" + word +
-                  "', and no other");
+    ReportProblem(path + " is written, but cannot be imported under this name: " + PathRule(word));
   }
 }
 
 void Workspace::ImportMeasure(const std::string& path) {
   RequireIdle();
   const ZORLightXmlElement root = ParseFile(path);
-  if (WordInPath(path).empty() || !root.GetName().ends_with(WordInPath(path))) {
+  const std::string_view held = WordOfContent(root);
+  if (held.empty()) {
     throw Refusal(ExitStatus::BadInput,
-                  "cannot read " + path +
-                      ": it must hold one measure, and its path must say which "
-                      "kind, 'MeasureBetween' or 'MeasureItem'");
+                  "cannot read " + path + ": it holds no 'MeasureBetween' and no 'MeasureItem'");
+  }
+  // The file can be read: the line is refused, and renaming the file mends it.
+  if (WordInPath(path) != held) {
+    throw Refusal(ExitStatus::NoResult,
+                  path + " is not imported: " + PathRule(held) + "; rename the file");
   }
   Change("Import", [&] {
     const ZORIQEPDBIntegration_var container =

@@ -93,7 +93,8 @@ TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {
                {"import m.xml", 2, "no exchange file"},
                {"import damaged.xml", 1, "'Measure Between.1'"},
                {"import twin.xml", 1, "'Measure Between.1' (MDR_DistanceValue is missing)"},
-               {"import-measure m.xml", 2, "'MeasureBetween' or 'MeasureItem'"},
+               {"import-measure m.xml", 1, "must hold 'MeasureBetween'"},
+               {"import-measure all.xml", 2, "no 'MeasureBetween' and no 'MeasureItem'"},
                {"export missing/all.xml", 1, "missing/all.xml"},
                {"export-measure 1 missing/MeasureBetween.xml", 1, "missing/MeasureBetween.xml"}};
   for (const auto& [line, status, reason] : cases) {
@@ -102,6 +103,44 @@ TEST_F(ExchangeActionsTest, WhatFailsIsToldInOneLine) {
     EXPECT_THAT(run.errors, testing::MatchesRegex("torrimex: script, line 2: [^\n]*\n"));
     EXPECT_THAT(run.errors, HasSubstr(reason));
   }
+}
+
+// The reader of a measure's file takes the kind of measure from the file's path. A path that does
+// not name it is warned of on export, and refused on import with the rule; renamed, it is read.
+TEST_F(ExchangeActionsTest, AMeasuresFileWhosePathDoesNotNameItsKindIsRefusedWithTheRule) {
+  const std::string rule =
+      "the path of a file that holds a measure 'MeasureBetween' must hold 'MeasureBetween', since "
+      "the kind of measure is read from the path";
+  const ProgramRun exported = Play("open kept\nexport-measure 1 m1.xml");
+  EXPECT_EQ(exported.status, 0);
+  EXPECT_EQ(exported.errors,
+            "torrimex: m1.xml is written, but cannot be imported under this name: " + rule + "\n");
+  std::filesystem::copy(ScratchPath("m1.xml"), ScratchPath("MeasureItem 1.xml"));
+  for (const std::string file : {"m1.xml", "MeasureItem 1.xml"}) {
+    const ProgramRun run = Play("open kept\nimport-measure \"" + file + "\"\nprint");
+    EXPECT_EQ(run.status, 1) << file;
+    EXPECT_EQ(run.output, "");
+    EXPECT_EQ(run.errors, std::string("torrimex: script, line 2: ")
+                              .append(file)
+                              .append(" is not imported: ")
+                              .append(rule)
+                              .append("; rename the file\n"));
+  }
+
+  std::filesystem::rename(ScratchPath("m1.xml"), ScratchPath("MeasureBetween m1.xml"));
+  const ProgramRun renamed = Play("open kept\nimport-measure \"MeasureBetween m1.xml\"\nprint");
+  ASSERT_EQ(renamed.status, 0) << renamed.errors;
+  EXPECT_EQ(json::parse(renamed.output).at("measures").size(), 2U);
+
+  // The reader looks for a measure between first.
+  const ProgramRun item = Play(
+      "open kept\nstart item\ncheck KeepState\npick face@10,10,10\nok\n"
+      "export-measure 2 \"MeasureItem of MeasureBetween.xml\"\n"
+      "import-measure \"MeasureItem of MeasureBetween.xml\"");
+  EXPECT_EQ(item.status, 1);
+  EXPECT_THAT(item.errors, HasSubstr("line 7: MeasureItem of MeasureBetween.xml is not imported: "
+                                     "the path of a file that holds a measure 'MeasureItem' must "
+                                     "hold 'MeasureItem' and not 'MeasureBetween'"));
 }
 
 TEST_F(ScriptedCommandTest, TheSoundMeasuresOfADamagedFileAreImported) {

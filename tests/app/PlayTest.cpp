@@ -72,6 +72,17 @@ print
   }
 }
 
+// Panel settings that cannot be read cost the user's choices, not the flags that make a label.
+TEST_F(PlayTest, AKeptMeasureHasItsLabelWhenThePanelSettingsCannotBeRead) {
+  std::filesystem::create_directories(ScratchPath("config/torrimex/Pellindar.settings"));
+  const ProgramRun run =
+      Play("start between\ncheck KeepState\npick face@50,5,10\npick face@50,30,55\nok\nprint\n");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(json::parse(run.output).at("measures").at(0).at("labels"), json::array({"25mm"}));
+  EXPECT_THAT(run.errors, HasSubstr("Pellindar.settings: it is a directory"));
+  EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
+}
+
 TEST_F(PlayTest, PrintsTheKeysOfTheMessagesShown) {
   const ProgramRun run = Play(
       "start between\r\nchoose ModeOfCalcCombo 1\r\npress Customise\r\ncheck MaximumDistance\r\n"

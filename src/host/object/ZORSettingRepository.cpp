@@ -1,8 +1,14 @@
 #include "ZORSettingRepository.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <set>
+#include <system_error>
 
 #include "KeyValueFile.h"
 #include "ZORError.h"
@@ -41,6 +47,48 @@ bool Exists(const std::string& path) {
 
 void Warn(const std::string& place, const std::string& what) {
   ReportProblem("warning: " + place + ": " + what);
+}
+
+// Held while a save reads the file again and replaces it, so that two programs that save at once
+// take turns and each keeps what the other wrote. It lies beside the file that is replaced, which
+// links from two folders may share. The lock file stays, since taking it away could let a third
+// program lock a new one while a second still waits on the old.
+class SaveLock {
+ public:
+  explicit SaveLock(const std::string& settingsFile) {
+    const fs::path settings(FileBehind(settingsFile));
+    const fs::path path = settings.parent_path() / ("." + settings.filename().string() + ".lock");
+    file_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kLockFileMode);
+    if (file_ < 0) Fail(path);
+    while (flock(file_, LOCK_EX) != 0) {
+      if (errno != EINTR) Fail(path);
+    }
+  }
+  SaveLock(const SaveLock&) = delete;
+  SaveLock& operator=(const SaveLock&) = delete;
+  // Closing the file releases the lock.
+  ~SaveLock() {
+    if (file_ >= 0) close(file_);
+  }
+
+ private:
+  static constexpr mode_t kLockFileMode = 0666;
+
+  [[noreturn]] void Fail(const fs::path& path) {
+    const std::string reason = std::generic_category().message(errno);
+    if (file_ >= 0) close(file_);
+    file_ = -1;
+    throw ZORError("cannot lock " + path.string() + ": " + reason);
+  }
+
+  int file_ = -1;
+};
+
+template <class Forms>
+std::string KeysOf(const Forms& forms) {
+  std::string keys;
+  for (const auto& [key, form] : forms) keys.append(keys.empty() ? "" : ", ").append(key);
+  return keys;
 }
 
 // One `key = value` line; no key for a blank line or a comment.
@@ -149,7 +197,7 @@ ZORSettingRepository::Forms ZORSettingRepository::ReadForms(const std::string& p
   if (!Exists(path)) return forms;
   const std::string content = ReadWholeFile(path, kMostSettingsBytes);
   int number = 0;
-  for (const std::string_view text : Split(content, '\n')) {
+  for (const std::string_view text : SplitLines(content).lines) {
     ++number;
     const SettingLine line = ParseLine(text);
     if (!line.isSetting) continue;
@@ -163,14 +211,11 @@ ZORSettingRepository::Forms ZORSettingRepository::ReadForms(const std::string& p
   return forms;
 }
 
-ZORSettingRepository::Values ZORSettingRepository::ReadValues(
-    const std::string& path, std::vector<std::string>* lines) const {
+ZORSettingRepository::Values ZORSettingRepository::ReadValues(const std::string& path) const {
   Values values;
   if (!Exists(path)) return values;
   const std::string content = ReadWholeFile(path, kMostSettingsBytes);
-  std::vector<std::string_view> texts = Split(content, '\n');
-  if (texts.back().empty()) texts.pop_back();
-  if (lines != nullptr) lines->assign(texts.begin(), texts.end());
+  const std::vector<std::string_view> texts = SplitLines(content).lines;
 
   for (std::size_t index = 0; index < texts.size(); ++index) {
     const SettingLine line = ParseLine(texts[index]);
@@ -183,6 +228,12 @@ ZORSettingRepository::Values ZORSettingRepository::ReadValues(
     const std::string key(line.key);
     const auto numbers = ParseIntegers(line.value);
     const auto form = forms_.find(key);
+    if (!forms_.empty() && form == forms_.end()) {
+      // A misspelt key would otherwise leave the user wondering why the setting does not take.
+      Warn(place, "'" + key + "' is no key of this file, and is passed over, but kept in it; its " +
+                      "keys are " + KeysOf(forms_));
+      continue;
+    }
     if (!numbers) {
       Warn(place, key + " holds more than whole numbers; its default is used");
     } else if (form != forms_.end() && !Fits(*numbers, form->second)) {
@@ -206,14 +257,19 @@ ZORSettingRepository* ZORSettingRepository::GetRepository(std::string_view name)
   repository.userFile_ = (UserSettingsDirectory() / fileName).string();
   try {
     repository.forms_ = ReadForms(ResourcePath("settings/" + std::string(name) + ".ranges"));
-    repository.defaults_ = repository.ReadValues(ResourcePath("settings/" + fileName), nullptr);
-    repository.stored_ = repository.ReadValues(repository.userFile_, &repository.lines_);
+    repository.defaults_ = repository.ReadValues(ResourcePath("settings/" + fileName));
+  } catch (const ZORError& error) {
+    ReportProblem(std::string("warning: ") + error.what() + "; these settings are not used");
+    UnreadableRepositories().emplace(name);
+    return nullptr;
+  }
+  try {
+    repository.stored_ = repository.ReadValues(repository.userFile_);
   } catch (const ZORError& error) {
     // Saving over a file that could not be read could lose what it holds.
     ReportProblem(std::string("warning: ") + error.what() +
                   "; the default settings are used, and changes are not saved");
-    UnreadableRepositories().emplace(name);
-    return nullptr;
+    repository.userFileRead_ = false;
   }
   return &(open[std::string(name)] = std::move(repository));
 }
@@ -240,34 +296,40 @@ int ZORSettingRepository::ReadSetting(std::string_view key, std::span<int> value
 
 void ZORSettingRepository::WriteSetting(std::string_view key, std::span<const int> values) {
   stored_[std::string(key)].assign(values.begin(), values.end());
-  written_.emplace(key);
+  unsaved_.emplace(key);
 }
 
-// The lines of the file as the user left them, with those of the keys written since replaced and
-// new keys added at the end.
-std::string ZORSettingRepository::Content() const {
-  std::string content;
+// New keys go at the end. The byte-order mark and the line ends stay those of the file.
+std::string ZORSettingRepository::Content(const std::string& now) const {
+  const TextLines text = SplitLines(now);
+  const std::string_view lineEnd = text.lineEnd;
+  std::string content(text.byteOrderMark ? kByteOrderMark : "");
   std::set<std::string, std::less<>> placed;
-  for (const std::string& text : lines_) {
-    const SettingLine line = ParseLine(text);
-    const auto written = written_.find(line.key);
-    if (line.key.empty() || written == written_.end()) {
-      content.append(text).append("\n");
-    } else if (placed.insert(*written).second) {
-      content.append(FormatLine(line.key, stored_.at(*written))).append("\n");
+  for (const std::string_view each : text.lines) {
+    const SettingLine line = ParseLine(each);
+    const auto unsaved = unsaved_.find(line.key);
+    if (line.key.empty() || unsaved == unsaved_.end()) {
+      content.append(each).append(lineEnd);
+    } else if (placed.insert(*unsaved).second) {
+      content.append(FormatLine(line.key, stored_.at(*unsaved))).append(lineEnd);
     }
   }
-  for (const std::string& key : written_) {
-    if (!placed.contains(key)) content.append(FormatLine(key, stored_.at(key))).append("\n");
+  for (const std::string& key : unsaved_) {
+    if (!placed.contains(key)) content.append(FormatLine(key, stored_.at(key))).append(lineEnd);
   }
   return content;
 }
 
 HRESULT ZORSettingRepository::SaveRepository() const {
+  if (!userFileRead_) return E_FAIL;
+  if (unsaved_.empty()) return S_OK;
   try {
     std::error_code reportedByTheWrite;
     fs::create_directories(fs::path(userFile_).parent_path(), reportedByTheWrite);
-    WriteFileAtomically(userFile_, Content());
+    const SaveLock lock(userFile_);
+    const std::string now = Exists(userFile_) ? ReadWholeFile(userFile_, kMostSettingsBytes) : "";
+    WriteFileAtomically(userFile_, Content(now));
+    unsaved_.clear();
     return S_OK;
   } catch (const ZORError& error) {
     ReportProblem(std::string("the settings were not saved: ") + error.what());

@@ -40,13 +40,6 @@ fs::path FindResourceDirectory() {
   return fs::read_symlink("/proc/self/exe", error).parent_path() / fromBinary;
 }
 
-// Saving through a symbolic link replaces the file that it points to, not the link.
-std::string FileBehind(const std::string& path) {
-  std::error_code error;
-  const fs::path resolved = fs::canonical(path, error);
-  return error ? path : resolved.string();
-}
-
 void RequireRegular(const struct stat& status, const std::string& path) {
   if (S_ISREG(status.st_mode)) return;
   const char* kind = S_ISDIR(status.st_mode)    ? "a directory"
@@ -108,6 +101,21 @@ std::string ReadWholeFile(const std::string& path, std::size_t mostBytes) {
     if (content.size() > mostBytes) throw tooLarge();
   }
   return content;
+}
+
+std::string FileBehind(const std::string& path) {
+  constexpr int kMostLinks = 40;  // as the kernel follows
+  fs::path file = path;
+  std::error_code error;
+  for (int followed = 0; fs::is_symlink(file, error); ++followed) {
+    const fs::path target = fs::read_symlink(file, error);
+    if (error || followed == kMostLinks) {
+      errno = error ? error.value() : ELOOP;
+      ThrowFileError("write", path);
+    }
+    file = target.is_absolute() ? target : file.parent_path() / target;
+  }
+  return file.string();
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content) {

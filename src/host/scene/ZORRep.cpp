@@ -98,7 +98,7 @@ void ZORRep::SetModel(ZORBaseUnknown* model) { model_ = model; }
 void ZORRep::AddChild(const ZORRep_var& child) {
   if (!child) return;
   children_.push_back(child);
-  child->bags_.push_back(this);
+  child->bags_.insert(this);
   GeometryChanged();
 }
 
@@ -110,10 +110,7 @@ void ZORRep::RemoveChild(const ZORRep* child) {
   GeometryChanged();
 }
 
-void ZORRep::ForgetBag(const ZORRep* bag) {
-  *std::ranges::find(bags_, bag) = bags_.back();
-  bags_.pop_back();
-}
+void ZORRep::ForgetBag(const ZORRep* bag) { bags_.erase(bags_.find(bag)); }
 
 void ZORRep::ReplaceInBags(const ZORRep_var& replacement) {
   if (replacement.Get() == this) return;
@@ -122,7 +119,7 @@ void ZORRep::ReplaceInBags(const ZORRep_var& replacement) {
     const auto place = std::ranges::find(bag->children_, this, &ZORRep_var::Get);
     if (replacement) {
       *place = replacement;
-      replacement->bags_.push_back(bag);
+      replacement->bags_.insert(bag);
     } else {
       bag->children_.erase(place);
     }
@@ -130,9 +127,7 @@ void ZORRep::ReplaceInBags(const ZORRep_var& replacement) {
   }
 }
 
-bool ZORRep::IsChildOf(const ZORRep& bag) const {
-  return std::ranges::find(bags_, &bag) != bags_.end();
-}
+bool ZORRep::IsChildOf(const ZORRep& bag) const { return bags_.contains(&bag); }
 
 void ZORRep::SetMatrix(const ZORMathTransformation& matrix) {
   matrix_ = std::make_unique<ZORMathTransformation>(matrix);

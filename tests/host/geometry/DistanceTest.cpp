@@ -1,5 +1,6 @@
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepExtrema_DistShapeShape.hxx>
+#include <TopExp_Explorer.hxx>
 #include <cmath>
 #include <gp_Hypr.hxx>
 #include <gp_Parab.hxx>
@@ -10,6 +11,7 @@
 #include "ZORDistanceOperators.h"
 #include "ZORShapeMakers.h"
 #include "ZORTopOperators.h"
+#include "search/Facetting.h"
 
 namespace {
 
@@ -220,14 +222,49 @@ TEST(MinimumDistance, TellsAPointInsideASolidFromOneOutside) {
   }
 }
 
+// A sphere's face as the search cuts it into facets.
+struct BallFacets {
+  std::size_t count = 0;
+  // The farthest that a point of the face lies from its facet, over the facet's sag; at most 1.
+  double worstSag = 0;
+};
+
+BallFacets FacetBall(const ZORMathPoint& centre, double radius) {
+  const TopExp_Explorer face(kernel::ShapeOf(*Sphere(centre, radius)), TopAbs_FACE);
+  const search::Facetting facetting(search::Carrier::Of(face.Current()));
+  // Away from the points where the sag was sampled.
+  constexpr std::array<search::Weights, 4> kProbes{
+      {{0.25, 0.25, 0.5}, {0.6, 0.2, 0.2}, {0.1, 0.45, 0.45}, {0.8, 0.1, 0.1}}};
+  BallFacets facets{facetting.FacetCount()};
+  for (std::size_t index = 0; index < facets.count; ++index) {
+    const search::Facet& facet = facetting.GetFacet(static_cast<int>(index));
+    for (const search::Weights& probe : kProbes) {
+      const gp_XYZ point = facetting.GetCarrier().Value(facet.ParamsAt(probe));
+      facets.worstSag = std::max(facets.worstSag, DistanceTo(facet.simplex, point) / facet.sag);
+    }
+  }
+  return facets;
+}
+
 // Far from the origin a millimetre is below the rounding of a coordinate, so that every pair of
-// facets ties with every other.
+// facets ties with every other, and a face cut until rounding no longer shows as sag would be cut
+// as finely as the search allows. One far away takes no more facets than one near the origin, and
+// they still bound it though rounding moves each of its points.
 TEST(MinimumDistance, EndsForAFaceMovedFarAway) {
+  const ZORMathPoint centre{50, 30, 45};
+  const BallFacets near = FacetBall(centre, 10);
   const Body top = Polygon({{0, 0, 10}, {100, 0, 10}, {100, 60, 10}, {0, 60, 10}});
   for (const double away : {1e14, 1e15, 1e17}) {
-    const Body ball = Moved(Skin(Sphere({50, 30, 45}, 10)), ZORMathTransformation({away, 0, 0}));
+    const ZORMathPoint far = centre + ZORMathVector(away, 0, 0);
+    const BallFacets farFacets = FacetBall(far, 10);
+    EXPECT_LE(farFacets.count, near.count) << away;
+    EXPECT_LE(farFacets.worstSag, 1.0) << away;
+
     const double expected = std::hypot(away - 50, 35) - 10;
-    EXPECT_NEAR(ZORCreateDistanceBodyBody(*top, *ball).distance, expected, 1e-14 * away) << away;
+    const Body moved = Moved(Skin(Sphere(centre, 10)), ZORMathTransformation({away, 0, 0}));
+    for (const Body& ball : {moved, Skin(Sphere(far, 10))}) {
+      EXPECT_NEAR(ZORCreateDistanceBodyBody(*top, *ball).distance, expected, 1e-14 * away) << away;
+    }
   }
 }
 

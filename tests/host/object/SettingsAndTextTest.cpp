@@ -36,7 +36,9 @@ TEST(Settings, ADamagedEntryGivesAWarningAndCostsItsKeyAlone) {
   EXPECT_TRUE(ZORSettingRepository::GetRepository("Trial")->IsPresent("Good"));
   EXPECT_FALSE(ZORSettingRepository::GetRepository("Trial")->IsPresent("Bad"));
   EXPECT_NE(warning.find("Trial.settings, line 2"), std::string::npos) << warning;
-  EXPECT_EQ(ZORSettingRepository::GetRepository("Unreadable"), nullptr);
+  // What cannot be read costs the user's entries alone.
+  ASSERT_NE(ZORSettingRepository::GetRepository("Unreadable"), nullptr);
+  EXPECT_NE(warning.find("Unreadable.settings: it is a directory"), std::string::npos) << warning;
 }
 
 TEST(Files, AFailedReadOrWriteIsAHostError) {

@@ -109,16 +109,17 @@ TEST_F(BetweenPanel, StoredChoicesThatHaveNoControlFallBackOnTheFirst) {
   EXPECT_EQ(panel->GetModeOfCalc(), ZORMeasModeOfCalc::ExactElseApproximate);
 }
 
-TEST_F(BetweenPanel, WorksWithItsDefaultsWhenTheSettingsCannotBeOpened) {
+// The shipped defaults stand, and the user's file is not written over.
+TEST_F(BetweenPanel, WorksWithItsDefaultsWhenTheUsersSettingsCannotBeRead) {
   const std::filesystem::path folder =
       std::filesystem::path(getenv("XDG_CONFIG_HOME")) / "torrimex";
   std::filesystem::create_directories(folder / "Pellindar.settings");
   ZORSettingRepository::CloseAll();
-  ASSERT_EQ(ZORSettingRepository::GetRepository(kPanelSettingsRepository), nullptr);
   auto* panel = OpenBetween();
   Check("KeepState");
   EXPECT_TRUE(panel->GetKeep());
   EXPECT_EQ(panel->GetCustomisationFlags(), DefaultsWith());
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "Pellindar.settings"));
 }
 
 TEST_F(BetweenPanel, CancelLeavesTheUndoAtTheEndInForceAndOKTurnsItOff) {

@@ -19,7 +19,11 @@ inline constexpr std::size_t kMostFileBytes = std::size_t{1} << 32;
 void RequireRegularFile(const std::string& path);
 // The same errors, and one for a file of more than `mostBytes`, read none of it beyond.
 std::string ReadWholeFile(const std::string& path, std::size_t mostBytes = kMostFileBytes);
+// What a write of `path` replaces: the file that its symbolic links lead to, whether it exists or
+// not, or `path` itself. Throws a `ZORError` when the links lead round in a circle.
+std::string FileBehind(const std::string& path);
 // Replaces the file in one step, so that a failure or a crash leaves the earlier content whole.
+// A symbolic link stays: the file that it leads to is written, and made when it does not exist.
 // Throws a `ZORError` that names the file and the reason.
 void WriteFileAtomically(const std::string& path, std::string_view content);
 // Writes to an open file descriptor, however many calls it takes. On false, `errno` tells why.

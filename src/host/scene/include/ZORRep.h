@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "ZORBaseUnknown.h"
@@ -110,8 +111,13 @@ class ZORRep : public ZORI3DGeoVisu {
   void ForgetBag(const ZORRep* bag);
 
   std::vector<ZORRep_var> children_;
-  // One entry for each place in a bag; a bag removes its entries before it dies.
-  std::vector<ZORRep*> bags_;
+  // One entry for each place in a bag; a bag removes its entries before it dies. A part's rep lies
+  // in the bag of each of its instances, so that a list would make closing a document quadratic.
+  struct BagHash {
+    using is_transparent = void;
+    std::size_t operator()(const ZORRep* bag) const { return std::hash<const ZORRep*>{}(bag); }
+  };
+  std::unordered_multiset<ZORRep*, BagHash, std::equal_to<>> bags_;
   std::unique_ptr<ZORMathTransformation> matrix_;
   mutable std::unique_ptr<Extent> extent_;
   ZORWeak<ZORBaseUnknown> model_;
