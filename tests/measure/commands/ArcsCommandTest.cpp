@@ -117,14 +117,24 @@ TEST_F(ArcsCommand, AKeptArcStaysOutOfDateOnceItsPartHasMoved) {
   EXPECT_TRUE(IsNear(LastMeasure()->GetDimension(0)->GetPoint3(), {0, 0, 0}));
 }
 
+// No circle passes through points in line, or through two that are one: the panel shows the ends
+// and no value, and says why.
 TEST_F(ArcsCommand, PicksThatGiveNoArcStoreNothing) {
   Play(std::string("start arcs; check KeepState;") + kQuarter);
-  Play("pick face@0,0,0; pick face@5,5,0; pick face@0,0,0");
   // A product is selected without a point.
   Play("pick face@0,0,0; pick product=Plate.1; pick face@10,0,0");
   EXPECT_EQ(Shown("Rad"), "");
-  Play("pick face@0,0,0; pick face@2,0,0; pick face@10,0,0");
-  EXPECT_EQ(Shown("Length"), "0mm");
+  for (const char* picks : {"pick face@0,0,0; pick face@5,5,0; pick face@0,0,0",
+                            "pick face@0,0,0; pick face@0,0,0; pick face@10,0,0",
+                            "pick face@0,0,0; pick face@2,0,0; pick face@10,0,0"}) {
+    SCOPED_TRACE(picks);
+    Frame().ForgetMessages();
+    Play(picks);
+    EXPECT_EQ(Shown("Length") + Shown("Angle") + Shown("Rad") + Shown("Dia") + Shown("CenterPt"),
+              "");
+    EXPECT_EQ(Shown("StartPt"), "0mm 0mm 0mm");
+    EXPECT_THAT(MessageKeys(), ElementsAre("NoCircleThroughPoints"));
+  }
   EXPECT_THAT(Values(), AreNear({10}));
 }
 
