@@ -27,7 +27,7 @@ const std::vector<Texts> kMessages = {
       "MeasureEditDifferentType"}},
     {"ZORDlgMeasureInertiaDialog", {"AxisSystemNotValidSelection"}},
     {"ZORDlgMeasure2DDialog", {"MeasureNotCalibratedMsg", "NoCircleThroughPoints"}},
-    {"ZORDlgMeasureArcsDialog", {"NoCircleThroughPoints"}},
+    {"ZORDlgMeasureArcsDialog", {"NoCircleThroughPoints", "ArcNotMeasuredAgain"}},
     {"ZORDlgMeasureGeometryCreation",
      {"GeometryWithOtherAxisSystem", "GeometryInMovedProduct", "GeomCreationUpdateCycle",
       "GeomCreationLineFailed"}},
