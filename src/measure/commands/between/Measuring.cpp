@@ -170,6 +170,8 @@ void ZORSiLaMeasureBetwCmd::AxisSystemChanged(AxisChange change) {
 bool ZORSiLaMeasureBetwCmd::MeasurePair() {
   const ZORTraceScope trace(kMeasureTrace, ClassName(), "PerformMeasure");
   ZORApplicationFrame::GetFrame()->SetBusyCursor();
+  // What is measured now is given where the axis system stands now.
+  axis_.asMeasured.reset();
   SelectionPair pair = *measured_;
   if (!editing_) {
     currentMeasure_ = CreateMeasureFeature(kMeasureBetweenKeyword, pair[0].Measured(), axis_.path,

@@ -20,6 +20,8 @@ void ZORSiLaMeasureEdgeCmd::PerformMeasure(const ZORMathPoint& point,
                                            const ZORMathVector& direction) {
   const ZORTraceScope trace(kMeasureTrace, ClassName(), "PerformMeasure");
   ZORApplicationFrame::GetFrame()->SetBusyCursor();
+  // What is measured now is given where the axis system stands now.
+  axis_.asMeasured.reset();
   const bool inPlace = editing_ || (currentMeasure_ && pick_.action != MultiAction::Replace);
   if (!inPlace) {
     ReleaseMeasure(ReplacesCurrentMeasure(), false);

@@ -6,6 +6,7 @@
 #include "MeasureAttributes.h"
 #include "MeasureBuild.h"
 #include "MeasureTrace.h"
+#include "ResultAxis.h"
 #include "ResultParameters.h"
 #include "ZORApplicationFrame.h"
 #include "ZORKelMeasFeatServices.h"
@@ -181,6 +182,7 @@ HRESULT ZORKelMeasureExt::PerformBuild(MeasureBuild& build) {
         isItem ? BuildItem(build, inputs, outcome) : BuildBetween(build, inputs, outcome);
     if (FAILED(status)) return status;
     SelectionMotions::RecordPositions(&measure);
+    result_axis::RecordPlacement(&measure);
     if (isItem && firstTime) RemoveAllParameters(measure);
     PublishResults(measure, outcome.table, firstTime);
   }
