@@ -401,7 +401,7 @@ std::optional<std::string> RandomUser::ScriptName(const ZORBaseUnknown_var& obje
   std::string path = instance->GetAlias();
   for (ZORVar<ZORModelProduct> above = instance->GetFatherProduct();
        above && above->GetFatherProduct(); above = above->GetFatherProduct()) {
-    path = above->GetAlias() + '/' + path;
+    path.insert(0, above->GetAlias() + '/');
   }
   return path;
 }

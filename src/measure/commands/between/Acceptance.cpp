@@ -55,7 +55,7 @@ ZORPathElement_var ZORSiLaMeasureBetwCmd::TakeElement(const ZORPathElementAgent&
 
 ZORPathElement_var ZORSiLaMeasureBetwCmd::TakeSurfaceUnderAxis(const ZORPathElementAgent& agent,
                                                                const ZORPathElement& taken) const {
-  const ZORPathElement_var picked = BuildSelectionPreview(agent.GetValue(), onlyShown_);
+  ZORPathElement_var picked = BuildSelectionPreview(agent.GetValue(), onlyShown_);
   const ZORBaseUnknown* leaf = GetLeafElement(picked);
   ZORBaseUnknown* takenLeaf = GetLeafElement(&taken);
   if (!leaf || leaf == takenLeaf || !Query<ZORICharacteristicAxis>(takenLeaf)) return nullptr;
