@@ -170,8 +170,6 @@ void ZORSiLaMeasureBetwCmd::AxisSystemChanged(AxisChange change) {
 bool ZORSiLaMeasureBetwCmd::MeasurePair() {
   const ZORTraceScope trace(kMeasureTrace, ClassName(), "PerformMeasure");
   ZORApplicationFrame::GetFrame()->SetBusyCursor();
-  // What is measured now is given where the axis system stands now.
-  axis_.asMeasured.reset();
   SelectionPair pair = *measured_;
   if (!editing_) {
     currentMeasure_ = CreateMeasureFeature(kMeasureBetweenKeyword, pair[0].Measured(), axis_.path,
@@ -184,6 +182,8 @@ bool ZORSiLaMeasureBetwCmd::MeasurePair() {
   const std::optional<ZORBetweenResults> computed = Compute(record, pair, configuration);
   if (!computed) return false;
 
+  // What is measured now is given where the axis system stands now.
+  axis_.asMeasured.reset();
   TakeResults(*computed, pair);
   StoreSelections(pair, configuration);
   if (MeasureInHand()) BuildMeasure(record, pair);
