@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -72,9 +73,10 @@ print
   }
 }
 
-// A bolt's head of radius 8 stands 10 above a plate that a hole of radius 5 goes through. The
-// program and a kept measure, also when it is rebuilt, give the distance from the head's side
-// itself to the plate: 10, and 11 once the head has risen by 1.
+// A bolt's head of radius 8 stands 10 above a plate that a hole of radius 5 goes through, on the
+// head's axis. The program and a kept measure, also when it is rebuilt, give the distance from the
+// head's axis, which ends at the head's foot, to the hole's rim: hypot(10, 5), and hypot(11, 5)
+// once the head has risen by 1.
 TEST(PlayRoads, ACylinderAgainstAProductGivesOneValueOnEachRoad) {
   ZORModelBuilder model;
   model.AddSolid("Plate", shapes::Cut(shapes::Box({}, {60, 60, 10}),
@@ -85,8 +87,10 @@ TEST(PlayRoads, ACylinderAgainstAProductGivesOneValueOnEachRoad) {
   const ProgramRun between = RunProgram("between bolt face@38,30,25 product=Plate.1 --json");
   ASSERT_EQ(between.status, 0) << between.errors;
   const json gap = json::parse(between.output);
-  EXPECT_NEAR(gap.at("distance"), 10, 1e-9);
+  EXPECT_NEAR(gap.at("distance"), std::hypot(10, 5), 1e-9);
   EXPECT_EQ(gap.at("calculation"), "exact");
+  const ProgramRun plain = RunProgram("between bolt face@38,30,25 product=Plate.1");
+  EXPECT_THAT(plain.output, HasSubstr("the axis of the cylinder"));
 
   WriteFileAtomically(ScratchPath("script"),
                       "start between\ncheck KeepState\npick face@38,30,25\npick product=Plate.1\n"
@@ -95,7 +99,7 @@ TEST(PlayRoads, ACylinderAgainstAProductGivesOneValueOnEachRoad) {
   ASSERT_EQ(play.status, 0) << play.errors;
   const auto lines = Split(Trimmed(play.output), '\n');
   ASSERT_EQ(lines.size(), 2U);
-  const double expected[] = {0.010, 0.011};
+  const double expected[] = {std::hypot(10, 5) / 1000, std::hypot(11, 5) / 1000};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const json measure = json::parse(lines[i]).at("measures").at(0);
     EXPECT_EQ(measure.at("state"), 0);

@@ -207,10 +207,9 @@ TEST_F(BetweenInput, TheMenuGovernsOnePickOfOneSide) {
 }
 
 // A bolt's head of radius 8 stands 10 above a plate that a hole of radius 5 goes through, on the
-// head's axis. A whole part or product meets the head's side itself, at its lower rim; the axis
-// that stands for the side against an element would end at the head's foot, sqrt(10² + 5²) from the
-// hole's rim.
-TEST_F(BetweenInput, ACylinderMeetsAWholePartOrProductItself) {
+// head's axis. Against a whole part or product too, the head's side counts as its axis, which ends
+// at the head's foot: hypot(10, 5) from the hole's rim, and not the side's own 10.
+TEST_F(BetweenInput, ACylinderCountsAsItsAxisAgainstAWholePartOrProduct) {
   model.AddSolid("Plate", shapes::Cut(shapes::Box({}, {60, 60, 10}),
                                       shapes::Cylinder({30, 30, -1}, {0, 0, 12}, 5)));
   model.AddSolid("Head", shapes::Cylinder({30, 30, 20}, {0, 0, 10}, 8));
@@ -228,12 +227,14 @@ TEST_F(BetweenInput, ACylinderMeetsAWholePartOrProductItself) {
     Play("start between; check KeepState");
     ChooseTypes(reference, target);
     Play(picks);
-    EXPECT_EQ(Shown("MinDistValue"), "10mm");
+    EXPECT_EQ(Shown("MinDistValue"), "11.18mm");
     Play("ok");
   }
-  EXPECT_THAT(Values(), AreNear({10, 10, 10}));
+  const double before = std::hypot(10, 5);
+  const double after = std::hypot(11, 5);
+  EXPECT_THAT(Values(), AreNear({before, before, before}));
   Play("move Head.1 0,0,1; update");
-  EXPECT_THAT(Values(), AreNear({11, 11, 11}));
+  EXPECT_THAT(Values(), AreNear({after, after, after}));
 }
 
 TEST_F(BetweenInput, AMovedUIActivePartChangesNoDistance) {

@@ -1,7 +1,6 @@
 // Which picks the between command takes.
 
 #include "TemporaryElements.h"
-#include "ZORICharacteristicAxis.h"
 #include "ZORKelPathUtilsIn.h"
 #include "ZORMeasurePathUtils.h"
 #include "ZORSiLaMeasureBetwCmd.h"
@@ -51,15 +50,6 @@ ZORPathElement_var ZORSiLaMeasureBetwCmd::TakeElement(const ZORPathElementAgent&
   if (type == Type::ProductOnly) ZORKelPathUtilsIn::CheckProductPathElement(element);
   if (type == Type::PartOnly) ZORKelPathUtilsIn::CheckPartPathElement(element);
   return element;
-}
-
-ZORPathElement_var ZORSiLaMeasureBetwCmd::TakeSurfaceUnderAxis(const ZORPathElementAgent& agent,
-                                                               const ZORPathElement& taken) const {
-  ZORPathElement_var picked = BuildSelectionPreview(agent.GetValue(), onlyShown_);
-  const ZORBaseUnknown* leaf = GetLeafElement(picked);
-  ZORBaseUnknown* takenLeaf = GetLeafElement(&taken);
-  if (!leaf || leaf == takenLeaf || !Query<ZORICharacteristicAxis>(takenLeaf)) return nullptr;
-  return picked;
 }
 
 bool ZORSiLaMeasureBetwCmd::IsPathAcceptable(ZORPathElement& path, const Side& side) const {

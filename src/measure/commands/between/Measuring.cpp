@@ -64,25 +64,6 @@ void ApplySurfaceSelectionHeader(Pair& pair) {
   }
 }
 
-bool EndsAtProductOrPart(const BetweenSelection& selection) {
-  const ZORBaseUnknown* leaf = GetLeafElement(selection.Measured());
-  return leaf && (leaf->IsAKindOf("ASMPRODUCT") || leaf->IsAKindOf("MechanicalPart"));
-}
-
-// A whole part or product meets the surface that was picked, as the engine measures a surface
-// against it, and not the axis that stands for the surface against any other element.
-void MeetSurfacesThemselves(Pair& pair) {
-  for (std::size_t side = 0; side < pair.size(); ++side) {
-    BetweenSelection& selection = pair[side];
-    const BetweenSelection& other = pair[1 - side];
-    if (!selection.surface || selection.standIn || !EndsAtProductOrPart(other)) continue;
-    if (selection.reading->type != ZORMeasInputType::AnyGeometry) continue;
-    selection.path = selection.surface;
-    selection.extent = ZORExtent::Finite;
-    selection.axisDirection.reset();
-  }
-}
-
 bool SkipsPartCheck(const Pair& pair) {
   return IsPartUIActivated() && (pair[0].inGraphicRep || pair[1].inGraphicRep);
 }
@@ -131,7 +112,6 @@ BetweenSelection ZORSiLaMeasureBetwCmd::PrepareSelection(Side& side) {
 
 void ZORSiLaMeasureBetwCmd::PerformMeasure() {
   measured_ = {PrepareSelection(reference_), PrepareSelection(target_)};
-  MeetSurfacesThemselves(*measured_);
   ReduceLoneSectionPoint(*measured_);
   ApplySurfaceSelectionHeader(*measured_);
   ReleaseMeasure(ReplacesCurrentMeasure(), false);

@@ -42,11 +42,9 @@ void ZORSiLaMeasureBetwCmd::ReplaceSelection(Side& side, BetweenSelection select
 void ZORSiLaMeasureBetwCmd::TakeFirstElement(Side& side, Type type) {
   BetweenSelection& selection = side.selection;
   selection.path = TakeElement(*side.firstAgent, type, &side.preview);
-  selection.surface = TakeSurfaceUnderAxis(*side.firstAgent, *selection.path);
   GetSelectionPoint(selection.path, Type::PointOnGeometry, selection.pickPoint);
   selection.inGraphicRep = ZORKelPathUtilsIn::CheckForXTVInPathElement(selection.path);
   if (const auto axis = CaptureSurfaceAxis(selection.path, type)) {
-    selection.surface = selection.path;
     TakeAxis(side, axis->GetOrigin(), axis->GetDirection());
   }
   if (const auto point = FindSelectionPoint(selection.path, type, panel_->GetModeOfCalc())) {

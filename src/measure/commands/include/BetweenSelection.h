@@ -18,9 +18,6 @@ struct BetweenSelection {
   ZORPathElement_var path;
   // A point that is measured in place of `path`.
   ZORPathElement_var standIn;
-  // The picked surface, when its axis stands for it in `path`. A whole part or product meets the
-  // surface itself, as the engine measures it against one.
-  ZORPathElement_var surface;
   ZORMathPoint pickPoint;
   ZORExtent extent = ZORExtent::Finite;
   // Of a surface's axis, or of a line of sight.

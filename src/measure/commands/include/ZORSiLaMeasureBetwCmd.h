@@ -139,9 +139,6 @@ class ZORSiLaMeasureBetwCmd : public ZORSwitchingMeasureCommand, public ZORIBetw
   // The agent's value as it would be measured under that type.
   ZORPathElement_var TakeElement(const ZORPathElementAgent& agent, ZORMeasInputType type,
                                  TempRep* preview = nullptr) const;
-  // The surface picked, when `taken` holds its axis in its place; else null.
-  ZORPathElement_var TakeSurfaceUnderAxis(const ZORPathElementAgent& agent,
-                                          const ZORPathElement& taken) const;
   // Shows the cursor of an accepted path.
   bool IsPathAcceptable(ZORPathElement& path, const Side& side) const;
   bool FitsInputType(ZORPathElement& path, const PathClass& found, ZORMeasInputType type) const;
