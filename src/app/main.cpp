@@ -31,7 +31,7 @@ unbounded against an element, as far as the cylinder reaches against a part or a
   infinite                        its unbounded line or plane
   centre, limit                   the arc's centre; the edge's end nearer to the pick
   edge-only, surface-only, whole  itself, with nothing put in its place
-Only an exact minimum distance takes a cylinder's axis or an edge's end, and plain output names
+Only an exact minimum distance takes an unbounded axis or an edge's end, and plain output names
 what stood in for an element. `item` measures the element itself, and takes only the last three.
 
 Example:
