@@ -156,6 +156,7 @@ std::optional<std::string> StandInWords(ZORMeasureCalculations& engine, ModuleCl
   return name == ZORMeasurableName::Circle ? "the centre of the arc" : "a point of the element";
 }
 
+// A brother of a picked surface that is its axis line, told as the between command tells it.
 bool IsAxisLine(ZORBaseUnknown* object) {
   if (!Query<ZORIOrientation>(object) && !Query<ZORICharacteristicAxis>(object)) return false;
   return Query<ZORIMeasurableLine>(object) || object->IsA() == "ZORSolLine" ||
