@@ -5,6 +5,8 @@
 #include "MeasureRows.h"
 #include "Measures.h"
 #include "ZORFrmEditor.h"
+#include "ZORICharacteristicAxis.h"
+#include "ZORIMeasurableInContext.h"
 #include "ZORMeasureCalculations.h"
 
 namespace {
@@ -32,6 +34,8 @@ struct Side {
   ZORMeasSelectionMode mode;
   ZORExtent extent;
   ZORMathPoint pick;
+  // The cylinder's axis line stands in `path` for the element selected.
+  bool isAxisLine = false;
 };
 
 struct Gap {
@@ -101,7 +105,7 @@ void RequireStandIn(ZORMeasureCalculations& engine, ModuleClock& clock, const Si
 // to its own estimate, not to the pick: such a measure would give the element's own distance in
 // the place of the one asked for.
 void RequireStandInTaken(ZORMeasureCalculations& engine, ModuleClock& clock, const Side& side,
-                         const Selection& selection, const Selection& other, DistanceKind kind,
+                         const Selection& selection, DistanceKind kind,
                          ZORSiCalculationType calculation) {
   if (kind == DistanceKind::Minimum && calculation == ZORSiCalculationType::Exact) return;
   if (side.mode == ZORMeasSelectionMode::EdgeLimits) {
@@ -114,10 +118,9 @@ void RequireStandInTaken(ZORMeasureCalculations& engine, ModuleClock& clock, con
               "out :infinite");
   }
   // Only a face or a body can be a cylinder, and classifying a product takes its whole
-  // tessellation. A part or a product meets the cylinder itself.
-  const bool meetsItself = !other.kind || other.kind == ZORSelectionKind::Part;
+  // tessellation. Against a part or a product, the axis line stands in its place already.
   const bool mayBeCylinder =
-      side.mode == ZORMeasSelectionMode::AnyGeometry && !meetsItself &&
+      side.mode == ZORMeasSelectionMode::AnyGeometry && !side.isAxisLine &&
       (selection.kind == ZORSelectionKind::Face || selection.kind == ZORSelectionKind::Body);
   if (mayBeCylinder && Classify(engine, clock, side).name == ZORMeasurableName::Cylinder) {
     RefuseHow(selection,
@@ -132,6 +135,7 @@ std::optional<std::string> StandInWords(ZORMeasureCalculations& engine, ModuleCl
                                         const Side& side, const Selection& selection,
                                         std::optional<ZORRealisedItemType> measuredAs) {
   if (!selection.kind || !measuredAs) return std::nullopt;
+  if (side.isAxisLine) return "the axis of the cylinder";
   const bool isPointInstead =
       measuredAs == ZORRealisedItemType::Point && selection.kind != ZORSelectionKind::Vertex;
   const bool isLineInstead =
@@ -152,11 +156,37 @@ std::optional<std::string> StandInWords(ZORMeasureCalculations& engine, ModuleCl
   return name == ZORMeasurableName::Circle ? "the centre of the arc" : "a point of the element";
 }
 
+// A brother of a picked surface that is its axis line, told as the between command tells it.
+bool IsAxisLine(ZORBaseUnknown* object) {
+  if (!Query<ZORIOrientation>(object) && !Query<ZORICharacteristicAxis>(object)) return false;
+  return Query<ZORIMeasurableLine>(object) || object->IsA() == "ZORSolLine" ||
+         object->IsA() == "ZORAxisImpl";
+}
+
+// A part or a product meets the element that it is given as it stands, and puts no axis in a
+// cylinder's place. So, as a click in the between command takes a cylinder, its axis line is given
+// in the place of the face or the body: a cylinder is its axis against whatever it is measured.
+bool TakeAxisLineAgainstWhole(Side& side, const Selection& selection, const Selection& other) {
+  const bool againstWhole = !other.kind || other.kind == ZORSelectionKind::Part;
+  const bool mayBeCylinder =
+      selection.kind == ZORSelectionKind::Face || selection.kind == ZORSelectionKind::Body;
+  const ZORBaseUnknown* leaf = side.path->Leaf();
+  if (!againstWhole || !mayBeCylinder || selection.how || !leaf) return false;
+  for (const ZORBaseUnknown_var& brother : side.path->BrotherList()) {
+    if (!IsAxisLine(brother)) continue;
+    side.path->RemoveElement(leaf);
+    side.path->AddChildElement(brother);
+    return true;
+  }
+  return false;
+}
+
 Side SideOf(ZORMeasureCalculations& engine, ModuleClock& clock, ZORDocument& document,
-            const Selection& selection) {
+            const Selection& selection, const Selection& other) {
   const ZORPathElement_var path = ResolveSelection(document, selection);
   const SelectionHow how = selection.how.value_or(SelectionHow());
   Side side{path, how.mode, how.extent, PickPointOf(*path)};
+  side.isAxisLine = TakeAxisLineAgainstWhole(side, selection, other);
   RequireStandIn(engine, clock, side, selection);
   return side;
 }
@@ -230,12 +260,12 @@ Report MeasureBetween(ZORDocument& document, const Selection& first, const Selec
   const ZORFrmEditor_var editor = ZORFrmEditor::Open(&document);
   ZORMeasureCalculations engine;
   ModuleClock clock;
-  const Side side1 = SideOf(engine, clock, document, first);
-  const Side side2 = SideOf(engine, clock, document, second);
+  const Side side1 = SideOf(engine, clock, document, first, second);
+  const Side side2 = SideOf(engine, clock, document, second, first);
   const bool isMinimum = kind == DistanceKind::Minimum;
   const auto requireStandInsTaken = [&](ZORSiCalculationType calculation) {
-    RequireStandInTaken(engine, clock, side1, first, second, kind, calculation);
-    RequireStandInTaken(engine, clock, side2, second, first, kind, calculation);
+    RequireStandInTaken(engine, clock, side1, first, kind, calculation);
+    RequireStandInTaken(engine, clock, side2, second, kind, calculation);
   };
   // Refused before the wait, when the measure cannot be an exact minimum distance.
   const bool isSurelyApproximate =

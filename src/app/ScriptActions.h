@@ -7,11 +7,14 @@
 
 #include "Refusal.h"
 #include "ScriptPlayer.h"
+#include "ZORDocument.h"
+#include "ZORDocumentInterfaces.h"
 #include "ZORMathPoint.h"
 
 void AddMouseActions(ScriptPlayer& player, Workspace& workspace);
 void AddPanelActions(ScriptPlayer& player);
 void AddDocumentActions(ScriptPlayer& player, Workspace& workspace, ScriptPlayer::Printer print);
+void AddTreeActions(ScriptPlayer& player, Workspace& workspace);
 
 [[noreturn]] void RefuseLine(const std::string& reason);
 
@@ -30,6 +33,11 @@ decltype(auto) ReadArgument(const Read& read) {
     RefuseLine(refusal.what());
   }
 }
+
+// A stored measure by its name, or by its number from 1. Refuses the line with `otherwise`, or with
+// a reason of its own when that is empty.
+ZORISpecObject_var FindMeasure(const ZORDocument& document, std::string_view name,
+                               const std::string& otherwise = {});
 
 // "X,Y,Z".
 ZORMathPoint ReadPoint(std::string_view text);

@@ -48,15 +48,6 @@ std::string DescribeMeasures(const ZORDocument& document, const MessageKeys& mes
   return line.dump(-1, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-// By its name, or by its number from 1.
-ZORISpecObject_var FindMeasure(const ZORDocument& document, std::string_view name) {
-  int number = 0;
-  for (const auto& measure : ZORMeasureDocumentUtils::GetMeasures(&document)) {
-    if (ParseInteger(name) == ++number || NameOf(measure) == name) return measure;
-  }
-  RefuseLine("the document has no measure '" + std::string(name) + "'; 'print' lists them");
-}
-
 // The shift is the last word, since the name of an instance may hold blanks.
 void Move(Workspace& workspace, std::string_view arguments) {
   const std::size_t gap = arguments.find_last_of(" \t");
@@ -72,6 +63,16 @@ void Move(Workspace& workspace, std::string_view arguments) {
 }
 
 }  // namespace
+
+ZORISpecObject_var FindMeasure(const ZORDocument& document, std::string_view name,
+                               const std::string& otherwise) {
+  int number = 0;
+  for (const auto& measure : ZORMeasureDocumentUtils::GetMeasures(&document)) {
+    if (ParseInteger(name) == ++number || NameOf(measure) == name) return measure;
+  }
+  if (!otherwise.empty()) RefuseLine(otherwise);
+  RefuseLine("the document has no measure '" + std::string(name) + "'; 'print' lists them");
+}
 
 void AddDocumentActions(ScriptPlayer& player, Workspace& workspace, ScriptPlayer::Printer print) {
   using Text = std::string_view;

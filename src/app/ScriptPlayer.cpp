@@ -59,6 +59,7 @@ ScriptPlayer::ScriptPlayer(Workspace& workspace, Printer print) {
   AddMouseActions(*this, workspace);
   AddPanelActions(*this);
   AddDocumentActions(*this, workspace, std::move(print));
+  AddTreeActions(*this, workspace);
 }
 
 void ScriptPlayer::AddAction(std::string usage, Action action) {

@@ -26,12 +26,12 @@ As a click that hits nothing picks nothing, a point is refused when the nearest 
 kind lies farther from it than the pick tolerance: 2 % of the model's size (the diagonal of its
 box). A point inside a body or a part meets it. Seams count as edges.
 
-HOW says what the element counts as. Without it a circle is its centre and a cylinder its axis,
-except against a part or a product, which meets the element itself.
+HOW says what the element counts as. Without it a circle is its centre and a cylinder its axis:
+unbounded against an element, as far as the cylinder reaches against a part or a product.
   infinite                        its unbounded line or plane
   centre, limit                   the arc's centre; the edge's end nearer to the pick
   edge-only, surface-only, whole  itself, with nothing put in its place
-Only an exact minimum distance takes a cylinder's axis or an edge's end, and plain output names
+Only an exact minimum distance takes an unbounded axis or an edge's end, and plain output names
 what stood in for an element. `item` measures the element itself, and takes only the last three.
 
 Example:

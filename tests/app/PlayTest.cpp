@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
@@ -83,6 +84,77 @@ TEST_F(PlayTest, AKeptMeasureHasItsLabelWhenThePanelSettingsCannotBeRead) {
   EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
 }
 
+// A bolt's head of radius 8 stands 10 above a plate that a hole of radius 5 goes through, on the
+// head's axis. The program and a kept measure, also when it is rebuilt, give the distance from the
+// head's axis, which ends at the head's foot, to the hole's rim: hypot(10, 5), and hypot(11, 5)
+// once the head has risen by 1.
+TEST(PlayRoads, ACylinderAgainstAProductGivesOneValueOnEachRoad) {
+  ZORModelBuilder model;
+  model.AddSolid("Plate", shapes::Cut(shapes::Box({}, {60, 60, 10}),
+                                      shapes::Cylinder({30, 30, -1}, {0, 0, 12}, 5)));
+  model.AddSolid("Head", shapes::Cylinder({30, 30, 20}, {0, 0, 10}, 8));
+  model.Document()->Save(ScratchPath("bolt"));
+
+  const ProgramRun between = RunProgram("between bolt face@38,30,25 product=Plate.1 --json");
+  ASSERT_EQ(between.status, 0) << between.errors;
+  const json gap = json::parse(between.output);
+  EXPECT_NEAR(gap.at("distance"), std::hypot(10, 5), 1e-9);
+  EXPECT_EQ(gap.at("calculation"), "exact");
+  const ProgramRun plain = RunProgram("between bolt face@38,30,25 product=Plate.1");
+  EXPECT_THAT(plain.output, HasSubstr("the axis of the cylinder"));
+
+  WriteFileAtomically(ScratchPath("script"),
+                      "start between\ncheck KeepState\npick face@38,30,25\npick product=Plate.1\n"
+                      "ok\nprint\nmove Head.1 0,0,1\nupdate\nprint\n");
+  const ProgramRun play = RunProgram("play bolt script");
+  ASSERT_EQ(play.status, 0) << play.errors;
+  const auto lines = Split(Trimmed(play.output), '\n');
+  ASSERT_EQ(lines.size(), 2U);
+  const double expected[] = {std::hypot(10, 5) / 1000, std::hypot(11, 5) / 1000};
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const json measure = json::parse(lines[i]).at("measures").at(0);
+    EXPECT_EQ(measure.at("state"), 0);
+    EXPECT_NEAR(measure.at("parameters").at("Length"), expected[i], 1e-12);
+  }
+}
+
+// The tree's menu: a measure follows a hidden instance, draws nothing while it is hidden itself,
+// and fails with its last value when the instance is deleted, until the delete is undone.
+TEST_F(PlayTest, ScriptsHideShowAndDeleteAsTheTreeDoes) {
+  const ProgramRun run = Play(R"(start between
+check KeepState
+pick face@50,5,10
+pick face@50,30,55   # the ball, 25 above the plate
+ok
+hide Ball.1
+move Ball.1 0,0,10
+update
+print
+show Ball.1
+hide Measure Between.1
+print
+show 1
+delete Ball.1
+print
+undo
+print
+)");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  const struct {
+    int state;
+    const char* labels;
+  } expected[] = {{0, R"(["35mm"])"}, {0, "[]"}, {2, R"(["35mm"])"}, {0, R"(["35mm"])"}};
+  const auto lines = Split(Trimmed(run.output), '\n');
+  ASSERT_EQ(lines.size(), std::size(expected));
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    SCOPED_TRACE(lines[i]);
+    const json measure = json::parse(lines[i]).at("measures").at(0);
+    EXPECT_EQ(measure.at("state"), expected[i].state);
+    EXPECT_NEAR(measure.at("parameters").at("Length"), 0.035, 1e-12);
+    EXPECT_EQ(measure.at("labels"), json::parse(expected[i].labels));
+  }
+}
+
 TEST_F(PlayTest, PrintsTheKeysOfTheMessagesShown) {
   const ProgramRun run = Play(
       "start between\r\nchoose ModeOfCalcCombo 1\r\npress Customise\r\ncheck MaximumDistance\r\n"
@@ -131,7 +203,10 @@ TEST_F(PlayTest, ALineThatCannotBeCarriedOutStopsTheScript) {
                {"save Teil #2.torrimex", 1, "put the file name in double quotes"},
                {"save \"Teil", 1, "closing quote is missing"},
                {"save \"Teil\" 2", 1, "only a comment may follow"},
-               {"export-measure \"Teil.xml\"", 1, "write 'export-measure MEASURE FILE'"}};
+               {"export-measure \"Teil.xml\"", 1, "write 'export-measure MEASURE FILE'"},
+               {"hide Ball", 1, "no instance or measure 'Ball'"},
+               {"show Ball.1", 1, "'Ball.1' is shown already"},
+               {"delete", 1, "write 'delete NAME'"}};
   for (const auto& [line, status, reason] : cases) {
     const ProgramRun run = Play(std::string("start between\n\n") + line + "\nprint\n");
     EXPECT_EQ(run.status, status) << line;

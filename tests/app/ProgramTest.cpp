@@ -64,7 +64,7 @@ TEST_F(ProgramTest, MeasuresAsJson) {
       {"between model face@25,30,5:infinite vertex@100,60,10", {{"distance", std::hypot(80, 30)}}},
       {"between model face@25,30,5:surface-only vertex@100,60,10 --approximate",
        {{"calculation", "approximate"}}},
-      // A part meets the cylinder itself.
+      // Against a part, the cylinder's axis line stands in its place, and has a tessellation.
       {"between model face@25,30,5 part@50,30,35 --approximate", {{"calculation", "approximate"}}},
       {"between model vertex@0,0,0 vertex@100,60,10 --approximate",
        {{"components", {100, 60, 10}}, {"calculation", "approximate"}}},

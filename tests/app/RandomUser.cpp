@@ -7,6 +7,7 @@
 #include "ModelFile.h"
 #include "RandomUserModels.h"
 #include "Refusal.h"
+#include "ScriptPlayer.h"
 #include "TestEnvironment.h"
 #include "ZORApplicationFrame.h"
 #include "ZORDlgDialog.h"
@@ -17,6 +18,7 @@
 #include "ZORIVisProperties.h"
 #include "ZORMeasureDocumentUtils.h"
 #include "ZORModelBuilder.h"
+#include "ZORModelProduct.h"
 #include "ZORPlot.h"
 #include "ZORRecordingRender.h"
 #include "ZORUserInput.h"
@@ -332,6 +334,7 @@ void RandomUser::Move() {
   workspace_.Move(*line->Search<ZORModelProduct>(), shift);
 }
 
+// Instances and measures through the script's actions, other features as the window's menu does.
 void RandomUser::HideOrShow() {
   auto lines = TreeLines(dice_.OneIn(4) ? "ZORISiInfos" : "ZORModelFeature");
   const bool hides = dice_.OneIn(3);
@@ -340,7 +343,12 @@ void RandomUser::HideOrShow() {
   });
   if (lines.empty()) return;
   const ZORPathElement_var line = dice_.AnyOf(lines);
-  Note((hides ? "hide " : "show ") + Text(*line));
+  const std::string action = hides ? "hide " : "show ";
+  if (const auto name = ScriptName(line->Leaf())) {
+    Note(action + *name);
+    return PlayLine(action + *name);
+  }
+  Note(action + Text(*line));
   workspace_.SetHidden(line->Leaf(), hides);
 }
 
@@ -354,11 +362,17 @@ void RandomUser::Reshape() {
                     [&] { feature->SetShape(Reshaped(feature->GetBodyResult(), dice_)); });
 }
 
+// One measure through the script's action, several as the window's menu deletes them.
 void RandomUser::DeleteMeasure() {
   auto measures = ZORMeasureDocumentUtils::GetMeasures(&workspace_.GetDocument());
   if (measures.empty() || (measures.size() < kMostMeasures && !dice_.OneIn(4))) return;
   const std::size_t count = 1 + measures.size() / kMostMeasures * (measures.size() / 2);
   while (measures.size() > count) std::erase(measures, dice_.AnyOf(measures));
+  if (count == 1) {
+    const std::string line = "delete " + ScriptName(measures.front()).value();
+    Note(line, MayRemove::Any);
+    return PlayLine(line);
+  }
   Note("delete " + std::to_string(count) + " of the measures", MayRemove::Any);
   workspace_.Delete({measures.begin(), measures.end()});
 }
@@ -367,8 +381,33 @@ void RandomUser::DeleteFeature() {
   const auto lines = TreeLines("ZORModelFeature");
   if (lines.empty()) return;
   const ZORPathElement_var line = dice_.AnyOf(lines);
+  if (const auto name = ScriptName(line->Leaf())) {
+    Note("delete " + *name, MayRemove::Any);
+    return PlayLine("delete " + *name);
+  }
   Note("delete " + Text(*line));
   workspace_.Delete({line->Leaf()});
+}
+
+// A measure by its number, which no other measure shares, and an instance by its path below the
+// root; nothing for the rest of the tree.
+std::optional<std::string> RandomUser::ScriptName(const ZORBaseUnknown_var& object) const {
+  const auto measures = ZORMeasureDocumentUtils::GetMeasures(&workspace_.GetDocument());
+  for (std::size_t i = 0; i < measures.size(); ++i) {
+    if (measures[i]->GetImpl() == object->GetImpl()) return std::to_string(i + 1);
+  }
+  const ZORVar<ZORModelProduct> instance = object;
+  if (!instance || !instance->GetFatherProduct()) return std::nullopt;
+  std::string path = instance->GetAlias();
+  for (ZORVar<ZORModelProduct> above = instance->GetFatherProduct();
+       above && above->GetFatherProduct(); above = above->GetFatherProduct()) {
+    path.insert(0, above->GetAlias() + '/');
+  }
+  return path;
+}
+
+void RandomUser::PlayLine(const std::string& line) {
+  ScriptPlayer(workspace_, [](std::string_view) {}).Play(line);
 }
 
 void RandomUser::Update() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,9 @@ class RandomUser {
   void Close();
   void OpenNew();
   void Show(const ZORDocument_var& document);
+  // As a script names the object to hide, show or delete, when a script can.
+  std::optional<std::string> ScriptName(const ZORBaseUnknown_var& object) const;
+  void PlayLine(const std::string& line);
 
   Dice dice_;
   std::ostream& log_;

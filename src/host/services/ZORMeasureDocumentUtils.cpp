@@ -18,12 +18,6 @@ namespace {
 
 constexpr std::string_view kMeasureType = "MEASURE";
 
-bool IsArcMeasure(const ZORISiMeasure_var& measure) {
-  ZORKelMeasureType type = ZORKelMeasureType::Item;
-  return measure && SUCCEEDED(measure->GetMeasureType(type)) &&
-         type == ZORKelMeasureType::ArcThreePoints;
-}
-
 bool IsOfClass(const ZORFeature& feature, const std::string& className) {
   if (feature.IsAKindOf(className)) return true;
   const std::vector<ZORMetaClass*>& extensions = feature.GetMetaObject()->Extensions();
@@ -69,7 +63,7 @@ ZORMeasureDocumentUtils::UpdateReport ZORMeasureDocumentUtils::UpdateMeasures(
     const ZORMeasUpdateState state = ZORKelMeasFeatServices::CheckMeasureUpdateState(measure);
     const bool isDue =
         state == ZORMeasUpdateState::ToRebuild || state == ZORMeasUpdateState::Failed;
-    if (!isDue || IsArcMeasure(measure)) continue;
+    if (!isDue) continue;
     if (Attempt([&] { measure->Update(); })) {
       report.rebuilt.push_back(measure);
     } else {

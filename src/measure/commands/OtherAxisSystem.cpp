@@ -7,7 +7,9 @@ int OtherAxisSystem::GlobalAxisMode() const { return inForce ? kOwnAxisMode : kA
 
 std::optional<ZORMathTransformation> OtherAxisSystem::Placement() const {
   const ZORIMeasurableInContext_var measurable = GetLeafMeasurable(path);
-  const auto axis = measurable ? measurable->GetMeasuredAxisSystem() : std::nullopt;
+  const auto axis = asMeasured   ? asMeasured
+                    : measurable ? measurable->GetMeasuredAxisSystem()
+                                 : std::nullopt;
   if (!axis) return std::nullopt;
   return ZORMathTransformation(ZORMathOIJK, *axis);
 }

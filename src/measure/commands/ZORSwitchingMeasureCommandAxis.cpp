@@ -1,5 +1,6 @@
 // The choice of an other axis system.
 
+#include "ResultAxis.h"
 #include "ZORCursor.h"
 #include "ZORKelPathUtilsIn.h"
 #include "ZORMeasureDocumentUtils.h"
@@ -57,6 +58,7 @@ void ZORSwitchingMeasureCommand::LoadAxisSystem(const ZORISiMeasure_var& measure
   PutAxisInForce(false);
   if (usable) {
     axis_.path = stored.path;
+    axis_.asMeasured = result_axis::PlacementAsMeasured(measure);
     PutAxisInForce(true);
     ShowAxisName();
   }
@@ -70,6 +72,7 @@ void ZORSwitchingMeasureCommand::UseAxisOfMovedActivePart() {
   const auto placement = origin.Placement();
   if (!placement || placement->IsIdentity()) return;
   axis_.path = origin.path;
+  axis_.asMeasured.reset();
   PutAxisInForce(true);
   ShowAxisName();
   panel_->ToggleOtherAxis();
@@ -118,6 +121,7 @@ bool ZORSwitchingMeasureCommand::AxisSystemSelected() {
   }
   PutAxisInForce(false);
   axis_.path = picked;
+  axis_.asMeasured.reset();
   PutAxisInForce(true);
   ShowAxisName();
   AxisSystemChanged(AxisChange::Chosen);

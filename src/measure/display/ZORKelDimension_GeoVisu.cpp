@@ -1,6 +1,7 @@
 #include "ZORKelDimension_GeoVisu.h"
 
 #include "DimensionAccess.h"
+#include "ResultAxis.h"
 #include "ZORCustomRep.h"
 #include "ZORDimensionBetweenRepBuilder.h"
 #include "ZORDimensionItemRepBuilder.h"
@@ -29,15 +30,9 @@ class AnnotationBag : public ZOR3DBagRep {
   }
 };
 
-// The axis system in which the measure gives its coordinates.
+// The axis system in which the measure gave the coordinates that it stores.
 ZORMathAxis ResultAxisOf(ZORISiMeasure* measure) {
-  int mode = kAbsoluteAxisMode;
-  if (measure) measure->GetGlobalAxisMode(mode);
-  if (mode != kOwnAxisMode) return {};
-  const auto path = MakeRef<ZORPathElement>();
-  measure->GetAxisSystemPathElem(path);
-  const ZORIMeasurableInContext_var measurable = GetLeafMeasurable(path);
-  return measurable ? measurable->GetMeasuredAxisSystem().value_or(ZORMathOIJK) : ZORMathOIJK;
+  return result_axis::PlacementAsMeasured(measure).value_or(ZORMathOIJK);
 }
 
 ZORVisPropertiesValues ReadProperty(ZORBaseUnknown* object, ZORVisPropertyType type,

@@ -22,6 +22,8 @@ inline constexpr std::string_view kLeafName = "LeafName";
 // stood.
 inline constexpr std::string_view kSelectionInstances = "SelectionInstances";
 inline constexpr std::string_view kSelectionPositions = "SelectionPositions";
+// Where the axis system of the results stood at the last build: its origin and directions.
+inline constexpr std::string_view kAxisPlacement = "AxisPlacement";
 // The host's record of the selected features.
 inline constexpr std::string_view kSpecObject1 = "SpecObject1";
 

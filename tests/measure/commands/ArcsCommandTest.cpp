@@ -111,20 +111,40 @@ TEST_F(ArcsCommand, TheDrawingWorkbenchDoesNotTakeKeepOverAndSaysSo) {
   EXPECT_THAT(Values(), AreNear({10}));
 }
 
-TEST_F(ArcsCommand, AKeptArcStaysOutOfDateOnceItsPartHasMoved) {
+// An arc is not measured again: an update fails it where it stands, keeping its values, and says
+// why. The update is one step of undo, and the move the one before.
+TEST_F(ArcsCommand, AnUpdateFailsAKeptArcOnceItsPartHasMoved) {
   Play(std::string("start arcs; check KeepState;") + kQuarter + "; ok; move Plate.1 5,0,0; update");
-  EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::ToRebuild);
+  EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::Failed);
+  EXPECT_THAT(MessageKeys(), ElementsAre("ArcNotMeasuredAgain"));
+  EXPECT_THAT(Values(), AreNear({10}));
   EXPECT_TRUE(IsNear(LastMeasure()->GetDimension(0)->GetPoint3(), {0, 0, 0}));
+  Play("update");
+  EXPECT_EQ(MessageKeys().size(), 1U) << "a failed arc is not taken up again";
+  Play("undo");
+  EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::ToRebuild);
+  Play("undo");
+  EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::UpToDate);
 }
 
+// No circle passes through points in line, or through two that are one: the panel shows the ends
+// and no value, and says why.
 TEST_F(ArcsCommand, PicksThatGiveNoArcStoreNothing) {
   Play(std::string("start arcs; check KeepState;") + kQuarter);
-  Play("pick face@0,0,0; pick face@5,5,0; pick face@0,0,0");
   // A product is selected without a point.
   Play("pick face@0,0,0; pick product=Plate.1; pick face@10,0,0");
   EXPECT_EQ(Shown("Rad"), "");
-  Play("pick face@0,0,0; pick face@2,0,0; pick face@10,0,0");
-  EXPECT_EQ(Shown("Length"), "0mm");
+  for (const char* picks : {"pick face@0,0,0; pick face@5,5,0; pick face@0,0,0",
+                            "pick face@0,0,0; pick face@0,0,0; pick face@10,0,0",
+                            "pick face@0,0,0; pick face@2,0,0; pick face@10,0,0"}) {
+    SCOPED_TRACE(picks);
+    Frame().ForgetMessages();
+    Play(picks);
+    EXPECT_EQ(Shown("Length") + Shown("Angle") + Shown("Rad") + Shown("Dia") + Shown("CenterPt"),
+              "");
+    EXPECT_EQ(Shown("StartPt"), "0mm 0mm 0mm");
+    EXPECT_THAT(MessageKeys(), ElementsAre("NoCircleThroughPoints"));
+  }
   EXPECT_THAT(Values(), AreNear({10}));
 }
 

@@ -206,6 +206,37 @@ TEST_F(BetweenInput, TheMenuGovernsOnePickOfOneSide) {
   EXPECT_EQ(Panel().Find<ZORDlgCombo>("_RefMeasInputCombo")->GetSelect(), 0);
 }
 
+// A bolt's head of radius 8 stands 10 above a plate that a hole of radius 5 goes through, on the
+// head's axis. Against a whole part or product too, the head's side counts as its axis, which ends
+// at the head's foot: hypot(10, 5) from the hole's rim, and not the side's own 10.
+TEST_F(BetweenInput, ACylinderCountsAsItsAxisAgainstAWholePartOrProduct) {
+  model.AddSolid("Plate", shapes::Cut(shapes::Box({}, {60, 60, 10}),
+                                      shapes::Cylinder({30, 30, -1}, {0, 0, 12}, 5)));
+  model.AddSolid("Head", shapes::Cylinder({30, 30, 20}, {0, 0, 10}, 8));
+  const struct {
+    Type reference;
+    Type target;
+    const char* picks;
+  } cases[] = {
+      {Type::AnyGeometry, Type::AnyGeometry, "pick face@38,30,25; pick product=Plate.1"},
+      {Type::AnyGeometry, Type::AnyGeometry, "pick product=Plate.1; pick face@38,30,25"},
+      {Type::AnyGeometry, Type::PartOnly, "pick face@38,30,25; pick face@50,50,10"},
+  };
+  for (const auto& [reference, target, picks] : cases) {
+    SCOPED_TRACE(picks);
+    Play("start between; check KeepState");
+    ChooseTypes(reference, target);
+    Play(picks);
+    EXPECT_EQ(Shown("MinDistValue"), "11.18mm");
+    Play("ok");
+  }
+  const double before = std::hypot(10, 5);
+  const double after = std::hypot(11, 5);
+  EXPECT_THAT(Values(), AreNear({before, before, before}));
+  Play("move Head.1 0,0,1; update");
+  EXPECT_THAT(Values(), AreNear({after, after, after}));
+}
+
 TEST_F(BetweenInput, AMovedUIActivePartChangesNoDistance) {
   const auto box =
       model.AddSolid("Box", shapes::Box({}, {10, 20, 30}), ZORMathTransformation({100, 0, 0}));

@@ -9,12 +9,14 @@
 #include "TestEnvironment.h"
 #include "ZOR3DManipulator.h"
 #include "ZORDlgButtons.h"
+#include "ZORRecordingRender.h"
 #include "ZORSiLaMeasureEdgeCmd.h"
 
 namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 
 const ZORMathAxis kRaisedAxis({0, 0, 5}, ZORMathI, ZORMathJ, ZORMathK);
 
@@ -179,6 +181,50 @@ TEST_F(ItemTest, AssociativeGeometryKeepsItsMeasure) {
   EXPECT_EQ(Measures().size(), 1U);
   Play("start item; pick vertex@5,10,30.5");
   EXPECT_EQ(Shown("StartPt"), "5mm 10mm 30mm");
+}
+
+// The box's corner (10, 20, 30) and the centre of a pin's top circle are measured in axis systems
+// of their own parts, which then move 5 along their z. Out of date, the measures show the
+// coordinates that they store, 30 and 10, on every road, and not their old absolute points in the
+// axis systems' new places; measured again, they give the same.
+TEST_F(ItemTest, AnOutOfDatePointKeepsItsCoordinatesInTheAxisSystemThatMoved) {
+  const auto pin = model.AddSolid("Pin", shapes::Cylinder({100, 0, 0}, {0, 0, 10}, 5));
+  const ZORPathElement_var boxAxis = PathTo(box.part.AddAxisSystem("Datum", ZORMathAxis()));
+  const ZORPathElement_var pinAxis =
+      PathTo(pin.part.AddAxisSystem("Datum", ZORMathAxis{{100, 0, 0}}));
+  for (const auto& [axis, pick] :
+       {std::pair{boxAxis, "pick vertex@10,20,30"}, std::pair{pinAxis, "pick edge@105,0,10"}}) {
+    Play("start item; check KeepState");
+    ChooseAxisSystem(*axis);
+    Play(std::string(pick) + "; ok");
+  }
+  const auto labels = [this] {
+    std::vector<std::string> lines;
+    for (const auto& measure : Measures()) {
+      const auto drawn = GetDrawnTextLines(measure);
+      lines.insert(lines.end(), drawn.begin(), drawn.end());
+    }
+    return lines;
+  };
+  const std::vector<std::string> stored = labels();
+  ASSERT_THAT(stored, IsSupersetOf({"z=30mm", "z=10mm"}));
+
+  const std::string file = ScratchPath("moved axes.tmx");
+  const std::string roads[] = {"move Box.1 0,0,5; move Pin.1 0,0,5", "undo; redo", "update; undo",
+                               "save " + file + "; open " + file};
+  for (const std::string& road : roads) {
+    SCOPED_TRACE(road);
+    Play(road);
+    EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::ToRebuild);
+    EXPECT_EQ(labels(), stored);
+  }
+  Play("edit 1");
+  EXPECT_EQ(Shown("StartPt"), "10mm 20mm 30mm");
+  Play("cancel; edit 2");
+  EXPECT_EQ(Shown("CenterPt"), "0mm 0mm 10mm");
+  Play("cancel; update");
+  EXPECT_EQ(StateOf(LastMeasure()), ZORMeasUpdateState::UpToDate);
+  EXPECT_EQ(labels(), stored);
 }
 
 }  // namespace

@@ -77,6 +77,25 @@ TEST_F(Measure2DCommand, ScalesLengthsButNoAngles) {
   EXPECT_FALSE(workspace.GetDocument().IsModified());
 }
 
+// Through points in line, or through two that are one, no circle passes: no angle, no radius and no
+// annotation, and a message that says why.
+TEST_F(Measure2DCommand, PointsInLineGiveNoArc) {
+  MeasureAtDoubleScale();
+  Play("choose Combo Arc");
+  for (const char* clicks :
+       {"click 0,0,0; click 5,0,0; click 10,0,0", "click 0,0,0; click 0,0,0; click 10,0,0"}) {
+    SCOPED_TRACE(clicks);
+    Frame().ForgetMessages();
+    Play(clicks);
+    EXPECT_EQ(Results(), "||");
+    EXPECT_THAT(MessageKeys(), ElementsAre("NoCircleThroughPoints"));
+    EXPECT_THAT(AnnotationIn(Viewer()), IsEmpty());
+  }
+  // An angle has its value also where its legs lie in line.
+  Play("choose Combo Angle; click 0,0,0; click 5,0,0; click 10,0,0");
+  EXPECT_EQ(Results(), "|180deg|");
+}
+
 TEST_F(Measure2DCommand, DrawsAnArcTheWayItWasClicked) {
   MeasureAtDoubleScale();
   Play("choose Combo Arc");

@@ -156,13 +156,14 @@ TEST_F(TwoPointsTest, LinkManagementSeesTheFirstSelectionExceptInAPart) {
   EXPECT_EQ(inPart->GetLinkedObject(linked), E_FAIL);
 }
 
-TEST_F(StoredMeasureTest, AnArcMeasureIsNeverRebuiltButShowsThatItIsOutOfDate) {
+TEST_F(StoredMeasureTest, AnArcMeasureIsNeverRebuiltAndFailsOnceItIsDue) {
   const auto arc = model.AddGeometry("Arc", QuarterCircle(10));
   const auto measure = StoreQuarterArc(model.Edge({7, 7, 0}), 10);
   EXPECT_EQ(IconOf(measure), "I_MeasureArcsNode");
   arc.instance->Translate(ZORMathI);
-  EXPECT_FALSE(UpdateMeasure(measure));
   EXPECT_EQ(IconOf(measure), "I_MeasureArcsNodeNoUpdate");
+  EXPECT_FALSE(UpdateMeasure(measure));
+  EXPECT_EQ(IconOf(measure), "I_MeasureArcsNodeNotValid");
 
   const ZORISiAnalysis_var analysis = measure;
   analysis->ShowHide(2);

@@ -12,7 +12,8 @@ class ZORPathElement;
 
 class ZORMeasureDocumentUtils {
  public:
-  // What an update did. A locked measure and an arc measure are never rebuilt, and are in no list.
+  // What an update did. A locked measure is never rebuilt, and is in no list; an arc measure that
+  // is due fails, since it is never measured again.
   struct UpdateReport {
     std::vector<ZORISpecObject_var> rebuilt;
     std::vector<ZORISpecObject_var> failed;

@@ -33,6 +33,8 @@ void ZORSiLaMeasure2DCmd::ShowMarksAsAccepted() const {
 
 void ZORSiLaMeasure2DCmd::ShowResult() {
   if (modelLength_ == 0.0 && !IsCalibrating()) return;
+  const bool isArc = !IsTwoPointMeasure() && panel_->GetMeasureType() == ZORMeasure2DType::Arc;
+  if (isArc && !hasCircle_) return;
   resultRep_ = BuildResultRep();
   Show(resultRep_);
 }

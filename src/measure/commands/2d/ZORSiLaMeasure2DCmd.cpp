@@ -2,6 +2,8 @@
 
 #include "ZORSiLaMeasure2DCmd.h"
 
+#include <limits>
+
 #include "Calibration2D.h"
 #include "MeasureTrace.h"
 #include "Snapping2D.h"
@@ -15,6 +17,8 @@
 namespace {
 
 constexpr char kClassName[] = "ZORSiLaMeasure2DCmd";
+// Beyond the undefined value, which the panel shows as no value.
+constexpr double kNoValue = std::numeric_limits<double>::infinity();
 
 double& CalibrationValue() { return Calibration2D::Remembered().realLength; }
 
@@ -201,6 +205,12 @@ void ZORSiLaMeasure2DCmd::CalculateArc() {
   radius_ = RealLength(arc.radius);
   centre_ = {arc.centre.x, arc.centre.y};
   angle_ = arc.angle == kFullTurn ? kHalfTurn : arc.angle;
+  // The host gives points in line, or two of them the same, an arc of radius 0: it has no values.
+  hasCircle_ = arc.radius > 0;
+  if (panel_->GetMeasureType() == ZORMeasure2DType::Arc && !hasCircle_) {
+    distance_ = angle_ = radius_ = kNoValue;
+    Inform(k2DCatalog, "NoCircleThroughPoints");
+  }
   if (panel_->GetMeasureType() != ZORMeasure2DType::Angle) return;
 
   // Points in line give no arc. Their angle is a half turn only when the vertex lies between them.

@@ -1,5 +1,6 @@
 // Working out an arc, storing it, and showing a stored one.
 
+#include <limits>
 #include <utility>
 
 #include "MeasureTrace.h"
@@ -16,6 +17,12 @@ constexpr char kClassName[] = "ZORSiLaMeasureArcsCmd";
 constexpr double kSmallestAngle = 0.001;
 // From the arc to the label of its radius, in radii.
 constexpr double kRadiusLabelOffset = -0.25;
+// Beyond the undefined value, which the panel shows as no value.
+constexpr double kNoValue = std::numeric_limits<double>::infinity();
+const ZORMathPoint kNoPoint(kNoValue, kNoValue, kNoValue);
+
+// The host gives points in line, or two of them the same, an arc of radius 0.
+bool HasCircle(const ZORArcSection& arc) { return arc.radius > 0; }
 
 // That of the first of the two triangles that spans a plane, else that of the XY plane.
 ZORMathVector NormalOf(const ZORMathPoint& start, const ZORMathPoint& middle,
@@ -46,15 +53,18 @@ std::optional<ZORSiLaMeasureArcsCmd::Arc> ZORSiLaMeasureArcsCmd::PerformCalculat
 void ZORSiLaMeasureArcsCmd::PerformMeasure(ZORPathElement* endPath) {
   const ZORTraceScope trace(kMeasureTrace, kClassName, "PerformMeasure");
   const std::optional<Arc> arc = PerformCalculation();
-  if (!arc || arc->start == arc->end || arc->start == arc->centre || arc->centre == arc->end)
-    return;
+  if (!arc) return;
 
   Pick& pick = picks_.back();
   pick.arc = arc;
   if (!keep_) pick.removed = measure_;
   ReleaseMeasure(!keep_);
   ShowResults(*arc);
-  if (arc->angle > kSmallestAngle) StoreMeasure(*arc, endPath);
+  if (!HasCircle(*arc)) {
+    Inform(kArcsCatalog, "NoCircleThroughPoints");
+  } else if (arc->angle > kSmallestAngle) {
+    StoreMeasure(*arc, endPath);
+  }
   pick.made = dimensions_;
 }
 
@@ -99,7 +109,10 @@ void ZORSiLaMeasureArcsCmd::AddDimension(const ZORISiDimension_var& dimension) {
   measure_->AddDimension(dimension, true, ZORNotify::Yes);
 }
 
+// Points through which no circle passes have no centre, radius, angle or length, not 0.
 void ZORSiLaMeasureArcsCmd::ShowResults(const Arc& arc) const {
+  if (!HasCircle(arc))
+    return panel_->SetResults(arc.start, arc.end, kNoValue, kNoPoint, kNoValue, kNoValue);
   panel_->SetResults(arc.start, arc.end, arc.length, arc.centre, arc.angle, arc.radius);
 }
 

@@ -159,6 +159,8 @@ bool ZORSiLaMeasureBetwCmd::MeasurePair() {
   const std::optional<ZORBetweenResults> computed = Compute(record, pair, configuration);
   if (!computed) return false;
 
+  // What is measured now is given where the axis system stands now.
+  axis_.asMeasured.reset();
   TakeResults(*computed, pair);
   StoreSelections(pair, configuration);
   if (MeasureInHand()) BuildMeasure(record, pair);

@@ -10,6 +10,9 @@ struct OtherAxisSystem {
   // Null until one is chosen; it stays while the choice is switched off.
   ZORPathElement_var path;
   bool inForce = false;
+  // Where it stood when a stored measure was measured in it: the measure's values are shown there
+  // until it is measured again.
+  std::optional<ZORMathAxis> asMeasured;
 
   // As a measure stores it.
   int GlobalAxisMode() const;

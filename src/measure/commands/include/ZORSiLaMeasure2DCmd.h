@@ -71,6 +71,8 @@ class ZORSiLaMeasure2DCmd : public ZORStateCommand, public ZORIMeasurePanelOwner
   std::array<ZORMathPoint2D, kStepCount> points_{};
   std::array<ZORMathPoint2D, 2> calibrationSegment_{};
   ZORMathPoint2D centre_;
+  // False for three points of an arc through which no circle passes.
+  bool hasCircle_ = true;
   // Of the calibration segment; 0 when there is none.
   double modelLength_ = 0.0;
   // Real millimetres and degrees. The distance of an arc is its length.

@@ -34,6 +34,8 @@ void ZORSiLaMeasureEdgeCmd::PerformMeasure(const ZORMathPoint& point,
       ZORKelMeasFeatServices::IsMeasureOnGeometryTypeSet(MeasureInHand()));
   const bool computed = SUCCEEDED(record.Compute());
   if (!CheckMeasureResult(record.GetItemResults()) || !computed) return RejectResult();
+  // What is measured now is given where the axis system stands now.
+  axis_.asMeasured.reset();
 
   // The build may remove dimensions, so none is held across it. Nor may one that an undo has left
   // owned have the half-written measure recovered.

@@ -6,7 +6,9 @@
 #include "MeasureAttributes.h"
 #include "MeasureBuild.h"
 #include "MeasureTrace.h"
+#include "ResultAxis.h"
 #include "ResultParameters.h"
+#include "ZORApplicationFrame.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORMeasureBuildScope.h"
 #include "ZORMeasureProviders.h"
@@ -148,9 +150,13 @@ HRESULT ZORKelMeasureExt::Run(MeasureBuild& build) {
 HRESULT ZORKelMeasureExt::Rebuild(MeasureBuild& build) {
   build.selections = Services::GetSelections(build.measure);
   RecordAxisSystem(build.measure);
-  if (!HasSelectionsToRebuild(build)) return E_FAIL;
+  // An arc keeps the values of its three picks: it fails as it stands, and says why.
+  const bool isArc = build.kind == ZORKelMeasureCmdType::Arcs;
+  if (isArc) KEL_DlgNotify("ZORDlgMeasureArcsDialog", "Information", "ArcNotMeasuredAgain");
+  if (!isArc && !HasSelectionsToRebuild(build)) return E_FAIL;
 
-  const HRESULT status = StandAtFinitePlaces(build.selections) ? PerformBuild(build) : E_FAIL;
+  const bool builds = !isArc && StandAtFinitePlaces(build.selections);
+  const HRESULT status = builds ? PerformBuild(build) : E_FAIL;
   if (FAILED(status)) {
     // The same elements in the same places would give the same failure.
     Services::SetMeasureBuildFailed(build.measure);
@@ -176,6 +182,7 @@ HRESULT ZORKelMeasureExt::PerformBuild(MeasureBuild& build) {
         isItem ? BuildItem(build, inputs, outcome) : BuildBetween(build, inputs, outcome);
     if (FAILED(status)) return status;
     SelectionMotions::RecordPositions(&measure);
+    result_axis::RecordPlacement(&measure);
     if (isItem && firstTime) RemoveAllParameters(measure);
     PublishResults(measure, outcome.table, firstTime);
   }
