@@ -168,14 +168,17 @@ class ResultReader {
     angle.SetOffset2(textOffset_, ZORNotify::Yes);
   }
 
-  // The angle is drawn on the measured arc, wherever it was.
+  // The arc's point stays where the node holds it, so that the measure is written again as it was
+  // read; without one, the angle is drawn on the measured arc.
   void FillAngleOfArcs(ZORISiDimension& angle) {
     FillAngle(angle);
     if (first_.Read(kLength, values_.length)) angle.SetValue2(values_.length);
     const ZORMathVector direction = angleNode_.Vector(kInitialDirection);
     angle.SetInitialDirection(direction);
-    angle.SetOffset3(direction.Normalized() * values_.centre.DistanceTo(values_.start),
-                     ZORNotify::Yes);
+    ZORMathPoint arcPoint =
+        values_.centre + direction.Normalized() * values_.centre.DistanceTo(values_.start);
+    angleNode_.Read(kOffset, arcPoint, 1);
+    angle.SetOffset3(arcPoint - values_.centre, ZORNotify::Yes);
     angle.SetOffset2(angleNode_.Vector(kOffset, 2), ZORNotify::Yes);
   }
 
