@@ -29,6 +29,8 @@ inline constexpr std::string_view kGeometry = "geometry";
 inline constexpr std::string_view kShowFlags = "MD_Show";
 inline constexpr std::string_view kDimensionCalculationType = "MD_CalculationType";
 inline constexpr std::string_view kCustomizationScheme = "MD_CustomizationScheme";
+// Value, second value, points 1 to 3, inertia.
+inline constexpr std::size_t kShowFlagCount = 6;
 
 // The name of a measure that has none.
 inline constexpr std::string_view kNameOfNameless = "Measure";
@@ -58,10 +60,6 @@ std::string ListText(const std::vector<double>& numbers);
 // The brackets may be missing. None when an item is no finite number of the type.
 std::optional<std::vector<int>> ParseIntegers(std::string_view text);
 std::optional<std::vector<double>> ParseReals(std::string_view text);
-
-// How many numbers an attribute of that name holds; none where the number varies, or the
-// attribute only places an annotation.
-std::optional<std::size_t> FixedCountOf(std::string_view name);
 
 // The attribute node of that name and type; null without one, and for a null `node`.
 const ZORLightXmlElement* FindAttributeNode(const ZORLightXmlElement* node, std::string_view name,
