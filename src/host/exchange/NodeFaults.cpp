@@ -8,6 +8,7 @@
 
 #include "NodeForm.h"
 #include "ZORMeasureNodeNames.h"
+#include "ZORMeasureValueRanges.h"
 #include "ZORResultFlags.h"
 #include "ZORUnicodeString.h"
 
@@ -44,19 +45,12 @@ constexpr Count kElements{0, 0, 0};
 constexpr Count kAnyCount{1, 1, std::numeric_limits<std::size_t>::max()};
 
 // What the writer writes there: an enumeration's numbers, or a value that a measure can have.
-struct Range {
-  double lowest;
-  double highest;
-  // What a value out of range is not, in words that end the message.
-  std::string_view noun;
-};
-
-constexpr double kHighest = std::numeric_limits<double>::max();
-// Every road squares the lengths that it measures, so none is measured whose square is not finite.
-constexpr double kLongestLength = 1e154;
-constexpr double kFullTurn = 360;
-
-constexpr Range kAnyNumber{-kHighest, kHighest, "number"};
+using Range = ZORValueRange;
+using measure_range::kAnyNumber;
+constexpr Range kLengths = measure_range::kLength;
+constexpr Range kAreas = measure_range::kArea;
+constexpr Range kVolumes = measure_range::kVolume;
+constexpr Range kAngles = measure_range::kAngle;
 constexpr Range kFlag{0, 1, "flag, 0 or 1"};
 constexpr Range kDistanceModes{0, 2, "distance mode, 0 to 2"};
 constexpr Range kExtents{0, 1, "extent, 0 or 1"};
@@ -68,10 +62,6 @@ constexpr Range kSurfaceTypeNumbers{0, 5, "surface type, 0 to 5"};
 constexpr Range kSelectionModeNumbers{0, 11, "selection mode, 0 to 11"};
 constexpr Range kSelectionCount{1, 1, "count of elements, 1"};
 constexpr Range kSchemes{0, 1, "customisation type or level, 0 or 1"};
-constexpr Range kLengths{0, kLongestLength, "length, from 0 to 1e154 mm"};
-constexpr Range kAreas{0, kHighest, "area, 0 or more"};
-constexpr Range kVolumes{0, kHighest, "volume, 0 or more"};
-constexpr Range kAngles{0, kFullTurn, "angle, from 0 to 360 degrees"};
 
 struct Rule {
   std::string_view name;
@@ -204,7 +194,7 @@ Fault FaultOfNumbers(const ZORLightXmlElement& attribute, const Rule& rule,
     return name + ' ' + Quoted(text) + " is not " + Wanted(rule.count, selections, isInteger);
   }
   for (const double number : *numbers) {
-    if (number >= rule.range.lowest && number <= rule.range.highest) continue;
+    if (rule.range.Holds(number)) continue;
     const std::string value =
         isInteger ? std::to_string(static_cast<long long>(number)) : FormatExact(number);
     const std::string what = std::string(" is no ") + std::string(rule.range.noun);
