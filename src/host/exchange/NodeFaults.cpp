@@ -197,9 +197,13 @@ Fault FaultOfNumbers(const ZORLightXmlElement& attribute, const Rule& rule,
     if (rule.range.Holds(number)) continue;
     const std::string value =
         isInteger ? std::to_string(static_cast<long long>(number)) : FormatExact(number);
-    const std::string what = std::string(" is no ") + std::string(rule.range.noun);
-    if (numbers->size() == 1) return name + ' ' + Quoted(text) + what;
-    return name + " holds " + value + ", which" + what;
+    std::string fault = name;
+    if (numbers->size() == 1) {
+      fault.append(" ").append(Quoted(text));
+    } else {
+      fault.append(" holds ").append(value).append(", which");
+    }
+    return fault.append(" is no ").append(rule.range.noun);
   }
   return std::nullopt;
 }
@@ -357,10 +361,40 @@ Fault FaultOfCustomizations(const ZORLightXmlElement&, const ZORLightXmlElement&
   return std::nullopt;
 }
 
+// The result that the reader of an item takes first, by the kind of its element: it fills the
+// dimension of that kind from the attributes of that result.
+std::string_view FirstResultOfItem(int itemType, int edgeType) {
+  constexpr int kLineEdge = 0;
+  switch (itemType) {
+    case 0:
+      return kPointResult;
+    case 1:
+      return edgeType == kLineEdge ? kLineResult : kCurveResult;
+    case 2:
+      return kSurfaceResult;
+    case 3:
+      return kVolumeResult;
+    default:
+      return {};
+  }
+}
+
+Fault FaultOfItemResults(const ZORLightXmlElement& feature, const ZORLightXmlElement& results) {
+  if (feature.GetAttributeValue(kType) != kItem) return std::nullopt;
+  const auto items = IntegersOf(&feature, kItemTypes);
+  const auto edges = IntegersOf(&feature, kEdgeTypes);
+  if (!items) return std::nullopt;
+  const std::string_view wanted = FirstResultOfItem(items->front(), edges ? edges->front() : -1);
+  const std::string found = results.GetChildren().front().GetAttributeValue(kType);
+  if (wanted.empty() || found == wanted) return std::nullopt;
+  return "result 1 is of type " + Quoted(found) + ", where " + std::string(kItemTypes) +
+         (edges ? " and " + std::string(kEdgeTypes) : "") + " call for " + Quoted(wanted);
+}
+
 // What must agree across the attributes of a feature whose attributes and layout are sound.
 constexpr Fault (*kAgreements[])(const ZORLightXmlElement& feature,
-                                 const ZORLightXmlElement& results) = {&FaultOfDistanceModes,
-                                                                       &FaultOfCustomizations};
+                                 const ZORLightXmlElement& results) = {
+    &FaultOfDistanceModes, &FaultOfItemResults, &FaultOfCustomizations};
 
 }  // namespace
 

@@ -424,6 +424,12 @@ TEST_F(ExchangeFileTest, AValueOutOfItsRangeOrAgainstTheOthersIsNamedAndTheRestI
       {gap("MBS_ExtentModes", "[0, 256]"), "Gap",
        "MBS_ExtentModes holds 256, which is no extent, 0 or 1"},
       {arc("MR_EdgeTypes", "[1, 1]"), "Arc", R"(MR_EdgeTypes "[1, 1]" is not a whole number)"},
+      {arc("MR_EdgeTypes", "[0]"), "Arc",
+       R"(result 1 is of type "ZOR_QRV_MEASURE_CURVE", where MR_ItemTypes and MR_EdgeTypes call )"
+       R"(for "ZOR_QRV_MEASURE_LINE")"},
+      {arc("MR_ItemTypes", "[0]"), "Arc",
+       R"(result 1 is of type "ZOR_QRV_MEASURE_CURVE", where MR_ItemTypes and MR_EdgeTypes call )"
+       R"(for "ZOR_QRV_MEASURE_POINT")"},
       {gap("MD_Show", "[1, 1, 1]"), "Gap", R"(MD_Show "[1, 1, 1]" is not 6 whole numbers)"},
       {gap("MD_Customization", flags("Gap", "2")), "Gap",
        "MD_Customization holds 2, which is no flag, 0 or 1"},
