@@ -313,19 +313,6 @@ std::optional<std::vector<int>> IntegersOf(const ZORLightXmlElement* node, std::
   return ParseIntegers(attribute->GetAttributeValue(kValue));
 }
 
-constexpr std::string_view kDistanceModeWords[] = {"a minimum", "a maximum",
-                                                   "a maximum from the first element"};
-
-// The flags that ask for a maximum, in the order of the distance modes that they stand for.
-constexpr std::size_t kMaximumFlag = 8;
-constexpr std::size_t kMaximumFromFirstFlag = 9;
-
-// As the writer derives it from the flags of the measure.
-int DistanceModeOfFlags(const std::vector<int>& flags) {
-  if (flags[kMaximumFlag] != 0) return 1;
-  return flags[kMaximumFromFirstFlag] != 0 ? 2 : 0;
-}
-
 // The mode of the measure, that of its distance, and the one that its flags show: a distance read
 // as a minimum but shown as a maximum would show a value that was never read.
 Fault FaultOfDistanceModes(const ZORLightXmlElement& feature, const ZORLightXmlElement& results) {
@@ -337,11 +324,11 @@ Fault FaultOfDistanceModes(const ZORLightXmlElement& feature, const ZORLightXmlE
   };
   if (const auto measure = IntegersOf(&feature, kDistanceMode); measure && measure->front() != mode)
     return says(kDistanceMode, measure->front()) + ", and " + says(kResultDistanceMode, mode);
-  if (const auto flags = IntegersOf(&distance, kCustomization);
-      flags && DistanceModeOfFlags(*flags) != mode) {
-    return std::string(kCustomization) + " shows " +
-           std::string(kDistanceModeWords[DistanceModeOfFlags(*flags)]) + ", and " +
-           says(kResultDistanceMode, mode);
+  const auto flags = IntegersOf(&distance, kCustomization);
+  const int shown = flags ? static_cast<int>(DistanceModeOf(*flags)) : mode;
+  if (shown != mode) {
+    return std::string(kCustomization) + " shows " + std::string(kDistanceModeWords[shown]) +
+           ", and " + says(kResultDistanceMode, mode);
   }
   return std::nullopt;
 }

@@ -27,7 +27,16 @@ std::optional<std::vector<Number>> ParseList(std::string_view text,
   return numbers;
 }
 
+// The flags that ask for a maximum distance.
+constexpr std::size_t kMaximumFlag = 8;
+constexpr std::size_t kMaximumFromFirstFlag = 9;
+
 }  // namespace
+
+DistanceMode DistanceModeOf(std::span<const int> flags) {
+  if (flags[kMaximumFlag] != 0) return DistanceMode::Maximum;
+  return flags[kMaximumFromFirstFlag] != 0 ? DistanceMode::MaximumFromFirst : DistanceMode::Minimum;
+}
 
 std::string ListText(const std::vector<int>& numbers) {
   return Join(numbers, [](int number) { return std::to_string(number); });

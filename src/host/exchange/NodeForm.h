@@ -3,6 +3,7 @@
 // The names and value forms inside an exchange file; docs/exchange-file.md describes them.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,14 @@ inline constexpr GraphicValue kGraphicValues[] = {
     {"layer", ZORVisPropertyType::Layer, 65535},
     {"show", ZORVisPropertyType::Show, 1},
     {"pick", ZORVisPropertyType::Pick, 1}};
+
+// What a between measure's distance is, as its flags ask for it and its nodes carry it.
+enum class DistanceMode { Minimum = 0, Maximum = 1, MaximumFromFirst = 2 };
+// The words of each mode, in its order.
+inline constexpr std::string_view kDistanceModeWords[] = {"a minimum", "a maximum",
+                                                          "a maximum from the first element"};
+// From the 36 flags of the measure: those that ask for a maximum win.
+DistanceMode DistanceModeOf(std::span<const int> flags);
 
 // "[1, 2, 3]".
 std::string ListText(const std::vector<int>& numbers);

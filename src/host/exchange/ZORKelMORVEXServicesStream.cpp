@@ -16,12 +16,9 @@ namespace {
 using Services = ZORKelMORVEXServicesStream;
 using Type = ZORKelDimensionType;
 
-// The customisation flags of a between measure that ask for a maximum distance.
-constexpr std::size_t kMaximumFlag = 8;
-constexpr std::size_t kMaximumFromFirstFlag = 9;
 constexpr int kArcsAngleIndex = 1;
 
-enum class DistanceMode { Minimum = 0, Maximum = 1, MaximumFromFirst = 2 };
+using node_form::DistanceMode;
 
 ZORResultCustomization FlagsOf(ZORISiMeasure& measure) {
   ZORResultCustomization flags{};
@@ -30,9 +27,7 @@ ZORResultCustomization FlagsOf(ZORISiMeasure& measure) {
 }
 
 DistanceMode DistanceModeOf(ZORISiMeasure& measure) {
-  const ZORResultCustomization flags = FlagsOf(measure);
-  if (flags[kMaximumFlag] != 0) return DistanceMode::Maximum;
-  return flags[kMaximumFromFirstFlag] != 0 ? DistanceMode::MaximumFromFirst : DistanceMode::Minimum;
+  return node_form::DistanceModeOf(FlagsOf(measure));
 }
 
 void AddAttribute(const ZORMorvexNode& node, std::string_view name, std::string_view type,
