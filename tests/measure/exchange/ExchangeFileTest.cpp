@@ -412,11 +412,12 @@ TEST_F(ExchangeFileTest, AValueOutOfItsRangeOrAgainstTheOthersIsNamedAndTheRestI
       {gap("MR_CalculationType", "5"), "Gap",
        R"(MR_CalculationType "5" is no calculation type, 0 to 2)"},
       {gap("MDR_DistanceValue", "-170"), "Gap",
-       R"(MDR_DistanceValue "-170" is no length, from 0 to 1e154 mm)"},
+       R"(MDR_DistanceValue "-170" is no length, from 0 to 1.34e154 mm)"},
       {gap("MDR_DistanceValue", "1e300"), "Gap",
-       R"(MDR_DistanceValue "1e300" is no length, from 0 to 1e154 mm)"},
-      {arc("MLR_Length", "-15.7"), "Arc", R"(MLR_Length "-15.7" is no length, from 0 to 1e154 mm)"},
-      {arc("MRR_Radius", "-10"), "Arc", R"(MRR_Radius "-10" is no length, from 0 to 1e154 mm)"},
+       R"(MDR_DistanceValue "1e300" is no length, from 0 to 1.34e154 mm)"},
+      {arc("MLR_Length", "-15.7"), "Arc",
+       R"(MLR_Length "-15.7" is no length, from 0 to 1.34e154 mm)"},
+      {arc("MRR_Radius", "-10"), "Arc", R"(MRR_Radius "-10" is no length, from 0 to 1.34e154 mm)"},
       {arc("MAR_AngleValue", "450"), "Arc",
        R"(MAR_AngleValue "450" is no angle, from 0 to 360 degrees)"},
       {gap("MBS_ExtentModes", "[0]"), "Gap", R"(MBS_ExtentModes "[0]" is not 2 whole numbers)"},
@@ -494,6 +495,9 @@ TEST_F(ExchangeFileTest, EveryKindThatIsExportedIsImported) {
   model.AddSolid("Low", shapes::Box({0, 0, 0}, {20, 20, 10}));
   model.AddSolid("High", shapes::Box({0, 0, 35}, {20, 20, 45}));
   StoreBetween(model.Product("Low.1"), model.Product("High.1"));
+  // As far as a length can be measured: its square is the largest finite number.
+  model.AddSolid("Far", shapes::Box({}, {20, 20, 10}), ZORMathTransformation({1.3e154, 0, 0}));
+  StoreBetween(model.Product("Low.1"), model.Product("Far.1"));
   StoreBetween(model.Face({10, 10, 10}), model.Face({10, 10, 35}), {.maximum = true});
   StoreBetween(model.Face({10, 10, 10}), model.Face({20, 10, 40}),
                {.extent1 = ZORExtent::Infinite, .extent2 = ZORExtent::Infinite});

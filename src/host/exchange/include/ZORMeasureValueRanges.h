@@ -18,12 +18,13 @@ struct ZORValueRange {
 namespace measure_range {
 
 inline constexpr double kHighest = std::numeric_limits<double>::max();
-// Every road squares the lengths that it measures, so none is measured whose square is not finite.
-inline constexpr double kLongestLength = 1e154;
+// Every road squares the lengths that it measures, so none is measured whose square is not finite:
+// this is the largest double whose square is. A part moved that far away is still measured.
+inline constexpr double kLongestLength = 1.3407807929942596e154;
 inline constexpr double kFullTurn = 360;
 
 inline constexpr ZORValueRange kAnyNumber{-kHighest, kHighest, "number"};
-inline constexpr ZORValueRange kLength{0, kLongestLength, "length, from 0 to 1e154 mm"};
+inline constexpr ZORValueRange kLength{0, kLongestLength, "length, from 0 to 1.34e154 mm"};
 inline constexpr ZORValueRange kArea{0, kHighest, "area, 0 or more"};
 inline constexpr ZORValueRange kVolume{0, kHighest, "volume, 0 or more"};
 inline constexpr ZORValueRange kAngle{0, kFullTurn, "angle, from 0 to 360 degrees"};
