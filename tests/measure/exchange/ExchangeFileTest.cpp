@@ -464,6 +464,26 @@ TEST_F(ExchangeFileTest, AValueOutOfItsRangeOrAgainstTheOthersIsNamedAndTheRestI
   EXPECT_EQ(Measures().size(), 2U);
 }
 
+// The angle of an arc through three points is drawn on the arc, along its initial direction, as
+// far from the centre as its first point: here 10 mm along the diagonal of the quarter circle.
+TEST_F(ExchangeFileTest, AnArcsAngleIsDrawnOnItsArcWhereverTheFilePutsIt) {
+  model.AddGeometry("Point", shapes::Point({}));
+  ZORIAlias_var(StoreQuarterArc(model.Vertex({}), 10))->SetAlias("Arc");
+  const std::string text = Exported();
+  const double onDiagonal = 10 / std::sqrt(2.0);
+  // Its own file holds the point half-way there, as the measure was made.
+  for (const std::string& file :
+       {text, WithValue(text, "Arc", "MD_Offset", "[3, 9, 0, 0, 0, 0]", 2)}) {
+    ASSERT_EQ(ReadNode(file), S_OK);
+    const ZORISiDimension_var angle = Measures().back()->GetDimension(1);
+    EXPECT_EQ(angle->GetAnglePoint(), ZORMathPoint());
+    const ZORMathVector toArc = angle->GetOffset3();
+    EXPECT_NEAR(toArc.x, onDiagonal, 1e-12);
+    EXPECT_NEAR(toArc.y, onDiagonal, 1e-12);
+    EXPECT_EQ(toArc.z, 0);
+  }
+}
+
 // What is not well-formed UTF-8 XML is refused whole, before any reader sees it.
 TEST_F(ExchangeFileTest, AFileThatIsNotWellFormedIsRefusedWhole) {
   ZORIAlias_var(BetweenPoints({0, 0, 0}, {3, 4, 0}))->SetAlias("Gap");
