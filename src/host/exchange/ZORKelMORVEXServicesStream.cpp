@@ -278,7 +278,8 @@ HRESULT Services::Ph2_Stream_CreateSurfaceResultNode(const Results& results, int
   if (!surface) return E_FAIL;
   const ResultNode node(results, kSurfaceResult);
   node.Add(kArea, surface->GetValue());
-  node.Add(kSurfaceRadius, surface->GetValue2());
+  // One read from a file that gave it no radius has none.
+  if (const double radius = surface->GetValue2(); radius >= 0) node.Add(kSurfaceRadius, radius);
   double perimeter = 0.0;
   if (SUCCEEDED(results.measure.GetPerimeter(perimeter))) node.Add(kPerimeter, perimeter);
   ZORMathPlane plane;

@@ -546,6 +546,17 @@ TEST_F(ExchangeFileTest, EveryKindThatIsExportedIsImported) {
   EXPECT_EQ(Measures().size(), count);
 }
 
+// What a file may leave out is left out when the measure is written again: it has no value.
+TEST_F(ExchangeFileTest, ASurfaceReadWithoutItsRadiusIsWrittenWithoutOne) {
+  OfFace(shapes::Box({}, {5, 10, 20}), {5, 5, 10});
+  ASSERT_EQ(ReadNode(WithoutAttribute(Exported(), "MSR_Radius")), S_OK);
+  const std::string again = Exported();
+  EXPECT_EQ(again.find("MSR_Radius"), std::string::npos);
+  Open({});
+  EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(again), *model.Document()).refused), Names{});
+  EXPECT_EQ(Measures().size(), 1U);
+}
+
 TEST_F(ExchangeFileTest, ImportedNamesStayUniqueAndARefusedOneFreesItsName) {
   ZORIAlias_var(BetweenPoints({0, 0, 0}, {3, 4, 0}))->SetAlias("Gap");
   const std::string sound = Exported();
