@@ -349,33 +349,43 @@ Fault FaultOfCustomizations(const ZORLightXmlElement&, const ZORLightXmlElement&
 }
 
 // The result that the reader of an item takes first, by the kind of its element: it fills the
-// dimension of that kind from the attributes of that result.
-std::string_view FirstResultOfItem(int itemType, int edgeType) {
+// dimension of that kind from the attributes of that result. The writer writes none for an edge of
+// another type than a line, an arc or a curve, and it leaves out the edge type of one that it could
+// not tell: such a measure, read, could not be written again.
+std::optional<std::string_view> FirstResultOfItem(int itemType, int edgeType) {
   constexpr int kLineEdge = 0;
+  constexpr int kArcEdge = 1;
+  constexpr int kCurveEdge = 2;
   switch (itemType) {
     case 0:
       return kPointResult;
     case 1:
-      return edgeType == kLineEdge ? kLineResult : kCurveResult;
+      if (edgeType == kLineEdge) return kLineResult;
+      if (edgeType == kArcEdge || edgeType == kCurveEdge) return kCurveResult;
+      return std::nullopt;
     case 2:
       return kSurfaceResult;
     case 3:
       return kVolumeResult;
     default:
-      return {};
+      return std::string_view();
   }
 }
 
 Fault FaultOfItemResults(const ZORLightXmlElement& feature, const ZORLightXmlElement& results) {
   if (feature.GetAttributeValue(kType) != kItem) return std::nullopt;
+  constexpr int kUndeterminedEdge = 7;
   const auto items = IntegersOf(&feature, kItemTypes);
   const auto edges = IntegersOf(&feature, kEdgeTypes);
   if (!items) return std::nullopt;
-  const std::string_view wanted = FirstResultOfItem(items->front(), edges ? edges->front() : -1);
+  const auto wanted = FirstResultOfItem(items->front(), edges ? edges->front() : kUndeterminedEdge);
   const std::string found = results.GetChildren().front().GetAttributeValue(kType);
-  if (wanted.empty() || found == wanted) return std::nullopt;
-  return "result 1 is of type " + Quoted(found) + ", where " + std::string(kItemTypes) +
-         (edges ? " and " + std::string(kEdgeTypes) : "") + " call for " + Quoted(wanted);
+  if ((wanted && wanted->empty()) || found == wanted) return std::nullopt;
+  const std::string types =
+      edges ? std::string(kItemTypes) + " and " + std::string(kEdgeTypes) + " call"
+            : std::string(kItemTypes) + " without " + std::string(kEdgeTypes) + " calls";
+  return "result 1 is of type " + Quoted(found) + ", where " + types + " for " +
+         (wanted ? Quoted(*wanted) : "none");
 }
 
 // What must agree across the attributes of a feature whose attributes and layout are sound.

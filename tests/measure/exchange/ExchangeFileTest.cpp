@@ -428,6 +428,13 @@ TEST_F(ExchangeFileTest, AValueOutOfItsRangeOrAgainstTheOthersIsNamedAndTheRestI
       {arc("MR_EdgeTypes", "[0]"), "Arc",
        R"(result 1 is of type "ZOR_QRV_MEASURE_CURVE", where MR_ItemTypes and MR_EdgeTypes call )"
        R"(for "ZOR_QRV_MEASURE_LINE")"},
+      // The writer writes no result for an edge of an ellipse, nor of a type that it did not tell.
+      {arc("MR_EdgeTypes", "[3]"), "Arc",
+       R"(result 1 is of type "ZOR_QRV_MEASURE_CURVE", where MR_ItemTypes and MR_EdgeTypes call )"
+       "for none"},
+      {WithoutAttribute(text, "MR_EdgeTypes"), "Arc",
+       R"(result 1 is of type "ZOR_QRV_MEASURE_CURVE", where MR_ItemTypes without MR_EdgeTypes )"
+       "calls for none"},
       {arc("MR_ItemTypes", "[0]"), "Arc",
        R"(result 1 is of type "ZOR_QRV_MEASURE_CURVE", where MR_ItemTypes and MR_EdgeTypes call )"
        R"(for "ZOR_QRV_MEASURE_POINT")"},
