@@ -324,13 +324,17 @@ Fault FaultOfDistanceModes(const ZORLightXmlElement& feature, const ZORLightXmlE
   };
   if (const auto measure = IntegersOf(&feature, kDistanceMode); measure && measure->front() != mode)
     return says(kDistanceMode, measure->front()) + ", and " + says(kResultDistanceMode, mode);
-  const auto flags = IntegersOf(&distance, kCustomization);
-  const int shown = flags ? static_cast<int>(DistanceModeOf(*flags)) : mode;
-  if (shown != mode) {
-    return std::string(kCustomization) + " shows " + std::string(kDistanceModeWords[shown]) +
-           ", and " + says(kResultDistanceMode, mode);
+  // A measure read without its flags has none, and so asks for a minimum.
+  std::optional<std::vector<int>> flags;
+  for (const ZORLightXmlElement& result : results.GetChildren()) {
+    if (!flags) flags = IntegersOf(&result, kCustomization);
   }
-  return std::nullopt;
+  const int shown = static_cast<int>(flags ? DistanceModeOf(*flags) : DistanceMode::Minimum);
+  if (shown == mode) return std::nullopt;
+  const std::string shows = flags ? std::string(kCustomization) + " shows "
+                                  : "without " + std::string(kCustomization) + ", it shows ";
+  return shows + std::string(kDistanceModeWords[shown]) + ", and " +
+         says(kResultDistanceMode, mode);
 }
 
 // Each result holds the flags of the whole measure, and the last one read would win.

@@ -380,6 +380,13 @@ std::string WithValue(std::string text, const std::string& feature, const std::s
   return text.replace(start, text.find('"', start) - start, value);
 }
 
+std::string WithoutAttributeAfter(std::string text, const std::string& feature,
+                                  const std::string& name) {
+  const std::size_t start =
+      text.find("<attribute name=\"" + name + '"', text.find("name=\"" + feature + '"'));
+  return text.erase(start, text.find("/>", start) + 2 - start);
+}
+
 // Where each value comes from the rules of its attribute, and from what the others say.
 TEST_F(ExchangeFileTest, AValueOutOfItsRangeOrAgainstTheOthersIsNamedAndTheRestIsRead) {
   ZORIAlias_var(OfQuarterCircle())->SetAlias("Arc");
@@ -407,6 +414,10 @@ TEST_F(ExchangeFileTest, AValueOutOfItsRangeOrAgainstTheOthersIsNamedAndTheRestI
        "MBS_DistanceMode says a maximum, and MDR_DistanceMode says a minimum"},
       {WithValue(gap("MBS_DistanceMode", "1"), "Gap", "MDR_DistanceMode", "1"), "Gap",
        "MD_Customization shows a minimum, and MDR_DistanceMode says a maximum"},
+      {WithoutAttributeAfter(
+           WithValue(gap("MBS_DistanceMode", "1"), "Gap", "MDR_DistanceMode", "1"), "Gap",
+           "MD_Customization"),
+       "Gap", "without MD_Customization, it shows a minimum, and MDR_DistanceMode says a maximum"},
       {gap("MD_CalculationType", "7"), "Gap",
        R"(MD_CalculationType "7" is no calculation type, 0 to 2)"},
       {gap("MR_CalculationType", "5"), "Gap",
