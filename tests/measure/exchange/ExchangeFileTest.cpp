@@ -502,6 +502,16 @@ TEST_F(ExchangeFileTest, AnArcsAngleIsDrawnOnItsArcWhereverTheFilePutsIt) {
   }
 }
 
+// A maximum measures no angle, and shows none where its file asks to show its second value, as a
+// measure of the older customisation does from its own flags.
+TEST_F(ExchangeFileTest, AMaximumShowsNoAngleThatItNeverMeasured) {
+  ZORIAlias_var(BetweenPoints({0, 0, 0}, {30, 40, 0}, {.maximum = true}))->SetAlias("Gap");
+  const std::string text = WithValue(Exported(), "Gap", "MD_CustomizationScheme",
+                                     "[" + std::to_string(kOldCustomizationType) + ", 0]");
+  ASSERT_EQ(ReadNode(WithValue(text, "Gap", "MD_Show", "[1, 1, 1, 1, 1, 0]")), S_OK);
+  EXPECT_EQ(GetDrawnTextLines(Measures().at(0)), Names{"~50mm"});
+}
+
 // What is not well-formed UTF-8 XML is refused whole, before any reader sees it.
 TEST_F(ExchangeFileTest, AFileThatIsNotWellFormedIsRefusedWhole) {
   ZORIAlias_var(BetweenPoints({0, 0, 0}, {3, 4, 0}))->SetAlias("Gap");
