@@ -223,8 +223,9 @@ HRESULT Services::Ph2_Stream_CreateDistanceResultNode(const Results& results, in
   node.Add(kDistanceValue, isMinimum ? distance->GetValue() : distance->GetDistancesMax());
   node.Add(kDistancePoint1, first);
   node.Add(kDistancePoint2, second);
-  node.Add(kDistanceComponent,
-           OwnAxesToAbsolute(results.measure) ? second - first : distance->GetPoint3().AsVector());
+  // The components are those of the two ends, which a reader takes as absolute: a measure holds
+  // them in its own axis system, and one read from an "msr:" file does not hold them at all.
+  node.Add(kDistanceComponent, second - first);
   node.Add(kOffset, distance->GetOffset3(), distance->GetOffset2());
   node.AddLook(*distance);
   return S_OK;

@@ -684,6 +684,19 @@ TEST_F(ExchangeFileTest, OnlyARepeatedNumericIdMarksAnEncodedMeasureAsRead) {
   EXPECT_FALSE(IsRegistered("SpecificExtensionSet", 0));
 }
 
+// An "msr:" file holds no components: exported again, the measure carries those of its ends.
+TEST_F(ExchangeFileTest, AMeasureReadFromAnMsrFileIsExportedWithItsComponents) {
+  Element between;
+  WriteMeasureBetweenXml(BetweenPoints({1, 0, 0}, {4, 4, 0}), "1", between);
+  ASSERT_EQ(ReadMsr(TextOf(between)), S_OK);
+  ASSERT_EQ(ReadNode(Exported()), S_OK);
+  const ZORISiMeasure_var measure = Measures().at(0);
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.005, 1e-15);
+  EXPECT_NEAR(ParameterOf(measure, "Dirx"), 0.003, 1e-15);
+  EXPECT_NEAR(ParameterOf(measure, "Diry"), 0.004, 1e-15);
+  EXPECT_EQ(ParameterOf(measure, "Dirz"), 0);
+}
+
 TEST_F(ExchangeFileTest, TheDriverChoosesTheReaderOfAnEncodedMeasureByItsRoot) {
   Element between;
   WriteMeasureBetweenXml(BetweenPoints({0, 0, 0}, {3, 4, 0}), "1", between);
