@@ -67,7 +67,7 @@ double SecondsPerMeasure(int count, const std::vector<ZORLightXmlElement>& sampl
     std::vector<ZORRefusedMeasure> refused;
     const double seconds = SecondsFor([&] {
       ZORTransaction transaction(*model.Document(), "Import");
-      refused = ImportMeasures(file, *model.Document());
+      refused = ImportMeasures(file, *model.Document()).refused;
       transaction.Commit();
     });
     const auto read = ZORMeasureDocumentUtils::GetMeasures(model.Document()).size();

@@ -101,15 +101,19 @@ void Workspace::Export(const std::string& path) {
 void Workspace::Import(const std::string& path) {
   RequireIdle();
   const ZORLightXmlElement root = ParseFile(path);
-  std::vector<ZORRefusedMeasure> refused;
+  ZORImportedMeasures imported;
   try {
-    Change("Import", [&] { refused = ImportMeasures(root, GetDocument()); });
+    Change("Import", [&] { imported = ImportMeasures(root, GetDocument()); });
   } catch (const ZORError& error) {
     throw Refusal(ExitStatus::BadInput, "cannot read " + path + ": " + error.what());
   }
-  if (!refused.empty()) {
+  if (!imported.skipped.empty()) {
+    ReportProblem("skipped in " + path + ", which holds types that this program does not read: " +
+                  Listed(imported.skipped));
+  }
+  if (!imported.refused.empty()) {
     throw Refusal(ExitStatus::NoResult,
-                  "damaged in " + path + ", and not imported: " + Listed(refused));
+                  "damaged in " + path + ", and not imported: " + Listed(imported.refused));
   }
 }
 

@@ -143,6 +143,18 @@ TEST_F(ExchangeActionsTest, AMeasuresFileWhosePathDoesNotNameItsKindIsRefusedWit
                                      "hold 'MeasureItem' and not 'MeasureBetween'"));
 }
 
+TEST_F(ExchangeActionsTest, AFeatureOfAnotherTypeIsNamedAndTheMeasuresAreImported) {
+  const std::string path = ScratchPath("all.xml");
+  std::string text = ReadWholeFile(path);
+  text.insert(text.find("</torrimex-exchange>"), R"(<feature name="Cut" type="SECTION_RESULT"/>)");
+  WriteFileAtomically(ScratchPath("more.xml"), text);
+  const ProgramRun run = Play("import more.xml\nprint");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(json::parse(run.output).at("measures").size(), 1U);
+  EXPECT_THAT(run.errors, HasSubstr("which holds types that this program does not read: 'Cut' "
+                                    "(of type \"SECTION_RESULT\")"));
+}
+
 TEST_F(ScriptedCommandTest, TheSoundMeasuresOfADamagedFileAreImported) {
   model.AddSolid("Low", shapes::Box({0, 0, 0}, {20, 20, 10}));
   model.AddSolid("High", shapes::Box({0, 0, 35}, {20, 20, 45}));

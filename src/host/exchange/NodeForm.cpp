@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "ZORMeasureNodeNames.h"
 #include "ZORQEPMorvexServices.h"
-#include "ZORResultFlags.h"
 #include "ZORUnicodeString.h"
 
 namespace node_form {
@@ -29,7 +27,16 @@ std::optional<std::vector<Number>> ParseList(std::string_view text,
   return numbers;
 }
 
+// The flags that ask for a maximum distance.
+constexpr std::size_t kMaximumFlag = 8;
+constexpr std::size_t kMaximumFromFirstFlag = 9;
+
 }  // namespace
+
+DistanceMode DistanceModeOf(std::span<const int> flags) {
+  if (flags[kMaximumFlag] != 0) return DistanceMode::Maximum;
+  return flags[kMaximumFromFirstFlag] != 0 ? DistanceMode::MaximumFromFirst : DistanceMode::Minimum;
+}
 
 std::string ListText(const std::vector<int>& numbers) {
   return Join(numbers, [](int number) { return std::to_string(number); });
@@ -43,27 +50,6 @@ std::optional<std::vector<int>> ParseIntegers(std::string_view text) {
 
 std::optional<std::vector<double>> ParseReals(std::string_view text) {
   return ParseList(text, ParseReal);
-}
-
-std::optional<std::size_t> FixedCountOf(std::string_view name) {
-  using namespace measure_node;
-  constexpr std::size_t kCoordinates = 3;
-  const auto isOneOf = [name](std::initializer_list<std::string_view> names) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-  };
-  if (isOneOf({kDistanceValue, kAngleValue, kRadius, kLength, kArea, kSurfaceRadius, kPerimeter,
-               kVolume, kWetArea, kResultDistanceMode, kCalculationType,
-               kDimensionCalculationType})) {
-    return 1;
-  }
-  if (isOneOf({kDistancePoint1, kDistancePoint2, kDistanceComponent, kAngleCenter, kRadiusCenter,
-               kStartPoint, kEndPoint, kMiddlePoint, kPoint, kSurfaceGravity, kVolumeGravity})) {
-    return kCoordinates;
-  }
-  if (isOneOf({kSelectionPoints, kAnglePoints, kRadiusPoints})) return 2 * kCoordinates;
-  if (name == kPlaneEquation) return kPlaneCoefficients;
-  if (name == kCustomization) return kResultCustomizationSize;
-  return std::nullopt;
 }
 
 const ZORLightXmlElement* FindAttributeNode(const ZORLightXmlElement* node, std::string_view name,

@@ -3,6 +3,7 @@
 // The names and value forms inside an exchange file; docs/exchange-file.md describes them.
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,8 @@ inline constexpr std::string_view kGeometry = "geometry";
 inline constexpr std::string_view kShowFlags = "MD_Show";
 inline constexpr std::string_view kDimensionCalculationType = "MD_CalculationType";
 inline constexpr std::string_view kCustomizationScheme = "MD_CustomizationScheme";
+// Value, second value, points 1 to 3, inertia.
+inline constexpr std::size_t kShowFlagCount = 6;
 
 // The name of a measure that has none.
 inline constexpr std::string_view kNameOfNameless = "Measure";
@@ -52,16 +55,20 @@ inline constexpr GraphicValue kGraphicValues[] = {
     {"show", ZORVisPropertyType::Show, 1},
     {"pick", ZORVisPropertyType::Pick, 1}};
 
+// What a between measure's distance is, as its flags ask for it and its nodes carry it.
+enum class DistanceMode { Minimum = 0, Maximum = 1, MaximumFromFirst = 2 };
+// The words of each mode, in its order.
+inline constexpr std::string_view kDistanceModeWords[] = {"a minimum", "a maximum",
+                                                          "a maximum from the first element"};
+// From the 36 flags of the measure: those that ask for a maximum win.
+DistanceMode DistanceModeOf(std::span<const int> flags);
+
 // "[1, 2, 3]".
 std::string ListText(const std::vector<int>& numbers);
 std::string ListText(const std::vector<double>& numbers);
 // The brackets may be missing. None when an item is no finite number of the type.
 std::optional<std::vector<int>> ParseIntegers(std::string_view text);
 std::optional<std::vector<double>> ParseReals(std::string_view text);
-
-// How many numbers an attribute of that name holds; none where the number varies, or the
-// attribute only places an annotation.
-std::optional<std::size_t> FixedCountOf(std::string_view name);
 
 // The attribute node of that name and type; null without one, and for a null `node`.
 const ZORLightXmlElement* FindAttributeNode(const ZORLightXmlElement* node, std::string_view name,

@@ -16,6 +16,7 @@
 #include "ZORScope.h"
 #include "ZORSystem.h"
 #include "ZORUndoHistory.h"
+#include "ZORUnicodeString.h"
 
 using namespace node_form;
 
@@ -68,20 +69,21 @@ class Import {
     const std::string type = node.GetAttributeValue(kType);
     const ZORIMorvexUnstream_var reader = ReaderOf(type);
     // The nodes of other features are skipped; one without a type may well be a measure, and so is
-    // one whose type has a prefix, which is no namespace here.
+    // one whose type is that of a measure but for a prefix, which is no namespace here, or blanks.
     if (!reader && !type.empty()) {
       const std::size_t prefix = type.rfind(':');
-      if (prefix != type.npos && ReaderOf(type.substr(prefix + 1))) {
-        Refuse(node, "its type " + Quoted(type) + " has a prefix");
-      }
-      return;
+      const std::string_view bare = Trimmed(std::string_view(type).substr(prefix + 1));
+      if (!ReaderOf(bare)) return Skip(node, type);
+      return Refuse(node, "its type " + Quoted(type) + " has " +
+                              (prefix != type.npos ? "a prefix" : "blanks around it"));
     }
     if (const auto fault = FaultOf(node)) return Refuse(node, *fault);
     if (const auto problem = Read(*reader, node)) Refuse(node, *problem);
   }
 
   void ReadEncoded(const ZORLightXmlElement& encoded) {
-    if (encoded.GetAttributeValue(kType) != "measure") return;
+    const std::string type = encoded.GetAttributeValue(kType);
+    if (type != "measure") return Skip(encoded, type);
     const auto& inner = encoded.GetChildren().empty() ? encoded : encoded.GetChildren().front();
     ZORIMorvexUnstream_var reader;
     for (const auto& [rootName, className] : kEncodedReaders) {
@@ -97,7 +99,7 @@ class Import {
     Refuse(element, Quoted(element.GetName()) + " is not read");
   }
 
-  const std::vector<ZORRefusedMeasure>& Refused() const { return refused_; }
+  const ZORImportedMeasures& Outcome() const { return outcome_; }
 
  private:
   // Why the element was not read; none when it was. A refused read leaves nothing behind.
@@ -118,14 +120,23 @@ class Import {
   }
 
   void Refuse(const ZORLightXmlElement& element, const std::string& reason) {
-    std::string name = element.GetAttributeValue(kName, "a measure without a name");
+    outcome_.refused.push_back({NameOf(element, "a measure without a name"), reason});
+  }
+
+  void Skip(const ZORLightXmlElement& element, const std::string& type) {
+    const std::string unnamed = "an element " + Quoted(element.GetName()) + " without a name";
+    outcome_.skipped.push_back({NameOf(element, unnamed), "of type " + Quoted(type)});
+  }
+
+  static std::string NameOf(const ZORLightXmlElement& element, const std::string& unnamed) {
+    std::string name = element.GetAttributeValue(kName, unnamed);
     std::replace(name.begin(), name.end(), '\n', ' ');
-    refused_.push_back({std::move(name), reason});
+    return name;
   }
 
   ZORDocument& document_;
   ZORMorvexImportManager manager_;
-  std::vector<ZORRefusedMeasure> refused_;
+  ZORImportedMeasures outcome_;
 };
 
 }  // namespace
@@ -150,8 +161,7 @@ ZORExportedMeasures ExportMeasures(const ZORDocument& document) {
   return exported;
 }
 
-std::vector<ZORRefusedMeasure> ImportMeasures(const ZORLightXmlElement& root,
-                                              ZORDocument& document) {
+ZORImportedMeasures ImportMeasures(const ZORLightXmlElement& root, ZORDocument& document) {
   if (root.GetName() != kRoot) throw ZORError("it is no exchange file");
   if (root.GetAttributeValue(kVersionAttribute) != kVersion) {
     throw ZORError("it is an exchange file of a version that this program does not know");
@@ -166,5 +176,5 @@ std::vector<ZORRefusedMeasure> ImportMeasures(const ZORLightXmlElement& root,
       reading.ReadUnknown(child);
     }
   }
-  return reading.Refused();
+  return reading.Outcome();
 }

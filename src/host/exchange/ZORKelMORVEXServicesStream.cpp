@@ -16,12 +16,9 @@ namespace {
 using Services = ZORKelMORVEXServicesStream;
 using Type = ZORKelDimensionType;
 
-// The customisation flags of a between measure that ask for a maximum distance.
-constexpr std::size_t kMaximumFlag = 8;
-constexpr std::size_t kMaximumFromFirstFlag = 9;
 constexpr int kArcsAngleIndex = 1;
 
-enum class DistanceMode { Minimum = 0, Maximum = 1, MaximumFromFirst = 2 };
+using node_form::DistanceMode;
 
 ZORResultCustomization FlagsOf(ZORISiMeasure& measure) {
   ZORResultCustomization flags{};
@@ -30,9 +27,7 @@ ZORResultCustomization FlagsOf(ZORISiMeasure& measure) {
 }
 
 DistanceMode DistanceModeOf(ZORISiMeasure& measure) {
-  const ZORResultCustomization flags = FlagsOf(measure);
-  if (flags[kMaximumFlag] != 0) return DistanceMode::Maximum;
-  return flags[kMaximumFromFirstFlag] != 0 ? DistanceMode::MaximumFromFirst : DistanceMode::Minimum;
+  return node_form::DistanceModeOf(FlagsOf(measure));
 }
 
 void AddAttribute(const ZORMorvexNode& node, std::string_view name, std::string_view type,
@@ -228,8 +223,9 @@ HRESULT Services::Ph2_Stream_CreateDistanceResultNode(const Results& results, in
   node.Add(kDistanceValue, isMinimum ? distance->GetValue() : distance->GetDistancesMax());
   node.Add(kDistancePoint1, first);
   node.Add(kDistancePoint2, second);
-  node.Add(kDistanceComponent,
-           OwnAxesToAbsolute(results.measure) ? second - first : distance->GetPoint3().AsVector());
+  // The components are those of the two ends, which a reader takes as absolute: a measure holds
+  // them in its own axis system, and one read from an "msr:" file does not hold them at all.
+  node.Add(kDistanceComponent, second - first);
   node.Add(kOffset, distance->GetOffset3(), distance->GetOffset2());
   node.AddLook(*distance);
   return S_OK;
@@ -283,7 +279,8 @@ HRESULT Services::Ph2_Stream_CreateSurfaceResultNode(const Results& results, int
   if (!surface) return E_FAIL;
   const ResultNode node(results, kSurfaceResult);
   node.Add(kArea, surface->GetValue());
-  node.Add(kSurfaceRadius, surface->GetValue2());
+  // One read from a file that gave it no radius has none.
+  if (const double radius = surface->GetValue2(); radius >= 0) node.Add(kSurfaceRadius, radius);
   double perimeter = 0.0;
   if (SUCCEEDED(results.measure.GetPerimeter(perimeter))) node.Add(kPerimeter, perimeter);
   ZORMathPlane plane;

@@ -28,6 +28,7 @@ constexpr HRESULT (ZORISiDimension::*kShowSetters[])(bool, ZORNotify) = {
     &ZORISiDimension::SetShowValue,  &ZORISiDimension::SetShowValue2,
     &ZORISiDimension::SetShowPoint1, &ZORISiDimension::SetShowPoint2,
     &ZORISiDimension::SetShowPoint3, &ZORISiDimension::SetShowInertia};
+static_assert(std::size(kShowSetters) == node_form::kShowFlagCount);
 
 // None unless there are exactly `count`.
 std::optional<std::vector<int>> IntegersOf(Services::Node node, std::string_view name,
@@ -194,7 +195,7 @@ HRESULT Services::Ph2_Unstream_SetCustomisation(Node node, ZORISiDimension& dime
 }
 
 HRESULT Services::Ph2_Unstream_SetArc3PointsCustomisation(Node node, ZORISiDimension& dimension) {
-  const auto shown = IntegersOf(node, node_form::kShowFlags, std::size(kShowSetters));
+  const auto shown = IntegersOf(node, node_form::kShowFlags, node_form::kShowFlagCount);
   if (!shown) return E_FAIL;
   for (std::size_t index = 0; index < shown->size(); ++index) {
     (dimension.*kShowSetters[index])((*shown)[index] != 0, ZORNotify::No);

@@ -16,9 +16,12 @@ namespace {
 constexpr std::string_view kBlobKind = "Shape";
 
 std::vector<std::shared_ptr<const ZORBlob>> ReadShapes(const std::vector<std::string_view>& bytes) {
+  std::vector<ZORStoredShape> shapes = ReadStoredShapes(bytes);
   std::vector<std::shared_ptr<const ZORBlob>> read;
-  for (ZORStoredShape& shape : ReadStoredShapes(bytes))
-    read.push_back(std::make_shared<ZORShape>(std::move(shape.body), std::move(shape.mesh)));
+  for (std::size_t index = 0; index < shapes.size(); ++index) {
+    read.push_back(std::make_shared<ZORShape>(
+        std::move(shapes[index].body), std::move(shapes[index].mesh), std::string(bytes[index])));
+  }
   return read;
 }
 
@@ -102,6 +105,11 @@ ZORShapeForm ZORShapeForm::Placed(const ZORMathTransformation& position) const {
 ZORShape::ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh)
     : body_(std::move(body)), dimension_(body_->GetDimension()), mesh_(std::move(mesh)) {}
 
+ZORShape::ZORShape(ZORVar<ZORBody> body, ZORBodyMesh mesh, std::string stored)
+    : ZORShape(std::move(body), std::move(mesh)) {
+  stored_ = std::move(stored);
+}
+
 const ZORBodyMesh& ZORShape::GetMesh() const {
   if (!mesh_) mesh_ = Attempt([&] { return MakeDisplayMesh(*body_); }).value_or(ZORBodyMesh());
   return *mesh_;
@@ -147,4 +155,6 @@ const ZORShapeForm& ZORShape::GetForm() const {
 
 std::string ZORShape::GetKind() const { return std::string(kBlobKind); }
 
-std::string ZORShape::Serialize() const { return shapes::ToBytes(*body_); }
+std::string ZORShape::Serialize() const {
+  return stored_.empty() ? shapes::ToBytes(*body_) : stored_;
+}

@@ -75,6 +75,8 @@ class BetweenResults {
     } else {
       if (hasValue_) dimension.SetDistancesMax(maximum_.value);
       dimension.SetPointsDistMax(maximum_.first, maximum_.second);
+      // A maximum measures no angle; a second value left unset would be shown as one.
+      dimension.SetValue2(kNoResult);
     }
     const Distance& distance = isMinimum_ ? minimum_ : maximum_;
     dimension.SetEntityPoints(distance.first, distance.first, distance.second, distance.second);

@@ -13,6 +13,9 @@ using Host = ZORKelMORVEXServicesUnstream;
 using Type = ZORKelDimensionType;
 
 constexpr ZORMathPoint kOrigin;
+// How far apart, for each millimetre of the centre's distance from the origin and of the radius,
+// two points may lie and still be one point computed in two ways.
+constexpr double kSamePointShare = 1e-9;
 constexpr DimensionKind kArcsRadius{"Radius", Type::Radius, ZORKelMeasureCmdType::Arcs,
                                     ZORNotify::Yes};
 constexpr DimensionKind kArcsAngle{"Angle", Type::Angle, ZORKelMeasureCmdType::Arcs,
@@ -168,14 +171,21 @@ class ResultReader {
     angle.SetOffset2(textOffset_, ZORNotify::Yes);
   }
 
-  // The angle is drawn on the measured arc, wherever it was.
+  // The angle is drawn on the measured arc, along its initial direction. The node holds that point
+  // too, as it was computed when the arc was measured: that one is kept, so that the measure is
+  // written again as it was read, unless it lies elsewhere.
   void FillAngleOfArcs(ZORISiDimension& angle) {
     FillAngle(angle);
     if (first_.Read(kLength, values_.length)) angle.SetValue2(values_.length);
     const ZORMathVector direction = angleNode_.Vector(kInitialDirection);
     angle.SetInitialDirection(direction);
-    angle.SetOffset3(direction.Normalized() * values_.centre.DistanceTo(values_.start),
-                     ZORNotify::Yes);
+    const double radius = values_.centre.DistanceTo(values_.start);
+    const ZORMathPoint onArc = values_.centre + direction.Normalized() * radius;
+    ZORMathPoint held = onArc;
+    angleNode_.Read(kOffset, held, 1);
+    const double rounding = kSamePointShare * (values_.centre.AsVector().Norm() + radius);
+    const bool isOnArc = held.DistanceTo(onArc) <= rounding;
+    angle.SetOffset3((isOnArc ? held : onArc) - values_.centre, ZORNotify::Yes);
     angle.SetOffset2(angleNode_.Vector(kOffset, 2), ZORNotify::Yes);
   }
 

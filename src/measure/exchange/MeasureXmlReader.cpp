@@ -4,6 +4,7 @@
 #include "MeasureRecords.h"
 #include "MeasureXml.h"
 #include "MeasureXmlVocabulary.h"
+#include "ZORMeasureValueRanges.h"
 #include "ZORMorvexLeafServices.h"
 #include "ZORSystem.h"
 
@@ -62,21 +63,27 @@ HRESULT ReadChildren(const Element& element, std::initializer_list<Child> known)
   return S_OK;
 }
 
-bool ReadNumber(const Element& element, std::string_view name, double& value) {
-  const auto number = ParseReal(element.GetAttributeValue(name));
-  value = number.value_or(value);
-  if (!number) {
-    const std::string* text = element.FindAttribute(name);
+// A value that no measure can hold, such as a negative length, was not measured.
+bool ReadNumber(const Element& element, std::string_view name, const ZORValueRange& range,
+                double& value) {
+  const std::string* text = element.FindAttribute(name);
+  const auto number = ParseReal(text ? *text : "");
+  const auto refuse = [&](std::string_view noun) {
     Refuse(element.GetName(), text == nullptr ? "has no " + std::string(name)
                                               : "has " + std::string(name) + ' ' + Quoted(*text) +
-                                                    ", which is no number");
-  }
-  return number.has_value();
+                                                    ", which is no " + std::string(noun));
+    return false;
+  };
+  if (!number) return refuse(measure_range::kAnyNumber.noun);
+  if (!range.Holds(*number)) return refuse(range.noun);
+  value = *number;
+  return true;
 }
 
-// The attribute may be absent or empty, but must not be anything else than a number.
-bool ReadOptionalNumber(const Element& element, std::string_view name, double& value) {
-  return element.GetAttributeValue(name).empty() || ReadNumber(element, name, value);
+// The attribute may be absent or empty, but must not be anything else than a value of the range.
+bool ReadOptionalNumber(const Element& element, std::string_view name, const ZORValueRange& range,
+                        double& value) {
+  return element.GetAttributeValue(name).empty() || ReadNumber(element, name, range, value);
 }
 
 // An unknown keyword leaves the value as it is.
@@ -120,7 +127,7 @@ HRESULT ReadDistanceMode(const Element& element, BetweenRecord& record) {
 // A distance of no value would pass for a measured 0.
 HRESULT ReadDistance(const Element& element, BetweenRecord& record) {
   record.distanceFlag = ValueOf(kDistanceModes, element.GetAttributeValue(kDistanceMode));
-  if (!ReadNumber(element, kDistanceValue, record.distance)) return E_FAIL;
+  if (!ReadNumber(element, kDistanceValue, measure_range::kLength, record.distance)) return E_FAIL;
   record.hasDistance = true;
   return ReadChildren(element, {Point(kFirstPoint, record.sides[0].point),
                                 Point(kSecondPoint, record.sides[1].point),
@@ -144,10 +151,11 @@ HRESULT ReadBetweenResult(const Element& element, BetweenRecord& record) {
 
 HRESULT ReadEdge(const Element& element, bool isArc, ItemValues& values) {
   values.itemType = ZORSiMeasureItemType::Edge;
-  const bool sound = RequireKeyword(element, kEdgeType, kEdgeTypes, values.edgeType) &&
-                     ReadNumber(element, kLength, values.length) &&
-                     (!isArc || (ReadNumber(element, kAngle, values.angle) &&
-                                 ReadNumber(element, kRadius, values.radius)));
+  const bool sound =
+      RequireKeyword(element, kEdgeType, kEdgeTypes, values.edgeType) &&
+      ReadNumber(element, kLength, measure_range::kLength, values.length) &&
+      (!isArc || (ReadNumber(element, kAngle, measure_range::kAngle, values.angle) &&
+                  ReadNumber(element, kRadius, measure_range::kLength, values.radius)));
   if (!sound) return E_FAIL;
   return ReadChildren(element,
                       {Point(kStartPoint, values.start), Point(kMiddlePoint, values.middle),
@@ -157,10 +165,11 @@ HRESULT ReadEdge(const Element& element, bool isArc, ItemValues& values) {
 HRESULT ReadSurface(const Element& element, bool isRadial, ItemRecord& record) {
   ItemValues& values = record.values;
   values.itemType = ZORSiMeasureItemType::Surface;
-  const bool sound = RequireKeyword(element, kSurfaceType, kSurfaceTypes, values.surfaceType) &&
-                     ReadNumber(element, kArea, values.area) &&
-                     ReadOptionalNumber(element, kPerimeter, values.perimeter) &&
-                     (!isRadial || ReadNumber(element, kRadius, values.radius));
+  const bool sound =
+      RequireKeyword(element, kSurfaceType, kSurfaceTypes, values.surfaceType) &&
+      ReadNumber(element, kArea, measure_range::kArea, values.area) &&
+      ReadOptionalNumber(element, kPerimeter, measure_range::kLength, values.perimeter) &&
+      (!isRadial || ReadNumber(element, kRadius, measure_range::kLength, values.radius));
   if (!sound) return E_FAIL;
   return ReadChildren(element,
                       {Point(kCentreOfGravity, values.point),
@@ -169,8 +178,8 @@ HRESULT ReadSurface(const Element& element, bool isRadial, ItemRecord& record) {
 
 HRESULT ReadVolume(const Element& element, ItemValues& values) {
   values.itemType = ZORSiMeasureItemType::Volume;
-  const bool sound =
-      ReadNumber(element, kVolume, values.volume) && ReadNumber(element, kWetArea, values.area);
+  const bool sound = ReadNumber(element, kVolume, measure_range::kVolume, values.volume) &&
+                     ReadNumber(element, kWetArea, measure_range::kArea, values.area);
   return sound ? ReadChildren(element, {Point(kCentreOfGravity, values.point)}) : E_FAIL;
 }
 

@@ -2,6 +2,9 @@
 
 #include "ZORKelDimension.h"
 
+#include <cmath>
+#include <limits>
+
 #include "Attributes.h"
 #include "DimensionAttributes.h"
 #include "ZORI3DGeoVisu.h"
@@ -12,6 +15,9 @@ namespace {
 
 constexpr double kAbsentValue = -1.0;
 constexpr int kProjectedAngleCount = 3;
+// How far from 1 the square of a length may stand and still be that of a unit vector, to the
+// rounding of its coordinates. A normalised vector always lies within it.
+constexpr double kUnitSquareTolerance = 16 * std::numeric_limits<double>::epsilon();
 
 ZORMathVector VectorAt(ZORBaseUnknown* dimension, std::string_view list, int number) {
   return Attributes(dimension).Triple(list, number).value_or(ZORMathVector());
@@ -19,6 +25,13 @@ ZORMathVector VectorAt(ZORBaseUnknown* dimension, std::string_view list, int num
 
 ZORMathPoint PointAt(ZORBaseUnknown* dimension, std::string_view list, int number) {
   return ZORMathPoint(VectorAt(dimension, list, number));
+}
+
+// Dividing a unit vector by its length moves it in the last place, and again the next time: a
+// direction read from a file and written again would change on every round.
+ZORMathVector MadeUnit(const ZORMathVector& vector) {
+  if (std::abs(vector.SquareNorm() - 1) <= kUnitSquareTolerance) return vector;
+  return vector.Normalized();
 }
 
 HRESULT ReadVector(ZORBaseUnknown* dimension, std::string_view list, int number,
@@ -76,7 +89,7 @@ int ZORKelDimension::GetLeaderLineOverlay2() {
 }
 
 ZORMathVector ZORKelDimension::GetInitialDirection() {
-  return VectorAt(this, kInitialDirection, 1).Normalized();
+  return MadeUnit(VectorAt(this, kInitialDirection, 1));
 }
 
 ZORMathPoint ZORKelDimension::GetAnglePoint() { return GetPoint3(); }

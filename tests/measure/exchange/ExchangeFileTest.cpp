@@ -55,7 +55,7 @@ class ExchangeFileTest : public ExchangeTest {
     }
     const Element root = Parsed(Exported());
     Open({});
-    EXPECT_EQ(RefusedNames(ImportMeasures(root, *model.Document())), Names{});
+    EXPECT_EQ(RefusedNames(ImportMeasures(root, *model.Document()).refused), Names{});
     const ZORISiMeasure_var measure = Measures().at(0);
     EXPECT_EQ(GetDrawnTextLines(measure), labels);
     // An arc may come back with the angle that its radius held.
@@ -171,7 +171,7 @@ TEST_F(ExchangeFileTest, ABetweenAngleWithoutItsValueLeavesTheDistanceAlone) {
   const std::string unmeasured = WithoutAttribute(Exported(), "MAR_AngleValue");
   for (const std::string& text : {unmeasured, WithoutAttribute(unmeasured, "MAR_CenterPoint")}) {
     Open({});
-    EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(text), *model.Document())), Names{});
+    EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(text), *model.Document()).refused), Names{});
     ASSERT_EQ(Measures().size(), 1U);
     const ZORISiMeasure_var measure = Measures()[0];
     ASSERT_EQ(DimensionNamesOf(measure), Names{"Distance between"});
@@ -184,7 +184,7 @@ TEST_F(ExchangeFileTest, ABetweenAngleWithoutItsValueLeavesTheDistanceAlone) {
   ZORIAlias_var(OfQuarterCircle())->SetAlias("Arc");
   const std::string arc = WithoutAttribute(Exported(), "MAR_AngleValue");
   Open({});
-  const auto refused = ImportMeasures(Parsed(arc), *model.Document());
+  const auto refused = ImportMeasures(Parsed(arc), *model.Document()).refused;
   ASSERT_EQ(RefusedNames(refused), Names{"Arc"});
   EXPECT_EQ(refused[0].reason, "MAR_AngleValue is missing");
 }
@@ -280,7 +280,8 @@ TEST_F(ExchangeFileTest, ADamagedNodeIsNamedAndLeavesNothingWhileTheOthersAreRea
                                      Replaced(text, R"(value="5")", R"(value="5,5")"),
                                      Replaced(text, "[3, 4, 0]", "[3,5, 4, 0]")}) {
     Open({});
-    EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(damaged), *model.Document())), Names{"Line"});
+    EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(damaged), *model.Document()).refused),
+              Names{"Line"});
     ASSERT_EQ(Measures().size(), 1U);
     EXPECT_EQ(StoredAlias(Measures()[0]), "Gap");
   }
@@ -325,7 +326,7 @@ TEST_F(ExchangeFileTest, EachDamageIsNamedWithItsAttributeAndTheRestIsRead) {
       {Replaced(text, distance, ""), "Gap", "MDR_DistanceValue is missing"},
       {Replaced(text, R"("MDR_DistanceMode" type="octet" value="0")",
                 R"("MDR_DistanceMode" type="octet" value="99")"),
-       "Gap", R"(MDR_DistanceMode "99" is no distance mode)"},
+       "Gap", R"(MDR_DistanceMode "99" is no distance mode, 0 to 2)"},
       {Replaced(text, length, length + length), "Line", "MLR_Length stands twice"},
       {Replaced(text, length, Replaced(length, R"("5")", R"("nan")")), "Line",
        R"(MLR_Length "nan" is not a number)"},
@@ -349,7 +350,7 @@ TEST_F(ExchangeFileTest, EachDamageIsNamedWithItsAttributeAndTheRestIsRead) {
   for (const auto& [damaged, refused, reason] : cases) {
     SCOPED_TRACE(reason);
     Open({});
-    const auto refusals = ImportMeasures(Parsed(damaged), *model.Document());
+    const auto refusals = ImportMeasures(Parsed(damaged), *model.Document()).refused;
     ASSERT_EQ(RefusedNames(refusals), Names{refused});
     EXPECT_EQ(refusals[0].reason, reason);
     Names imported;
@@ -358,6 +359,230 @@ TEST_F(ExchangeFileTest, EachDamageIsNamedWithItsAttributeAndTheRestIsRead) {
                         : refused == std::string("Gap") ? Names{"Line"}
                                                         : (Names{"Line", "Gap"}));
   }
+}
+
+// Where the value of the `nth` attribute `name` after the feature named `feature` begins.
+std::size_t ValueAt(const std::string& text, const std::string& feature, const std::string& name,
+                    int nth = 1) {
+  std::size_t at = text.find("name=\"" + feature + '"');
+  for (int count = 0; count < nth; ++count) at = text.find("name=\"" + name + '"', at + 1);
+  return text.find("value=\"", at) + 7;
+}
+
+std::string ValueOf(const std::string& text, const std::string& feature, const std::string& name) {
+  const std::size_t start = ValueAt(text, feature, name);
+  return text.substr(start, text.find('"', start) - start);
+}
+
+std::string WithValue(std::string text, const std::string& feature, const std::string& name,
+                      const std::string& value, int nth = 1) {
+  const std::size_t start = ValueAt(text, feature, name, nth);
+  return text.replace(start, text.find('"', start) - start, value);
+}
+
+std::string WithoutAttributeAfter(std::string text, const std::string& feature,
+                                  const std::string& name) {
+  const std::size_t start =
+      text.find("<attribute name=\"" + name + '"', text.find("name=\"" + feature + '"'));
+  return text.erase(start, text.find("/>", start) + 2 - start);
+}
+
+// Where each value comes from the rules of its attribute, and from what the others say.
+TEST_F(ExchangeFileTest, AValueOutOfItsRangeOrAgainstTheOthersIsNamedAndTheRestIsRead) {
+  ZORIAlias_var(OfQuarterCircle())->SetAlias("Arc");
+  model.AddSolid("Low", shapes::Box({100, 0, 0}, {120, 20, 10}));
+  model.AddSolid("High", shapes::Box({100, 0, 35}, {120, 20, 45}));
+  ZORIAlias_var(StoreBetween(model.Product("Low.1"), model.Product("High.1")))->SetAlias("Gap");
+  const std::string text = Exported();
+  // The flags of a measure with their first one replaced.
+  const auto flags = [&](const char* measure, const char* first) {
+    const std::string customization = ValueOf(text, measure, "MD_Customization");
+    return Replaced(customization, customization.substr(0, 2), std::string("[") + first);
+  };
+  const auto gap = [&](const std::string& name, const std::string& value, int nth = 1) {
+    return WithValue(text, "Gap", name, value, nth);
+  };
+  const auto arc = [&](const std::string& name, const std::string& value, int nth = 1) {
+    return WithValue(text, "Arc", name, value, nth);
+  };
+  const struct {
+    std::string damaged;
+    const char* refused;
+    std::string reason;
+  } cases[] = {
+      {gap("MBS_DistanceMode", "1"), "Gap",
+       "MBS_DistanceMode says a maximum, and MDR_DistanceMode says a minimum"},
+      {WithValue(gap("MBS_DistanceMode", "1"), "Gap", "MDR_DistanceMode", "1"), "Gap",
+       "MD_Customization shows a minimum, and MDR_DistanceMode says a maximum"},
+      {WithoutAttributeAfter(
+           WithValue(gap("MBS_DistanceMode", "1"), "Gap", "MDR_DistanceMode", "1"), "Gap",
+           "MD_Customization"),
+       "Gap", "without MD_Customization, it shows a minimum, and MDR_DistanceMode says a maximum"},
+      {gap("MD_CalculationType", "7"), "Gap",
+       R"(MD_CalculationType "7" is no calculation type, 0 to 2)"},
+      {gap("MR_CalculationType", "5"), "Gap",
+       R"(MR_CalculationType "5" is no calculation type, 0 to 2)"},
+      {gap("MDR_DistanceValue", "-170"), "Gap",
+       R"(MDR_DistanceValue "-170" is no length, from 0 to 1.34e154 mm)"},
+      {gap("MDR_DistanceValue", "1e300"), "Gap",
+       R"(MDR_DistanceValue "1e300" is no length, from 0 to 1.34e154 mm)"},
+      {arc("MLR_Length", "-15.7"), "Arc",
+       R"(MLR_Length "-15.7" is no length, from 0 to 1.34e154 mm)"},
+      {arc("MRR_Radius", "-10"), "Arc", R"(MRR_Radius "-10" is no length, from 0 to 1.34e154 mm)"},
+      {arc("MAR_AngleValue", "450"), "Arc",
+       R"(MAR_AngleValue "450" is no angle, from 0 to 360 degrees)"},
+      {gap("MBS_ExtentModes", "[0]"), "Gap", R"(MBS_ExtentModes "[0]" is not 2 whole numbers)"},
+      {gap("MBS_ExtentModes", "256"), "Gap", R"(MBS_ExtentModes "256" is not 2 whole numbers)"},
+      {gap("MBS_ExtentModes", "[0, 256]"), "Gap",
+       "MBS_ExtentModes holds 256, which is no extent, 0 or 1"},
+      {arc("MR_EdgeTypes", "[1, 1]"), "Arc", R"(MR_EdgeTypes "[1, 1]" is not a whole number)"},
+      {arc("MR_EdgeTypes", "[0]"), "Arc",
+       R"(result 1 is of type "ZOR_QRV_MEASURE_CURVE", where MR_ItemTypes and MR_EdgeTypes call )"
+       R"(for "ZOR_QRV_MEASURE_LINE")"},
+      // The writer writes no result for an edge of an ellipse, nor of a type that it did not tell.
+      {arc("MR_EdgeTypes", "[3]"), "Arc",
+       R"(result 1 is of type "ZOR_QRV_MEASURE_CURVE", where MR_ItemTypes and MR_EdgeTypes call )"
+       "for none"},
+      {WithoutAttribute(text, "MR_EdgeTypes"), "Arc",
+       R"(result 1 is of type "ZOR_QRV_MEASURE_CURVE", where MR_ItemTypes without MR_EdgeTypes )"
+       "calls for none"},
+      {arc("MR_ItemTypes", "[0]"), "Arc",
+       R"(result 1 is of type "ZOR_QRV_MEASURE_CURVE", where MR_ItemTypes and MR_EdgeTypes call )"
+       R"(for "ZOR_QRV_MEASURE_POINT")"},
+      {gap("MD_Show", "[1, 1, 1]"), "Gap", R"(MD_Show "[1, 1, 1]" is not 6 whole numbers)"},
+      {gap("MD_Customization", flags("Gap", "2")), "Gap",
+       "MD_Customization holds 2, which is no flag, 0 or 1"},
+      {gap("MD_Customization", flags("Gap", "-1")), "Gap",
+       "MD_Customization holds -1, which is no flag, 0 or 1"},
+      {arc("MD_Customization",
+           flags("Arc", ValueOf(text, "Arc", "MD_Customization")[1] == '0' ? "1" : "0"), 2),
+       "Arc", "MD_Customization of result 2 differs from that of the results before it"},
+      {Replaced(text, R"("ZOR_QRV_MEASURE_BETWEEN")", R"("ZOR_QRV_MEASURE_BETWEEN ")"), "Gap",
+       R"(its type "ZOR_QRV_MEASURE_BETWEEN " has blanks around it)"}};
+  for (const auto& [damaged, refused, reason] : cases) {
+    SCOPED_TRACE(reason);
+    Open({});
+    const ZORImportedMeasures imported = ImportMeasures(Parsed(damaged), *model.Document());
+    EXPECT_EQ(RefusedNames(imported.refused), Names{refused});
+    EXPECT_EQ(imported.refused.empty() ? "" : imported.refused[0].reason, reason);
+    EXPECT_EQ(Measures().size(), 1U);
+    for (const ZORISiMeasure_var& measure : Measures()) EXPECT_NE(StoredAlias(measure), refused);
+  }
+
+  // Another kind of feature is no damage, but it is named: nothing of it is read.
+  Open({});
+  const ZORImportedMeasures imported = ImportMeasures(
+      Parsed(Replaced(text, "</torrimex-exchange>",
+                      R"(<feature name="Cut" type="SECTION_RESULT"/></torrimex-exchange>)")),
+      *model.Document());
+  EXPECT_EQ(RefusedNames(imported.refused), Names{});
+  ASSERT_EQ(imported.skipped.size(), 1U);
+  EXPECT_EQ(imported.skipped[0].name, "Cut");
+  EXPECT_EQ(imported.skipped[0].reason, R"(of type "SECTION_RESULT")");
+  EXPECT_EQ(Measures().size(), 2U);
+}
+
+// The angle of an arc through three points is drawn on the arc, along its initial direction, as
+// far from the centre as its first point: here 10 mm along the diagonal of the quarter circle.
+TEST_F(ExchangeFileTest, AnArcsAngleIsDrawnOnItsArcWhereverTheFilePutsIt) {
+  model.AddGeometry("Point", shapes::Point({}));
+  ZORIAlias_var(StoreQuarterArc(model.Vertex({}), 10))->SetAlias("Arc");
+  const std::string text = Exported();
+  const double onDiagonal = 10 / std::sqrt(2.0);
+  // Its own file holds the point half-way there, as the measure was made.
+  for (const std::string& file :
+       {text, WithValue(text, "Arc", "MD_Offset", "[3, 9, 0, 0, 0, 0]", 2)}) {
+    ASSERT_EQ(ReadNode(file), S_OK);
+    const ZORISiDimension_var angle = Measures().back()->GetDimension(1);
+    EXPECT_EQ(angle->GetAnglePoint(), ZORMathPoint());
+    const ZORMathVector toArc = angle->GetOffset3();
+    EXPECT_NEAR(toArc.x, onDiagonal, 1e-12);
+    EXPECT_NEAR(toArc.y, onDiagonal, 1e-12);
+    EXPECT_EQ(toArc.z, 0);
+  }
+}
+
+// A maximum measures no angle, and shows none where its file asks to show its second value, as a
+// measure of the older customisation does from its own flags.
+TEST_F(ExchangeFileTest, AMaximumShowsNoAngleThatItNeverMeasured) {
+  ZORIAlias_var(BetweenPoints({0, 0, 0}, {30, 40, 0}, {.maximum = true}))->SetAlias("Gap");
+  const std::string text = WithValue(Exported(), "Gap", "MD_CustomizationScheme",
+                                     "[" + std::to_string(kOldCustomizationType) + ", 0]");
+  ASSERT_EQ(ReadNode(WithValue(text, "Gap", "MD_Show", "[1, 1, 1, 1, 1, 0]")), S_OK);
+  EXPECT_EQ(GetDrawnTextLines(Measures().at(0)), Names{"~50mm"});
+}
+
+// What is not well-formed UTF-8 XML is refused whole, before any reader sees it.
+TEST_F(ExchangeFileTest, AFileThatIsNotWellFormedIsRefusedWhole) {
+  ZORIAlias_var(BetweenPoints({0, 0, 0}, {3, 4, 0}))->SetAlias("Gap");
+  const std::string text = Exported();
+  const std::pair<std::string, const char*> cases[] = {
+      {Replaced(text, R"(value="5")", R"(value="5" value="-5")"),
+       R"(the attribute "value" stands twice in one element)"},
+      {text + "<feature/>", "a second root"},
+      {text + "trailing words", "text stands outside the root element"},
+      {Replaced(text, "Gap", "G\xE4p"), "it is not UTF-8 (line 3)"},
+      {Replaced(text, "Gap", "G\xC3"), "it is not UTF-8 (line 3)"},
+      {Replaced(text, "Gap", "G\xED\xA0\x80p"), "it is not UTF-8 (line 3)"},
+      {Replaced(text, "Gap", "G\xC0\xA1p"), "it is not UTF-8 (line 3)"}};
+  for (const auto& [damaged, reason] : cases) {
+    SCOPED_TRACE(reason);
+    ZORLightXmlParser parser;
+    Element root;
+    EXPECT_EQ(parser.Parse(damaged, root), E_FAIL);
+    EXPECT_THAT(parser.GetError(), HasSubstr(reason));
+    EXPECT_TRUE(root.GetName().empty());
+  }
+  Element root;
+  EXPECT_EQ(ZORLightXmlParser().Parse("\xEF\xBB\xBF" + Replaced(text, "Gap", "G\xC3\xA4p"), root),
+            S_OK);
+}
+
+// The limits come from what the writer writes: every kind that it exports comes back.
+TEST_F(ExchangeFileTest, EveryKindThatIsExportedIsImported) {
+  model.AddSolid("Low", shapes::Box({0, 0, 0}, {20, 20, 10}));
+  model.AddSolid("High", shapes::Box({0, 0, 35}, {20, 20, 45}));
+  StoreBetween(model.Product("Low.1"), model.Product("High.1"));
+  // As far as a length can be measured: its square is the largest finite number.
+  model.AddSolid("Far", shapes::Box({}, {20, 20, 10}), ZORMathTransformation({1.3e154, 0, 0}));
+  StoreBetween(model.Product("Low.1"), model.Product("Far.1"));
+  StoreBetween(model.Face({10, 10, 10}), model.Face({10, 10, 35}), {.maximum = true});
+  StoreBetween(model.Face({10, 10, 10}), model.Face({20, 10, 40}),
+               {.extent1 = ZORExtent::Infinite, .extent2 = ZORExtent::Infinite});
+  StoreBetween(model.Edge({10, 0, 10}), model.Edge({20, 10, 45}));
+  StoreItem(model.Vertex({20, 20, 45}));
+  StoreItem(model.Edge({20, 10, 45}));
+  StoreItem(model.Face({10, 10, 45}));
+  StoreItem(model.Body({10, 10, 40}));
+  OfQuarterCircle();
+  OfEdge(shapes::Ellipse({100, 0, 0}, ZORMathK, {10, 0, 0}, 5));
+  for (const auto& [solid, near] :
+       {std::pair(shapes::Cylinder({0, 0, 100}, {0, 0, 10}, 4), ZORMathPoint(4, 0, 105)),
+        {shapes::Sphere({0, 100, 0}, 6), {6, 100, 0}},
+        {shapes::Cone({0, 0, -100}, {0, 0, 10}, 10, 5), {9, 0, -95}}})
+    OfFace(solid, near);
+  model.AddGeometry("Point", shapes::Point({}));
+  StoreQuarterArc(model.Vertex({}), 10);
+  const std::size_t count = Measures().size();
+  const Element root = Parsed(Exported());
+  ASSERT_EQ(root.GetChildren().size(), count);
+
+  Open({});
+  const ZORImportedMeasures imported = ImportMeasures(root, *model.Document());
+  EXPECT_EQ(RefusedNames(imported.refused), Names{});
+  EXPECT_TRUE(imported.skipped.empty());
+  EXPECT_EQ(Measures().size(), count);
+}
+
+// What a file may leave out is left out when the measure is written again: it has no value.
+TEST_F(ExchangeFileTest, ASurfaceReadWithoutItsRadiusIsWrittenWithoutOne) {
+  OfFace(shapes::Box({}, {5, 10, 20}), {5, 5, 10});
+  ASSERT_EQ(ReadNode(WithoutAttribute(Exported(), "MSR_Radius")), S_OK);
+  const std::string again = Exported();
+  EXPECT_EQ(again.find("MSR_Radius"), std::string::npos);
+  Open({});
+  EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(again), *model.Document()).refused), Names{});
+  EXPECT_EQ(Measures().size(), 1U);
 }
 
 TEST_F(ExchangeFileTest, ImportedNamesStayUniqueAndARefusedOneFreesItsName) {
@@ -372,7 +597,7 @@ TEST_F(ExchangeFileTest, ImportedNamesStayUniqueAndARefusedOneFreesItsName) {
   ZORIAlias_var(BetweenPoints({0, 0, 0}, {3, 4, 0}))->SetAlias("Gap (3)");
   const std::string file =
       "<torrimex-exchange version='1'>" + feature + refused + feature + "</torrimex-exchange>";
-  EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(file), *model.Document())), Names{"Gap"});
+  EXPECT_EQ(RefusedNames(ImportMeasures(Parsed(file), *model.Document()).refused), Names{"Gap"});
   Names names;
   for (const ZORISiMeasure_var& measure : Measures()) names.push_back(StoredAlias(measure));
   EXPECT_EQ(names, (Names{"Gap", "Gap (3)", "Gap (2)", "Gap (4)"}));
@@ -459,6 +684,19 @@ TEST_F(ExchangeFileTest, OnlyARepeatedNumericIdMarksAnEncodedMeasureAsRead) {
   EXPECT_FALSE(IsRegistered("SpecificExtensionSet", 0));
 }
 
+// An "msr:" file holds no components: exported again, the measure carries those of its ends.
+TEST_F(ExchangeFileTest, AMeasureReadFromAnMsrFileIsExportedWithItsComponents) {
+  Element between;
+  WriteMeasureBetweenXml(BetweenPoints({1, 0, 0}, {4, 4, 0}), "1", between);
+  ASSERT_EQ(ReadMsr(TextOf(between)), S_OK);
+  ASSERT_EQ(ReadNode(Exported()), S_OK);
+  const ZORISiMeasure_var measure = Measures().at(0);
+  EXPECT_NEAR(ParameterOf(measure, "Length"), 0.005, 1e-15);
+  EXPECT_NEAR(ParameterOf(measure, "Dirx"), 0.003, 1e-15);
+  EXPECT_NEAR(ParameterOf(measure, "Diry"), 0.004, 1e-15);
+  EXPECT_EQ(ParameterOf(measure, "Dirz"), 0);
+}
+
 TEST_F(ExchangeFileTest, TheDriverChoosesTheReaderOfAnEncodedMeasureByItsRoot) {
   Element between;
   WriteMeasureBetweenXml(BetweenPoints({0, 0, 0}, {3, 4, 0}), "1", between);
@@ -468,7 +706,7 @@ TEST_F(ExchangeFileTest, TheDriverChoosesTheReaderOfAnEncodedMeasureByItsRoot) {
                         EncodedPoint("") + "</torrimex-exchange>");
   root.AddChild(encoded);
   Open({});
-  EXPECT_EQ(RefusedNames(ImportMeasures(root, *model.Document())), Names{"Bad"});
+  EXPECT_EQ(RefusedNames(ImportMeasures(root, *model.Document()).refused), Names{"Bad"});
   ASSERT_EQ(Measures().size(), 2U);
   EXPECT_NEAR(ParameterOf(Measures()[0], "Gy"), 0.002, 1e-15);
   EXPECT_NEAR(ParameterOf(Measures()[1], "Length"), 0.005, 1e-15);

@@ -207,6 +207,13 @@ TEST_F(MeasureXmlTest, RefusedInputLeavesTheDocumentUnchanged) {
       {Replaced(item, "\"ARC\"", "\"SPLINE\""), kItemFile},
       {Replaced(item, R"(length=")", R"(length="" wrong=")"), kItemFile},
       {Replaced(item, R"(length="15.)", R"(length="15,)"), kItemFile},
+      // Values that no measure holds.
+      {Replaced(item, R"(length=")", R"(length="-)"), kItemFile},
+      {Replaced(item, R"( radius=")", R"( radius="-)"), kItemFile},
+      {Replaced(item, R"(angle=")", R"(angle="4)"), kItemFile},
+      {Replaced(radial, R"(area=")", R"(area="-)"), kItemFile},
+      {Replaced(between, R"(distanceValue="5")", R"(distanceValue="-5")"), kBetweenFile},
+      {Replaced(between, R"(distanceValue="5")", R"(distanceValue="5e300")"), kBetweenFile},
       {Replaced(item, " x=", " u="), kItemFile},
       {Replaced(item, "width=\"1\"", "width=\"wide\""), kItemFile},
       {Replaced(radial, " radius=", " r="), kItemFile},

@@ -27,8 +27,13 @@ struct ZORRefusedMeasure {
   std::string reason;
 };
 
-// Adds the file's measures to the document, skipping nodes of unknown types. Gives the measures
-// that were refused; those leave nothing behind. Throws a `ZORError`, before any change, when
-// `root` is not that of an exchange file.
-std::vector<ZORRefusedMeasure> ImportMeasures(const ZORLightXmlElement& root,
-                                              ZORDocument& document);
+struct ZORImportedMeasures {
+  // Those that leave nothing behind.
+  std::vector<ZORRefusedMeasure> refused;
+  // The elements of types that no reader knows, with their type: "of type \"SECTION\"".
+  std::vector<ZORRefusedMeasure> skipped;
+};
+
+// Adds the file's measures to the document, and skips the elements of types that it does not know.
+// Throws a `ZORError`, before any change, when `root` is not that of an exchange file.
+ZORImportedMeasures ImportMeasures(const ZORLightXmlElement& root, ZORDocument& document);

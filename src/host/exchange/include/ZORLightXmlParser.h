@@ -28,7 +28,8 @@ class ZORLightXmlOutputFormatter {
 };
 
 // Input is untrusted: a document type declaration, and so any entity of its own, is refused, and so
-// is deep nesting. Namespaces are not processed.
+// is deep nesting. So is what is not well-formed UTF-8 XML: bytes that are not UTF-8, an attribute
+// that stands twice in one element, text beside the root. Namespaces are not processed.
 class ZORLightXmlParser {
  public:
   static constexpr int kDeepestNesting = 64;

@@ -32,6 +32,10 @@ struct ZORShapeForm {
 class ZORShape : public ZORBlob {
  public:
   explicit ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh = {});
+  // A shape read from a saved document, which writes it back as these bytes: the kernel's reader
+  // makes the directions and placements that it reads unit and orthogonal anew, so a shape read and
+  // written again would move in the last place on every save.
+  ZORShape(ZORVar<ZORBody> body, ZORBodyMesh mesh, std::string stored);
 
   const ZORVar<ZORBody>& GetBody() const { return body_; }
   // The highest among its cells; -1 for an empty body.
@@ -58,6 +62,8 @@ class ZORShape : public ZORBlob {
 
   ZORVar<ZORBody> body_;
   int dimension_;
+  // Empty for a shape made in this session.
+  std::string stored_;
   mutable std::optional<ZORBodyMesh> mesh_;
   mutable std::optional<ZORMeasureInertia> surfaceInertia_;
   mutable std::optional<ZORMeasureInertia> volumeInertia_;
