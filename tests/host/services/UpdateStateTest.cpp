@@ -38,46 +38,51 @@ TEST_F(UpdateStateTest, EachChangeOutdatesJustTheMeasuresThatDependOnIt) {
   const auto ofShown = NewMeasure();
   Services::SetMeasShownElemsStatus(ofShown, 1);
   Services::SetMultiSelection_i(1, ofShown, {model_.Product()});
+  // Hidden, an instance above the pin hides its top from a measure of shown elements only.
+  const auto ofShownPin = NewMeasure();
+  Services::SetMeasShownElemsStatus(ofShownPin, 1);
+  Services::SetMultiSelection_i(1, ofShownPin, {PinTop()});
 
   const auto longerPin = shapes::Box({0, 0, 0}, {2, 2, 40});
-  // The states of the four measures, in their order.
+  // The states of the five measures, in their order.
   const std::pair<std::string, std::function<void()>> cases[] = {
-      {"1001",
+      {"10010",
        [&] {
          plate_.instance->Translate({0, 0, 1});
        }},
-      {"0111",
+      {"01111",
        [&] {
          tower_.Translate({0, 0, 1});
        }},
-      {"0111",
+      {"01111",
        [&] {
          pin_.instance->Translate({0, 0, 1});
        }},
-      {"1111",
+      {"11111",
        [&] {
          model_.Root().Translate({0, 0, 1});
        }},
-      {"0111", [&] { pin_.feature.SetShape(longerPin); }},
-      {"0211",
+      {"01111", [&] { pin_.feature.SetShape(longerPin); }},
+      {"02112",
        [&] {
          pin_.feature.SetShape(shapes::Sphere({0, 0, 0}, 2));
        }},
-      {"0211", [&] { pin_.instance->Delete(); }},
-      {"0221", [&] { tower_.Delete(); }},
-      {"0011", [&] { tower_.AddInstance("Pin.2", pin_.part); }},
-      {"0011", [&] { pin_.part.AddBody("Head").AddFeature(longerPin); }},
-      {"0001", [&] { pin_.body.SetHidden(true); }},
-      {"0000", [&] { NewMeasure({PinTop()}); }},
-      {"1000", [&] { Services::SetMeasureNotUptodate(ofPlate); }},
-      {"1000", [&] { Services::SetUpdateStampAxisSystem(ofPlate, kInvalidStamp); }},
+      {"02112", [&] { pin_.instance->Delete(); }},
+      {"02212", [&] { tower_.Delete(); }},
+      {"00110", [&] { tower_.AddInstance("Pin.2", pin_.part); }},
+      {"00110", [&] { pin_.part.AddBody("Head").AddFeature(longerPin); }},
+      {"00011", [&] { pin_.body.SetHidden(true); }},
+      {"00011", [&] { tower_.SetHidden(true); }},
+      {"00000", [&] { NewMeasure({PinTop()}); }},
+      {"10000", [&] { Services::SetMeasureNotUptodate(ofPlate); }},
+      {"10000", [&] { Services::SetUpdateStampAxisSystem(ofPlate, kInvalidStamp); }},
   };
   const auto statesIn = [](const ZORDocument* document) {
     std::string states;
     for (const auto& measure : ZORMeasureDocumentUtils::GetMeasures(document)) {
       states += std::to_string(static_cast<int>(StateOf(measure)));
     }
-    return states.substr(0, 4);
+    return states.substr(0, 5);
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(&each - cases);
@@ -88,7 +93,7 @@ TEST_F(UpdateStateTest, EachChangeOutdatesJustTheMeasuresThatDependOnIt) {
     model_.Document()->Save(ScratchPath("model"));
     EXPECT_EQ(statesIn(ZORDocument::Open(ScratchPath("model"))), each.first);
     model_.Document()->GetHistory().Undo();
-    EXPECT_EQ(statesIn(model_.Document()), "0000");
+    EXPECT_EQ(statesIn(model_.Document()), "00000");
   }
 }
 

@@ -140,7 +140,8 @@ TEST_F(ItemTest, FailsWhenThereIsNothingToMeasure) {
   EXPECT_EQ(edge.Measure(engine_, nullptr, Calc::ExactElseApproximate), E_FAIL);
   EXPECT_EQ(edge.calculationType, Type::NotComputed);
   EXPECT_EQ(edge.Measure(engine_, PathOf({Polyline({{}, {1, 0, 0}})}), Calc::ExactOnly), E_FAIL);
-  EXPECT_EQ(Measure({Sheet(std::nullopt)}).calculationType, Type::NotComputed);
+  EXPECT_EQ(Measure({Sheet(std::nullopt)}, {.expected = E_FAIL}).calculationType,
+            Type::NotComputed);
   EXPECT_EQ(Measure({nullptr}, {.expected = E_FAIL}).itemType, ItemType::NotAcceptable);
   EXPECT_TRUE(Measure({}).points.empty());
 
@@ -202,6 +203,22 @@ TEST_F(ItemTest, LeavesHiddenChildrenOutOnRequest) {
   EXPECT_NEAR(shown.volume, 2e-6, 1e-15);
   EXPECT_TRUE(IsNear(shown.centreOfGravity, {15, 5, 5}));
   EXPECT_EQ(shown.points.size(), 1U);
+}
+
+// An instance hidden above an edge hides its picture from a measure of shown elements only.
+TEST_F(ItemTest, FindsNoLengthInTheHiddenPictureOfAnEdge) {
+  ZORModelProduct* instance = model_.AddGeometry("Line", shapes::Segment({}, {8, 0, 0})).instance;
+  const ZORPathElement_var edge = model_.Edge({4, 0, 0});
+  Request approximate{.calculation = Calc::ApproximateOnly, .onlyShown = true};
+  EXPECT_NEAR(Measure({edge}, approximate).value, 8, 1e-9);
+
+  instance->SetHidden(true);
+  approximate.expected = E_FAIL;
+  EXPECT_EQ(Measure({edge}, approximate).value, 0);
+  engine_.SetMeasureOnlyShownElementsStatus(1);
+  MeasuredEdge seen;
+  EXPECT_EQ(seen.Measure(engine_, edge, Calc::ApproximateOnly), E_FAIL);
+  EXPECT_EQ(seen.calculationType, Type::NotComputed);
 }
 
 TEST_F(ItemTest, KeepsTheChildrenMeasuredBeforeOneThatFails) {

@@ -7,6 +7,7 @@
 #include "ZORError.h"
 #include "ZORFeature.h"
 #include "ZORISiMeasure.h"
+#include "ZORIVisProperties.h"
 #include "ZORKelMeasFeatServices.h"
 
 namespace {
@@ -34,13 +35,17 @@ ZORFeature* Indexable(const ZORBaseUnknown_var& measure, int index) {
   return IsSelectionIndex(index) ? Query<ZORFeature>(measure) : nullptr;
 }
 
-// An element above the leaf only places it, so its other children do not matter. The leaf is
-// measured with all that lies below it.
+// An element above the leaf only places it, so its other children do not matter; but a measure
+// of shown elements sees nothing below it while it is hidden. The leaf is measured with all that
+// lies below it.
 ZORStamp StampOf(const ZORLink& link, bool isLeaf, bool onlyShown) {
   ZORDocumentObject* owner = link.GetOwner();
   if (!owner) return kStampOfNothing;
   const auto* feature = dynamic_cast<const ZORFeature*>(owner);
-  return isLeaf && feature ? feature->GetDeepStamp(onlyShown) : owner->GetStamp();
+  if (isLeaf && feature) return feature->GetDeepStamp(onlyShown);
+  // The stamp of a shown element stays what saved measures hold.
+  const bool hidesLeaf = onlyShown && GetShowAttribute(owner) == ZORShowAttribute::Hidden;
+  return hidesLeaf ? ~owner->GetStamp() : owner->GetStamp();
 }
 
 std::vector<ZORStamp> PresentStamps(const std::vector<StoredPath>& paths, bool onlyShown) {

@@ -122,12 +122,16 @@ bool MeasureThroughMeasurable(const ZORSiInMeasure& facetted, const ZORPathEleme
   return ReadShape(*measurable, edge);
 }
 
+// Where the engine sees no edge, as in a hidden one for a measure of shown elements only, there is
+// nothing to measure: that is no length of 0.
 bool MeasureOnTessellation(const ZORSiInMeasure& facetted, const ZORPathElement* selection,
                            MeasuredEdge& edge) {
   edge.calculationType = Type::Approximate;
-  const ZORRepPath reps = GetLeafRepPath(selection);
-  TakeFacetted(FacettedEdge(facetted, reps).value_or(ZORFacettedEdge()), edge);
-  return RefineCircle(selection, edge) || !reps.IsEmpty();
+  const std::optional<ZORFacettedEdge> seen = FacettedEdge(facetted, GetLeafRepPath(selection));
+  TakeFacetted(seen.value_or(ZORFacettedEdge()), edge);
+  if (!seen) return false;
+  RefineCircle(selection, edge);
+  return true;
 }
 
 }  // namespace

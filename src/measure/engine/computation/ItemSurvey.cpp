@@ -105,6 +105,8 @@ HRESULT ItemSurvey::Run(const std::vector<ZORPathElement*>& selections) {
     }
   }
   Publish(totals);
+  // Selections of which none could be measured have no value, not one of 0.
+  if (totals.IsEmpty() && !selections.empty()) return E_FAIL;
   return result;
 }
 

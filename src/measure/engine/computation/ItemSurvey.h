@@ -15,8 +15,8 @@ class ItemSurvey {
         onlyShown_(onlyShown),
         results_(results) {}
 
-  // A selection that cannot be measured is left out. One that is not acceptable at all ends the
-  // survey with E_FAIL; those before it stay counted.
+  // A selection that cannot be measured is left out, and E_FAIL tells when that leaves none. One
+  // that is not acceptable at all ends the survey with E_FAIL; those before it stay counted.
   HRESULT Run(const std::vector<ZORPathElement*>& selections);
 
  private:
