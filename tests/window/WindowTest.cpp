@@ -180,8 +180,30 @@ TEST_F(WindowTest, MeasuresBetweenTwoFacesAndKeepsTheDraggedLabel) {
 
   EXPECT_EQ(Find<PanelDock>(), nullptr);
   EXPECT_THAT(Values(), AreNear({5}));
-  // The view has grown by the panel's width, about its middle.
-  EXPECT_NEAR(PlaceOfLabel().y(), target.y(), 2);
+  // The view has grown by the panel's width, and the model stayed where it was.
+  EXPECT_LE((PlaceOfLabel() - target).manhattanLength(), 2);
+}
+
+// A panel that docks beside the model, or goes, would otherwise centre the model in what is left
+// of the view, and the click aimed at a face would meet another or nothing.
+TEST_F(WindowTest, AnOpeningOrClosingPanelLeavesTheModelUnderTheCursor) {
+  const QPoint low = PixelOf(kOnLowTop);
+  const QPoint high = PixelOf(kOnHighTop);
+  const int viewWidth = Find<ViewerWidget>()->width();
+  QTest::mouseMove(window.windowHandle(), low);
+  Press(Qt::Key_B);
+  ASSERT_LT(Find<ViewerWidget>()->width(), viewWidth - 100);
+  EXPECT_EQ(PixelOf(kOnLowTop), low);
+  ClickAt(low);
+  ClickAt(high);
+  ASSERT_NE(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue")->text(), "5mm");
+
+  ClickAt(PlaceOf("Cancel"));
+  ASSERT_EQ(Find<PanelDock>(), nullptr);
+  EXPECT_EQ(Find<ViewerWidget>()->width(), viewWidth);
+  EXPECT_EQ(PixelOf(kOnLowTop), low);
+  EXPECT_EQ(PixelOf(kOnHighTop), high);
 }
 
 // A panel that widened as its results came in would move the model under the next click.

@@ -79,9 +79,41 @@ void ViewerWidget::UpdateViewport() {
 }
 
 void ViewerWidget::resizeEvent(QResizeEvent* event) {
-  UpdateViewport();
-  if (followsSize_) FitAll();
+  FollowPlaceInWindow();
   QOpenGLWidget::resizeEvent(event);
+}
+
+void ViewerWidget::moveEvent(QMoveEvent* event) {
+  FollowPlaceInWindow();
+  QOpenGLWidget::moveEvent(event);
+}
+
+// Within a window of the same size, the view changes its place when a panel opens or closes beside
+// it or the tree is widened: the model stays where it is on the screen, so that a click aimed at it
+// still meets it, and a panel covers what lies behind it. The window's own resize keeps the
+// model's centre, or fits the whole model while the view follows the size.
+void ViewerWidget::FollowPlaceInWindow() {
+  const QRect place(mapTo(window(), QPoint()), size());
+  const QRect earlier = std::exchange(placeInWindow_, place);
+  const bool sameWindow = std::exchange(windowSize_, window()->size()) == window()->size();
+  const bool besideOthers = sameWindow && earlier.isValid() && isVisible();
+  if (besideOthers && viewer_) HoldModelOnScreen(earlier, place);
+  UpdateViewport();
+  if (!besideOthers && followsSize_) FitAll();
+}
+
+// The camera keeps its scale and the depth of the point that it turns about; its centre moves with
+// the view's.
+void ViewerWidget::HoldModelOnScreen(const QRect& from, const QRect& to) {
+  ZOR3DViewpoint& camera = viewer_->GetMain3DViewpoint();
+  const ZORViewport& viewport = viewer_->GetViewport();
+  const double pixelSize = camera.GetPixelSize(viewport);
+  const QPointF shift = QRectF(to).center() - QRectF(from).center();
+  const ZORMathPoint target = camera.GetTarget() +
+                              camera.GetRightDirection() * (shift.x() * pixelSize) -
+                              camera.GetUpDirection() * (shift.y() * pixelSize);
+  camera.SetFocusDistance(camera.GetFocusDistance() * std::max(to.height(), 1) / viewport.height);
+  camera.SetOrigin(target - camera.GetSightDirection() * camera.GetFocusDistance());
 }
 
 void ViewerWidget::paintGL() {

@@ -2,6 +2,7 @@
 
 #include <QOpenGLWidget>
 #include <QPoint>
+#include <QRect>
 
 #include "ZORViewer.h"
 
@@ -25,6 +26,7 @@ class ViewerWidget : public QOpenGLWidget {
  protected:
   void paintGL() override;
   void resizeEvent(QResizeEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -35,6 +37,8 @@ class ViewerWidget : public QOpenGLWidget {
   enum class Gesture { None, Pressed, Dragging, Turning, Panning };
 
   void UpdateViewport();
+  void FollowPlaceInWindow();
+  void HoldModelOnScreen(const QRect& from, const QRect& to);
   bool CanTurn() const;
   Gesture StartGesture();
   void Turn(const QPointF& motion);
@@ -45,6 +49,10 @@ class ViewerWidget : public QOpenGLWidget {
   Gesture gesture_ = Gesture::None;
   Qt::MouseButton button_ = Qt::NoButton;
   QPointF lastPosition_;
-  // The whole model is kept in view through resizes, until the user moves the camera or picks.
+  // The whole model is kept in view as the window is resized, until the user moves the camera or
+  // picks.
   bool followsSize_ = true;
+  // The view's place in its window and the window's size when the view last took its place.
+  QRect placeInWindow_;
+  QSize windowSize_;
 };
