@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <link.h>
+#include <sys/wait.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -459,6 +461,62 @@ TEST_F(WindowTest, TheProgramsWindowIsUpWhileItReadsTheModel) {
   EXPECT_EQ(readingIn, "Reading store.step");
   // The root of the file, named in the title.
   EXPECT_EQ(shownIn.toStdString(), "Store – Torrimex");
+}
+
+// Every row of an empty view is of one colour: it shows no text.
+bool ShowsNoText(const QImage& view) {
+  for (int row = 0; row < view.height(); ++row) {
+    for (int column = 1; column < view.width(); ++column)
+      if (view.pixel(column, row) != view.pixel(0, row)) return false;
+  }
+  return true;
+}
+
+// Cancel ends the reading's child process, and the window shows what it showed before.
+TEST_F(WindowTest, TheReadingDialogNamesTheFileAndItsCancelLeavesTheWindowAsItWas) {
+  WriteFileAtomically(ScratchPath("long.step"), step_text::Store(1, 6000));
+  auto* view = Find<ViewerWidget>();
+  struct Seen {
+    QString label;
+    QString title;
+    bool prompt = true;
+  };
+  const auto readAndCancel = [&](MainWindow::ProgressShown shown) {
+    Seen seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      auto* cancel = progress != nullptr ? progress->findChild<QPushButton*>() : nullptr;
+      if (cancel == nullptr || !cancel->isVisible() || !seen.label.isEmpty()) return;
+      seen = {progress->labelText(), progress->windowTitle(),
+              !ShowsNoText(view->grabFramebuffer())};
+      QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, {},
+                        cancel->mapTo(progress, cancel->rect().center()));
+    });
+    watch.start(10);
+    window.Read(ScratchPath("long.step"), shown);
+    return seen;
+  };
+
+  const QString title = window.windowTitle();
+  const Seen over = readAndCancel(MainWindow::ProgressShown::AfterASecond);
+  EXPECT_TRUE(over.label.startsWith("Reading long.step")) << over.label.toStdString();
+  EXPECT_EQ(over.title, "Reading long.step");
+  EXPECT_EQ(&workspace.GetDocument(), model.Document().Get());
+  EXPECT_EQ(window.windowTitle(), title);
+
+  workspace.Show(nullptr);
+  Settle();
+  ASSERT_FALSE(ShowsNoText(view->grabFramebuffer()));
+  const Seen alone = readAndCancel(MainWindow::ProgressShown::AtOnce);
+  EXPECT_EQ(alone.label, "Reading long.step");
+  EXPECT_FALSE(alone.prompt);
+  EXPECT_EQ(workspace.GetEditor(), nullptr);
+  Settle();
+  EXPECT_FALSE(ShowsNoText(view->grabFramebuffer()));
+  errno = 0;
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
 }
 
 TEST_F(WindowTest, ThePictureShowsTheModelShadedAndAHoveredFaceInAnotherColour) {

@@ -72,6 +72,11 @@ void ViewerWidget::LookAlong(const ZORMathVector& sight, const ZORMathVector& up
   FitAll();
 }
 
+void ViewerWidget::ShowPrompt(bool shown) {
+  promptShown_ = shown;
+  update();
+}
+
 bool ViewerWidget::CanTurn() const { return Query<ZOR3DViewer>(viewer_.Get()) != nullptr; }
 
 void ViewerWidget::UpdateViewport() {
@@ -127,13 +132,14 @@ void ViewerWidget::paintGL() {
   painter.fillRect(rect(), background);
 
   auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(context());
-  if (!viewer_ || gl == nullptr) {
+  if (gl == nullptr || (!viewer_ && promptShown_)) {
     painter.setPen(Qt::white);
     painter.drawText(
         rect(), Qt::AlignCenter,
         gl != nullptr ? "Open a model with File > Open." : "The view needs OpenGL 2.1.");
     return;
   }
+  if (!viewer_) return;
   painter.beginNativePainting();
   gl->glPushAttrib(GL_ALL_ATTRIB_BITS);
   gl->glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);

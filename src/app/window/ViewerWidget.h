@@ -22,6 +22,8 @@ class ViewerWidget : public QOpenGLWidget {
   void FitAll();
   // Has no effect on a 2D viewer.
   void LookAlong(const ZORMathVector& sight, const ZORMathVector& up);
+  // Whether a view without a viewer asks for a model; it does not while one is read.
+  void ShowPrompt(bool shown);
 
  protected:
   void paintGL() override;
@@ -52,6 +54,7 @@ class ViewerWidget : public QOpenGLWidget {
   // The whole model is kept in view as the window is resized, until the user moves the camera or
   // picks.
   bool followsSize_ = true;
+  bool promptShown_ = true;
   // The view's place in its window and the window's size when the view last took its place.
   QRect placeInWindow_;
   QSize windowSize_;
