@@ -463,6 +463,52 @@ TEST_F(WindowTest, TheProgramsWindowIsUpWhileItReadsTheModel) {
   EXPECT_EQ(shownIn.toStdString(), "Store – Torrimex");
 }
 
+// The kinds of the elements of a set, as the host names them.
+std::string KindsIn(const ZORXSO& set) {
+  std::string kinds;
+  for (const ZORPathElement_var& path : set.GetElements()) kinds += path->Leaf()->IsA() + ' ';
+  return kinds;
+}
+
+// In "Any geometry", what the hover shows before a click is what the click takes: an edge only
+// within a few pixels of it, the face elsewhere, and a rod's axis in its middle.
+TEST_F(WindowTest, AnEdgeIsTakenOnlyNearItAndTheHoverShowsWhatTheClickTakes) {
+  const auto hoverAndClick = [this](const QPoint& place) {
+    QTest::mouseMove(window.windowHandle(), place);
+    Settle();
+    const std::string hovered = KindsIn(*Editor().GetPSO());
+    ClickAt(place);
+    EXPECT_EQ(KindsIn(*Editor().GetHSO()), hovered);
+    return hovered;
+  };
+  // Pixels inside the low top, from the middle of its front edge.
+  const struct {
+    double pixels;
+    const char* taken;
+  } cases[] = {{0, "ZORREdgeImpl "},
+               {ZORViewer::kPickPixels - 2, "ZORREdgeImpl "},
+               {ZORViewer::kPickPixels + 2, "ZORRSurImpl "},
+               {18, "ZORRSurImpl "}};
+  for (const auto& [pixels, taken] : cases) {
+    SCOPED_TRACE(pixels);
+    Press(Qt::Key_B);
+    const QPointF edge = PixelOf({5, 0, 10});
+    QPointF along = PixelOf({10, 0, 10}) - PixelOf({0, 0, 10});
+    QPointF inward = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+    if (QPointF::dotProduct(inward, PixelOf(kOnLowTop) - edge) < 0) inward = -inward;
+    EXPECT_EQ(hoverAndClick((edge + inward * pixels).toPoint()), taken);
+    Press(Qt::Key_Escape, {});
+  }
+
+  // Seen from the front, the rod's seam runs along its top.
+  ZORModelBuilder rod;
+  rod.AddSolid("Rod", shapes::Cylinder({0, 0, 0}, {40, 0, 0}, 2));
+  workspace.Show(rod.Document());
+  Press(Qt::Key_1);
+  Press(Qt::Key_B);
+  EXPECT_EQ(hoverAndClick(PixelOf({20, 0, 0})), "ZORAxisImpl ");
+}
+
 // Every row of an empty view is of one colour: it shows no text.
 bool ShowsNoText(const QImage& view) {
   for (int row = 0; row < view.height(); ++row) {
