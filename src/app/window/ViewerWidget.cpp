@@ -51,6 +51,7 @@ void ViewerWidget::SetViewer(ZORViewer* viewer) {
   if (viewer_) viewer_->SetRedrawHandler({});
   viewer_ = viewer;
   gesture_ = Gesture::None;
+  pointedAt_ = false;
   if (viewer == nullptr) return;
   viewer->SetRedrawHandler([this] { update(); });
   UpdateViewport();
@@ -94,14 +95,15 @@ void ViewerWidget::moveEvent(QMoveEvent* event) {
 }
 
 // Within a window of the same size, the view changes its place when a panel opens or closes beside
-// it or the tree is widened: the model stays where it is on the screen, so that a click aimed at it
-// still meets it, and a panel covers what lies behind it. The window's own resize keeps the
-// model's centre, or fits the whole model while the view follows the size.
+// it or the tree is widened: once the user has pointed at the model, it stays where it is on the
+// screen, so that a click aimed at it still meets it, and a panel covers what lies behind it.
+// Before, and when the window itself is resized, the view keeps the model's centre, or fits the
+// whole model while it follows the size.
 void ViewerWidget::FollowPlaceInWindow() {
   const QRect place(mapTo(window(), QPoint()), size());
   const QRect earlier = std::exchange(placeInWindow_, place);
   const bool sameWindow = std::exchange(windowSize_, window()->size()) == window()->size();
-  const bool besideOthers = sameWindow && earlier.isValid() && isVisible();
+  const bool besideOthers = sameWindow && earlier.isValid() && pointedAt_;
   if (besideOthers && viewer_) HoldModelOnScreen(earlier, place);
   UpdateViewport();
   if (!besideOthers && followsSize_) FitAll();
@@ -156,6 +158,7 @@ void ViewerWidget::paintGL() {
 void ViewerWidget::mousePressEvent(QMouseEvent* event) {
   if (!viewer_ || gesture_ != Gesture::None) return;
   gesture_ = Gesture::Pressed;
+  pointedAt_ = true;
   button_ = event->button();
   lastPosition_ = event->position();
   followsSize_ = false;
@@ -171,6 +174,7 @@ ViewerWidget::Gesture ViewerWidget::StartGesture() {
 
 void ViewerWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!viewer_) return;
+  pointedAt_ = true;
   const QPointF position = event->position();
   const QPointF motion = position - lastPosition_;
   if (gesture_ == Gesture::Pressed) {

@@ -55,6 +55,8 @@ class ViewerWidget : public QOpenGLWidget {
   // picks.
   bool followsSize_ = true;
   bool promptShown_ = true;
+  // Whether the pointer has been over the model since the viewer was set.
+  bool pointedAt_ = false;
   // The view's place in its window and the window's size when the view last took its place.
   QRect placeInWindow_;
   QSize windowSize_;
