@@ -509,6 +509,42 @@ TEST_F(WindowTest, AnEdgeIsTakenOnlyNearItAndTheHoverShowsWhatTheClickTakes) {
   EXPECT_EQ(hoverAndClick(PixelOf({20, 0, 0})), "ZORAxisImpl ");
 }
 
+// The wheel and a turn move the model under a pointer that stays where it is: the hover then shows
+// what lies under the pointer now, which is what a click there takes.
+TEST_F(WindowTest, TheHoverFollowsAModelThatMovesUnderTheStillPointer) {
+  Press(Qt::Key_B);
+  const QPointF edge = PixelOf({5, 0, 10});
+  const QPointF along = PixelOf({10, 0, 10}) - PixelOf({0, 0, 10});
+  QPointF inward = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+  if (QPointF::dotProduct(inward, PixelOf(kOnLowTop) - edge) < 0) inward = -inward;
+  // Twice the pixels within which the edge is taken, less one, so that halving the model brings it
+  // within them.
+  const QPoint place = (edge + inward * (2 * ZORViewer::kPickPixels - 1)).toPoint();
+  QTest::mouseMove(window.windowHandle(), place);
+  Settle();
+  ASSERT_EQ(KindsIn(*Editor().GetPSO()), "ZORRSurImpl ");
+
+  auto* view = Find<ViewerWidget>();
+  const QPoint inView = view->mapFrom(&window, place);
+  // 1.012 to the power of 60 wheel degrees: the model shrinks by about half about the pointer.
+  QWheelEvent wheel(inView, view->mapToGlobal(inView), {}, {0, -480}, {}, {}, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(view, &wheel);
+  Settle();
+  EXPECT_EQ(KindsIn(*Editor().GetPSO()), "ZORREdgeImpl ");
+  ClickAt(place);
+  EXPECT_EQ(KindsIn(*Editor().GetHSO()), "ZORREdgeImpl ");
+  Press(Qt::Key_Escape, {});
+
+  // The turn ends where the view shows nothing.
+  Press(Qt::Key_B);
+  const QPoint corner = view->mapTo(&window, QPoint(10, 10));
+  Drag(PixelOf(kOnLowTop), corner);
+  const std::string hovered = KindsIn(*Editor().GetPSO());
+  ClickAt(corner);
+  EXPECT_EQ(hovered, KindsIn(*Editor().GetHSO()));
+}
+
 // Every row of an empty view is of one colour: it shows no text.
 bool ShowsNoText(const QImage& view) {
   for (int row = 0; row < view.height(); ++row) {

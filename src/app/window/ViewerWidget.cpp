@@ -199,6 +199,7 @@ void ViewerWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != button_) return;
   const Gesture gesture = std::exchange(gesture_, Gesture::None);
   if (gesture == Gesture::Dragging) ReportingErrors(ZORUserInput::EndDrag);
+  if (gesture == Gesture::Turning || gesture == Gesture::Panning) HoverAgain(event->position());
   if (gesture != Gesture::Pressed) return;
 
   if (button_ == Qt::LeftButton) {
@@ -226,7 +227,14 @@ void ViewerWidget::wheelEvent(QWheelEvent* event) {
   const ZORMathVector slip = held - viewer_->GetRayFromPixel(pixel).origin;
   camera.SetOrigin(target + slip - camera.GetSightDirection() * camera.GetFocusDistance());
   followsSize_ = false;
+  if (gesture_ == Gesture::None) HoverAgain(event->position());
   update();
+}
+
+// The model has moved under a pointer that stayed where it was: the hover shows what lies under it
+// now, as a click there would take it.
+void ViewerWidget::HoverAgain(const QPointF& position) {
+  ReportingErrors([&] { ZORUserInput::HoverAt(ToPixel(position)); });
 }
 
 void ViewerWidget::Turn(const QPointF& motion) {

@@ -45,6 +45,7 @@ class ViewerWidget : public QOpenGLWidget {
   Gesture StartGesture();
   void Turn(const QPointF& motion);
   void Pan(const QPointF& motion);
+  void HoverAgain(const QPointF& position);
   void ShowContextualMenu(const QPoint& screenPosition);
 
   ZORWeak<ZORViewer> viewer_;
