@@ -591,7 +591,8 @@ TEST_F(WindowTest, TheReadingDialogNamesTheFileAndItsCancelLeavesTheWindowAsItWa
   Settle();
   ASSERT_FALSE(ShowsNoText(view->grabFramebuffer()));
   const Seen alone = readAndCancel(MainWindow::ProgressShown::AtOnce);
-  EXPECT_EQ(alone.label, "Reading long.step");
+  // The seconds join the name once the first has passed.
+  EXPECT_TRUE(alone.label.startsWith("Reading long.step")) << alone.label.toStdString();
   EXPECT_FALSE(alone.prompt);
   EXPECT_EQ(workspace.GetEditor(), nullptr);
   Settle();
