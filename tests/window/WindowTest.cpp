@@ -543,6 +543,25 @@ TEST_F(WindowTest, TheHoverFollowsAModelThatMovesUnderTheStillPointer) {
   const std::string hovered = KindsIn(*Editor().GetPSO());
   ClickAt(corner);
   EXPECT_EQ(hovered, KindsIn(*Editor().GetHSO()));
+  Press(Qt::Key_Escape, {});
+
+  // The view from the front leaves the top of the low block edge on, away from the pointer.
+  Press(Qt::Key_B);
+  Press(Qt::Key_0);
+  const QPoint onTop = PixelOf(kOnLowTop);
+  QTest::mouseMove(window.windowHandle(), onTop);
+  Settle();
+  const std::vector<ZORPathElement_var> top = Editor().GetPSO()->GetElements();
+  ASSERT_EQ(top.size(), 1U);
+  Press(Qt::Key_1);
+  const std::vector<ZORPathElement_var> shown = Editor().GetPSO()->GetElements();
+  EXPECT_TRUE(shown.empty() || shown.front()->Leaf() != top.front()->Leaf());
+  ClickAt(onTop);
+  const std::vector<ZORPathElement_var> taken = Editor().GetHSO()->GetElements();
+  ASSERT_EQ(taken.size(), shown.size());
+  if (!taken.empty()) {
+    EXPECT_EQ(taken.front()->Leaf(), shown.front()->Leaf());
+  }
 }
 
 // Every row of an empty view is of one colour: it shows no text.

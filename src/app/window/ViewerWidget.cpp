@@ -64,6 +64,8 @@ void ViewerWidget::SetViewer(ZORViewer* viewer) {
 void ViewerWidget::FitAll() {
   if (viewer_) viewer_->Reframe();
   followsSize_ = true;
+  // A key or a window's resize moved the model, and the pointer may rest on the view.
+  if (pointedAt_ && underMouse() && gesture_ == Gesture::None) HoverAgain(lastPosition_);
   update();
 }
 
