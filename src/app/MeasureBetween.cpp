@@ -150,7 +150,9 @@ std::optional<std::string> StandInWords(ZORMeasureCalculations& engine, ModuleCl
     return "the line of the edge, unbounded";
   }
   if (isLineInstead) {
-    return name == ZORMeasurableName::Cylinder ? "the axis of the cylinder" : "a line of the face";
+    // The module takes the whole line of the axis, past the ends of the cylinder.
+    return name == ZORMeasurableName::Cylinder ? "the axis of the cylinder, unbounded"
+                                               : "a line of the face";
   }
   if (side.mode == ZORMeasSelectionMode::EdgeLimits) return "the end of the edge nearer the point";
   return name == ZORMeasurableName::Circle ? "the centre of the arc" : "a point of the element";

@@ -37,6 +37,12 @@ what stood in for an element. `item` measures the element itself, and takes only
 Example:
   torrimex between examples/assembly.step face@0,-40,12 face@20,-52,46
 
+--max is the largest distance from a point of either selection to the nearest point of the
+other, not the distance between their two farthest points. Two balls of radius 2 with centres
+9.5 mm apart, whose farthest points lie 13.5 mm apart:
+  torrimex between balls.step body@0,0,0 body@9.5,0,0 --max
+  distance     ~9.5 mm
+
 Exit status: 0 measured, 1 no result or a refused script line, 2 bad arguments or an
 unreadable file.)";
 
@@ -87,7 +93,8 @@ void AddBetween(CLI::App& program, Arguments& arguments, const ResultOutput& out
                            "Measure the distance and the angle between two selections", arguments);
   verb.add_option("A", arguments.first, "The first selection")->required();
   verb.add_option("B", arguments.second, "The second selection")->required();
-  verb.add_flag("--max", arguments.maximum, "The maximum distance, in both directions");
+  verb.add_flag("--max", arguments.maximum,
+                "The largest distance from a point of either one to the other (see below)");
   AddMeasureFlags(verb, arguments);
   verb.callback([&] {
     const Selection first = ParseSelection(arguments.first);
@@ -138,6 +145,8 @@ void Run(int argc, char** argv) {
   CLI::App program("Measures distances, angles, lengths, areas and volumes in CAD models.",
                    "torrimex");
   program.footer(kFooter);
+  program.set_version_flag("--version", std::string("torrimex ") + TORRIMEX_VERSION,
+                           "Print the version and exit");
   program.require_subcommand(0, 1);
   AddTree(program, arguments, output);
   AddBetween(program, arguments, output);
@@ -149,6 +158,8 @@ void Run(int argc, char** argv) {
     if (program.get_subcommands().empty()) throw CLI::RequiredError("A command");
   } catch (const CLI::CallForHelp&) {
     output.Print(program.help());
+  } catch (const CLI::CallForVersion& version) {
+    output.Print(std::string(version.what()) + '\n');
   } catch (const CLI::ParseError& error) {
     throw Refusal(ExitStatus::BadInput, std::string(error.what()) + "; see `torrimex --help`");
   }

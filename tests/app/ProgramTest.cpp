@@ -112,7 +112,10 @@ TEST_F(ProgramTest, PrintsUnitsAndMarksWhatIsApproximate) {
   // What stands in for an element is named, as on the panel; the element itself is not.
   const std::pair<const char*, const char*> standIns[] = {
       {"between model edge@20,35,10 vertex@100,60,10", "selection 1  the centre of the arc\n"},
-      {"between model vertex@0,0,0 face@15,30,5", "selection 2  the axis of the cylinder\n"},
+      // The axis runs on past the hole: 8 below the plate, the sketch lies as far from it as
+      // its own corner is from the hole's centre.
+      {"between model vertex@0,0,-8 face@15,30,5",
+       "selection 2  the axis of the cylinder, unbounded\ndistance     36.055513 mm\n"},
       {"between model face@50,5,10:infinite vertex@0,0,0",
        "selection 1  the plane of the face, unbounded\n"},
       {"between model edge@10,0,0:limit vertex@100,60,10",
@@ -130,6 +133,35 @@ TEST_F(ProgramTest, PrintsUnitsAndMarksWhatIsApproximate) {
   }
   EXPECT_THAT(RunProgram("--help").output, HasSubstr("KIND@X,Y,Z"));
   EXPECT_THAT(RunProgram("--help").output, HasSubstr("2 % of the model's size"));
+}
+
+// The farthest point of each ball lies 9.5 + 2 from the other's centre, 9.5 from the other ball,
+// though the two farthest points lie 13.5 apart.
+TEST_F(ProgramTest, TheHelpSaysWhatTheMaximumMeasuresAndItsExampleHolds) {
+  ZORModelBuilder balls;
+  balls.AddSolid("First", shapes::Sphere({}, 2));
+  balls.AddSolid("Second", shapes::Sphere({9.5, 0, 0}, 2));
+  balls.Document()->Save(ScratchPath("balls.step"));
+
+  const std::string help = RunProgram("--help").output;
+  EXPECT_THAT(help, HasSubstr("13.5"));
+  const std::string command = "torrimex between balls.step body@0,0,0 body@9.5,0,0 --max\n";
+  const std::size_t example = help.find(command);
+  ASSERT_NE(example, std::string::npos) << help;
+  const std::string arguments = command.substr(std::string("torrimex ").size());
+  const ProgramRun run = RunProgram(arguments.substr(0, arguments.size() - 1) + " --json");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_NEAR(json::parse(run.output).at("distance").get<double>(), 9.5, 0.01);
+  EXPECT_THAT(help.substr(example + command.size()),
+              testing::StartsWith("  distance     ~9.5 mm\n"));
+}
+
+TEST_F(ProgramTest, TellsItsVersion) {
+  const ProgramRun run = RunProgram("--version");
+  EXPECT_EQ(run.status, 0);
+  EXPECT_THAT(run.output, testing::MatchesRegex("torrimex [0-9]+\\.[0-9]+\n"));
+  EXPECT_EQ(run.errors, "");
+  EXPECT_THAT(RunProgram("--help").output, HasSubstr("--version"));
 }
 
 // The options are the user's own file, read when the program starts.

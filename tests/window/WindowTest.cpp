@@ -1,6 +1,7 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <link.h>
+#include <sys/wait.h>
 
 #include <QAbstractButton>
 #include <QAction>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -180,8 +182,30 @@ TEST_F(WindowTest, MeasuresBetweenTwoFacesAndKeepsTheDraggedLabel) {
 
   EXPECT_EQ(Find<PanelDock>(), nullptr);
   EXPECT_THAT(Values(), AreNear({5}));
-  // The view has grown by the panel's width, about its middle.
-  EXPECT_NEAR(PlaceOfLabel().y(), target.y(), 2);
+  // The view has grown by the panel's width, and the model stayed where it was.
+  EXPECT_LE((PlaceOfLabel() - target).manhattanLength(), 2);
+}
+
+// A panel that docks beside the model, or goes, would otherwise centre the model in what is left
+// of the view, and the click aimed at a face would meet another or nothing.
+TEST_F(WindowTest, AnOpeningOrClosingPanelLeavesTheModelUnderTheCursor) {
+  const QPoint low = PixelOf(kOnLowTop);
+  const QPoint high = PixelOf(kOnHighTop);
+  const int viewWidth = Find<ViewerWidget>()->width();
+  QTest::mouseMove(window.windowHandle(), low);
+  Press(Qt::Key_B);
+  ASSERT_LT(Find<ViewerWidget>()->width(), viewWidth - 100);
+  EXPECT_EQ(PixelOf(kOnLowTop), low);
+  ClickAt(low);
+  ClickAt(high);
+  ASSERT_NE(Find<QLineEdit>("MinDistValue"), nullptr);
+  EXPECT_EQ(Find<QLineEdit>("MinDistValue")->text(), "5mm");
+
+  ClickAt(PlaceOf("Cancel"));
+  ASSERT_EQ(Find<PanelDock>(), nullptr);
+  EXPECT_EQ(Find<ViewerWidget>()->width(), viewWidth);
+  EXPECT_EQ(PixelOf(kOnLowTop), low);
+  EXPECT_EQ(PixelOf(kOnHighTop), high);
 }
 
 // A panel that widened as its results came in would move the model under the next click.
@@ -437,6 +461,164 @@ TEST_F(WindowTest, TheProgramsWindowIsUpWhileItReadsTheModel) {
   EXPECT_EQ(readingIn, "Reading store.step");
   // The root of the file, named in the title.
   EXPECT_EQ(shownIn.toStdString(), "Store – Torrimex");
+}
+
+// The kinds of the elements of a set, as the host names them.
+std::string KindsIn(const ZORXSO& set) {
+  std::string kinds;
+  for (const ZORPathElement_var& path : set.GetElements()) kinds += path->Leaf()->IsA() + ' ';
+  return kinds;
+}
+
+// In "Any geometry", what the hover shows before a click is what the click takes: an edge only
+// within a few pixels of it, the face elsewhere, and a rod's axis in its middle.
+TEST_F(WindowTest, AnEdgeIsTakenOnlyNearItAndTheHoverShowsWhatTheClickTakes) {
+  const auto hoverAndClick = [this](const QPoint& place) {
+    QTest::mouseMove(window.windowHandle(), place);
+    Settle();
+    const std::string hovered = KindsIn(*Editor().GetPSO());
+    ClickAt(place);
+    EXPECT_EQ(KindsIn(*Editor().GetHSO()), hovered);
+    return hovered;
+  };
+  // Pixels inside the low top, from the middle of its front edge.
+  const struct {
+    double pixels;
+    const char* taken;
+  } cases[] = {{0, "ZORREdgeImpl "},
+               {ZORViewer::kPickPixels - 2, "ZORREdgeImpl "},
+               {ZORViewer::kPickPixels + 2, "ZORRSurImpl "},
+               {18, "ZORRSurImpl "}};
+  for (const auto& [pixels, taken] : cases) {
+    SCOPED_TRACE(pixels);
+    Press(Qt::Key_B);
+    const QPointF edge = PixelOf({5, 0, 10});
+    QPointF along = PixelOf({10, 0, 10}) - PixelOf({0, 0, 10});
+    QPointF inward = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+    if (QPointF::dotProduct(inward, PixelOf(kOnLowTop) - edge) < 0) inward = -inward;
+    EXPECT_EQ(hoverAndClick((edge + inward * pixels).toPoint()), taken);
+    Press(Qt::Key_Escape, {});
+  }
+
+  // Seen from the front, the rod's seam runs along its top.
+  ZORModelBuilder rod;
+  rod.AddSolid("Rod", shapes::Cylinder({0, 0, 0}, {40, 0, 0}, 2));
+  workspace.Show(rod.Document());
+  Press(Qt::Key_1);
+  Press(Qt::Key_B);
+  EXPECT_EQ(hoverAndClick(PixelOf({20, 0, 0})), "ZORAxisImpl ");
+}
+
+// The wheel and a turn move the model under a pointer that stays where it is: the hover then shows
+// what lies under the pointer now, which is what a click there takes.
+TEST_F(WindowTest, TheHoverFollowsAModelThatMovesUnderTheStillPointer) {
+  Press(Qt::Key_B);
+  const QPointF edge = PixelOf({5, 0, 10});
+  const QPointF along = PixelOf({10, 0, 10}) - PixelOf({0, 0, 10});
+  QPointF inward = QPointF(-along.y(), along.x()) / std::hypot(along.x(), along.y());
+  if (QPointF::dotProduct(inward, PixelOf(kOnLowTop) - edge) < 0) inward = -inward;
+  // Twice the pixels within which the edge is taken, less one, so that halving the model brings it
+  // within them.
+  const QPoint place = (edge + inward * (2 * ZORViewer::kPickPixels - 1)).toPoint();
+  QTest::mouseMove(window.windowHandle(), place);
+  Settle();
+  ASSERT_EQ(KindsIn(*Editor().GetPSO()), "ZORRSurImpl ");
+
+  auto* view = Find<ViewerWidget>();
+  const QPoint inView = view->mapFrom(&window, place);
+  // 1.012 to the power of 60 wheel degrees: the model shrinks by about half about the pointer.
+  QWheelEvent wheel(inView, view->mapToGlobal(inView), {}, {0, -480}, {}, {}, Qt::NoScrollPhase,
+                    false);
+  QApplication::sendEvent(view, &wheel);
+  Settle();
+  EXPECT_EQ(KindsIn(*Editor().GetPSO()), "ZORREdgeImpl ");
+  ClickAt(place);
+  EXPECT_EQ(KindsIn(*Editor().GetHSO()), "ZORREdgeImpl ");
+  Press(Qt::Key_Escape, {});
+
+  // The turn ends where the view shows nothing.
+  Press(Qt::Key_B);
+  const QPoint corner = view->mapTo(&window, QPoint(10, 10));
+  Drag(PixelOf(kOnLowTop), corner);
+  const std::string hovered = KindsIn(*Editor().GetPSO());
+  ClickAt(corner);
+  EXPECT_EQ(hovered, KindsIn(*Editor().GetHSO()));
+  Press(Qt::Key_Escape, {});
+
+  // The view from the front leaves the top of the low block edge on, away from the pointer.
+  Press(Qt::Key_B);
+  Press(Qt::Key_0);
+  const QPoint onTop = PixelOf(kOnLowTop);
+  QTest::mouseMove(window.windowHandle(), onTop);
+  Settle();
+  const std::vector<ZORPathElement_var> top = Editor().GetPSO()->GetElements();
+  ASSERT_EQ(top.size(), 1U);
+  Press(Qt::Key_1);
+  const std::vector<ZORPathElement_var> shown = Editor().GetPSO()->GetElements();
+  EXPECT_TRUE(shown.empty() || shown.front()->Leaf() != top.front()->Leaf());
+  ClickAt(onTop);
+  const std::vector<ZORPathElement_var> taken = Editor().GetHSO()->GetElements();
+  ASSERT_EQ(taken.size(), shown.size());
+  if (!taken.empty()) {
+    EXPECT_EQ(taken.front()->Leaf(), shown.front()->Leaf());
+  }
+}
+
+// Every row of an empty view is of one colour: it shows no text.
+bool ShowsNoText(const QImage& view) {
+  for (int row = 0; row < view.height(); ++row) {
+    for (int column = 1; column < view.width(); ++column)
+      if (view.pixel(column, row) != view.pixel(0, row)) return false;
+  }
+  return true;
+}
+
+// Cancel ends the reading's child process, and the window shows what it showed before.
+TEST_F(WindowTest, TheReadingDialogNamesTheFileAndItsCancelLeavesTheWindowAsItWas) {
+  WriteFileAtomically(ScratchPath("long.step"), step_text::Store(1, 6000));
+  auto* view = Find<ViewerWidget>();
+  struct Seen {
+    QString label;
+    QString title;
+    bool prompt = true;
+  };
+  const auto readAndCancel = [&](MainWindow::ProgressShown shown) {
+    Seen seen;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+      auto* cancel = progress != nullptr ? progress->findChild<QPushButton*>() : nullptr;
+      if (cancel == nullptr || !cancel->isVisible() || !seen.label.isEmpty()) return;
+      seen = {progress->labelText(), progress->windowTitle(),
+              !ShowsNoText(view->grabFramebuffer())};
+      QTest::mouseClick(progress->windowHandle(), Qt::LeftButton, {},
+                        cancel->mapTo(progress, cancel->rect().center()));
+    });
+    watch.start(10);
+    window.Read(ScratchPath("long.step"), shown);
+    return seen;
+  };
+
+  const QString title = window.windowTitle();
+  const Seen over = readAndCancel(MainWindow::ProgressShown::AfterASecond);
+  EXPECT_TRUE(over.label.startsWith("Reading long.step")) << over.label.toStdString();
+  EXPECT_EQ(over.title, "Reading long.step");
+  EXPECT_EQ(&workspace.GetDocument(), model.Document().Get());
+  EXPECT_EQ(window.windowTitle(), title);
+
+  workspace.Show(nullptr);
+  Settle();
+  ASSERT_FALSE(ShowsNoText(view->grabFramebuffer()));
+  const Seen alone = readAndCancel(MainWindow::ProgressShown::AtOnce);
+  // The seconds join the name once the first has passed.
+  EXPECT_TRUE(alone.label.startsWith("Reading long.step")) << alone.label.toStdString();
+  EXPECT_FALSE(alone.prompt);
+  EXPECT_EQ(workspace.GetEditor(), nullptr);
+  Settle();
+  EXPECT_FALSE(ShowsNoText(view->grabFramebuffer()));
+  errno = 0;
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
 }
 
 TEST_F(WindowTest, ThePictureShowsTheModelShadedAndAHoveredFaceInAnotherColour) {

@@ -29,8 +29,9 @@ class MainWindow : public QMainWindow, private ZORFrameObserver {
 
   // A file that cannot be read leaves the open document as it is, and the user is told.
   void Open(const std::string& path);
-  // Shows the reading's progress in the window. For a file that cannot be read, throws the
-  // `Refusal` of `OpenModel` and leaves the open document as it is.
+  // Shows the reading's progress in the window, with a Cancel that ends the reading and leaves the
+  // open document as it is. For a file that cannot be read, throws the `Refusal` of `OpenModel`
+  // and leaves the open document as it is.
   void Read(const std::string& path, ProgressShown shown);
   // With the dialogs that float over it.
   QPixmap TakePicture();

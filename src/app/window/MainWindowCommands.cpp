@@ -20,6 +20,7 @@
 #include "ZORISiInfos.h"
 #include "ZORIVisProperties.h"
 #include "ZORModelProduct.h"
+#include "ZORScope.h"
 #include "ZORUserInput.h"
 #include "ZORXSO.h"
 
@@ -34,6 +35,9 @@ constexpr double kLongestShift = 1e6;
 constexpr int kShiftDecimals = 4;
 
 bool Always() { return true; }
+
+// Thrown through the reading when the user cancels it.
+struct ReadingGivenUp {};
 
 // Empty when the user gives up.
 std::string AskForNewFile(QWidget* parent, const QString& title, const QString& suffix,
@@ -205,17 +209,27 @@ void MainWindow::Open(const std::string& path) {
 
 void MainWindow::Read(const std::string& path, ProgressShown shown) {
   const QString reading = "Reading " + QFileInfo(QString::fromStdString(path)).fileName();
-  QProgressDialog progress(reading, QString(), 0, 0, this);
+  QProgressDialog progress(reading, "Cancel", 0, 0, this);
+  progress.setWindowTitle(reading);
   progress.setWindowModality(Qt::WindowModal);
+  view_->ShowPrompt(false);
+  const ScopeExit prompt([this] { view_->ShowPrompt(true); });
+  // The dialog is modal, so of the user's input only its own reaches the window.
   const auto show = [&] {
     progress.show();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    QApplication::processEvents();
+    if (progress.wasCanceled()) throw ReadingGivenUp();
   };
-  if (shown == ProgressShown::AtOnce) show();
-  workspace_.Show(OpenModel(path, [&](int seconds) {
-    progress.setLabelText(QString("%1 (%2 s)").arg(reading).arg(seconds));
-    show();
-  }));
+  try {
+    if (shown == ProgressShown::AtOnce) show();
+    const ZORDocument_var document = OpenModel(path, [&](int seconds) {
+      progress.setLabelText(QString("%1 (%2 s)").arg(reading).arg(seconds));
+      show();
+    });
+    workspace_.Show(document);
+  } catch (const ReadingGivenUp&) {
+    // The reading's child process has ended, and the window shows what it showed before.
+  }
 }
 
 bool MainWindow::Save(bool askForName) {

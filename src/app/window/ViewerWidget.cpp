@@ -51,6 +51,7 @@ void ViewerWidget::SetViewer(ZORViewer* viewer) {
   if (viewer_) viewer_->SetRedrawHandler({});
   viewer_ = viewer;
   gesture_ = Gesture::None;
+  pointedAt_ = false;
   if (viewer == nullptr) return;
   viewer->SetRedrawHandler([this] { update(); });
   UpdateViewport();
@@ -63,6 +64,8 @@ void ViewerWidget::SetViewer(ZORViewer* viewer) {
 void ViewerWidget::FitAll() {
   if (viewer_) viewer_->Reframe();
   followsSize_ = true;
+  // A key or a window's resize moved the model, and the pointer may rest on the view.
+  if (pointedAt_ && underMouse() && gesture_ == Gesture::None) HoverAgain(lastPosition_);
   update();
 }
 
@@ -72,6 +75,11 @@ void ViewerWidget::LookAlong(const ZORMathVector& sight, const ZORMathVector& up
   FitAll();
 }
 
+void ViewerWidget::ShowPrompt(bool shown) {
+  promptShown_ = shown;
+  update();
+}
+
 bool ViewerWidget::CanTurn() const { return Query<ZOR3DViewer>(viewer_.Get()) != nullptr; }
 
 void ViewerWidget::UpdateViewport() {
@@ -79,9 +87,42 @@ void ViewerWidget::UpdateViewport() {
 }
 
 void ViewerWidget::resizeEvent(QResizeEvent* event) {
-  UpdateViewport();
-  if (followsSize_) FitAll();
+  FollowPlaceInWindow();
   QOpenGLWidget::resizeEvent(event);
+}
+
+void ViewerWidget::moveEvent(QMoveEvent* event) {
+  FollowPlaceInWindow();
+  QOpenGLWidget::moveEvent(event);
+}
+
+// Within a window of the same size, the view changes its place when a panel opens or closes beside
+// it or the tree is widened: once the user has pointed at the model, it stays where it is on the
+// screen, so that a click aimed at it still meets it, and a panel covers what lies behind it.
+// Before, and when the window itself is resized, the view keeps the model's centre, or fits the
+// whole model while it follows the size.
+void ViewerWidget::FollowPlaceInWindow() {
+  const QRect place(mapTo(window(), QPoint()), size());
+  const QRect earlier = std::exchange(placeInWindow_, place);
+  const bool sameWindow = std::exchange(windowSize_, window()->size()) == window()->size();
+  const bool besideOthers = sameWindow && earlier.isValid() && pointedAt_;
+  if (besideOthers && viewer_) HoldModelOnScreen(earlier, place);
+  UpdateViewport();
+  if (!besideOthers && followsSize_) FitAll();
+}
+
+// The camera keeps its scale and the depth of the point that it turns about; its centre moves with
+// the view's.
+void ViewerWidget::HoldModelOnScreen(const QRect& from, const QRect& to) {
+  ZOR3DViewpoint& camera = viewer_->GetMain3DViewpoint();
+  const ZORViewport& viewport = viewer_->GetViewport();
+  const double pixelSize = camera.GetPixelSize(viewport);
+  const QPointF shift = QRectF(to).center() - QRectF(from).center();
+  const ZORMathPoint target = camera.GetTarget() +
+                              camera.GetRightDirection() * (shift.x() * pixelSize) -
+                              camera.GetUpDirection() * (shift.y() * pixelSize);
+  camera.SetFocusDistance(camera.GetFocusDistance() * std::max(to.height(), 1) / viewport.height);
+  camera.SetOrigin(target - camera.GetSightDirection() * camera.GetFocusDistance());
 }
 
 void ViewerWidget::paintGL() {
@@ -95,13 +136,14 @@ void ViewerWidget::paintGL() {
   painter.fillRect(rect(), background);
 
   auto* gl = QOpenGLVersionFunctionsFactory::get<QOpenGLFunctions_2_1>(context());
-  if (!viewer_ || gl == nullptr) {
+  if (gl == nullptr || (!viewer_ && promptShown_)) {
     painter.setPen(Qt::white);
     painter.drawText(
         rect(), Qt::AlignCenter,
         gl != nullptr ? "Open a model with File > Open." : "The view needs OpenGL 2.1.");
     return;
   }
+  if (!viewer_) return;
   painter.beginNativePainting();
   gl->glPushAttrib(GL_ALL_ATTRIB_BITS);
   gl->glPushClientAttrib(GL_CLIENT_ALL_ATTRIB_BITS);
@@ -118,6 +160,7 @@ void ViewerWidget::paintGL() {
 void ViewerWidget::mousePressEvent(QMouseEvent* event) {
   if (!viewer_ || gesture_ != Gesture::None) return;
   gesture_ = Gesture::Pressed;
+  pointedAt_ = true;
   button_ = event->button();
   lastPosition_ = event->position();
   followsSize_ = false;
@@ -133,6 +176,7 @@ ViewerWidget::Gesture ViewerWidget::StartGesture() {
 
 void ViewerWidget::mouseMoveEvent(QMouseEvent* event) {
   if (!viewer_) return;
+  pointedAt_ = true;
   const QPointF position = event->position();
   const QPointF motion = position - lastPosition_;
   if (gesture_ == Gesture::Pressed) {
@@ -157,6 +201,7 @@ void ViewerWidget::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != button_) return;
   const Gesture gesture = std::exchange(gesture_, Gesture::None);
   if (gesture == Gesture::Dragging) ReportingErrors(ZORUserInput::EndDrag);
+  if (gesture == Gesture::Turning || gesture == Gesture::Panning) HoverAgain(event->position());
   if (gesture != Gesture::Pressed) return;
 
   if (button_ == Qt::LeftButton) {
@@ -184,7 +229,14 @@ void ViewerWidget::wheelEvent(QWheelEvent* event) {
   const ZORMathVector slip = held - viewer_->GetRayFromPixel(pixel).origin;
   camera.SetOrigin(target + slip - camera.GetSightDirection() * camera.GetFocusDistance());
   followsSize_ = false;
+  if (gesture_ == Gesture::None) HoverAgain(event->position());
   update();
+}
+
+// The model has moved under a pointer that stayed where it was: the hover shows what lies under it
+// now, as a click there would take it.
+void ViewerWidget::HoverAgain(const QPointF& position) {
+  ReportingErrors([&] { ZORUserInput::HoverAt(ToPixel(position)); });
 }
 
 void ViewerWidget::Turn(const QPointF& motion) {

@@ -114,14 +114,14 @@ std::optional<ZORPickPath> ZORViewer::PickFaceAtMouse() const {
     return PickFace(*scene_, {viewpoint_, viewport_, pixel});
   };
   if (auto face = faceAt(*mouse_)) return face;
-  for (int pixels = 1; pixels <= GetPickWindowSize() / 2; ++pixels)
+  for (int pixels = 1; pixels <= kPickPixels; ++pixels)
     for (const ZORMathVector2D& direction : kAround)
       if (auto face = faceAt(*mouse_ + direction * pixels)) return face;
   return std::nullopt;
 }
 
 void ZORViewer::SetMousePosition(const ZORMathPoint2D& pixel) {
-  PickQuery query{viewpoint_, viewport_, pixel, GetPickWindowSize() / 2};
+  PickQuery query{viewpoint_, viewport_, pixel, kPickPixels};
   query.maxCount = 1;
   std::vector<ZORPickPath> picks = PickInScene(*scene_, query);
   mouse_ = pixel;
@@ -142,7 +142,7 @@ ZORGraphicPathElement_var ZORViewer::SetCurrentPick(const ZORPathElement& path,
 ZOR3DManipulator_var ZORViewer::FindManipulator(const ZORMathPoint2D& pixel) const {
   const std::vector<ZOR3DManipulator*>& manipulators = ZOR3DManipulator::GetAll();
   if (manipulators.empty()) return {};
-  PickQuery query{viewpoint_, viewport_, pixel, GetPickWindowSize() / 2};
+  PickQuery query{viewpoint_, viewport_, pixel, kPickPixels};
   query.seeThrough = true;
   for (const ZORPickPath& pick : PickInScene(*scene_, query))
     for (const ZORRep_var& rep : pick.GetReps())

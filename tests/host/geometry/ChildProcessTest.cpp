@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <string>
@@ -99,6 +101,23 @@ TEST(ChildProcessTest, ChargesTheChildOnlyWithTheMemoryThatItTakesBeyondTheParen
       {.firstStep = milliseconds(5000), .memoryBytes = 128 * kMegabyte}, {});
   EXPECT_EQ(outcome.end, End::Finished);
   EXPECT_EQ(parents.back(), 1);
+}
+
+// As when the user cancels a reading: the child goes at once, and leaves no process behind.
+TEST(ChildProcessTest, WhatTheWaitThrowsEndsTheChild) {
+  struct GivenUp {};
+  const Clock::time_point start = Clock::now();
+  EXPECT_THROW(RunInChild(
+                   [](ChildProgress&) {
+                     Work(milliseconds(20'000));
+                     return std::string("answer");
+                   },
+                   {.firstStep = milliseconds(30'000)}, [](int) { throw GivenUp(); }),
+               GivenUp);
+  EXPECT_LT(Clock::now() - start, std::chrono::seconds(3));
+  errno = 0;
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
+  EXPECT_EQ(errno, ECHILD);
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ struct ZORStepOptions {
   // "Step", 3600 s unless set, and none when that is 0. Apart from it, a reader that stops making
   // progress is taken for stuck on a damaged file, after a time that grows with the file.
   std::optional<std::chrono::milliseconds> timeLimit;
-  // Called about once a second with the seconds spent so far.
+  // Called about once a second with the seconds spent so far. What it throws ends the reading, as
+  // a user's Cancel does, and passes on.
   std::function<void(int)> onProgress;
 };
 

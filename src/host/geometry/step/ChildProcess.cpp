@@ -176,7 +176,16 @@ ChildOutcome RunInChild(const std::function<std::string(ChildProgress&)>& work,
   close(writeEnd);
   if (child > 0) {
     Watch watch(child, *shared.Get(), limits);
-    const ChildOutcome::End end = ReadUntilClosed(watch, readEnd, onWait, outcome.output);
+    ChildOutcome::End end = ChildOutcome::End::NotStarted;
+    try {
+      end = ReadUntilClosed(watch, readEnd, onWait, outcome.output);
+    } catch (...) {
+      // `onWait` gave up the work, as a user who cancels a reading does: the child goes with it.
+      kill(child, SIGKILL);
+      EndedWell(child);
+      close(readEnd);
+      throw;
+    }
     if (end != ChildOutcome::End::Finished) kill(child, SIGKILL);
     const bool endedWell = EndedWell(child);
     outcome.end =

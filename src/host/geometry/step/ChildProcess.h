@@ -51,7 +51,7 @@ struct ChildOutcome {
 
 // Runs `work` in a forked child, so that neither a crash nor a hang in it can harm the caller. The
 // child prints nothing and is killed at any of the limits. `onWait` is called about once a second
-// with the seconds elapsed.
+// with the seconds elapsed; what it throws ends the child and passes on.
 ChildOutcome RunInChild(const std::function<std::string(ChildProgress&)>& work,
                         const ChildLimits& limits, const std::function<void(int)>& onWait);
 

@@ -55,8 +55,11 @@ class ZORViewer : public virtual ZORBaseUnknown {
   void Draw();
   void SetRedrawHandler(std::function<void()> handler) { redraw_ = std::move(handler); }
 
+  // How near to the cursor on the screen, in pixels, a point or a line must lie to be taken before
+  // the face under the cursor: a few, as users of CAD programs expect.
+  static constexpr double kPickPixels = 5;
   // The width in pixels within which points and lines are met.
-  static constexpr double GetPickWindowSize() { return 10; }
+  static constexpr double GetPickWindowSize() { return 2 * kPickPixels; }
   // What is seen within `windowSize` pixels about the pixel, the best match first: labels, then
   // points, lines and the nearest face. A detail yields to all of them, but to a face only where it
   // does not stand out of it. A leaf with several sub-elements has the one that was
