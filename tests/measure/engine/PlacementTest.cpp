@@ -72,6 +72,29 @@ TEST_F(PlacementTest, MeasuresAnObtuseAngleAgainAsTheAcuteOne) {
   }
 }
 
+// The line y = 1 meets the circle of radius sqrt(10) about the origin at the arc's end (-3, 1),
+// where the arc's tangent runs along (1, 3): the angle is atan(3) from one side, its supplement
+// from the other. The arc's chord, at atan(1 / 2), is no side of it.
+TEST_F(PlacementTest, TheAngleOfALineAndAnArcIsTheOneItsArcEndsMeasureAgain) {
+  const Side line{AddEdge({2, 1, 0}, {12, 1, 0}), Mode::AnyGeometry, {6, 1, 0}, kInfinite};
+  model_.AddGeometry("Arc", shapes::Arc({-3, 1, 0}, {-1, 3, 0}, {1, 3, 0}));
+  // As when it is picked in the tree: off the arc, on the far side of its tangent.
+  const Side arc{model_.Edge({-1, 3, 0}), Mode::EdgeOnly, {0, -2, 0}, kInfinite};
+  const double acrossTheTangent = 180 - std::atan(3.0) * ZORRadianToDegree;
+
+  for (const bool measureAgain : {false, true}) {
+    ZORMeasureComputation record = Between(line, arc);
+    EXPECT_NEAR(record.GetBetweenResults().angle, acrossTheTangent, 1e-6);
+    const ZORBetweenAnnotation placed = record.ComputeBetweenAnnotation(measureAgain);
+    ASSERT_TRUE(placed.hasArc);
+    EXPECT_NEAR(placed.angle, acrossTheTangent, 1e-6) << measureAgain;
+
+    const Side line2{line.path, line.mode, placed.arcEnd1, line.extent};
+    const Side arc2{arc.path, arc.mode, placed.arcEnd2, arc.extent};
+    EXPECT_NEAR(Between(line2, arc2).GetBetweenResults().angle, placed.angle, 1e-6) << measureAgain;
+  }
+}
+
 TEST(AngleArcEnds, LeaveTheCentreOnAnyEdge) {
   const AngleLeg alongY{{}, {0, 10, 0}, {}, {}};
   for (const double length : {10.0, 1e7}) {

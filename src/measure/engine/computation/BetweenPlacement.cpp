@@ -136,10 +136,18 @@ class Placement {
     out_.leaderOverlay1 = out_.leaderOverlay2 = true;
   }
 
+  // The fit knows an edge by the line through its ends: of a curve, that is a chord, no leg of the
+  // angle. Between a curve and another edge the angle stays the one measured along their tangents,
+  // which is also what the picks that the arc leaves behind measure again.
+  bool LegsAreStraight() const {
+    constexpr auto kLine = ZORSiMeasureEdgeType::Line;
+    return out_.edgeType1 == kLine && out_.edgeType2 == kLine;
+  }
+
   void PlaceArc(bool measureAgain) {
     AngleArc arc(out_.arcCentre, {out_.start1, out_.end1, results_.pick1, first_.angleVector},
                  {out_.start2, out_.end2, results_.pick2, second_.angleVector}, lastEdgeLength_);
-    if (const auto meeting = measureAgain ? Meeting() : std::nullopt) {
+    if (const auto meeting = measureAgain && LegsAreStraight() ? Meeting() : std::nullopt) {
       arc.FitToEdges(*meeting, out_.angle);
       out_.angle = arc.Angle();
     }
