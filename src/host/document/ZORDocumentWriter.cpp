@@ -1,12 +1,20 @@
 #include "ZORBlob.h"
 #include "ZORDocumentContents.h"
 #include "ZORDocumentFile.h"
+#include "ZORError.h"
 #include "ZORFeature.h"
 #include "ZORStartUp.h"
 #include "ZORSystem.h"
 
 void ZORDocument::Save(const std::string& path) {
-  WriteFileAtomically(path, ZORDocumentWriter::Write(*this));
+  const std::string file = ZORDocumentWriter::Write(*this);
+  // A document that would not open again must not take the place of one that does.
+  try {
+    ZORDocumentReader::CheckStructure(file);
+  } catch (const ZORError& error) {
+    throw ZORError("cannot save " + path + ": it would not open again, since " + error.what());
+  }
+  WriteFileAtomically(path, file);
   contents_->path = path;
   MarkUnmodified();
 }
@@ -32,9 +40,11 @@ std::string ZORDocumentWriter::WriteBody() {
   start.PutUnsigned(contents.lastId);
   start.PutSigned(contents.lastSerial);
   start.PutUnsigned(blobs_.size());
-  for (const ZORBlob* blob : blobs_) {
-    start.PutString(blob->GetKind());
-    start.PutString(blob->Serialize());
+  for (std::size_t position = 0; position < blobs_.size(); ++position) {
+    const std::string bytes = blobs_[position]->Serialize();
+    start.PutString(blobs_[position]->GetKind());
+    start.PutString(bytes);
+    start.PutFixed(ZORBlobDigest(blobUsers_[position], bytes));
   }
   return start.GetBytes() + objects_.GetBytes();
 }
@@ -60,6 +70,7 @@ void ZORDocumentWriter::PutList(const std::vector<T>& values) {
 
 void ZORDocumentWriter::PutState(const ZORDocumentObject& object) {
   const ZORObjectState& state = object.State();
+  writing_ = object.GetId();
   objects_.PutUnsigned(state.upToDate);
   objects_.PutSigned(state.stamp);
   PutId(object.Find(state.container));
@@ -75,7 +86,7 @@ void ZORDocumentWriter::PutState(const ZORDocumentObject& object) {
 }
 
 void ZORDocumentWriter::PutId(const ZORDocumentObject* object) {
-  const bool isHere = object && object->GetDocument() == &document_;
+  const bool isHere = object && object->GetDocument() == &document_ && !object->IsRemoved();
   objects_.PutUnsigned(isHere ? object->GetId() : ZORObjectState::kNone);
 }
 
@@ -86,7 +97,10 @@ void ZORDocumentWriter::Put(const ZORLink& link) {
 
 void ZORDocumentWriter::Put(const std::shared_ptr<const ZORBlob>& blob) {
   const auto [entry, isNew] = blobPositions_.emplace(blob.get(), blobs_.size());
-  if (isNew) blobs_.push_back(blob.get());
+  if (isNew) {
+    blobs_.push_back(blob.get());
+    blobUsers_.push_back(writing_);
+  }
   objects_.PutUnsigned(entry->second);
 }
 

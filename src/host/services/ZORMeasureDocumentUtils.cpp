@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::string_view kMeasureType = "MEASURE";
 
+// A script and an exchange file name a measure by its name.
+const bool kDeclared =
+    ZORDocumentObject::DeclareUniqueNames(kMeasureType, ZORDocumentObject::NameScope::Document);
+
 bool IsArcMeasure(const ZORISiMeasure_var& measure) {
   ZORKelMeasureType type = ZORKelMeasureType::Item;
   return measure && SUCCEEDED(measure->GetMeasureType(type)) &&
