@@ -99,6 +99,7 @@ void ZORDocumentReader::CheckTreeHasNoLoop() const {
   std::unordered_map<const ZORFeature*, Walk> walks;
   const auto goesTo = [](const ZORFeature& feature) {
     std::vector<const ZORFeature*> next;
+    next.reserve(feature.held_.size());
     for (const auto& [rank, child] : feature.held_) next.push_back(child);
     for (const ZORAttribute& attribute : feature.State().attributes) {
       const ZORSavedRules::Reference* rule = ReferenceRule(feature, attribute.name);

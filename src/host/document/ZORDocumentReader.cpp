@@ -213,6 +213,8 @@ int ZORDocumentReader::FathersOf(const ZORFeature& feature) {
 
 void ZORDocumentReader::CheckPlace(const ZORDocumentObject& object) {
   const ZORObjectState& state = object.State();
+  Require(version_ < 2 || state.displayFather == ZORObjectState::kNone ||
+          object.GetDisplayFather() != nullptr);
   const auto* feature = dynamic_cast<const ZORFeature*>(&object);
   if (!feature) {
     Require(state.container == ZORObjectState::kNone && state.father == ZORObjectState::kNone);
