@@ -110,7 +110,8 @@ ZORDocument_var ZORDocumentReader::ReadBody() {
     CheckSavedRules();
   }
   for (const auto& [id, object] : contents.objects) object->DropCaches();
-  ResumeMeasures();
+  // A document read for its structure alone is never used.
+  if (!structureOnly_) ResumeMeasures();
   return document_;
 }
 
@@ -127,7 +128,7 @@ void ZORDocumentReader::ResumeMeasures() const {
   for (const ZORISiMeasure_var& measure : measures) {
     measure->CreateExternalLinks();
     measure->RemoveUnmeasuredResultParameters();
-    if (!structureOnly_ && measure->FailIfDamaged() == S_FALSE) {
+    if (measure->FailIfDamaged() == S_FALSE) {
       damaged += (damaged.empty() ? "'" : ", '") + ZORIAlias_var(measure)->GetAlias() + "'";
     }
   }
