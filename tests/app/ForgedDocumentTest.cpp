@@ -228,7 +228,7 @@ TEST_F(DamagedDocumentTest, ADamagedModelIsRefusedInOneLine) {
        [](ZORDocument& document) {
          Named(document, "Gauge.1").SetSpecObject("Part", &LengthOf(document, 1));
        },
-       "which is no MechanicalPart"},
+       "'Length' as its 'Part', which is no MechanicalPart"},
       {"a product for a part",
        [](ZORDocument& document) {
          Named(document, "Gauge.1").SetSpecObject("Part", document.GetRoot());

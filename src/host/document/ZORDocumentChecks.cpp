@@ -16,18 +16,8 @@ namespace {
 
 constexpr std::size_t kPlacementNumbers = 12;
 
-// A name comes from the file, and the refusal must stay one line.
-std::string Quoted(std::string_view name) {
-  constexpr char kFirstPrintable = ' ';
-  constexpr char kDelete = '\x7F';
-  std::string quoted = "'";
-  for (const char letter : name)
-    quoted += (letter >= 0 && letter < kFirstPrintable) || letter == kDelete ? '?' : letter;
-  return quoted + "'";
-}
-
 [[noreturn]] void Refuse(const ZORFeature& feature, const std::string& what) {
-  throw ZORError("its feature " + Quoted(feature.GetAlias()) + ' ' + what);
+  throw ZORError("its feature " + ZORDocumentReader::Quoted(feature.GetAlias()) + ' ' + what);
 }
 
 bool IsOfKind(ZORDocumentObject& object, std::string_view kind) {
@@ -51,6 +41,16 @@ bool IsPlacement(const ZORAttributeValues& values) {
 
 }  // namespace
 
+// A name comes from the file, and what is said of it must stay one line.
+std::string ZORDocumentReader::Quoted(std::string_view name) {
+  constexpr char kFirstPrintable = ' ';
+  constexpr char kDelete = '\x7F';
+  std::string quoted = "'";
+  for (const char letter : name)
+    quoted += (letter >= 0 && letter < kFirstPrintable) || letter == kDelete ? '?' : letter;
+  return quoted + "'";
+}
+
 std::string_view ZORDocumentReader::ReferenceKind(const ZORFeature& feature,
                                                   std::string_view attribute) const {
   if (feature.startUp_) {
@@ -70,7 +70,7 @@ void ZORDocumentReader::CheckReferences(const ZORFeature& feature) const {
       ZORDocumentObject* named = reference.link.GetOwner();
       if (!named) continue;
       if (!dynamic_cast<ZORFeature*>(named) || (!kind.empty() && !IsOfKind(*named, kind))) {
-        Refuse(feature, "names in " + attribute.name + " " + Quoted(named->GetAlias()) +
+        Refuse(feature, "names " + Quoted(named->GetAlias()) + " as its " + Quoted(attribute.name) +
                             ", which is no " + std::string(kind.empty() ? "feature" : kind));
       }
     }
@@ -87,7 +87,7 @@ void ZORDocumentReader::CheckPlacements(const ZORFeature& feature) const {
     const bool isNeeded = rule.presence == ZORDocumentObject::Presence::Always ||
                           feature.GetFatherFeature() != nullptr;
     if (found == attributes.end() ? isNeeded : !IsPlacement(found->values)) {
-      Refuse(feature, "has no placement of twelve finite numbers in " + rule.attribute);
+      Refuse(feature, "has no placement of twelve finite numbers in " + Quoted(rule.attribute));
     }
   }
 }

@@ -67,6 +67,8 @@ class ZORDocumentReader {
   static ZORDocument_var Read(std::string_view file, const std::string& path = {});
   // All that Read checks before it reads the blobs, as a save does of what it is to write.
   static void CheckStructure(std::string_view file);
+  // In single quotes, with each control character as '?'.
+  static std::string Quoted(std::string_view name);
 
  private:
   ZORDocumentReader(std::string_view body, std::uint64_t version, bool structureOnly)

@@ -129,7 +129,7 @@ void ZORDocumentReader::ResumeMeasures() const {
     measure->CreateExternalLinks();
     measure->RemoveUnmeasuredResultParameters();
     if (measure->FailIfDamaged() == S_FALSE) {
-      damaged += (damaged.empty() ? "'" : ", '") + ZORIAlias_var(measure)->GetAlias() + "'";
+      damaged += (damaged.empty() ? "" : ", ") + Quoted(ZORIAlias_var(measure)->GetAlias());
     }
   }
   if (!damaged.empty()) {
