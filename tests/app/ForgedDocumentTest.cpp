@@ -330,7 +330,8 @@ TEST_F(DamagedDocumentTest, AMeasureThatDoesNotFitTogetherOpensFailedAndIsNamed)
     const std::string name = "Measure Between." + std::to_string(damaged);
     EXPECT_THAT(run.errors, HasSubstr("'" + name + "'"));
     EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
-    for (const json& measure : json::parse(run.output).at("measures")) {
+    const json printed = json::parse(run.output);
+    for (const json& measure : printed.at("measures")) {
       const bool isDamaged = measure.at("name") == name;
       EXPECT_EQ(measure.at("state"), static_cast<int>(isDamaged ? ZORMeasUpdateState::Failed
                                                                 : ZORMeasUpdateState::UpToDate))
