@@ -111,7 +111,7 @@ class ZORDocumentReader {
   std::uint64_t version_;
   // Leaves the blobs unread, as null.
   bool structureOnly_;
-  // Of each blob, from version 2 on.
+  // Of each blob: its digest (from version 2 on), its bytes and the first object that uses it.
   std::vector<std::uint64_t> blobDigests_;
   std::vector<std::string_view> blobBytes_;
   std::vector<ZORDocumentObject::Id> blobUsers_;
