@@ -77,7 +77,8 @@ TEST_F(TwoPointsTest, ARebuildThatFindsNoValueIsAFailure) {
 
 // Where an element cannot be placed, or its result overflows from finite places, nothing is
 // measured, between and of an item alike. The measure fails and keeps its value until an element
-// moves again. Two points 50 mm apart, and a sphere of radius 5 about (100, 0, 0).
+// moves again. Two points 50 mm apart, and a sphere of radius 5 about (100, 0, 0). Between points,
+// the engine already gives no distance beyond the largest that it measures.
 TEST_F(RebuildTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
   const ZORBuiltShape a = model.AddGeometry("A", shapes::Point({0, 0, 0}));
   const ZORBuiltShape b = model.AddGeometry("B", shapes::Point({30, 40, 0}));

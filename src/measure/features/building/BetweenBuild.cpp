@@ -79,6 +79,8 @@ class BetweenBuild {
                                ComparePathElements(path1, path2) != 0;
     const bool measured =
         results.distanceType != ZORSiCalculationType::NotComputed || touchesItself;
+    // From finite places the engine gives no distance beyond the largest that it measures, so no
+    // result that is not finite is known to come here; should one come, it is no value either.
     return ResultOf(measured && IsFinite(results));
   }
 
