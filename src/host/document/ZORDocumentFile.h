@@ -36,7 +36,11 @@ class ZORDocumentWriter {
   static std::string Write(const ZORDocument& document);
 
  private:
+  friend class ZORDocument;
+
   explicit ZORDocumentWriter(const ZORDocument& document) : document_(document) {}
+
+  static std::string FileOfBody(std::string_view body);
 
   std::string WriteBody();
   void PutIdentity(const ZORDocumentObject& object);
@@ -65,8 +69,11 @@ class ZORDocumentReader {
  public:
   // A measure that opens failed is named in a warning about `path`.
   static ZORDocument_var Read(std::string_view file, const std::string& path = {});
-  // All that Read checks before it reads the blobs, as a save does of what it is to write.
-  static void CheckStructure(std::string_view file);
+  // All that Read checks before it reads the blobs, as a save does of the body that it is to
+  // write. The writer gave each blob a digest of its bytes and of its user in `blobUsers`: that
+  // user stands for the digest, which is not made again.
+  static void CheckWrittenBody(std::string_view body,
+                               const std::vector<ZORDocumentObject::Id>& blobUsers);
   // In single quotes, with each control character as '?'.
   static std::string Quoted(std::string_view name);
 
@@ -116,6 +123,8 @@ class ZORDocumentReader {
   std::vector<std::string_view> blobBytes_;
   std::vector<ZORDocumentObject::Id> blobUsers_;
   ZORDocumentObject::Id reading_ = ZORObjectState::kNone;
+  // Of a body that a writer has just made, the users that it gave the blobs.
+  const std::vector<ZORDocumentObject::Id>* writtenBlobUsers_ = nullptr;
   std::string path_;
   ZORDocument_var document_;
   std::vector<std::shared_ptr<const ZORBlob>> blobs_;

@@ -58,15 +58,17 @@ std::pair<std::string_view, std::uint64_t> ZORDocumentReader::BodyOf(std::string
   return {header.GetRest(), version};
 }
 
-void ZORDocumentReader::CheckStructure(std::string_view file) {
-  const auto [body, version] = BodyOf(file);
-  ZORDocumentReader(body, version, /*structureOnly=*/true).ReadBody();
+void ZORDocumentReader::CheckWrittenBody(std::string_view body,
+                                         const std::vector<ZORDocumentObject::Id>& blobUsers) {
+  ZORDocumentReader reader(body, kDocumentVersion, /*structureOnly=*/true);
+  reader.writtenBlobUsers_ = &blobUsers;
+  reader.ReadBody();
 }
 
 ZORDocument_var ZORDocumentReader::Read(std::string_view file, const std::string& path) {
-  // Blobs such as shapes take long to read; a document that does not fit together is refused first.
-  CheckStructure(file);
   const auto [body, version] = BodyOf(file);
+  // Blobs such as shapes take long to read; a document that does not fit together is refused first.
+  ZORDocumentReader(body, version, /*structureOnly=*/true).ReadBody();
   ZORDocumentReader reader(body, version, /*structureOnly=*/false);
   reader.path_ = path;
   return reader.ReadBody();
@@ -263,10 +265,12 @@ void ZORDocumentReader::Get(std::shared_ptr<const ZORBlob>& blob) {
 // A blob that is used by no object, or by another than the one it was saved with, was moved.
 void ZORDocumentReader::CheckBlobUsers() const {
   for (std::size_t position = 0; position < blobDigests_.size(); ++position) {
-    if (blobUsers_[position] == ZORObjectState::kNone ||
-        blobDigests_[position] != ZORBlobDigest(blobUsers_[position], blobBytes_[position])) {
-      throw ZORError("its stored data are not where they were saved");
-    }
+    const ZORDocumentObject::Id user = blobUsers_[position];
+    const bool isWhereSaved =
+        user != ZORObjectState::kNone &&
+        (writtenBlobUsers_ ? writtenBlobUsers_->at(position) == user
+                           : blobDigests_[position] == ZORBlobDigest(user, blobBytes_[position]));
+    if (!isWhereSaved) throw ZORError("its stored data are not where they were saved");
   }
 }
 

@@ -7,24 +7,31 @@
 #include "ZORSystem.h"
 
 void ZORDocument::Save(const std::string& path) {
-  const std::string file = ZORDocumentWriter::Write(*this);
-  // A document that would not open again must not take the place of one that does.
+  ZORDocumentWriter writer(*this);
+  const std::string body = writer.WriteBody();
+  // A document that would not open again must not take the place of one that does. The check
+  // trusts the writer for what it makes of these bytes, the checksum and the digests of the blobs.
   try {
-    ZORDocumentReader::CheckStructure(file);
+    ZORDocumentReader::CheckWrittenBody(body, writer.blobUsers_);
   } catch (const ZORError& error) {
     throw ZORError("cannot save " + path + ": it would not open again, since " + error.what());
   }
-  WriteFileAtomically(path, file);
+  WriteFileAtomically(path, ZORDocumentWriter::FileOfBody(body));
   contents_->path = path;
   MarkUnmodified();
 }
 
 std::string ZORDocumentWriter::Write(const ZORDocument& document) {
-  const std::string body = ZORDocumentWriter(document).WriteBody();
+  return FileOfBody(ZORDocumentWriter(document).WriteBody());
+}
+
+std::string ZORDocumentWriter::FileOfBody(std::string_view body) {
   ZORByteWriter header;
   header.PutFixed(kDocumentVersion);
   header.PutFixed(ZORChecksum(body));
-  return std::string(kDocumentSignature) + header.GetBytes() + body;
+  std::string file = std::string(kDocumentSignature) + header.GetBytes();
+  file += body;
+  return file;
 }
 
 std::string ZORDocumentWriter::WriteBody() {
