@@ -6,7 +6,9 @@
 #include <functional>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "ReadAnyDocument.h"
 #include "RunProgram.h"
@@ -355,6 +357,34 @@ TEST(SaveTest, ADocumentThatWouldNotOpenAgainIsNotSavedAndStaysAsItIs) {
   EXPECT_EQ(ReadWholeFile(path), earlier);
   EXPECT_TRUE(model.Document()->IsModified());
   EXPECT_TRUE(std::isnan(gauge.instance->GetDoubles("Position").at(0)));
+}
+
+// As the first format version holds it: a ball of radius 1 mm with its surface measured, and a
+// distance, both up to date. Saved again, it is of the current version and opens as it was.
+TEST(SaveTest, ADocumentOfTheFirstVersionOpensWithItsMeasuresAndIsSavedInTheCurrentOne) {
+  const std::string body = ReadWholeFile(SourcePath("fuzz/documents/sound-measured-balls.body"));
+  WriteFileAtomically(ScratchPath("first"), DocumentFileOfBody(body, kOldestDocumentVersion));
+  WriteFileAtomically(ScratchPath("script"), "print\nsave again\nopen again\nprint\n");
+  const ProgramRun run = RunProgram("play first script");
+  ASSERT_EQ(run.status, 0) << run.errors;
+  EXPECT_EQ(run.errors, "");
+  std::vector<json> printed;
+  std::istringstream lines(run.output);
+  for (std::string line; std::getline(lines, line);) printed.push_back(json::parse(line));
+  ASSERT_EQ(printed.size(), 2U);
+  const json& measures = printed[0].at("measures");
+  ASSERT_EQ(measures.size(), 2U);
+  for (const json& measure : measures) {
+    EXPECT_EQ(measure.at("state"), static_cast<int>(ZORMeasUpdateState::UpToDate))
+        << measure.at("name");
+  }
+  EXPECT_THAT(measures[0].at("labels"), testing::Contains("Area=12.566mm2"));
+  EXPECT_EQ(printed[1].at("measures"), measures);
+
+  const std::string again = ReadWholeFile(ScratchPath("again"));
+  ASSERT_TRUE(again.starts_with(kDocumentSignature));
+  EXPECT_EQ(ZORByteReader(std::string_view(again).substr(kDocumentSignature.size())).GetFixed(),
+            kDocumentVersion);
 }
 
 TEST(NamePrintingTest, TheTreeShowsNoControlCharacterOfAName) {
