@@ -297,46 +297,70 @@ TEST_F(DamagedDocumentTest, StoredShapesThatChangedPlacesAreRefused) {
   }
 }
 
-// The rest of the document is sound, so it opens, and the damaged measure with it, failed.
+// The rest of the document is sound, so it opens, and the damaged measure with it, failed. When
+// the gauge has moved 5 mm down, they are measured again, 30 and 50 mm: a measure that kept a
+// dimension of its own shows its distance there, and none shows the distance of another.
 TEST_F(DamagedDocumentTest, AMeasureThatDoesNotFitTogetherOpensFailedAndIsNamed) {
+  WriteFileAtomically(ScratchPath("moved"), "print\nmove Gauge.1 0,0,-5\nupdate\nprint\n");
   const struct {
     const char* damage;
     Forgery forgery;
     int damaged;
+    bool keepsADimension;
   } cases[] = {
       {"without its dimension",
        [](ZORDocument& document) {
          Named(document, "Measure Between.1").SetSpecObjects("Dims", {nullptr});
        },
-       1},
+       1, false},
       {"with the dimension of another",
        [](ZORDocument& document) {
          Named(document, "Measure Between.1").SetSpecObjects("Dims", {DimensionOf(document, 2)});
        },
-       1},
+       1, false},
       {"sharing the dimension of another",
        [](ZORDocument& document) {
          Named(document, "Measure Between.2")
              .SetSpecObjects("Dims", {DimensionOf(document, 2), DimensionOf(document, 1)});
          Named(document, "Measure Between.2").SetIntegers("ShowDim", {1, 1});
        },
-       2},
+       2, true},
       {"with a result that is not finite",
-       [](ZORDocument& document) { LengthOf(document, 2).SetDouble("Value", kNaN); }, 2},
+       [](ZORDocument& document) { LengthOf(document, 2).SetDouble("Value", kNaN); }, 2, true},
   };
-  for (const auto& [damage, forgery, damaged] : cases) {
+  for (const auto& [damage, forgery, damaged, keepsADimension] : cases) {
     SCOPED_TRACE(damage);
     Forge(forgery);
-    const ProgramRun run = PrintForged();
+    const ProgramRun run = RunProgram("play forged moved");
     ASSERT_EQ(run.status, 0) << run.errors;
     const std::string name = "Measure Between." + std::to_string(damaged);
     EXPECT_THAT(run.errors, HasSubstr("'" + name + "'"));
     EXPECT_EQ(std::ranges::count(run.errors, '\n'), 1) << run.errors;
-    const json printed = json::parse(run.output);
-    for (const json& measure : printed.at("measures")) {
+    std::istringstream lines(run.output);
+    std::string line;
+    std::getline(lines, line);
+    const json opened = json::parse(line);
+    for (const json& measure : opened.at("measures")) {
       const bool isDamaged = measure.at("name") == name;
       EXPECT_EQ(measure.at("state"), static_cast<int>(isDamaged ? ZORMeasUpdateState::Failed
                                                                 : ZORMeasUpdateState::UpToDate))
+          << measure.at("name");
+    }
+    std::getline(lines, line);
+    const json rebuilt = json::parse(line);
+    for (const json& measure : rebuilt.at("measures")) {
+      const bool isFacing = measure.at("name") == "Measure Between.1";
+      if (measure.at("name") == name && !keepsADimension) {
+        EXPECT_NE(measure.at("state"), static_cast<int>(ZORMeasUpdateState::UpToDate));
+        EXPECT_EQ(measure.at("labels"), json::array());
+        continue;
+      }
+      EXPECT_EQ(measure.at("state"), static_cast<int>(ZORMeasUpdateState::UpToDate))
+          << measure.at("name");
+      EXPECT_NEAR(measure.at("parameters").at("Length").get<double>(), isFacing ? 0.03 : 0.05,
+                  1e-12)
+          << measure.at("name");
+      EXPECT_EQ(measure.at("labels"), json::array({isFacing ? "30mm" : "50mm"}))
           << measure.at("name");
     }
   }

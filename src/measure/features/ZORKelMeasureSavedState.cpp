@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "Attributes.h"
 #include "MeasureAttributes.h"
@@ -23,17 +24,37 @@ bool HasFiniteValues(ZORISiDimension& dimension) {
 }
 
 // Each dimension belongs to one measure, which lists it once; its display flag stands beside it.
-bool HasItsOwnDimensions(ZORKelMeasure& measure) {
+// The measure lets go of any other, so that neither its rebuild nor its removal reaches a
+// dimension of another measure, and a rebuild makes what is missing anew.
+bool KeepsOnlyItsOwnDimensions(ZORKelMeasure& measure) {
+  const Attributes attributes(&measure);
+  const std::string_view list = measure_attribute::DimensionListOf(attributes);
   const int count = measure.GetNbDimensions();
-  if (Attributes(&measure).Size(measure_attribute::kShowDim) != count) return false;
+  bool isWhole = attributes.Size(measure_attribute::kShowDim) == count;
+  std::vector<ZORISpecObject_var> own;
+  std::vector<int> shown;
   std::set<const ZORBaseUnknown*> listed;
   for (int index = 0; index < count; ++index) {
     const ZORISiDimension_var dimension = measure.GetDimension(index);
     const ZORISpecObject_var father = dimension ? dimension->GetFather() : nullptr;
     if (!father || father->GetImpl() != measure.GetImpl() ||
-        !listed.insert(dimension->GetImpl()).second || !HasFiniteValues(*dimension)) {
-      return false;
+        !listed.insert(dimension->GetImpl()).second) {
+      isWhole = false;
+      continue;
     }
+    own.emplace_back(dimension);
+    shown.push_back(measure.GetShowDim(index) ? 1 : 0);
+  }
+  if (!isWhole) {
+    attributes->SetSpecObjects(list, own);
+    attributes->SetIntegers(measure_attribute::kShowDim, shown);
+  }
+  return isWhole;
+}
+
+bool HasFiniteDimensions(ZORKelMeasure& measure) {
+  for (int index = 0; index < measure.GetNbDimensions(); ++index) {
+    if (!HasFiniteValues(*measure.GetDimension(index))) return false;
   }
   return true;
 }
@@ -53,7 +74,8 @@ bool HasFiniteResults(ZORKelMeasure& measure) {
 }  // namespace
 
 HRESULT ZORKelMeasure::FailIfDamaged() {
-  if (HasItsOwnDimensions(*this) && HasFiniteResults(*this)) return S_OK;
+  const bool isWhole = KeepsOnlyItsOwnDimensions(*this);
+  if (isWhole && HasFiniteDimensions(*this) && HasFiniteResults(*this)) return S_OK;
   ZORKelMeasFeatServices::SetMeasureNotUptodate(this);
   ZORKelMeasFeatServices::SetMeasureBuildFailed(this);
   return S_FALSE;
