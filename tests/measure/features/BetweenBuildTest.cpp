@@ -86,16 +86,15 @@ TEST_F(RebuildTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
   const ZORISiMeasure_var between =
       StoreBetween(model.Vertex({0, 0, 0}), model.Vertex({30, 40, 0}));
   const ZORISiMeasure_var item = StoreItem(model.Face({105, 0, 0}));
-  // In the storage unit of areas, square metres.
-  const double area = 4 * ZORPI * 25e-6;
+  const ZORISiMeasure_var farthest =
+      StoreBetween(model.Vertex({0, 0, 0}), model.Vertex({30, 40, 0}), {.maximum = true});
   using Places = std::vector<std::pair<ZORModelProduct*, ZORMathVector>>;
   const struct {
     const char* what;
     const ZORISiMeasure_var& measure;
     const char* parameter;
-    // In millimetres; the parameter is in metres. The dimension shows `shown`.
+    // In millimetres; the parameter is in metres.
     double value;
-    double shown;
     Places places;
     // Somewhere else, where the parameter's value is known.
     std::pair<ZORModelProduct*, ZORMathVector> elsewhere;
@@ -105,14 +104,12 @@ TEST_F(RebuildTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
        between,
        "Length",
        50,
-       50,
        {{b.instance, {kInfinity, 0, 0}}},
        {b.instance, {0, 0, 120}},
        130},
       {"a point at NaN",
        between,
        "Length",
-       50,
        50,
        {{b.instance, {std::nan(""), 0, 0}}},
        {b.instance, {0, 0, 120}},
@@ -121,6 +118,12 @@ TEST_F(RebuildTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
        between,
        "Length",
        50,
+       {{a.instance, {-1e154, 0, 0}}, {b.instance, {1e154, 0, 0}}},
+       {b.instance, {0, 0, 120}},
+       130},
+      {"two points whose farthest distance overflows",
+       farthest,
+       "DistanceMax",
        50,
        {{a.instance, {-1e154, 0, 0}}, {b.instance, {1e154, 0, 0}}},
        {b.instance, {0, 0, 120}},
@@ -129,7 +132,6 @@ TEST_F(RebuildTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
        item,
        "Gx",
        100,
-       area,
        {{ball.instance, {1e308, 0, 0}}},
        {ball.instance, {20, 0, 0}},
        120},
@@ -137,21 +139,20 @@ TEST_F(RebuildTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
        item,
        "Gx",
        100,
-       area,
        {{ball.instance, {std::nan(""), 0, 0}}},
        {ball.instance, {20, 0, 0}},
        120},
   };
-  for (const auto& [what, measure, parameter, value, shown, places, elsewhere, valueElsewhere] :
-       cases) {
+  for (const auto& [what, measure, parameter, value, places, elsewhere, valueElsewhere] : cases) {
     SCOPED_TRACE(what);
+    const double shown = measure->GetDimension(0)->GetValue();
     for (const auto& [instance, shift] : places)
       instance->SetPosition(ZORMathTransformation(shift));
     EXPECT_FALSE(UpdateMeasure(measure));
     EXPECT_EQ(StateOf(measure), State::Failed);
     EXPECT_THAT(IconOf(measure), testing::EndsWith("NotValid"));
     EXPECT_NEAR(ParameterOf(measure, parameter), value / 1000, 1e-12);
-    EXPECT_NEAR(measure->GetDimension(0)->GetValue(), shown, 1e-9);
+    EXPECT_EQ(measure->GetDimension(0)->GetValue(), shown);
 
     for (const auto& [instance, shift] : places) instance->SetPosition(ZORMathTransformation());
     elsewhere.first->SetPosition(ZORMathTransformation(elsewhere.second));
