@@ -12,9 +12,10 @@
 #include "ZORUndoHistory.h"
 
 // A document file around `body`, with the checksum that the body has, as anyone can write it.
-inline std::string DocumentFileOfBody(std::string_view body) {
+inline std::string DocumentFileOfBody(std::string_view body,
+                                      std::uint64_t version = kDocumentVersion) {
   ZORByteWriter header;
-  header.PutFixed(kDocumentVersion);
+  header.PutFixed(version);
   header.PutFixed(ZORChecksum(body));
   return std::string(kDocumentSignature) + header.GetBytes() + std::string(body);
 }
@@ -46,9 +47,11 @@ inline void UseDocument(ZORDocument& document) {
 }
 
 // Opens `body` as the program opens a document, and uses it. Gives whether it opened.
-inline bool ReadAnyDocument(std::string_view body) {
+inline bool ReadAnyDocument(std::string_view body, std::uint64_t version = kDocumentVersion) {
   const ZORDocument_var document =
-      Attempt([&] { return ZORDocumentReader::Read(DocumentFileOfBody(body)); }).value_or(nullptr);
+      Attempt([&] {
+        return ZORDocumentReader::Read(DocumentFileOfBody(body, version));
+      }).value_or(nullptr);
   if (document) UseDocument(*document);
   return document != nullptr;
 }

@@ -74,8 +74,12 @@ std::string_view ZORByteReader::GetString() { return Take(GetCount()); }
 // 64-bit FNV-1a.
 std::uint64_t ZORChecksum(std::string_view bytes) {
   constexpr std::uint64_t kOffsetBasis = 0xCBF29CE484222325;
+  return ZORChecksum(bytes, kOffsetBasis);
+}
+
+std::uint64_t ZORChecksum(std::string_view bytes, std::uint64_t earlier) {
   constexpr std::uint64_t kPrime = 0x100000001B3;
-  std::uint64_t hash = kOffsetBasis;
+  std::uint64_t hash = earlier;
   for (const unsigned char byte : bytes) hash = (hash ^ byte) * kPrime;
   return hash;
 }

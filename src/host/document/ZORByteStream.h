@@ -43,3 +43,5 @@ class ZORByteReader {
 
 // Any change of a single byte changes it.
 std::uint64_t ZORChecksum(std::string_view bytes);
+// Goes on from the checksum of earlier bytes: that of both, one after the other.
+std::uint64_t ZORChecksum(std::string_view bytes, std::uint64_t earlier);

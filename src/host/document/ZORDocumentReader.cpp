@@ -36,7 +36,7 @@ bool ZORDocument::IsDocumentFile(const std::string& path) {
 ZORDocument_var ZORDocument::Open(const std::string& path) {
   const std::string file = ReadWholeFile(path);
   try {
-    ZORDocument_var document = ZORDocumentReader::Read(file);
+    ZORDocument_var document = ZORDocumentReader::Read(file, path);
     document->contents_->path = path;
     return document;
   } catch (const ZORError& error) {
@@ -44,18 +44,34 @@ ZORDocument_var ZORDocument::Open(const std::string& path) {
   }
 }
 
-ZORDocument_var ZORDocumentReader::Read(std::string_view file) {
+std::pair<std::string_view, std::uint64_t> ZORDocumentReader::BodyOf(std::string_view file) {
   if (!file.starts_with(kDocumentSignature)) throw ZORError("it is not a Torrimex document");
   ZORByteReader header(file.substr(kDocumentSignature.size()));
-  if (const std::uint64_t version = header.GetFixed(); version != kDocumentVersion) {
+  const std::uint64_t version = header.GetFixed();
+  if (version < kOldestDocumentVersion || version > kDocumentVersion) {
     throw ZORError("it has format version " + std::to_string(version) +
-                   ", and this program reads version " + std::to_string(kDocumentVersion));
+                   ", and this program reads versions " + std::to_string(kOldestDocumentVersion) +
+                   " to " + std::to_string(kDocumentVersion));
   }
   const std::uint64_t checksum = header.GetFixed();
   if (checksum != ZORChecksum(header.GetRest())) throw ZORError("it is damaged or incomplete");
+  return {header.GetRest(), version};
+}
+
+void ZORDocumentReader::CheckWrittenBody(std::string_view body,
+                                         const std::vector<ZORDocumentObject::Id>& blobUsers) {
+  ZORDocumentReader reader(body, kDocumentVersion, /*structureOnly=*/true);
+  reader.writtenBlobUsers_ = &blobUsers;
+  reader.ReadBody();
+}
+
+ZORDocument_var ZORDocumentReader::Read(std::string_view file, const std::string& path) {
+  const auto [body, version] = BodyOf(file);
   // Blobs such as shapes take long to read; a document that does not fit together is refused first.
-  ZORDocumentReader(header.GetRest(), /*structureOnly=*/true).ReadBody();
-  return ZORDocumentReader(header.GetRest(), /*structureOnly=*/false).ReadBody();
+  ZORDocumentReader(body, version, /*structureOnly=*/true).ReadBody();
+  ZORDocumentReader reader(body, version, /*structureOnly=*/false);
+  reader.path_ = path;
+  return reader.ReadBody();
 }
 
 ZORDocument_var ZORDocumentReader::ReadBody() {
@@ -69,7 +85,10 @@ ZORDocument_var ZORDocumentReader::ReadBody() {
     const std::string_view kind = in_.GetString();
     if (!ZORBlob::IsKnownKind(kind)) throw ZORError("it holds data of an unknown kind");
     stored.emplace_back(kind, in_.GetString());
+    if (version_ >= 2) blobDigests_.push_back(in_.GetFixed());
   }
+  for (const auto& [kind, bytes] : stored) blobBytes_.push_back(bytes);
+  blobUsers_.assign(stored.size(), ZORObjectState::kNone);
   if (structureOnly_) {
     blobs_.assign(stored.size(), nullptr);
   } else {
@@ -87,8 +106,14 @@ ZORDocument_var ZORDocumentReader::ReadBody() {
   // The program works on a document through its root.
   const ZORFeature* root = document_->GetRoot();
   Require(root != nullptr && root->GetFatherFeature() == nullptr);
+  // The blobs and the rest are read as they were checked.
+  if (structureOnly_) {
+    CheckBlobUsers();
+    CheckSavedRules();
+  }
   for (const auto& [id, object] : contents.objects) object->DropCaches();
-  ResumeMeasures();
+  // A document read for its structure alone is never used.
+  if (!structureOnly_) ResumeMeasures();
   return document_;
 }
 
@@ -101,9 +126,18 @@ void ZORDocumentReader::ResumeMeasures() const {
   for (const auto& [id, object] : document_->contents_->objects) {
     if (auto* measure = object->As<ZORISiMeasure>()) measures.emplace_back(measure);
   }
+  std::string damaged;
   for (const ZORISiMeasure_var& measure : measures) {
     measure->CreateExternalLinks();
     measure->RemoveUnmeasuredResultParameters();
+    if (measure->FailIfDamaged() == S_FALSE) {
+      damaged += (damaged.empty() ? "" : ", ") + Quoted(ZORIAlias_var(measure)->GetAlias());
+    }
+  }
+  if (!damaged.empty()) {
+    ReportProblem(
+        (path_.empty() ? "" : path_ + ": ") +
+        "these measures open failed, since what they keep does not fit together: " + damaged);
   }
   document_->GetHistory().Clear();
   document_->MarkUnmodified();
@@ -146,6 +180,7 @@ std::vector<T> ZORDocumentReader::GetList() {
 
 void ZORDocumentReader::ReadState(ZORDocumentObject& object) {
   ZORObjectState& state = *object.state_;
+  reading_ = object.GetId();
   state.upToDate = in_.GetUnsigned() != 0;
   Get(state.stamp);
   state.container = GetId();
@@ -181,6 +216,8 @@ int ZORDocumentReader::FathersOf(const ZORFeature& feature) {
 
 void ZORDocumentReader::CheckPlace(const ZORDocumentObject& object) {
   const ZORObjectState& state = object.State();
+  Require(version_ < 2 || state.displayFather == ZORObjectState::kNone ||
+          object.GetDisplayFather() != nullptr);
   const auto* feature = dynamic_cast<const ZORFeature*>(&object);
   if (!feature) {
     Require(state.container == ZORObjectState::kNone && state.father == ZORObjectState::kNone);
@@ -204,9 +241,12 @@ int ZORDocumentReader::GetInt() {
   return static_cast<int>(value);
 }
 
+// Before version 2, a removed object kept its id in the links to it.
 ZORDocumentObject* ZORDocumentReader::GetObject() {
   const auto& objects = document_->contents_->objects;
-  const auto found = objects.find(GetId());
+  const ZORDocumentObject::Id id = GetId();
+  const auto found = objects.find(id);
+  Require(found != objects.end() || id == ZORObjectState::kNone || version_ < 2);
   return found == objects.end() ? nullptr : found->second.Get();
 }
 
@@ -218,7 +258,20 @@ void ZORDocumentReader::Get(ZORLink& link) {
 void ZORDocumentReader::Get(std::shared_ptr<const ZORBlob>& blob) {
   const std::uint64_t position = in_.GetUnsigned();
   Require(position < blobs_.size());
+  if (blobUsers_[position] == ZORObjectState::kNone) blobUsers_[position] = reading_;
   blob = blobs_[position];
+}
+
+// A blob that is used by no object, or by another than the one it was saved with, was moved.
+void ZORDocumentReader::CheckBlobUsers() const {
+  for (std::size_t position = 0; position < blobDigests_.size(); ++position) {
+    const ZORDocumentObject::Id user = blobUsers_[position];
+    const bool isWhereSaved =
+        user != ZORObjectState::kNone &&
+        (writtenBlobUsers_ ? writtenBlobUsers_->at(position) == user
+                           : blobDigests_[position] == ZORBlobDigest(user, blobBytes_[position]));
+    if (!isWhereSaved) throw ZORError("its stored data are not where they were saved");
+  }
 }
 
 template <std::size_t Alternative>

@@ -1,22 +1,37 @@
 #include "ZORBlob.h"
 #include "ZORDocumentContents.h"
 #include "ZORDocumentFile.h"
+#include "ZORError.h"
 #include "ZORFeature.h"
 #include "ZORStartUp.h"
 #include "ZORSystem.h"
 
 void ZORDocument::Save(const std::string& path) {
-  WriteFileAtomically(path, ZORDocumentWriter::Write(*this));
+  ZORDocumentWriter writer(*this);
+  const std::string body = writer.WriteBody();
+  // A document that would not open again must not take the place of one that does. The check
+  // trusts the writer for what it makes of these bytes, the checksum and the digests of the blobs.
+  try {
+    ZORDocumentReader::CheckWrittenBody(body, writer.blobUsers_);
+  } catch (const ZORError& error) {
+    throw ZORError("cannot save " + path + ": it would not open again, since " + error.what());
+  }
+  WriteFileAtomically(path, ZORDocumentWriter::FileOfBody(body));
   contents_->path = path;
   MarkUnmodified();
 }
 
 std::string ZORDocumentWriter::Write(const ZORDocument& document) {
-  const std::string body = ZORDocumentWriter(document).WriteBody();
+  return FileOfBody(ZORDocumentWriter(document).WriteBody());
+}
+
+std::string ZORDocumentWriter::FileOfBody(std::string_view body) {
   ZORByteWriter header;
   header.PutFixed(kDocumentVersion);
   header.PutFixed(ZORChecksum(body));
-  return std::string(kDocumentSignature) + header.GetBytes() + body;
+  std::string file = std::string(kDocumentSignature) + header.GetBytes();
+  file += body;
+  return file;
 }
 
 std::string ZORDocumentWriter::WriteBody() {
@@ -32,9 +47,11 @@ std::string ZORDocumentWriter::WriteBody() {
   start.PutUnsigned(contents.lastId);
   start.PutSigned(contents.lastSerial);
   start.PutUnsigned(blobs_.size());
-  for (const ZORBlob* blob : blobs_) {
-    start.PutString(blob->GetKind());
-    start.PutString(blob->Serialize());
+  for (std::size_t position = 0; position < blobs_.size(); ++position) {
+    const std::string bytes = blobs_[position]->Serialize();
+    start.PutString(blobs_[position]->GetKind());
+    start.PutString(bytes);
+    start.PutFixed(ZORBlobDigest(blobUsers_[position], bytes));
   }
   return start.GetBytes() + objects_.GetBytes();
 }
@@ -60,6 +77,7 @@ void ZORDocumentWriter::PutList(const std::vector<T>& values) {
 
 void ZORDocumentWriter::PutState(const ZORDocumentObject& object) {
   const ZORObjectState& state = object.State();
+  writing_ = object.GetId();
   objects_.PutUnsigned(state.upToDate);
   objects_.PutSigned(state.stamp);
   PutId(object.Find(state.container));
@@ -75,7 +93,7 @@ void ZORDocumentWriter::PutState(const ZORDocumentObject& object) {
 }
 
 void ZORDocumentWriter::PutId(const ZORDocumentObject* object) {
-  const bool isHere = object && object->GetDocument() == &document_;
+  const bool isHere = object && object->GetDocument() == &document_ && !object->IsRemoved();
   objects_.PutUnsigned(isHere ? object->GetId() : ZORObjectState::kNone);
 }
 
@@ -86,7 +104,10 @@ void ZORDocumentWriter::Put(const ZORLink& link) {
 
 void ZORDocumentWriter::Put(const std::shared_ptr<const ZORBlob>& blob) {
   const auto [entry, isNew] = blobPositions_.emplace(blob.get(), blobs_.size());
-  if (isNew) blobs_.push_back(blob.get());
+  if (isNew) {
+    blobs_.push_back(blob.get());
+    blobUsers_.push_back(writing_);
+  }
   objects_.PutUnsigned(entry->second);
 }
 

@@ -20,14 +20,25 @@ using Words = std::vector<std::string_view>;
 
 constexpr std::array<std::string_view, 5> kKinds{"integer", "real", "string", "feature", "link"};
 
-std::optional<ZORAttributeDeclaration> ParseDeclaration(const Words& words) {
+// NAME KIND [FEATURE-KIND] [list | default N]; only a feature attribute names the kind of what
+// it holds.
+std::optional<ZORAttributeDeclaration> ParseDeclaration(Words words) {
   if (words.size() < 2 || std::ranges::count(kKinds, words[1]) == 0) return std::nullopt;
-  if (words.size() == 2) return ZORAttributeDeclaration{};
-  if (words.size() == 3 && words[2] == "list") return ZORAttributeDeclaration{.isList = true};
+  ZORAttributeDeclaration declaration;
+  if (words[1] == "feature" && words.size() >= 3 && words[2] != "list" && words[2] != "default") {
+    declaration.featureKind = words[2];
+    words.erase(words.begin() + 2);
+  }
+  if (words.size() == 2) return declaration;
+  if (words.size() == 3 && words[2] == "list") {
+    declaration.isList = true;
+    return declaration;
+  }
   if (words.size() != 4 || words[2] != "default") return std::nullopt;
   const std::optional<int> value = ParseInteger(words[3]);
   if (!value) return std::nullopt;
-  return ZORAttributeDeclaration{.defaultInteger = *value};
+  declaration.defaultInteger = *value;
+  return declaration;
 }
 
 Catalog ReadCatalog(const std::string& fileName) {

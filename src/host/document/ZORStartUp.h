@@ -13,6 +13,9 @@ struct ZORAttributeDeclaration {
   bool isList = false;
   // What an integer without a value reads.
   int defaultInteger = 0;
+  // What the features that a feature attribute names must be: their late type, or an interface
+  // that they answer. Empty for any feature.
+  std::string featureKind;
 };
 
 // One kind of feature of a catalog. It lasts as long as the process.

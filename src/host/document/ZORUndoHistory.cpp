@@ -136,11 +136,7 @@ bool ZORUndoHistory::Undo() {
   if (!CanUndo()) return false;
   const ScopedValue replaying(replaying_, true);
   const ZORUndoActions actions = timelines_.back().done.back().actions;
-  if (!timelines_.back().undone.empty()) {
-    // The steps to redo were recorded without the loose changes, so those cannot stay.
-    ZORChangeSet loose = std::exchange(timelines_.back().loose, {});
-    Replay(loose);
-  }
+  if (!timelines_.back().undone.empty()) DropLooseChanges();
   Run(actions.beforeUndo);
   MoveStep(Direction::Back);
   Run(actions.afterUndo);
@@ -151,10 +147,19 @@ bool ZORUndoHistory::Redo() {
   if (!CanRedo()) return false;
   const ScopedValue replaying(replaying_, true);
   const ZORUndoActions actions = timelines_.back().undone.back().actions;
+  DropLooseChanges();
   Run(actions.beforeRedo);
   MoveStep(Direction::Forward);
   Run(actions.afterRedo);
   return true;
+}
+
+// The steps to redo were recorded without the loose changes, so those cannot stay. Nor may a
+// step to redo take them in: they were made before it, and undoing it again would keep them while
+// older steps are undone, which they may not fit.
+void ZORUndoHistory::DropLooseChanges() {
+  ZORChangeSet loose = std::exchange(timelines_.back().loose, {});
+  Replay(loose);
 }
 
 void ZORUndoHistory::MoveStep(Direction direction) {

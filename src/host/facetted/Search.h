@@ -35,7 +35,7 @@ struct NearestElement {
   ZORRep* rep = nullptr;
 };
 
-// Nothing for a shape without elements.
+// Nothing for a shape without elements, or too far from the point for a finite distance.
 std::optional<NearestElement> FindNearest(const Shape& shape, const ZORMathPoint& point);
 
 struct NearestPair {

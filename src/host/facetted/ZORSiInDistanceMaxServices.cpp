@@ -50,6 +50,9 @@ double RadiusAbout(const ZORMathPoint& centre, std::span<const ZORMathPoint> cor
   return radius;
 }
 
+// A point of the searched shape lies too far from the other for a finite distance.
+struct TooFarToMeasure {};
+
 // Branch and bound for the point farthest from a shape, the most promising region first. A point in
 // the matter of a solid of the shape is its own nearest point.
 class FarthestPointSearch {
@@ -57,12 +60,17 @@ class FarthestPointSearch {
   // The shape must have elements.
   explicit FarthestPointSearch(const Shape& from) : from_(from), solids_(from) {}
 
+  // None where a distance overflows: no farthest point is known then.
   std::optional<ZORMaximumGap> Run(const Shape& searched) {
-    for (const Cluster& root : Cluster::Roots(searched)) Add(root);
-    while (!regions_.empty() && IsPromising(regions_.top().bound)) {
-      const Region region = regions_.top();
-      regions_.pop();
-      std::visit([&](const auto& content) { Divide(content); }, region.content);
+    try {
+      for (const Cluster& root : Cluster::Roots(searched)) Add(root);
+      while (!regions_.empty() && IsPromising(regions_.top().bound)) {
+        const Region region = regions_.top();
+        regions_.pop();
+        std::visit([&](const auto& content) { Divide(content); }, region.content);
+      }
+    } catch (const TooFarToMeasure&) {
+      return std::nullopt;
     }
     return best_;
   }
@@ -88,7 +96,9 @@ class FarthestPointSearch {
   };
 
   Probe Look(const ZORMathPoint& point) const {
-    Probe probe{point, FindNearest(from_, point).value()};
+    const std::optional<NearestElement> nearest = FindNearest(from_, point);
+    if (!nearest) throw TooFarToMeasure{};
+    Probe probe{point, *nearest};
     probe.inMatter = probe.nearest.distance > kCoincidenceTolerance && solids_.Hold(point);
     return probe;
   }

@@ -17,7 +17,10 @@ constexpr double kArrowLength = 8.0;
 constexpr double kArrowHead = 2.0;
 constexpr std::array<ZORColor, 3> kArrowColors{{{200, 70, 60}, {60, 160, 80}, {60, 100, 200}}};
 
-const bool kRegistered = ZORDocumentObject::RegisterType<ZORAxisSystem>(ZORAxisSystem::kLateType);
+const bool kRegistered =
+    ZORDocumentObject::RegisterType<ZORAxisSystem>(ZORAxisSystem::kLateType) &&
+    ZORDocumentObject::DeclarePlacement(ZORAxisSystem::kLateType, kAxisAttribute,
+                                        ZORDocumentObject::Presence::Always);
 
 }  // namespace
 

@@ -14,8 +14,17 @@ namespace {
 constexpr std::string_view kPositionAttribute = "Position";
 constexpr std::string_view kPartAttribute = "Part";
 
+using Presence = ZORDocumentObject::Presence;
+
+// The tree reaches a part through its instances, and a path names each instance by its name.
 const bool kRegistered =
-    ZORDocumentObject::RegisterType<ZORModelProduct>(ZORModelProduct::kLateType);
+    ZORDocumentObject::RegisterType<ZORModelProduct>(ZORModelProduct::kLateType) &&
+    ZORDocumentObject::DeclareReference(ZORModelProduct::kLateType, kPartAttribute,
+                                        ZORModelPart::kLateType, /*isTree=*/true) &&
+    ZORDocumentObject::DeclarePlacement(ZORModelProduct::kLateType, kPositionAttribute,
+                                        Presence::UnderAFather) &&
+    ZORDocumentObject::DeclareUniqueNames(ZORModelProduct::kLateType,
+                                          ZORDocumentObject::NameScope::Siblings);
 
 void AppendDescendants(const ZORModelProduct& product, std::vector<ZORIProduct_var>& descendants) {
   for (ZORModelProduct* child : product.GetChildProducts()) {

@@ -10,7 +10,9 @@ constexpr std::string_view kPlaneAttribute = "Plane";
 
 const bool kRegistered =
     ZORDocumentObject::RegisterType<ZORSketch>(ZORSketch::kLateType) &&
-    ZORDocumentObject::RegisterType<ZORSketchElement>(ZORSketchElement::kLateType);
+    ZORDocumentObject::RegisterType<ZORSketchElement>(ZORSketchElement::kLateType) &&
+    ZORDocumentObject::DeclarePlacement(ZORSketch::kLateType, kPlaneAttribute,
+                                        ZORDocumentObject::Presence::Always);
 
 ZORMathPoint Flat(const ZORMathPoint2D& point) { return {point.x, point.y, 0.0}; }
 

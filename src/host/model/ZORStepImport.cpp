@@ -112,7 +112,10 @@ class StepImporter {
 }  // namespace
 
 ZORDocument_var ImportStepFile(const std::string& path, const ZORStepOptions& options) {
-  ZORStepFile file = ReadStepFile(path, options);
+  return ImportStepModel(ReadStepFile(path, options), path);
+}
+
+ZORDocument_var ImportStepModel(ZORStepFile file, const std::string& path) {
   const ZORStepDefinition& first = file.definitions.at(file.roots.front().definition);
   const bool isOneAssembly = file.roots.size() == 1 && !first.instances.empty() &&
                              file.roots.front().position.IsIdentity();

@@ -18,6 +18,10 @@ namespace {
 
 constexpr std::string_view kMeasureType = "MEASURE";
 
+// A script and an exchange file name a measure by its name.
+const bool kDeclared =
+    ZORDocumentObject::DeclareUniqueNames(kMeasureType, ZORDocumentObject::NameScope::Document);
+
 bool IsOfClass(const ZORFeature& feature, const std::string& className) {
   if (feature.IsAKindOf(className)) return true;
   const std::vector<ZORMetaClass*>& extensions = feature.GetMetaObject()->Extensions();

@@ -16,6 +16,8 @@ inline constexpr std::string_view kDims = "Dims";
 inline constexpr std::string_view kDimensions = "Dimensions";
 // One flag for each dimension, in the same order.
 inline constexpr std::string_view kShowDim = "ShowDim";
+// Of "Dims" and "Dimensions", the one that holds the dimensions of the measure.
+std::string_view DimensionListOf(const Attributes& attributes);
 inline constexpr std::string_view kFather = "Father";
 inline constexpr std::string_view kLeafName = "LeafName";
 // Two lists in step: the instances that held the selections at the last build, and where they

@@ -13,13 +13,13 @@
 
 using namespace measure_attribute;
 
+std::string_view measure_attribute::DimensionListOf(const Attributes& attributes) {
+  return MeasuresLiveInParts() && attributes.Has(kDimensions) ? kDimensions : kDims;
+}
+
 namespace {
 
 constexpr int kPlaneConstantPosition = 4;
-
-std::string_view DimensionListOf(const Attributes& attributes) {
-  return MeasuresLiveInParts() && attributes.Has(kDimensions) ? kDimensions : kDims;
-}
 
 template <class T>
 HRESULT WriteSide(ZORBaseUnknown* measure, const SidedAttribute& attribute, int side,

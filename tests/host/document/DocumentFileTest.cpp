@@ -100,8 +100,8 @@ TEST_F(DocumentFileTest, EveryTruncationAndEveryChangedByteIsRefused) {
 TEST_F(DocumentFileTest, ARefusalIsOneLineThatNamesTheFileAndTheReason) {
   const std::string whole = ReadWholeFile(path_);
   std::string newer = whole;
-  newer[kDocumentSignature.size()] = 2;
-  for (const auto& [content, reason] : {std::pair<std::string, std::string>{newer, "version 2"},
+  newer[kDocumentSignature.size()] = kDocumentVersion + 1;
+  for (const auto& [content, reason] : {std::pair<std::string, std::string>{newer, "version 3"},
                                         {whole + "x", "damaged"},
                                         {"", "not a Torrimex document"}}) {
     WriteFileAtomically(path_, content);
@@ -185,7 +185,9 @@ TEST_F(DocumentFileTest, OpensTheDeepestNestingThatItTakesAndRefusesOneLevelMore
   deepest = &Root();
   while (!deepest->GetChildren().empty()) deepest = deepest->GetChildren().back();
   AddBlock("Deeper", deepest);
-  document_->Save(path_);
+  EXPECT_THROW(document_->Save(path_), ZORError);
+  EXPECT_NO_THROW(ZORDocument::Open(path_));
+  WriteFileAtomically(path_, ZORDocumentWriter::Write(*document_));
   EXPECT_THROW(ZORDocument::Open(path_), ZORError);
 }
 
@@ -206,13 +208,16 @@ TEST_F(DocumentFileTest, ASaveThatFailsHalfWayLeavesTheEarlierFileWhole) {
   EXPECT_TRUE(document_->IsModified());
 }
 
-// The files named "sound-…" also show that what was once saved still opens.
+// The files named "sound-…" also show that what was once saved still opens. All are bodies of the
+// first version.
 TEST(DocumentCorpusTest, EveryInputIsReadWithoutHarm) {
   const ZORProblemHandler earlier = SetProblemHandler([](const std::string&) {});
   const ScopeExit restore([&] { SetProblemHandler(earlier); });
   int sound = 0;
   for (const auto& file : std::filesystem::directory_iterator(SourcePath("fuzz/documents"))) {
-    const bool opened = ReadAnyDocument(ReadWholeFile(file.path()));
+    const std::string body = ReadWholeFile(file.path());
+    ReadAnyDocument(body, kDocumentVersion);
+    const bool opened = ReadAnyDocument(body, kOldestDocumentVersion);
     if (!file.path().filename().string().starts_with("sound-")) continue;
     EXPECT_TRUE(opened) << file.path();
     ++sound;

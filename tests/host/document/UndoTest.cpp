@@ -1,6 +1,7 @@
 #include "BlockDocument.h"
 #include "ZOR3DBagRep.h"
 #include "ZORDictionary.h"
+#include "ZORDocumentFile.h"
 #include "ZORExtIVisu.h"
 #include "ZORVisManager.h"
 
@@ -68,6 +69,29 @@ TEST_F(UndoTest, AChangeOutsideATransactionNeverOutlivesTheStepBeforeIt) {
   History().Redo();
   EXPECT_FALSE(dimension->IsRemoved());
   EXPECT_EQ(dimension->GetDouble("Value"), 2);
+}
+
+// As a measure command's undo removes the measure container that it leaves empty.
+TEST_F(UndoTest, WhatAListenerDoesAboutAnUndoIsTakenBackBeforeOlderStepsAreUndone) {
+  const ZORVar<ZORContainer> container = &Measures();
+  ZORVar<ZORFeature> dimension;
+  Step([&] { dimension = Instantiate("DIMENSION"); });
+  Step([&] { dimension->remove(0); });
+  const auto removeIfEmpty = [&] {
+    if (container->GetMembers().empty()) container->RemoveFromDocument();
+  };
+  History().Begin();
+  SetValue(1);
+  History().Commit("Measure", {.afterUndo = removeIfEmpty, .afterRedo = removeIfEmpty});
+
+  History().Undo();
+  History().Redo();
+  History().Undo();
+  EXPECT_TRUE(container->IsRemoved());
+  History().Undo();
+  EXPECT_FALSE(container->IsRemoved());
+  EXPECT_EQ(dimension->GetOwningContainer(), container.Get());
+  EXPECT_NO_THROW(ZORDocumentReader::Read(ZORDocumentWriter::Write(*document_)));
 }
 
 TEST_F(UndoTest, AGroupIsUndoneStepByStepWhileOpenAndWholeAfterwards) {

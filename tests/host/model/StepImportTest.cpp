@@ -52,6 +52,20 @@ std::string Replaced(std::string text, const std::string& old, const std::string
   return text.replace(text.find(old), old.size(), replacement);
 }
 
+// The part of the instance at `path`; null, with a failure, when there is none.
+const ZORModelPart* PartAt(const ZORModelBuilder& model, const std::string& path) {
+  const ZORModelProduct* product = model.Root().FindProduct(path);
+  EXPECT_NE(product, nullptr) << path;
+  const ZORModelPart* part = product ? product->GetPart() : nullptr;
+  EXPECT_TRUE(!product || part) << path;
+  return part;
+}
+
+std::string FirstBodyNameOf(const ZORModelPart* part) {
+  if (!part || part->GetBodyFeatures().empty()) return {};
+  return part->GetBodyFeatures().front()->GetAlias();
+}
+
 std::vector<std::string> NamesBelow(const ZORModelProduct& father) {
   std::vector<std::string> names;
   for (const ZORModelProduct* child : father.GetChildProducts()) names.push_back(child->GetAlias());
@@ -78,10 +92,11 @@ TEST_F(StepImportTest, KeepsNamesMakesThemUniqueAndSharesParts) {
   EXPECT_THAT(NamesBelow(*model.Root().FindProduct("Rack.2")),
               ElementsAre("Bille é", "Bille é.2", "Bille é.3"));
 
-  ZORModelPart* part = model.Root().FindProduct("Rack.1/Bille é")->GetPart();
-  EXPECT_EQ(model.Root().FindProduct("Rack.2/Bille é.3")->GetPart(), part);
+  const ZORModelPart* part = PartAt(model, "Rack.1/Bille é");
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(PartAt(model, "Rack.2/Bille é.3"), part);
   EXPECT_EQ(part->GetAlias(), "Ball");
-  EXPECT_EQ(part->GetBodyFeatures().at(0)->GetAlias(), "Core");
+  EXPECT_EQ(FirstBodyNameOf(part), "Core");
   EXPECT_EQ(part->GetOriginAxisSystem()->GetDefinition(), ZORMathOIJK);
 }
 
@@ -102,10 +117,10 @@ TEST_F(StepImportTest, DecodesEveryEncodingOfANameIntoUtf8AndKeepsNoControlChara
     SCOPED_TRACE(written);
     const ZORModelBuilder model = Import(Replaced(
         step_text::Store(1, 2, step_text::kMillimetre, written), "'Core'", "'" + written + "'"));
-    EXPECT_THAT(NamesBelow(*model.Root().FindProduct("Rack.1")), ElementsAre(name, name + ".2"));
-    EXPECT_EQ(
-        model.Root().FindProduct("Rack.1/" + name)->GetPart()->GetBodyFeatures().at(0)->GetAlias(),
-        name);
+    const ZORModelProduct* rack = model.Root().FindProduct("Rack.1");
+    ASSERT_NE(rack, nullptr);
+    EXPECT_THAT(NamesBelow(*rack), ElementsAre(name, name + ".2"));
+    EXPECT_EQ(FirstBodyNameOf(PartAt(model, "Rack.1/" + name)), name);
   }
 }
 
@@ -122,6 +137,34 @@ TEST_F(StepImportTest, RefusesWhatHoldsNoModel) {
                     HasSubstr("ReadSeconds in Step.settings")));
   // An assembly that holds itself sends the reader into endless recursion.
   EXPECT_NE(RefusalOf(Replaced(sound, "#102,#22,$", "#102,#102,$")), "");
+}
+
+// Assemblies one inside the other, `levels` deep counting the part's instance, and the part.
+ZORStepFile NestedAssemblies(int levels) {
+  ZORStepFile file;
+  for (int level = 0; level < levels; ++level) {
+    file.definitions.push_back(
+        {.name = "Level", .instances = {{.definition = file.definitions.size() + 1}}});
+  }
+  file.definitions.push_back({.name = "Part"});
+  file.roots = {{.definition = 0}};
+  return file;
+}
+
+TEST_F(StepImportTest, TakesAssembliesAsDeepAsADocumentHoldsAndRefusesOneLevelMore) {
+  const ZORDocument_var deepest =
+      ImportStepModel(NestedAssemblies(ZORDocument::kDeepestNesting - 1), path_);
+  const ZORModelProduct* below = dynamic_cast<ZORModelProduct*>(deepest->GetRoot());
+  int levels = 0;
+  for (; !below->GetChildProducts().empty(); ++levels) below = below->GetChildProducts().front();
+  EXPECT_EQ(levels, ZORDocument::kDeepestNesting - 1);
+  EXPECT_NE(below->GetPart(), nullptr);
+  deepest->Save(ScratchPath("deepest"));
+  EXPECT_NO_THROW(ZORDocument::Open(ScratchPath("deepest")));
+
+  EXPECT_THAT([&] { ImportStepModel(NestedAssemblies(ZORDocument::kDeepestNesting), path_); },
+              testing::ThrowsMessage<ZORError>(
+                  AllOf(StartsWith(path_), HasSubstr("4999 levels"), Not(HasSubstr("\n")))));
 }
 
 TEST_F(StepImportTest, SaysSoWhenItCouldReadOnlyAPart) {

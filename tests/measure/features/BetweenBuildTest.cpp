@@ -12,6 +12,7 @@ const Names kBetweenParameters = Expanded({"Length", "Pt1*", "Pt2*", "Dir*"});
 const Names kMaximumParameters = Expanded({"DistanceMax", "PtMax1*", "PtMax2*", "Dir*"});
 
 using BetweenBuildTest = StoredMeasureTest;
+using RebuildTest = StoredMeasureTest;
 
 TEST_F(TwoPointsTest, ANewMeasureHoldsItsDistanceAndPublishesIt) {
   EXPECT_EQ(DimensionNamesOf(measure), Names{"Distance between"});
@@ -78,23 +79,92 @@ TEST_F(TwoPointsTest, ARebuildThatFindsNoValueIsAFailure) {
   EXPECT_THAT(messages.front().text, testing::Not(testing::HasSubstr("out of date")));
 }
 
-// Where an element cannot be placed, or its distance overflows, nothing is measured. The measure
-// fails until the element moves again.
-TEST_F(TwoPointsTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
-  for (const double far : {1e308, kInfinity, std::nan("")}) {
-    b.instance->SetPosition(ZORMathTransformation({far, 0, 0}));
-    EXPECT_FALSE(UpdateMeasure(measure)) << far;
-    EXPECT_EQ(StateOf(measure), State::Failed) << far;
-    EXPECT_EQ(IconOf(measure), "I_MeasureBetweenNodeNotValid") << far;
-    EXPECT_NEAR(distance->GetValue(), 50, 1e-9) << far;
-    EXPECT_NEAR(ParameterOf(measure, "Length"), 0.05, 1e-12) << far;
+// Where an element cannot be placed, or its result overflows from finite places, nothing is
+// measured, between and of an item alike. The measure fails and keeps its value until an element
+// moves again. Two points 50 mm apart, and a sphere of radius 5 about (100, 0, 0). Between points,
+// the engine already gives no distance beyond the largest that it measures.
+TEST_F(RebuildTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
+  const ZORBuiltShape a = model.AddGeometry("A", shapes::Point({0, 0, 0}));
+  const ZORBuiltShape b = model.AddGeometry("B", shapes::Point({30, 40, 0}));
+  const ZORBuiltShape ball = model.AddSolid("Ball", shapes::Sphere({100, 0, 0}, 5));
+  const ZORISiMeasure_var between =
+      StoreBetween(model.Vertex({0, 0, 0}), model.Vertex({30, 40, 0}));
+  const ZORISiMeasure_var item = StoreItem(model.Face({105, 0, 0}));
+  const ZORISiMeasure_var farthest =
+      StoreBetween(model.Vertex({0, 0, 0}), model.Vertex({30, 40, 0}), {.maximum = true});
+  using Places = std::vector<std::pair<ZORModelProduct*, ZORMathVector>>;
+  const struct {
+    const char* what;
+    const ZORISiMeasure_var& measure;
+    const char* parameter;
+    // In millimetres; the parameter is in metres.
+    double value;
+    Places places;
+    // Somewhere else, where the parameter's value is known.
+    std::pair<ZORModelProduct*, ZORMathVector> elsewhere;
+    double valueElsewhere;
+  } cases[] = {
+      {"a point at infinity",
+       between,
+       "Length",
+       50,
+       {{b.instance, {kInfinity, 0, 0}}},
+       {b.instance, {0, 0, 120}},
+       130},
+      {"a point at NaN",
+       between,
+       "Length",
+       50,
+       {{b.instance, {std::nan(""), 0, 0}}},
+       {b.instance, {0, 0, 120}},
+       130},
+      {"two points whose squared distance overflows",
+       between,
+       "Length",
+       50,
+       {{a.instance, {-1e154, 0, 0}}, {b.instance, {1e154, 0, 0}}},
+       {b.instance, {0, 0, 120}},
+       130},
+      {"two points whose farthest distance overflows",
+       farthest,
+       "DistanceMax",
+       50,
+       {{a.instance, {-1e154, 0, 0}}, {b.instance, {1e154, 0, 0}}},
+       {b.instance, {0, 0, 120}},
+       130},
+      {"a sphere whose mass overflows",
+       item,
+       "Gx",
+       100,
+       {{ball.instance, {1e308, 0, 0}}},
+       {ball.instance, {20, 0, 0}},
+       120},
+      {"a sphere at NaN",
+       item,
+       "Gx",
+       100,
+       {{ball.instance, {std::nan(""), 0, 0}}},
+       {ball.instance, {20, 0, 0}},
+       120},
+  };
+  for (const auto& [what, measure, parameter, value, places, elsewhere, valueElsewhere] : cases) {
+    SCOPED_TRACE(what);
+    const double shown = measure->GetDimension(0)->GetValue();
+    for (const auto& [instance, shift] : places)
+      instance->SetPosition(ZORMathTransformation(shift));
+    EXPECT_FALSE(UpdateMeasure(measure));
+    EXPECT_EQ(StateOf(measure), State::Failed);
+    EXPECT_THAT(IconOf(measure), testing::EndsWith("NotValid"));
+    EXPECT_NEAR(ParameterOf(measure, parameter), value / 1000, 1e-12);
+    EXPECT_EQ(measure->GetDimension(0)->GetValue(), shown);
 
-    b.instance->SetPosition(ZORMathTransformation({0, 0, 120}));
-    EXPECT_EQ(StateOf(measure), State::ToRebuild) << far;
-    ASSERT_TRUE(UpdateMeasure(measure)) << far;
-    EXPECT_NEAR(ParameterOf(measure, "Length"), 0.13, 1e-12) << far;
-    b.instance->SetPosition(ZORMathTransformation());
-    ASSERT_TRUE(UpdateMeasure(measure)) << far;
+    for (const auto& [instance, shift] : places) instance->SetPosition(ZORMathTransformation());
+    elsewhere.first->SetPosition(ZORMathTransformation(elsewhere.second));
+    EXPECT_EQ(StateOf(measure), State::ToRebuild);
+    ASSERT_TRUE(UpdateMeasure(measure));
+    EXPECT_NEAR(ParameterOf(measure, parameter), valueElsewhere / 1000, 1e-12);
+    elsewhere.first->SetPosition(ZORMathTransformation());
+    ASSERT_TRUE(UpdateMeasure(measure));
   }
 }
 

@@ -134,27 +134,6 @@ TEST_F(ArcItemTest, RemovalGoesFromTheLastDimensionToTheMeasureAndCanBeUndone) {
   EXPECT_EQ(events.Take(), Names());
 }
 
-// A sphere of radius 5 about (100, 0, 0); its centre overflows a placement of 1e308.
-TEST_F(ItemBuildTest, ARebuildWithoutAFiniteResultFailsAndKeepsTheValue) {
-  const ZORBuiltShape ball = model.AddSolid("Ball", shapes::Sphere({100, 0, 0}, 5));
-  const auto measure = StoreItem(model.Face({105, 0, 0}));
-  const double area = 4 * ZORPI * 25e-6;
-  for (const double far : {1e308, std::nan("")}) {
-    ball.instance->SetPosition(ZORMathTransformation({far, 0, 0}));
-    EXPECT_FALSE(UpdateMeasure(measure)) << far;
-    EXPECT_EQ(StateOf(measure), State::Failed) << far;
-    EXPECT_TRUE(IsNear(ParametersOf(measure, "G"), {0.1, 0, 0}, 1e-9)) << far;
-    EXPECT_NEAR(ParameterOf(measure, "Area"), area, 1e-9) << far;
-
-    ball.instance->SetPosition(ZORMathTransformation({0, 20, 0}));
-    ASSERT_TRUE(UpdateMeasure(measure)) << far;
-    EXPECT_TRUE(IsNear(ParametersOf(measure, "G"), {0.1, 0.02, 0}, 1e-9)) << far;
-    EXPECT_EQ(StateOf(measure), State::UpToDate) << far;
-    ball.instance->SetPosition(ZORMathTransformation());
-    ASSERT_TRUE(UpdateMeasure(measure)) << far;
-  }
-}
-
 TEST_F(ItemBuildTest, AVolumeThatBecomesASurfaceGetsANewDimensionAndKeepsItsParameters) {
   const auto block = model.AddSolid("Block", shapes::Box({0, 0, 0}, {10, 20, 30}));
   const auto measure = StoreItem(PathTo(block.feature));

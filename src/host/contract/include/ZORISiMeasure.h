@@ -78,6 +78,11 @@ class ZORISiMeasure : public virtual ZORBaseUnknown {
   // compute. It computes nothing and makes no parameter; a measure that does not publish the
   // distance of its own kind keeps what it has.
   virtual HRESULT RemoveUnmeasuredResultParameters() = 0;
+  // For a measure read from a file, whose stored data no rebuild made: whether they fit together,
+  // each dimension its own and listed once, none missing, and every result finite. One that does
+  // not is marked failed and answers S_FALSE, so that nothing damaged shows as up to date; it
+  // lets go of the dimensions that are not its own, which no rebuild or removal of it may touch.
+  virtual HRESULT FailIfDamaged() = 0;
 
   // Subscribes the measure to the changes and the deletion of one object.
   virtual HRESULT CreateExternalLink(const ZORBaseUnknown_var& object) = 0;

@@ -38,6 +38,22 @@ class ZORDocumentObject : public ZORILinkableObject,
     return RegisterType(lateType, [] { return ZORVar<ZORDocumentObject>(MakeRef<T>()); });
   }
 
+  // What the saved attributes of objects of a late type must hold beyond their form: a document
+  // that breaks it neither opens nor is saved. Each answers true, as RegisterType does.
+  //
+  // The features that the attribute names are of `kind`: their late type, a class that they are a
+  // kind of, or an interface that they answer. With `isTree`, the feature tree goes on through the
+  // attribute, so it must lead to nothing that stands above the object.
+  static bool DeclareReference(std::string_view lateType, std::string_view attribute,
+                               std::string_view kind, bool isTree = false);
+  enum class Presence { Always, UnderAFather };
+  // The attribute places the object: twelve finite numbers, an origin and three axes.
+  static bool DeclarePlacement(std::string_view lateType, std::string_view attribute,
+                               Presence presence);
+  enum class NameScope { Siblings, Document };
+  // No two objects of the late type bear one name among the children of a father, or at all.
+  static bool DeclareUniqueNames(std::string_view lateType, NameScope scope);
+
   ~ZORDocumentObject() override;
 
   // Unique in the document, rising with age, the same after a reload.

@@ -94,6 +94,7 @@ class ZORFeature : public ZORDocumentObject,
   std::string_view GetDeleteEvent() const override;
 
  private:
+  friend class ZORDocumentReader;
   friend class ZORDocumentWriter;
   friend class ZORStartUp;
 

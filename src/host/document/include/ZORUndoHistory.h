@@ -78,6 +78,7 @@ class ZORUndoHistory {
   void AddStep(const std::string& title, ZORUndoActions actions, ZORChangeSet changes);
   void AppendStep(Timeline& timeline, const std::string& title, ZORUndoActions actions,
                   ZORChangeSet changes);
+  void DropLooseChanges();
   void MoveStep(Direction direction);
   void Replay(ZORChangeSet& changes);
 

@@ -88,6 +88,8 @@ class BetweenBuild {
     // The record reports success also without a value, an element against itself among others:
     // its zeros or its marker would pass for a distance.
     const ZORBetweenResults results = record.GetBetweenResults();
+    // From finite places the engine gives no distance beyond the largest that it measures, so no
+    // result that is not finite is known to come here; should one come, it is no value either.
     if (results.distanceType == ZORSiCalculationType::NotComputed || !IsFinite(results)) {
       return Rebuilt::NotMeasured;
     }

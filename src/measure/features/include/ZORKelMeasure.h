@@ -41,6 +41,7 @@ class ZORKelMeasure : public ZOREventSubscriber, public ZORISiMeasure {
   HRESULT PublishResultParameters(const ZORKelMeasureResultTable& table) override;
   HRESULT UpdateResultParameters(const ZORKelMeasureResultTable& table) override;
   HRESULT RemoveUnmeasuredResultParameters() override;
+  HRESULT FailIfDamaged() override;
   HRESULT CreateExternalLink(const ZORBaseUnknown_var& object) override;
   HRESULT CreateExternalLinks() override;
   HRESULT RemoveExternalLinks() override;
