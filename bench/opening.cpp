@@ -5,8 +5,8 @@
 // assembly nested from occt-misc parts, and parts of many distinct bodies.
 //
 // The fixture of the reference cases is looked up as their check does: in $MODELS, else in
-// ../shared/reference beside the repository. `bench_opening --read-alone FILE` is the reader's
-// side.
+// ../shared/reference beside the repository. The reader's side is the small program
+// `bench_read_step`, built beside this one.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -30,7 +30,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,7 +47,6 @@ namespace fs = std::filesystem;
 
 constexpr const char* kStepFolder = "/usr/share/opencascade/data/step/";
 constexpr const char* kPartFolder = "/usr/share/opencascade/data/occ/";
-constexpr const char* kReadAlone = "--read-alone";
 
 constexpr int kScrewCount = 100;
 constexpr int kScrewsInARow = 10;
@@ -90,12 +88,6 @@ std::optional<Usage> RunToEnd(const std::vector<std::string>& command) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
   return Usage{seconds, static_cast<double>(usage.ru_maxrss) / 1024};
-}
-
-int ReadAlone(const char* path) {
-  STEPControl_Reader reader;
-  if (reader.ReadFile(path) != IFSelect_RetDone) return EXIT_FAILURE;
-  return reader.TransferRoots() > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 fs::path ScratchFolder() {
@@ -299,23 +291,23 @@ void OpenAgainstReader(benchmark::State& state, const Model& model) {
     state.SkipWithError(("no file " + path).c_str());
     return;
   }
-  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  const std::string reader = fs::read_symlink("/proc/self/exe").parent_path() / "bench_read_step";
   std::optional<Usage> own;
-  std::optional<Usage> reader;
+  std::optional<Usage> alone;
   for (auto _ : state) {
     own = Fastest({ProgramPath(), "tree", path}, model.runs);
-    reader = Fastest({self, kReadAlone, path}, model.runs);
-    if (!own || !reader) {
+    alone = Fastest({reader, path}, model.runs);
+    if (!own || !alone) {
       state.SkipWithError("a process failed");
       return;
     }
     state.SetIterationTime(own->seconds);
   }
-  state.counters["reader_seconds"] = reader->seconds;
-  state.counters["times_reader"] = own->seconds / reader->seconds;
+  state.counters["reader_seconds"] = alone->seconds;
+  state.counters["times_reader"] = own->seconds / alone->seconds;
   state.counters["megabytes"] = own->megabytes;
-  state.counters["reader_megabytes"] = reader->megabytes;
-  state.counters["times_reader_memory"] = own->megabytes / reader->megabytes;
+  state.counters["reader_megabytes"] = alone->megabytes;
+  state.counters["times_reader_memory"] = own->megabytes / alone->megabytes;
 }
 
 // The peak memory of the bench itself, below which no figure of a started program can lie.
@@ -328,7 +320,6 @@ double OwnMegabytes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 3 && std::strcmp(argv[1], kReadAlone) == 0) return ReadAlone(argv[2]);
   for (const Model& model : Models()) {
     benchmark::RegisterBenchmark(model.name.c_str(), OpenAgainstReader, model)
         ->Iterations(1)
