@@ -10,8 +10,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <BRepBuilderAPI_Copy.hxx>
@@ -28,7 +26,7 @@
 #include <XCAFDoc_DocumentTool.hxx>
 #include <XCAFDoc_ShapeTool.hxx>
 #include <algorithm>
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -38,8 +36,6 @@
 
 #include "TestEnvironment.h"
 #include "ZORSystem.h"
-
-extern char** environ;
 
 namespace {
 
@@ -66,28 +62,22 @@ struct Usage {
   double megabytes = 0;  // The peak of the process, or of a child of it when that is larger.
 };
 
-// Runs a program to its end, its output thrown away; no usage when it fails.
+fs::path Beside(const char* program) {
+  return fs::read_symlink("/proc/self/exe").parent_path() / program;
+}
+
+// Runs a program to its end through `bench_peak_of`; no usage when it fails.
 std::optional<Usage> RunToEnd(const std::vector<std::string>& command) {
-  std::vector<char*> arguments;
-  for (const std::string& argument : command)
-    arguments.push_back(const_cast<char*>(argument.data()));
-  arguments.push_back(nullptr);
-  posix_spawn_file_actions_t actions{};
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-  const auto start = std::chrono::steady_clock::now();
-  pid_t process = 0;
-  const int failure =
-      posix_spawn(&process, arguments.front(), &actions, nullptr, arguments.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (failure != 0) return std::nullopt;
-  int status = 0;
-  rusage usage{};  // The process's own, and the largest of the children that it waited for.
-  if (wait4(process, &status, 0, &usage) != process) return std::nullopt;
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
-  return Usage{seconds, static_cast<double>(usage.ru_maxrss) / 1024};
+  std::string line = "'" + Beside("bench_peak_of").string() + "'";
+  for (const std::string& argument : command) line += " '" + argument + "'";
+  FILE* output = popen(line.c_str(), "r");
+  if (output == nullptr) return std::nullopt;
+  Usage usage;
+  long kilobytes = 0;
+  const bool told = std::fscanf(output, "%lf %ld", &usage.seconds, &kilobytes) == 2;
+  if (pclose(output) != 0 || !told) return std::nullopt;
+  usage.megabytes = static_cast<double>(kilobytes) / 1024;
+  return usage;
 }
 
 fs::path ScratchFolder() {
@@ -224,9 +214,8 @@ struct Model {
   int runs;                           // Of each side; the least time of each counts.
 };
 
-// A started program takes the peak memory of the process that starts it as its own first peak, so
-// the bench keeps its own small: what is large, making a model, is done in a child, which says
-// where the model went. Nothing that the kernel's writer prints reaches the bench's output.
+// A model is made in a child, which says where it went, so that nothing that the kernel's writer
+// prints reaches the bench's output.
 std::string MadeInChild(const std::function<std::string()>& make) {
   const std::string answer = ScratchFolder() / "made";
   const pid_t child = fork();
@@ -291,7 +280,7 @@ void OpenAgainstReader(benchmark::State& state, const Model& model) {
     state.SkipWithError(("no file " + path).c_str());
     return;
   }
-  const std::string reader = fs::read_symlink("/proc/self/exe").parent_path() / "bench_read_step";
+  const std::string reader = Beside("bench_read_step");
   std::optional<Usage> own;
   std::optional<Usage> alone;
   for (auto _ : state) {
@@ -310,13 +299,6 @@ void OpenAgainstReader(benchmark::State& state, const Model& model) {
   state.counters["times_reader_memory"] = own->megabytes / alone->megabytes;
 }
 
-// The peak memory of the bench itself, below which no figure of a started program can lie.
-double OwnMegabytes() {
-  rusage own{};
-  getrusage(RUSAGE_SELF, &own);
-  return static_cast<double>(own.ru_maxrss) / 1024;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -326,7 +308,6 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
   }
-  benchmark::AddCustomContext("bench_megabytes", std::to_string(OwnMegabytes()));
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
