@@ -22,7 +22,7 @@ void Work(milliseconds time) {
 
 struct Case {
   const char* what;
-  std::string (*work)(ChildProgress&);
+  ChildAnswer (*work)(ChildProgress&);
   ChildLimits limits;
   End end;
 };
@@ -32,13 +32,15 @@ constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
   const std::vector<Case> cases = {
       {"answers",
-       [](ChildProgress&) { return std::string("answer"); },
+       [](ChildProgress&) {
+         return ChildAnswer{"answer", "more"};
+       },
        {.firstStep = milliseconds(5000)},
        End::Finished},
       {"crashes",
        [](ChildProgress&) {
          std::raise(SIGSEGV);
-         return std::string();
+         return ChildAnswer();
        },
        {.firstStep = milliseconds(5000)},
        End::Crashed},
@@ -48,7 +50,7 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
            Work(milliseconds(100));
            progress.Advance(milliseconds(600));
          }
-         return std::string("answer");
+         return ChildAnswer{"answer", "more"};
        },
        {.firstStep = milliseconds(600)},
        End::Finished},
@@ -56,7 +58,7 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
        [](ChildProgress& progress) {
          progress.Advance(milliseconds(300));
          Work(milliseconds(5000));
-         return std::string();
+         return ChildAnswer();
        },
        {.firstStep = milliseconds(5000)},
        End::Stalled},
@@ -66,7 +68,7 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
            Work(milliseconds(50));
            progress.Advance(milliseconds(1000));
          }
-         return std::string();
+         return ChildAnswer();
        },
        {.firstStep = milliseconds(1000), .total = milliseconds(600)},
        End::TimedOut},
@@ -74,7 +76,7 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
        [](ChildProgress&) {
          std::vector<char> hoard(512 * kMegabyte, 1);
          Work(milliseconds(5000));
-         return std::string(1, hoard.back());
+         return ChildAnswer{std::string(1, hoard.back())};
        },
        {.firstStep = milliseconds(10'000), .memoryBytes = 128 * kMegabyte},
        End::OutOfMemory},
@@ -84,7 +86,9 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
     const Clock::time_point start = Clock::now();
     const ChildOutcome outcome = RunInChild(test.work, test.limits, {});
     EXPECT_EQ(outcome.end, test.end);
-    EXPECT_EQ(outcome.output, test.end == End::Finished ? "answer" : "");
+    const ChildAnswer expected =
+        test.end == End::Finished ? ChildAnswer{"answer", "more"} : ChildAnswer();
+    EXPECT_EQ(outcome.answer, expected);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
   }
 }
@@ -94,7 +98,7 @@ TEST(ChildProcessTest, ChargesTheChildOnlyWithTheMemoryThatItTakesBeyondTheParen
   const ChildOutcome outcome = RunInChild(
       [](ChildProgress&) {
         Work(milliseconds(600));
-        return std::string("answer");
+        return ChildAnswer{"answer", "more"};
       },
       {.firstStep = milliseconds(5000), .memoryBytes = 128 * kMegabyte}, {});
   EXPECT_EQ(outcome.end, End::Finished);

@@ -56,16 +56,56 @@ void Take(std::string_view& bytes, Value& value) {
   }
 }
 
-}  // namespace
-
-std::string BytesOfStepFile(const ZORStepFile& file) {
+template <class Value>
+std::string BytesOf(const Value& value) {
   std::string bytes;
-  Put(bytes, file);
+  Put(bytes, value);
   return bytes;
 }
 
-ZORStepFile StepFileOfBytes(std::string_view bytes) {
+// The whole of `bytes` holds `value`.
+template <class Value>
+void TakeAll(std::string_view bytes, Value& value) {
+  Take(bytes, value);
+  if (!bytes.empty()) throw ZORError("the STEP reader's answer is damaged");
+}
+
+std::vector<ZORStepBody*> BodiesOf(ZORStepFile& file) {
+  std::vector<ZORStepBody*> bodies;
+  for (ZORStepDefinition& definition : file.definitions) {
+    for (ZORStepBody& body : definition.bodies) bodies.push_back(&body);
+  }
+  return bodies;
+}
+
+}  // namespace
+
+std::string BytesOfMesh(const ZORBodyMesh& mesh) { return BytesOf(mesh); }
+
+std::vector<std::string> PiecesOfStepFile(ZORStepFile&& file) {
+  std::vector<std::string> meshes;
+  for (ZORStepBody* body : BodiesOf(file)) {
+    meshes.push_back(BytesOf(body->mesh));
+    body->mesh = ZORBodyMesh();
+  }
+  return PiecesOfStepFile(file, std::move(meshes));
+}
+
+std::vector<std::string> PiecesOfStepFile(const ZORStepFile& file,
+                                          std::vector<std::string> meshes) {
+  meshes.insert(meshes.begin(), BytesOf(file));
+  return meshes;
+}
+
+ZORStepFile StepFileOfPieces(std::vector<std::string>&& pieces) {
+  if (pieces.empty()) throw ZORError("the STEP reader's answer is cut short");
   ZORStepFile file;
-  Take(bytes, file);
+  TakeAll(pieces.front(), file);
+  const std::vector<ZORStepBody*> bodies = BodiesOf(file);
+  if (pieces.size() != bodies.size() + 1) throw ZORError("the STEP reader's answer is cut short");
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    TakeAll(pieces[i + 1], bodies[i]->mesh);
+    std::string().swap(pieces[i + 1]);
+  }
   return file;
 }

@@ -31,6 +31,7 @@
 #include <utility>
 
 #include "Kernel.h"
+#include "StepFileBytes.h"
 #include "StepReaderModes.h"
 #include "StepStrings.h"
 #include "ZORError.h"
@@ -157,28 +158,36 @@ class DefinitionCollector {
   int bodyCount_ = 0;
 };
 
-// Meshing what the parent will restore proves that it can, and keeps the cells in its order.
-// Answers whether the body is sound.
-bool MeshAsRestored(ZORStepBody& body, MeshThreads threads) {
+// Meshing what the parent will restore proves that it can, and keeps the cells in its order. The
+// mesh is kept as bytes at once, which take no more room than it, and the mesh itself let go, so
+// that the meshes of a file are never held twice. Answers whether the body is sound.
+bool MeshAsRestored(const ZORStepBody& body, MeshThreads threads, std::string& meshBytes) {
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
-  body.mesh = MeshShape(restored, threads);
+  const ZORBodyMesh mesh = MeshShape(restored, threads);
+  meshBytes = BytesOfMesh(mesh);
   const bool hasHoles =
-      std::ranges::any_of(body.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
+      std::ranges::any_of(mesh.faces, [](const auto& face) { return face.triangles.empty(); });
   return !hasHoles && BRepCheck_Analyzer(restored).IsValid();
 }
 
+struct MeshedBodies {
+  std::vector<std::string> meshes;  // as bytes, in the order of the file's bodies
+  int unsound = 0;
+};
+
 // The bodies are meshed on several threads, each taking the next body that is left. Fewer bodies
 // than threads have their faces meshed on the mesher's own threads, which take more memory.
-// Each meshed body is a step of progress. Answers the number of unsound bodies.
-int MeshBodies(ZORStepFile& file, const std::function<void()>& advance) {
-  std::vector<ZORStepBody*> bodies;
-  for (ZORStepDefinition& definition : file.definitions) {
-    for (ZORStepBody& body : definition.bodies) bodies.push_back(&body);
+// Each meshed body is a step of progress.
+MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& advance) {
+  std::vector<const ZORStepBody*> bodies;
+  for (const ZORStepDefinition& definition : file.definitions) {
+    for (const ZORStepBody& body : definition.bodies) bodies.push_back(&body);
   }
   const std::size_t threadCount =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostMeshThreads);
   const MeshThreads faceThreads =
       bodies.size() < threadCount ? MeshThreads::Many : MeshThreads::One;
+  std::vector<std::string> meshes(bodies.size());
   std::atomic<std::size_t> next = 0;
   std::atomic<int> unsound = 0;
   std::mutex failureLock;
@@ -187,7 +196,7 @@ int MeshBodies(ZORStepFile& file, const std::function<void()>& advance) {
   const auto work = [&] {
     try {
       for (std::size_t i = next++; i < bodies.size(); i = next++) {
-        if (!MeshAsRestored(*bodies[i], faceThreads)) ++unsound;
+        if (!MeshAsRestored(*bodies[i], faceThreads, meshes[i])) ++unsound;
         advance();
       }
     } catch (...) {
@@ -201,7 +210,7 @@ int MeshBodies(ZORStepFile& file, const std::function<void()>& advance) {
   work();
   helpers.clear();
   if (failure) std::rethrow_exception(failure);
-  return unsound;
+  return {std::move(meshes), unsound.load()};
 }
 
 std::string WarningFor(int failedEntities, int unsoundBodies) {
@@ -210,7 +219,9 @@ std::string WarningFor(int failedEntities, int unsoundBodies) {
          ", unsound bodies: " + std::to_string(unsoundBodies) + "); measures on it may be wrong";
 }
 
-ZORStepFile Refusal(const char* reason) { return {{}, {}, reason}; }
+std::vector<std::string> Refusal(const char* reason) {
+  return PiecesOfStepFile(ZORStepFile{{}, {}, reason});
+}
 
 // The file with plain strings, in memory that has a path of its own; the file itself when its
 // strings need no change.
@@ -238,7 +249,7 @@ class PlainFile {
 
 }  // namespace
 
-ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advance) {
+std::vector<std::string> TranslateStepFile(const std::string& path, const StepAdvance& advance) {
   XCAFDoc_ShapeTool::SetAutoNaming(false);
   STEPCAFControl_Reader reader;
   ReadOnlyNamesAndStructure(reader);
@@ -263,8 +274,8 @@ ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advanc
   XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
   for (const TDF_Label& root : roots) file.roots.push_back(collector.InstanceOf(root));
   if (collector.BodyCount() == 0) return Refusal("holds no geometry that can be read");
-  const int unsoundBodies = MeshBodies(file, [&] { advance(damaged); });
+  MeshedBodies meshed = MeshBodies(file, [&] { advance(damaged); });
   file.warning = WarningFor(loadFailures + CountFailures(transfer->CheckList(/*erronly=*/true)),
-                            unsoundBodies);
-  return file;
+                            meshed.unsound);
+  return PiecesOfStepFile(file, std::move(meshed.meshes));
 }
