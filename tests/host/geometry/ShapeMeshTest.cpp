@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <algorithm>
+#include <string>
+
+#include "Kernel.h"
+#include "mesh/ShapeMesh.h"
+
+namespace {
+
+// How far the facets' centres lie from the surfaces of their faces, within the bounds of each
+// face's parameters. These reach beyond the face, so this is never more than the mesh's stray.
+double LargestStrayFromSurfaces(const TopoDS_Shape& body, const ZORBodyMesh& mesh) {
+  const TopTools_IndexedMapOfShape faces = kernel::MapCells(body, ZORCell::kFace);
+  double largest = 0;
+  for (int i = 1; i <= faces.Extent(); ++i) {
+    const ZORFaceMesh& facets = mesh.faces.at(static_cast<std::size_t>(i - 1));
+    const TopoDS_Face& face = TopoDS::Face(faces(i));
+    double uLow = 0;
+    double uHigh = 0;
+    double vLow = 0;
+    double vHigh = 0;
+    BRepTools::UVBounds(face, uLow, uHigh, vLow, vHigh);
+    GeomAPI_ProjectPointOnSurf projection;
+    projection.Init(BRep_Tool::Surface(face), uLow, uHigh, vLow, vHigh, Precision::Confusion());
+    for (const auto& [a, b, c] : facets.triangles) {
+      const ZORMathPoint& corner = facets.points[a];
+      const ZORMathPoint centre =
+          corner + ((facets.points[b] - corner) + (facets.points[c] - corner)) / 3;
+      projection.Perform(kernel::ToKernel(centre));
+      if (projection.NbPoints() > 0) largest = std::max(largest, projection.LowerDistance());
+    }
+  }
+  return largest;
+}
+
+double DiagonalOf(const ZORBodyMesh& mesh) {
+  ZORMathBox box;
+  for (const ZORFaceMesh& face : mesh.faces) {
+    for (const ZORMathPoint& point : face.points) box.Add(point);
+  }
+  return box.Diagonal();
+}
+
+}  // namespace
+
+// The mesher oversteps its aim now and then; on a face of the crank arm of Debian's occt-misc, by
+// a third of the sag that the mesh states.
+TEST(ShapeMeshTest, StraysFromAPartsFacesByNoMoreThanItsStatedSag) {
+  TopoDS_Shape part;
+  ASSERT_TRUE(
+      BRepTools::Read(part, "/usr/share/opencascade/data/occ/CrankArm.brep", BRep_Builder()));
+  for (TopoDS_Iterator bodies(part); bodies.More(); bodies.Next()) {
+    const ZORBodyMesh mesh = MeshShape(bodies.Value(), MeshThreads::One);
+    EXPECT_LE(LargestStrayFromSurfaces(bodies.Value(), mesh), DiagonalOf(mesh) * kMeshSagRatio);
+  }
+}
