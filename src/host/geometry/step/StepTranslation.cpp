@@ -45,6 +45,8 @@ using ItemNames = std::unordered_map<const TopoDS_TShape*, std::string>;
 
 // Meshing is most of the work after reading, and each body is meshed on its own.
 constexpr std::size_t kMostMeshThreads = 4;
+// A body is heavy when its shape is at least half of what falls to each thread, by bytes.
+constexpr std::size_t kHeavyShareDivisor = 2;
 
 std::string Utf8(const TCollection_ExtendedString& text) {
   return DecodedString(TCollection_AsciiString(text).ToCString());
@@ -175,18 +177,42 @@ struct MeshedBodies {
   int unsound = 0;
 };
 
-// The bodies are meshed on several threads, each taking the next body that is left. Fewer bodies
-// than threads have their faces meshed on the mesher's own threads, which take more memory.
-// Each meshed body is a step of progress.
-MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& advance) {
+// The bodies in the order of the file, with the largest first in the order of meshing, so that a
+// large body started last does not keep the others waiting.
+struct BodyOrder {
   std::vector<const ZORStepBody*> bodies;
+  std::vector<std::size_t> meshing;  // indices into `bodies`
+  std::size_t bytes = 0;             // of all their shapes
+};
+
+BodyOrder OrderOf(const ZORStepFile& file) {
+  BodyOrder order;
   for (const ZORStepDefinition& definition : file.definitions) {
-    for (const ZORStepBody& body : definition.bodies) bodies.push_back(&body);
+    for (const ZORStepBody& body : definition.bodies) {
+      order.meshing.push_back(order.bodies.size());
+      order.bodies.push_back(&body);
+      order.bytes += body.shape.size();
+    }
   }
+  std::ranges::stable_sort(order.meshing, std::ranges::greater(),
+                           [&](std::size_t i) { return order.bodies[i]->shape.size(); });
+  return order;
+}
+
+// The bodies are meshed on several threads, each taking the next body that is left. A heavy body,
+// or one of fewer bodies than threads, has its faces meshed on the mesher's own threads too, which
+// take more memory, so that it does not keep the others waiting at the end. Each meshed body is a
+// step of progress.
+MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& advance) {
+  const BodyOrder order = OrderOf(file);
+  const std::vector<const ZORStepBody*>& bodies = order.bodies;
   const std::size_t threadCount =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostMeshThreads);
-  const MeshThreads faceThreads =
-      bodies.size() < threadCount ? MeshThreads::Many : MeshThreads::One;
+  const auto threadsFor = [&](const ZORStepBody& body) {
+    const bool isHeavy = bodies.size() < threadCount ||
+                         body.shape.size() * threadCount * kHeavyShareDivisor >= order.bytes;
+    return isHeavy ? MeshThreads::Many : MeshThreads::One;
+  };
   std::vector<std::string> meshes(bodies.size());
   std::atomic<std::size_t> next = 0;
   std::atomic<int> unsound = 0;
@@ -195,8 +221,9 @@ MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& ad
   // A failure stops the others at their next body, and passes on as if there had been one thread.
   const auto work = [&] {
     try {
-      for (std::size_t i = next++; i < bodies.size(); i = next++) {
-        if (!MeshAsRestored(*bodies[i], faceThreads, meshes[i])) ++unsound;
+      for (std::size_t turn = next++; turn < bodies.size(); turn = next++) {
+        const std::size_t i = order.meshing[turn];
+        if (!MeshAsRestored(*bodies[i], threadsFor(*bodies[i]), meshes[i])) ++unsound;
         advance();
       }
     } catch (...) {
