@@ -6,7 +6,7 @@
 //
 // The fixture of the reference cases is looked up as their check does: in $MODELS, else in
 // ../shared/reference beside the repository. The reader's side is the small program
-// `bench_read_step`, built beside this one.
+// `helper_read_step`, built beside this one.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -66,9 +66,9 @@ fs::path Beside(const char* program) {
   return fs::read_symlink("/proc/self/exe").parent_path() / program;
 }
 
-// Runs a program to its end through `bench_peak_of`; no usage when it fails.
+// Runs a program to its end through `helper_peak_of`; no usage when it fails.
 std::optional<Usage> RunToEnd(const std::vector<std::string>& command) {
-  std::string line = "'" + Beside("bench_peak_of").string() + "'";
+  std::string line = "'" + Beside("helper_peak_of").string() + "'";
   for (const std::string& argument : command) line += " '" + argument + "'";
   FILE* output = popen(line.c_str(), "r");
   if (output == nullptr) return std::nullopt;
@@ -280,7 +280,7 @@ void OpenAgainstReader(benchmark::State& state, const Model& model) {
     state.SkipWithError(("no file " + path).c_str());
     return;
   }
-  const std::string reader = Beside("bench_read_step");
+  const std::string reader = Beside("helper_read_step");
   std::optional<Usage> own;
   std::optional<Usage> alone;
   for (auto _ : state) {

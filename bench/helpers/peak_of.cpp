@@ -3,7 +3,7 @@
 // starts it as its own first peak, so a large bench does not start its programs itself: this
 // small one does.
 //
-// usage: bench_peak_of PROGRAM ARGUMENTS...     (the program's own output is thrown away)
+// usage: helper_peak_of PROGRAM ARGUMENTS...     (the program's own output is thrown away)
 
 #include <fcntl.h>
 #include <spawn.h>

@@ -1,7 +1,7 @@
 // The kernel's STEP reader alone, the yardstick of the opening bench: it reads a file and
 // transfers its roots, nothing more. It links only what that needs, as a small program would.
 //
-// usage: bench_read_step FILE
+// usage: helper_read_step FILE
 
 #include <STEPControl_Reader.hxx>
 #include <cstdlib>
