@@ -93,6 +93,17 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
   }
 }
 
+TEST(ChildProcessTest, HandsBackEachPieceAsItWasWhateverItsLength) {
+  // Longer than what the parent reads at a time, and of no length at all.
+  const ChildAnswer pieces{"first", std::string(3 * kMegabyte / 2, 'x') + "end", "", "last"};
+  static const ChildAnswer* given = nullptr;
+  given = &pieces;
+  const ChildOutcome outcome =
+      RunInChild([](ChildProgress&) { return *given; }, {.firstStep = milliseconds(5000)}, {});
+  EXPECT_EQ(outcome.end, End::Finished);
+  EXPECT_EQ(outcome.answer, pieces);
+}
+
 TEST(ChildProcessTest, ChargesTheChildOnlyWithTheMemoryThatItTakesBeyondTheParents) {
   const std::vector<char> parents(256 * kMegabyte, 1);
   const ChildOutcome outcome = RunInChild(
