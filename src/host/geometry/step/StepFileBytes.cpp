@@ -40,6 +40,11 @@ void Put(std::string& bytes, const Value& value) {
   }
 }
 
+// The fewest bytes that a value takes: its own for a plain value, else at least one count.
+template <class Value>
+constexpr std::size_t kLeastBytes = std::is_trivially_copyable_v<Value> ? sizeof(Value)
+                                                                        : sizeof(std::size_t);
+
 template <class Value>
 void Take(std::string_view& bytes, Value& value) {
   if constexpr (std::is_trivially_copyable_v<Value>) {
@@ -49,6 +54,9 @@ void Take(std::string_view& bytes, Value& value) {
   } else if constexpr (requires { value.size(); }) {
     std::size_t count = 0;
     Take(bytes, count);
+    // A damaged count would otherwise ask for more memory than there is.
+    if (count > bytes.size() / kLeastBytes<typename Value::value_type>)
+      throw ZORError("the STEP reader's answer is cut short");
     value.resize(count);
     for (auto& element : value) Take(bytes, element);
   } else {
