@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -95,13 +98,19 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
 
 TEST(ChildProcessTest, HandsBackEachPieceAsItWasWhateverItsLength) {
   // Longer than what the parent reads at a time, and of no length at all.
-  const ChildAnswer pieces{"first", std::string(3 * kMegabyte / 2, 'x') + "end", "", "last"};
-  static const ChildAnswer* given = nullptr;
-  given = &pieces;
-  const ChildOutcome outcome =
-      RunInChild([](ChildProgress&) { return *given; }, {.firstStep = milliseconds(5000)}, {});
-  EXPECT_EQ(outcome.end, End::Finished);
-  EXPECT_EQ(outcome.answer, pieces);
+  static const ChildAnswer pieces{"first", std::string(3 * kMegabyte / 2, 'x') + "end", "", "last"};
+  // A fault in gathering the pieces leaves the parent waiting for ever; the alarm ends it.
+  constexpr unsigned kMostSeconds = 10;
+  EXPECT_EXIT(
+      {
+        alarm(kMostSeconds);
+        const ChildOutcome outcome = RunInChild([](ChildProgress&) { return pieces; },
+                                                {.firstStep = milliseconds(5000)}, {});
+        const bool asGiven = outcome.end == End::Finished && outcome.answer == pieces;
+        if (!asGiven) std::fprintf(stderr, "%zu pieces came back\n", outcome.answer.size());
+        std::_Exit(asGiven ? EXIT_SUCCESS : EXIT_FAILURE);
+      },
+      testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(ChildProcessTest, ChargesTheChildOnlyWithTheMemoryThatItTakesBeyondTheParents) {
