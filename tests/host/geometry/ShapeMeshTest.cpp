@@ -7,10 +7,14 @@
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <vector>
 
 #include "Kernel.h"
 #include "mesh/ShapeMesh.h"
+#include "step/ChildProcess.h"
+#include "step/StepFileBytes.h"
 
 namespace {
 
@@ -60,4 +64,30 @@ TEST(ShapeMeshTest, StraysFromAPartsFacesByNoMoreThanItsStatedSag) {
     const ZORBodyMesh mesh = MeshShape(bodies.Value(), MeshThreads::One);
     EXPECT_LE(LargestStrayFromSurfaces(bodies.Value(), mesh), DiagonalOf(mesh) * kMeshSagRatio);
   }
+}
+
+// Which bodies are meshed on several threads goes by the machine's processors and by the other
+// bodies of the file, so a body's mesh, and every approximate measure on it, must not. The
+// kernel's threads do not survive a fork, so they are started in a child of their own.
+TEST(ShapeMeshTest, MeshesABodyAlikeOnOneThreadAndOnMany) {
+  const ChildOutcome outcome = RunInChild(
+      [](ChildProgress&) {
+        ChildAnswer differing;
+        for (const char* name : {"CrankArm.brep", "Motor-c.brep", "bottle.brep", "Top.brep"}) {
+          TopoDS_Shape part;
+          BRepTools::Read(part, (std::string("/usr/share/opencascade/data/occ/") + name).c_str(),
+                          BRep_Builder());
+          if (part.IsNull()) differing.emplace_back(name);
+          int rank = 0;
+          for (TopoDS_Iterator bodies(part); bodies.More(); bodies.Next(), ++rank) {
+            if (BytesOfMesh(MeshShape(bodies.Value(), MeshThreads::One)) !=
+                BytesOfMesh(MeshShape(bodies.Value(), MeshThreads::Many)))
+              differing.push_back(name + std::string(", body ") + std::to_string(rank));
+          }
+        }
+        return differing;
+      },
+      {.firstStep = std::chrono::minutes(5)}, {});
+  ASSERT_EQ(outcome.end, ChildOutcome::End::Finished);
+  EXPECT_EQ(outcome.answer, ChildAnswer());
 }
