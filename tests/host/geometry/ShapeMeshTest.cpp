@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepBuilderAPI_MakePolygon.hxx>
+#include <BRepCheck_Analyzer.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Geom_Plane.hxx>
+#include <STEPControl_Writer.hxx>
+#include <ShapeFix_Shape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <algorithm>
@@ -12,6 +18,8 @@
 #include <vector>
 
 #include "Kernel.h"
+#include "TestEnvironment.h"
+#include "ZORStepFile.h"
 #include "mesh/ShapeMesh.h"
 #include "step/ChildProcess.h"
 #include "step/StepFileBytes.h"
@@ -52,6 +60,18 @@ double DiagonalOf(const ZORBodyMesh& mesh) {
   return box.Diagonal();
 }
 
+// A square face on the plane z = 0 whose edges lie `lift` above it, within their tolerance, as
+// files from other systems have them. Its mesh lies on its edges, however fine it is made.
+TopoDS_Shape SquareWithEdgesAbove(double lift) {
+  constexpr double kSide = 100;
+  BRepBuilderAPI_MakePolygon outline(gp_Pnt(0, 0, lift), gp_Pnt(kSide, 0, lift),
+                                     gp_Pnt(kSide, kSide, lift), gp_Pnt(0, kSide, lift),
+                                     /*Close=*/true);
+  ShapeFix_Shape fix(BRepBuilderAPI_MakeFace(new Geom_Plane(gp_Pln()), outline.Wire()).Face());
+  fix.Perform();
+  return fix.Shape();
+}
+
 }  // namespace
 
 // The mesher oversteps its aim now and then; on a face of the crank arm of Debian's occt-misc, by
@@ -90,4 +110,32 @@ TEST(ShapeMeshTest, MeshesABodyAlikeOnOneThreadAndOnMany) {
       {.firstStep = std::chrono::minutes(5)}, {});
   ASSERT_EQ(outcome.end, ChildOutcome::End::Finished);
   EXPECT_EQ(outcome.answer, ChildAnswer());
+}
+
+// The measures take a mesh to keep to its sag; where finer aims cannot bring it there, the stray
+// is known and the file's opening says so once.
+TEST(ShapeMeshTest, TellsOfAMeshThatStaysPastItsSag) {
+  constexpr double kLift = 0.5;
+  for (const double lift : {0.0, kLift}) {
+    SCOPED_TRACE(lift);
+    const TopoDS_Shape square = SquareWithEdgesAbove(lift);
+    ASSERT_TRUE(BRepCheck_Analyzer(square).IsValid());
+    const CheckedMesh checked = MeshAndCheckShape(square, MeshThreads::One);
+    EXPECT_EQ(checked.KeepsToSag(), lift == 0);
+    if (lift > 0) {
+      EXPECT_NEAR(checked.stray, lift, 1e-9);
+    }
+
+    const std::string path = ScratchPath("square.step");
+    STEPControl_Writer writer;
+    writer.Transfer(square, STEPControl_AsIs);
+    ASSERT_EQ(writer.Write(path.c_str()), IFSelect_RetDone);
+    const std::string warning = ReadStepFile(path).warning;
+    if (lift == 0) {
+      EXPECT_EQ(warning, "");
+    } else {
+      EXPECT_EQ(warning, path + ": the meshes of 1 of its bodies stray from their faces by up to " +
+                             "0.5 mm; approximate measures on them may be off by as much");
+    }
+  }
 }

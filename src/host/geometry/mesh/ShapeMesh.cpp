@@ -250,26 +250,30 @@ double DiagonalOf(const ZORBodyMesh& mesh) {
 
 }  // namespace
 
-ZORBodyMesh MeshShape(const TopoDS_Shape& shape, MeshThreads threads) {
+CheckedMesh MeshAndCheckShape(const TopoDS_Shape& shape, MeshThreads threads) {
   // The mesher stores its triangles in the shape, where they would mislead the exact operators.
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, /*copyGeom=*/false).Shape();
   double sag = SagFor(EdgeDiagonalOf(copy));
   Triangulate(copy, sag, threads);
-  ZORBodyMesh mesh = GatherMesh(copy, sag);
+  CheckedMesh checked{GatherMesh(copy, sag)};
   const auto meshAgain = [&](double finer) {
     sag = finer;
     BRepTools::Clean(copy);
     Triangulate(copy, sag, threads);
-    mesh = GatherMesh(copy, sag);
+    checked.mesh = GatherMesh(copy, sag);
   };
-  if (const double meshSag = SagFor(DiagonalOf(mesh)); meshSag < sag) meshAgain(meshSag);
-  for (int round = 0; round < kMostNarrowings; ++round) {
-    const double bound = DiagonalOf(mesh) * kMeshSagRatio;
-    const double stray = LargestStray(copy, bound);
-    if (stray <= bound) break;
-    meshAgain(std::max(sag * std::max(bound / stray, kLeastNarrowing), Precision::Confusion()));
+  if (const double meshSag = SagFor(DiagonalOf(checked.mesh)); meshSag < sag) meshAgain(meshSag);
+  for (int round = 0;; ++round) {
+    checked.sag = DiagonalOf(checked.mesh) * kMeshSagRatio;
+    checked.stray = LargestStray(copy, checked.sag);
+    if (checked.stray <= checked.sag || round == kMostNarrowings) return checked;
+    meshAgain(std::max(sag * std::max(checked.sag / checked.stray, kLeastNarrowing),
+                       Precision::Confusion()));
   }
-  return mesh;
+}
+
+ZORBodyMesh MeshShape(const TopoDS_Shape& shape, MeshThreads threads) {
+  return MeshAndCheckShape(shape, threads).mesh;
 }
 
 ZORBodyMesh MakeDisplayMesh(const ZORBody& body) {

@@ -26,6 +26,7 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <unordered_map>
 #include <utility>
@@ -162,19 +163,27 @@ class DefinitionCollector {
 
 // Meshing what the parent will restore proves that it can, and keeps the cells in its order. The
 // mesh is kept as bytes at once, which take no more room than it, and the mesh itself let go, so
-// that the meshes of a file are never held twice. Answers whether the body is sound.
-bool MeshAsRestored(const ZORStepBody& body, MeshThreads threads, std::string& meshBytes) {
+// that the meshes of a file are never held twice.
+struct MeshedBody {
+  bool isSound = false;
+  double strayPastSag = 0;  // how far its mesh strays from it beyond the sag, when it does
+};
+
+MeshedBody MeshAsRestored(const ZORStepBody& body, MeshThreads threads, std::string& meshBytes) {
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
-  const ZORBodyMesh mesh = MeshShape(restored, threads);
-  meshBytes = BytesOfMesh(mesh);
-  const bool hasHoles =
-      std::ranges::any_of(mesh.faces, [](const auto& face) { return face.triangles.empty(); });
-  return !hasHoles && BRepCheck_Analyzer(restored).IsValid();
+  const CheckedMesh checked = MeshAndCheckShape(restored, threads);
+  meshBytes = BytesOfMesh(checked.mesh);
+  const bool hasHoles = std::ranges::any_of(
+      checked.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
+  return {!hasHoles && BRepCheck_Analyzer(restored).IsValid(),
+          checked.KeepsToSag() ? 0.0 : checked.stray};
 }
 
 struct MeshedBodies {
   std::vector<std::string> meshes;  // as bytes, in the order of the file's bodies
   int unsound = 0;
+  int straying = 0;         // bodies whose meshes stray from them past the sag
+  double largestStray = 0;  // of those, in millimetres
 };
 
 // The bodies in the order of the file, with the largest first in the order of meshing, so that a
@@ -216,6 +225,7 @@ MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& ad
   std::vector<std::string> meshes(bodies.size());
   std::atomic<std::size_t> next = 0;
   std::atomic<int> unsound = 0;
+  std::vector<double> strays(bodies.size());
   std::mutex failureLock;
   std::exception_ptr failure;
   // A failure stops the others at their next body, and passes on as if there had been one thread.
@@ -223,7 +233,9 @@ MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& ad
     try {
       for (std::size_t turn = next++; turn < bodies.size(); turn = next++) {
         const std::size_t i = order.meshing[turn];
-        if (!MeshAsRestored(*bodies[i], threadsFor(*bodies[i]), meshes[i])) ++unsound;
+        const MeshedBody meshed = MeshAsRestored(*bodies[i], threadsFor(*bodies[i]), meshes[i]);
+        if (!meshed.isSound) ++unsound;
+        strays[i] = meshed.strayPastSag;
         advance();
       }
     } catch (...) {
@@ -237,13 +249,25 @@ MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& ad
   work();
   helpers.clear();
   if (failure) std::rethrow_exception(failure);
-  return {std::move(meshes), unsound.load()};
+  MeshedBodies meshed{std::move(meshes), unsound.load()};
+  for (const double stray : strays) {
+    if (stray == 0) continue;
+    ++meshed.straying;
+    meshed.largestStray = std::max(meshed.largestStray, stray);
+  }
+  return meshed;
 }
 
-std::string WarningFor(int failedEntities, int unsoundBodies) {
-  if (failedEntities == 0 && unsoundBodies == 0) return {};
-  return "could be read only in part (faulty entities: " + std::to_string(failedEntities) +
-         ", unsound bodies: " + std::to_string(unsoundBodies) + "); measures on it may be wrong";
+std::string WarningFor(int failedEntities, const MeshedBodies& meshed) {
+  if (failedEntities > 0 || meshed.unsound > 0) {
+    return "could be read only in part (faulty entities: " + std::to_string(failedEntities) +
+           ", unsound bodies: " + std::to_string(meshed.unsound) + "); measures on it may be wrong";
+  }
+  if (meshed.straying == 0) return {};
+  std::ostringstream text;
+  text << "the meshes of " << meshed.straying << " of its bodies stray from their faces by up to "
+       << meshed.largestStray << " mm; approximate measures on them may be off by as much";
+  return text.str();
 }
 
 std::vector<std::string> Refusal(const char* reason) {
@@ -302,7 +326,7 @@ std::vector<std::string> TranslateStepFile(const std::string& path, const StepAd
   for (const TDF_Label& root : roots) file.roots.push_back(collector.InstanceOf(root));
   if (collector.BodyCount() == 0) return Refusal("holds no geometry that can be read");
   MeshedBodies meshed = MeshBodies(file, [&] { advance(damaged); });
-  file.warning = WarningFor(loadFailures + CountFailures(transfer->CheckList(/*erronly=*/true)),
-                            meshed.unsound);
+  file.warning =
+      WarningFor(loadFailures + CountFailures(transfer->CheckList(/*erronly=*/true)), meshed);
   return PiecesOfStepFile(file, std::move(meshed.meshes));
 }
