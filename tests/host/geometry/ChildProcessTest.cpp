@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -24,7 +27,7 @@ void Work(milliseconds time) {
 
 struct Case {
   const char* what;
-  std::string (*work)(ChildProgress&);
+  ChildAnswer (*work)(ChildProgress&);
   ChildLimits limits;
   End end;
 };
@@ -34,13 +37,15 @@ constexpr std::size_t kMegabyte = std::size_t{1} << 20;
 TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
   const std::vector<Case> cases = {
       {"answers",
-       [](ChildProgress&) { return std::string("answer"); },
+       [](ChildProgress&) {
+         return ChildAnswer{"answer", "more"};
+       },
        {.firstStep = milliseconds(5000)},
        End::Finished},
       {"crashes",
        [](ChildProgress&) {
          std::raise(SIGSEGV);
-         return std::string();
+         return ChildAnswer();
        },
        {.firstStep = milliseconds(5000)},
        End::Crashed},
@@ -50,7 +55,7 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
            Work(milliseconds(100));
            progress.Advance(milliseconds(600));
          }
-         return std::string("answer");
+         return ChildAnswer{"answer", "more"};
        },
        {.firstStep = milliseconds(600)},
        End::Finished},
@@ -58,7 +63,7 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
        [](ChildProgress& progress) {
          progress.Advance(milliseconds(300));
          Work(milliseconds(5000));
-         return std::string();
+         return ChildAnswer();
        },
        {.firstStep = milliseconds(5000)},
        End::Stalled},
@@ -68,7 +73,7 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
            Work(milliseconds(50));
            progress.Advance(milliseconds(1000));
          }
-         return std::string();
+         return ChildAnswer();
        },
        {.firstStep = milliseconds(1000), .total = milliseconds(600)},
        End::TimedOut},
@@ -76,7 +81,7 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
        [](ChildProgress&) {
          std::vector<char> hoard(512 * kMegabyte, 1);
          Work(milliseconds(5000));
-         return std::string(1, hoard.back());
+         return ChildAnswer{std::string(1, hoard.back())};
        },
        {.firstStep = milliseconds(10'000), .memoryBytes = 128 * kMegabyte},
        End::OutOfMemory},
@@ -86,9 +91,28 @@ TEST(ChildProcessTest, EndsTheChildAtTheLimitThatItPasses) {
     const Clock::time_point start = Clock::now();
     const ChildOutcome outcome = RunInChild(test.work, test.limits, {});
     EXPECT_EQ(outcome.end, test.end);
-    EXPECT_EQ(outcome.output, test.end == End::Finished ? "answer" : "");
+    const ChildAnswer expected =
+        test.end == End::Finished ? ChildAnswer{"answer", "more"} : ChildAnswer();
+    EXPECT_EQ(outcome.answer, expected);
     EXPECT_LT(Clock::now() - start, std::chrono::seconds(4));
   }
+}
+
+TEST(ChildProcessTest, HandsBackEachPieceAsItWasWhateverItsLength) {
+  // Longer than what the parent reads at a time, and of no length at all.
+  static const ChildAnswer pieces{"first", std::string(3 * kMegabyte / 2, 'x') + "end", "", "last"};
+  // A fault in gathering the pieces leaves the parent waiting for ever; the alarm ends it.
+  constexpr unsigned kMostSeconds = 10;
+  EXPECT_EXIT(
+      {
+        alarm(kMostSeconds);
+        const ChildOutcome outcome = RunInChild([](ChildProgress&) { return pieces; },
+                                                {.firstStep = milliseconds(5000)}, {});
+        const bool asGiven = outcome.end == End::Finished && outcome.answer == pieces;
+        if (!asGiven) std::fprintf(stderr, "%zu pieces came back\n", outcome.answer.size());
+        std::_Exit(asGiven ? EXIT_SUCCESS : EXIT_FAILURE);
+      },
+      testing::ExitedWithCode(EXIT_SUCCESS), "");
 }
 
 TEST(ChildProcessTest, ChargesTheChildOnlyWithTheMemoryThatItTakesBeyondTheParents) {
@@ -96,7 +120,7 @@ TEST(ChildProcessTest, ChargesTheChildOnlyWithTheMemoryThatItTakesBeyondTheParen
   const ChildOutcome outcome = RunInChild(
       [](ChildProgress&) {
         Work(milliseconds(600));
-        return std::string("answer");
+        return ChildAnswer{"answer", "more"};
       },
       {.firstStep = milliseconds(5000), .memoryBytes = 128 * kMegabyte}, {});
   EXPECT_EQ(outcome.end, End::Finished);
@@ -110,7 +134,7 @@ TEST(ChildProcessTest, WhatTheWaitThrowsEndsTheChild) {
   EXPECT_THROW(RunInChild(
                    [](ChildProgress&) {
                      Work(milliseconds(20'000));
-                     return std::string("answer");
+                     return ChildAnswer{"answer"};
                    },
                    {.firstStep = milliseconds(30'000)}, [](int) { throw GivenUp(); }),
                GivenUp);

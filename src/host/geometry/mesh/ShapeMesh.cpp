@@ -1,9 +1,11 @@
 #include "ShapeMesh.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepGProp_Face.hxx>
+#include <BRepMesh_Context.hxx>
 #include <BRepMesh_IncrementalMesh.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
@@ -14,8 +16,10 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "Kernel.h"
 
@@ -48,14 +52,108 @@ double EdgeDiagonalOf(const TopoDS_Shape& shape) {
   return DiagonalOf(box) * kEdgeBoxShare;
 }
 
+// The kernel's second Delaunay triangulator places the same points as its default, and joins them
+// two to three times as fast on doubly curved faces, where most of the points of a mesh lie.
 void Triangulate(const TopoDS_Shape& shape, double sag, MeshThreads threads) {
-  IMeshTools_Parameters parameters;
+  BRepMesh_IncrementalMesh mesher;
+  mesher.SetShape(shape);
+  IMeshTools_Parameters& parameters = mesher.ChangeParameters();
   parameters.InParallel = threads == MeshThreads::Many;
   parameters.Deflection = sag;
   parameters.DeflectionInterior = sag;
   parameters.Angle = kMeshFacetAngle * kAngleMargin;
   parameters.AngleInterior = parameters.Angle;
-  const BRepMesh_IncrementalMesh mesher(shape, parameters);
+  mesher.Perform(new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella));
+}
+
+// The mesher keeps to its aim on most faces, and strays past it now and then on a spline or a
+// doubly curved face. A shape whose mesh strays past the bound is meshed again, by a finer aim,
+// this many times at most.
+constexpr int kMostNarrowings = 3;
+// Each time by the share of the bound in the stray, and by this share at least, since a finer aim
+// makes the mesher's work grow in its square.
+constexpr double kLeastNarrowing = 0.5;
+
+double DistanceToSegment(const gp_Pnt& point, const gp_Pnt& start, const gp_Pnt& end) {
+  const gp_Vec along(start, end);
+  const double length = along.SquareMagnitude();
+  const double share =
+      length > 0 ? std::clamp(gp_Vec(start, point).Dot(along) / length, 0.0, 1.0) : 0.0;
+  return point.Distance(start.Translated(along * share));
+}
+
+double DistanceToTriangle(const gp_Pnt& point, const std::array<gp_Pnt, 3>& corners) {
+  const auto& [a, b, c] = corners;
+  const gp_Vec normal = gp_Vec(a, b).Crossed(gp_Vec(a, c));
+  if (normal.SquareMagnitude() > 0) {
+    const gp_Vec unit = normal.Normalized();
+    const double height = gp_Vec(a, point).Dot(unit);
+    const gp_Pnt foot = point.Translated(-height * unit);
+    const auto inside = [&](const gp_Pnt& from, const gp_Pnt& to) {
+      return gp_Vec(from, to).Crossed(gp_Vec(from, foot)).Dot(unit) >= 0;
+    };
+    if (inside(a, b) && inside(b, c) && inside(c, a)) return std::abs(height);
+  }
+  return std::min({DistanceToSegment(point, a, b), DistanceToSegment(point, b, c),
+                   DistanceToSegment(point, c, a)});
+}
+
+std::array<gp_Pnt, 3> CornersOf(const Poly_Triangulation& mesh, int triangle,
+                                const TopLoc_Location& place) {
+  std::array<gp_Pnt, 3> corners;
+  for (int rank = 1; rank <= 3; ++rank)
+    corners.at(rank - 1) = mesh.Node(mesh.Triangle(triangle)(rank)).Transformed(place);
+  return corners;
+}
+
+// The surface's point at the middle of a triangle's parameters, about where a facet lies
+// farthest from a smooth surface.
+gp_Pnt MiddleOf(const Poly_Triangulation& mesh, int triangle, const BRepAdaptor_Surface& surface) {
+  gp_XY middle(0, 0);
+  for (int rank = 1; rank <= 3; ++rank) middle += mesh.UVNode(mesh.Triangle(triangle)(rank)).XY();
+  middle /= 3;
+  return surface.Value(middle.X(), middle.Y());
+}
+
+// The triangles at each node of a face's mesh, counted from 1.
+std::vector<std::vector<int>> TrianglesAtNodes(const Poly_Triangulation& mesh) {
+  std::vector<std::vector<int>> around(static_cast<std::size_t>(mesh.NbNodes()) + 1);
+  for (int triangle = 1; triangle <= mesh.NbTriangles(); ++triangle) {
+    for (int rank = 1; rank <= 3; ++rank)
+      around.at(static_cast<std::size_t>(mesh.Triangle(triangle)(rank))).push_back(triangle);
+  }
+  return around;
+}
+
+// How far a face lies from its triangles, taken at the middle of each, and at least `bound`. Near
+// a pole the middle may lie beside its own triangle, on one that shares a corner with it, so a
+// point that lies past the bound from its own triangle is measured against those too.
+double LargestStray(const TopoDS_Face& face, double bound) {
+  TopLoc_Location place;
+  const Handle(Poly_Triangulation) mesh = BRep_Tool::Triangulation(face, place);
+  if (mesh.IsNull() || !mesh->HasUVNodes()) return bound;
+  const BRepAdaptor_Surface surface(face);
+  std::vector<std::vector<int>> around;
+  double largest = bound;
+  for (int triangle = 1; triangle <= mesh->NbTriangles(); ++triangle) {
+    const gp_Pnt middle = MiddleOf(*mesh, triangle, surface);
+    double stray = DistanceToTriangle(middle, CornersOf(*mesh, triangle, place));
+    if (stray <= largest) continue;
+    if (around.empty()) around = TrianglesAtNodes(*mesh);
+    for (int rank = 1; rank <= 3; ++rank) {
+      for (const int other : around.at(static_cast<std::size_t>(mesh->Triangle(triangle)(rank))))
+        stray = std::min(stray, DistanceToTriangle(middle, CornersOf(*mesh, other, place)));
+    }
+    largest = std::max(largest, stray);
+  }
+  return largest;
+}
+
+double LargestStray(const TopoDS_Shape& shape, double bound) {
+  double largest = bound;
+  for (TopExp_Explorer faces(shape, TopAbs_FACE); faces.More(); faces.Next())
+    largest = std::max(largest, LargestStray(TopoDS::Face(faces.Current()), largest));
+  return largest;
 }
 
 // At a pole or an apex the surface has no normal; the triangles around the point give it one.
@@ -152,20 +250,30 @@ double DiagonalOf(const ZORBodyMesh& mesh) {
 
 }  // namespace
 
-ZORBodyMesh MeshShape(const TopoDS_Shape& shape, MeshThreads threads) {
+CheckedMesh MeshAndCheckShape(const TopoDS_Shape& shape, MeshThreads threads) {
   // The mesher stores its triangles in the shape, where they would mislead the exact operators.
   const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, /*copyGeom=*/false).Shape();
   double sag = SagFor(EdgeDiagonalOf(copy));
   Triangulate(copy, sag, threads);
-  ZORBodyMesh mesh = GatherMesh(copy, sag);
-  const double meshSag = SagFor(DiagonalOf(mesh));
-  if (meshSag < sag) {
-    sag = meshSag;
+  CheckedMesh checked{GatherMesh(copy, sag)};
+  const auto meshAgain = [&](double finer) {
+    sag = finer;
     BRepTools::Clean(copy);
     Triangulate(copy, sag, threads);
-    mesh = GatherMesh(copy, sag);
+    checked.mesh = GatherMesh(copy, sag);
+  };
+  if (const double meshSag = SagFor(DiagonalOf(checked.mesh)); meshSag < sag) meshAgain(meshSag);
+  for (int round = 0;; ++round) {
+    checked.sag = DiagonalOf(checked.mesh) * kMeshSagRatio;
+    checked.stray = LargestStray(copy, checked.sag);
+    if (checked.stray <= checked.sag || round == kMostNarrowings) return checked;
+    meshAgain(std::max(sag * std::max(checked.sag / checked.stray, kLeastNarrowing),
+                       Precision::Confusion()));
   }
-  return mesh;
+}
+
+ZORBodyMesh MeshShape(const TopoDS_Shape& shape, MeshThreads threads) {
+  return MeshAndCheckShape(shape, threads).mesh;
 }
 
 ZORBodyMesh MakeDisplayMesh(const ZORBody& body) {

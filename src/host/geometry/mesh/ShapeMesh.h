@@ -10,3 +10,14 @@ enum class MeshThreads { One, Many };
 
 // The mesh's lists follow the order of `kernel::MapCells`. The shape is left without triangles.
 ZORBodyMesh MeshShape(const TopoDS_Shape& shape, MeshThreads threads);
+
+// A mesh with how far it was found to stray from its faces, at least by `sag`: the share of its
+// diagonal that the measures on it take it to keep to. Finer aims do not bring it back where a
+// face's edges lie off its surface by their tolerance.
+struct CheckedMesh {
+  ZORBodyMesh mesh;
+  double sag = 0;
+  double stray = 0;
+  bool KeepsToSag() const { return stray <= sag; }
+};
+CheckedMesh MeshAndCheckShape(const TopoDS_Shape& shape, MeshThreads threads);

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <new>
@@ -64,17 +65,64 @@ void Silence() {
   setrlimit(RLIMIT_CORE, &noCore);
 }
 
+// Each piece travels as its length and its bytes, and is let go once written.
+bool WriteAnswer(int pipe, ChildAnswer answer) {
+  for (std::string& piece : answer) {
+    const std::uint64_t length = piece.size();
+    const std::string_view header(reinterpret_cast<const char*>(&length), sizeof length);
+    if (!WriteAll(pipe, header) || !WriteAll(pipe, piece)) return false;
+    std::string().swap(piece);
+  }
+  return true;
+}
+
 // Ends with `_exit`: the parent's buffers and exit handlers are not the child's to run.
-[[noreturn]] void BeChild(const std::function<std::string(ChildProgress&)>& work,
+[[noreturn]] void BeChild(const std::function<ChildAnswer(ChildProgress&)>& work,
                           ChildProgress& progress, int pipe) {
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   Silence();
   try {
-    _exit(WriteAll(pipe, work(progress)) ? EXIT_SUCCESS : EXIT_FAILURE);
+    _exit(WriteAnswer(pipe, work(progress)) ? EXIT_SUCCESS : EXIT_FAILURE);
   } catch (...) {
     _exit(EXIT_FAILURE);
   }
 }
+
+// Gathers the pieces of an answer as its bytes arrive.
+class AnswerReader {
+ public:
+  void Take(std::string_view bytes) {
+    while (!bytes.empty()) {
+      if (header_.size() < sizeof(std::uint64_t)) {
+        const std::size_t count = std::min(bytes.size(), sizeof(std::uint64_t) - header_.size());
+        header_.append(bytes.substr(0, count));
+        bytes.remove_prefix(count);
+        if (header_.size() == sizeof(std::uint64_t))
+          std::memcpy(&left_, header_.data(), sizeof left_);
+      } else {
+        const std::size_t count = std::min<std::uint64_t>(bytes.size(), left_);
+        piece_.append(bytes.substr(0, count));
+        bytes.remove_prefix(count);
+        left_ -= count;
+      }
+      if (header_.size() == sizeof(std::uint64_t) && left_ == 0) {
+        answer_.push_back(std::move(piece_));
+        piece_.clear();
+        header_.clear();
+      }
+    }
+  }
+
+  // Whether the bytes so far end with a whole piece.
+  bool IsWhole() const { return header_.empty(); }
+  ChildAnswer Answer() && { return std::move(answer_); }
+
+ private:
+  std::string header_;
+  std::uint64_t left_ = 0;
+  std::string piece_;
+  ChildAnswer answer_;
+};
 
 // The time that the child had to work in, so that a busy machine does not fail a sound file.
 milliseconds ChargedTime(pid_t child, milliseconds elapsed) {
@@ -139,7 +187,7 @@ class Watch {
 
 // Finished when the child closed the pipe within its limits, else the limit that it passed.
 ChildOutcome::End ReadUntilClosed(Watch& watch, int pipe, const std::function<void(int)>& onWait,
-                                  std::string& output) {
+                                  AnswerReader& answer) {
   std::array<char, kReadBlock> block{};
   int secondsTold = 0;
   for (;;) {
@@ -149,7 +197,7 @@ ChildOutcome::End ReadUntilClosed(Watch& watch, int pipe, const std::function<vo
     if (poll(&waiting, 1, static_cast<int>(kWaitSlice.count())) <= 0) continue;
     const ssize_t count = read(pipe, block.data(), block.size());
     if (count == 0) return ChildOutcome::End::Finished;
-    if (count > 0) output.append(block.data(), static_cast<std::size_t>(count));
+    if (count > 0) answer.Take({block.data(), static_cast<std::size_t>(count)});
   }
 }
 
@@ -163,7 +211,7 @@ bool EndedWell(pid_t child) {
 
 }  // namespace
 
-ChildOutcome RunInChild(const std::function<std::string(ChildProgress&)>& work,
+ChildOutcome RunInChild(const std::function<ChildAnswer(ChildProgress&)>& work,
                         const ChildLimits& limits, const std::function<void(int)>& onWait) {
   ChildOutcome outcome;
   const SharedProgress shared;
@@ -176,9 +224,10 @@ ChildOutcome RunInChild(const std::function<std::string(ChildProgress&)>& work,
   close(writeEnd);
   if (child > 0) {
     Watch watch(child, *shared.Get(), limits);
+    AnswerReader answer;
     ChildOutcome::End end = ChildOutcome::End::NotStarted;
     try {
-      end = ReadUntilClosed(watch, readEnd, onWait, outcome.output);
+      end = ReadUntilClosed(watch, readEnd, onWait, answer);
     } catch (...) {
       // `onWait` gave up the work, as a user who cancels a reading does: the child goes with it.
       kill(child, SIGKILL);
@@ -187,9 +236,10 @@ ChildOutcome RunInChild(const std::function<std::string(ChildProgress&)>& work,
       throw;
     }
     if (end != ChildOutcome::End::Finished) kill(child, SIGKILL);
-    const bool endedWell = EndedWell(child);
+    const bool endedWell = EndedWell(child) && answer.IsWhole();
     outcome.end =
         end == ChildOutcome::End::Finished && !endedWell ? ChildOutcome::End::Crashed : end;
+    if (outcome.end == ChildOutcome::End::Finished) outcome.answer = std::move(answer).Answer();
     outcome.steps = shared.Get()->Steps();
     outcome.spent = watch.Charged();
     outcome.allowance = watch.Allowance();

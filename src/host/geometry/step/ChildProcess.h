@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 // What the child tells the parent while it works. It lies in memory that both share.
 class ChildProgress {
@@ -38,11 +39,15 @@ struct ChildLimits {
   std::size_t memoryBytes = 0;
 };
 
+// What work in a child hands back, in pieces: each travels and arrives on its own, so that neither
+// end needs room for all of it twice over.
+using ChildAnswer = std::vector<std::string>;
+
 // What came back from work done in a child process.
 struct ChildOutcome {
   enum class End { Finished, Crashed, Stalled, TimedOut, OutOfMemory, NotStarted };
   End end = End::NotStarted;
-  std::string output;                  // complete only when the child finished
+  ChildAnswer answer;                  // complete only when the child finished
   std::uint64_t steps = 0;             // those that the child had done when it ended
   std::chrono::milliseconds spent{0};  // of the child's time
   // What the step under way when it ended was allowed.
@@ -52,7 +57,7 @@ struct ChildOutcome {
 // Runs `work` in a forked child, so that neither a crash nor a hang in it can harm the caller. The
 // child prints nothing and is killed at any of the limits. `onWait` is called about once a second
 // with the seconds elapsed; what it throws ends the child and passes on.
-ChildOutcome RunInChild(const std::function<std::string(ChildProgress&)>& work,
+ChildOutcome RunInChild(const std::function<ChildAnswer(ChildProgress&)>& work,
                         const ChildLimits& limits, const std::function<void(int)>& onWait);
 
 // The most memory that the children are given, whatever their input: a share of the machine's.

@@ -40,6 +40,11 @@ void Put(std::string& bytes, const Value& value) {
   }
 }
 
+// The fewest bytes that a value takes: its own for a plain value, else at least one count.
+template <class Value>
+constexpr std::size_t kLeastBytes = std::is_trivially_copyable_v<Value> ? sizeof(Value)
+                                                                        : sizeof(std::size_t);
+
 template <class Value>
 void Take(std::string_view& bytes, Value& value) {
   if constexpr (std::is_trivially_copyable_v<Value>) {
@@ -49,6 +54,9 @@ void Take(std::string_view& bytes, Value& value) {
   } else if constexpr (requires { value.size(); }) {
     std::size_t count = 0;
     Take(bytes, count);
+    // A damaged count would otherwise ask for more memory than there is.
+    if (count > bytes.size() / kLeastBytes<typename Value::value_type>)
+      throw ZORError("the STEP reader's answer is cut short");
     value.resize(count);
     for (auto& element : value) Take(bytes, element);
   } else {
@@ -56,16 +64,56 @@ void Take(std::string_view& bytes, Value& value) {
   }
 }
 
-}  // namespace
-
-std::string BytesOfStepFile(const ZORStepFile& file) {
+template <class Value>
+std::string BytesOf(const Value& value) {
   std::string bytes;
-  Put(bytes, file);
+  Put(bytes, value);
   return bytes;
 }
 
-ZORStepFile StepFileOfBytes(std::string_view bytes) {
+// The whole of `bytes` holds `value`.
+template <class Value>
+void TakeAll(std::string_view bytes, Value& value) {
+  Take(bytes, value);
+  if (!bytes.empty()) throw ZORError("the STEP reader's answer is damaged");
+}
+
+std::vector<ZORStepBody*> BodiesOf(ZORStepFile& file) {
+  std::vector<ZORStepBody*> bodies;
+  for (ZORStepDefinition& definition : file.definitions) {
+    for (ZORStepBody& body : definition.bodies) bodies.push_back(&body);
+  }
+  return bodies;
+}
+
+}  // namespace
+
+std::string BytesOfMesh(const ZORBodyMesh& mesh) { return BytesOf(mesh); }
+
+std::vector<std::string> PiecesOfStepFile(ZORStepFile&& file) {
+  std::vector<std::string> meshes;
+  for (ZORStepBody* body : BodiesOf(file)) {
+    meshes.push_back(BytesOf(body->mesh));
+    body->mesh = ZORBodyMesh();
+  }
+  return PiecesOfStepFile(file, std::move(meshes));
+}
+
+std::vector<std::string> PiecesOfStepFile(const ZORStepFile& file,
+                                          std::vector<std::string> meshes) {
+  meshes.insert(meshes.begin(), BytesOf(file));
+  return meshes;
+}
+
+ZORStepFile StepFileOfPieces(std::vector<std::string>&& pieces) {
+  if (pieces.empty()) throw ZORError("the STEP reader's answer is cut short");
   ZORStepFile file;
-  Take(bytes, file);
+  TakeAll(pieces.front(), file);
+  const std::vector<ZORStepBody*> bodies = BodiesOf(file);
+  if (pieces.size() != bodies.size() + 1) throw ZORError("the STEP reader's answer is cut short");
+  for (std::size_t i = 0; i < bodies.size(); ++i) {
+    TakeAll(pieces[i + 1], bodies[i]->mesh);
+    std::string().swap(pieces[i + 1]);
+  }
   return file;
 }

@@ -26,11 +26,13 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "Kernel.h"
+#include "StepFileBytes.h"
 #include "StepReaderModes.h"
 #include "StepStrings.h"
 #include "ZORError.h"
@@ -44,6 +46,8 @@ using ItemNames = std::unordered_map<const TopoDS_TShape*, std::string>;
 
 // Meshing is most of the work after reading, and each body is meshed on its own.
 constexpr std::size_t kMostMeshThreads = 4;
+// A body is heavy when its shape is at least half of what falls to each thread, by bytes.
+constexpr std::size_t kHeavyShareDivisor = 2;
 
 std::string Utf8(const TCollection_ExtendedString& text) {
   return DecodedString(TCollection_AsciiString(text).ToCString());
@@ -157,37 +161,81 @@ class DefinitionCollector {
   int bodyCount_ = 0;
 };
 
-// Meshing what the parent will restore proves that it can, and keeps the cells in its order.
-// Answers whether the body is sound.
-bool MeshAsRestored(ZORStepBody& body, MeshThreads threads) {
+// Meshing what the parent will restore proves that it can, and keeps the cells in its order. The
+// mesh is kept as bytes at once, which take no more room than it, and the mesh itself let go, so
+// that the meshes of a file are never held twice.
+struct MeshedBody {
+  bool isSound = false;
+  double strayPastSag = 0;  // how far its mesh strays from it beyond the sag, when it does
+};
+
+MeshedBody MeshAsRestored(const ZORStepBody& body, MeshThreads threads, std::string& meshBytes) {
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
-  body.mesh = MeshShape(restored, threads);
-  const bool hasHoles =
-      std::ranges::any_of(body.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
-  return !hasHoles && BRepCheck_Analyzer(restored).IsValid();
+  const CheckedMesh checked = MeshAndCheckShape(restored, threads);
+  meshBytes = BytesOfMesh(checked.mesh);
+  const bool hasHoles = std::ranges::any_of(
+      checked.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
+  return {!hasHoles && BRepCheck_Analyzer(restored).IsValid(),
+          checked.KeepsToSag() ? 0.0 : checked.stray};
 }
 
-// The bodies are meshed on several threads, each taking the next body that is left. Fewer bodies
-// than threads have their faces meshed on the mesher's own threads, which take more memory.
-// Each meshed body is a step of progress. Answers the number of unsound bodies.
-int MeshBodies(ZORStepFile& file, const std::function<void()>& advance) {
-  std::vector<ZORStepBody*> bodies;
-  for (ZORStepDefinition& definition : file.definitions) {
-    for (ZORStepBody& body : definition.bodies) bodies.push_back(&body);
+struct MeshedBodies {
+  std::vector<std::string> meshes;  // as bytes, in the order of the file's bodies
+  int unsound = 0;
+  int straying = 0;         // bodies whose meshes stray from them past the sag
+  double largestStray = 0;  // of those, in millimetres
+};
+
+// The bodies in the order of the file, with the largest first in the order of meshing, so that a
+// large body started last does not keep the others waiting.
+struct BodyOrder {
+  std::vector<const ZORStepBody*> bodies;
+  std::vector<std::size_t> meshing;  // indices into `bodies`
+  std::size_t bytes = 0;             // of all their shapes
+};
+
+BodyOrder OrderOf(const ZORStepFile& file) {
+  BodyOrder order;
+  for (const ZORStepDefinition& definition : file.definitions) {
+    for (const ZORStepBody& body : definition.bodies) {
+      order.meshing.push_back(order.bodies.size());
+      order.bodies.push_back(&body);
+      order.bytes += body.shape.size();
+    }
   }
+  std::ranges::stable_sort(order.meshing, std::ranges::greater(),
+                           [&](std::size_t i) { return order.bodies[i]->shape.size(); });
+  return order;
+}
+
+// The bodies are meshed on several threads, each taking the next body that is left. A heavy body,
+// or one of fewer bodies than threads, has its faces meshed on the mesher's own threads too, which
+// take more memory, so that it does not keep the others waiting at the end. Each meshed body is a
+// step of progress.
+MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& advance) {
+  const BodyOrder order = OrderOf(file);
+  const std::vector<const ZORStepBody*>& bodies = order.bodies;
   const std::size_t threadCount =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostMeshThreads);
-  const MeshThreads faceThreads =
-      bodies.size() < threadCount ? MeshThreads::Many : MeshThreads::One;
+  const auto threadsFor = [&](const ZORStepBody& body) {
+    const bool isHeavy = bodies.size() < threadCount ||
+                         body.shape.size() * threadCount * kHeavyShareDivisor >= order.bytes;
+    return isHeavy ? MeshThreads::Many : MeshThreads::One;
+  };
+  std::vector<std::string> meshes(bodies.size());
   std::atomic<std::size_t> next = 0;
   std::atomic<int> unsound = 0;
+  std::vector<double> strays(bodies.size());
   std::mutex failureLock;
   std::exception_ptr failure;
   // A failure stops the others at their next body, and passes on as if there had been one thread.
   const auto work = [&] {
     try {
-      for (std::size_t i = next++; i < bodies.size(); i = next++) {
-        if (!MeshAsRestored(*bodies[i], faceThreads)) ++unsound;
+      for (std::size_t turn = next++; turn < bodies.size(); turn = next++) {
+        const std::size_t i = order.meshing[turn];
+        const MeshedBody meshed = MeshAsRestored(*bodies[i], threadsFor(*bodies[i]), meshes[i]);
+        if (!meshed.isSound) ++unsound;
+        strays[i] = meshed.strayPastSag;
         advance();
       }
     } catch (...) {
@@ -201,16 +249,30 @@ int MeshBodies(ZORStepFile& file, const std::function<void()>& advance) {
   work();
   helpers.clear();
   if (failure) std::rethrow_exception(failure);
-  return unsound;
+  MeshedBodies meshed{std::move(meshes), unsound.load()};
+  for (const double stray : strays) {
+    if (stray == 0) continue;
+    ++meshed.straying;
+    meshed.largestStray = std::max(meshed.largestStray, stray);
+  }
+  return meshed;
 }
 
-std::string WarningFor(int failedEntities, int unsoundBodies) {
-  if (failedEntities == 0 && unsoundBodies == 0) return {};
-  return "could be read only in part (faulty entities: " + std::to_string(failedEntities) +
-         ", unsound bodies: " + std::to_string(unsoundBodies) + "); measures on it may be wrong";
+std::string WarningFor(int failedEntities, const MeshedBodies& meshed) {
+  if (failedEntities > 0 || meshed.unsound > 0) {
+    return "could be read only in part (faulty entities: " + std::to_string(failedEntities) +
+           ", unsound bodies: " + std::to_string(meshed.unsound) + "); measures on it may be wrong";
+  }
+  if (meshed.straying == 0) return {};
+  std::ostringstream text;
+  text << "the meshes of " << meshed.straying << " of its bodies stray from their faces by up to "
+       << meshed.largestStray << " mm; approximate measures on them may be off by as much";
+  return text.str();
 }
 
-ZORStepFile Refusal(const char* reason) { return {{}, {}, reason}; }
+std::vector<std::string> Refusal(const char* reason) {
+  return PiecesOfStepFile(ZORStepFile{{}, {}, reason});
+}
 
 // The file with plain strings, in memory that has a path of its own; the file itself when its
 // strings need no change.
@@ -238,7 +300,7 @@ class PlainFile {
 
 }  // namespace
 
-ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advance) {
+std::vector<std::string> TranslateStepFile(const std::string& path, const StepAdvance& advance) {
   XCAFDoc_ShapeTool::SetAutoNaming(false);
   STEPCAFControl_Reader reader;
   ReadOnlyNamesAndStructure(reader);
@@ -263,8 +325,8 @@ ZORStepFile TranslateStepFile(const std::string& path, const StepAdvance& advanc
   XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
   for (const TDF_Label& root : roots) file.roots.push_back(collector.InstanceOf(root));
   if (collector.BodyCount() == 0) return Refusal("holds no geometry that can be read");
-  const int unsoundBodies = MeshBodies(file, [&] { advance(damaged); });
-  file.warning = WarningFor(loadFailures + CountFailures(transfer->CheckList(/*erronly=*/true)),
-                            unsoundBodies);
-  return file;
+  MeshedBodies meshed = MeshBodies(file, [&] { advance(damaged); });
+  file.warning =
+      WarningFor(loadFailures + CountFailures(transfer->CheckList(/*erronly=*/true)), meshed);
+  return PiecesOfStepFile(file, std::move(meshed.meshes));
 }

@@ -83,7 +83,7 @@ std::vector<ZORStoredShape> ReadStoredShapes(const std::vector<std::string_view>
   const ChildLimits limits{
       .firstStep = timeOf(stored.front()),
       .memoryBytes = std::min(MostChildMemory(), kLeastMemory + kMemoryPerStoredByte * bytes)};
-  const ChildOutcome outcome = RunInChild(
+  ChildOutcome outcome = RunInChild(
       [&](ChildProgress& progress) {
         ZORStepFile read;
         std::vector<ZORStepBody>& bodies = read.definitions.emplace_back().bodies;
@@ -91,13 +91,13 @@ std::vector<ZORStoredShape> ReadStoredShapes(const std::vector<std::string_view>
           progress.Advance(timeOf(shape));
           bodies.push_back(ReadInChild(shape));
         }
-        return BytesOfStepFile(read);
+        return PiecesOfStepFile(std::move(read));
       },
       limits, {});
   if (outcome.end != ChildOutcome::End::Finished)
     throw ZORError(WhyItEnded(outcome, limits) + Where(outcome.steps, stored.size()));
 
-  ZORStepFile read = StepFileOfBytes(outcome.output);
+  ZORStepFile read = StepFileOfPieces(std::move(outcome.answer));
   if (read.definitions.size() != 1 || read.definitions.front().bodies.size() != stored.size())
     throw ZORError("its shapes could not be read");
   std::vector<ZORStoredShape> restored;

@@ -91,14 +91,14 @@ ZORStepFile ReadStepFile(const std::string& path, const ZORStepOptions& options)
   // Once the reader has found faulty entities, a step that takes long is a hang.
   const milliseconds stepTime =
       kLeastStepTime + milliseconds(size / kBytesPerFurtherStepMillisecond);
-  const ChildOutcome outcome = RunInChild(
+  ChildOutcome outcome = RunInChild(
       [&](ChildProgress& progress) {
-        return BytesOfStepFile(TranslateStepFile(
-            path, [&](bool damaged) { progress.Advance(damaged ? kLeastStepTime : stepTime); }));
+        return TranslateStepFile(
+            path, [&](bool damaged) { progress.Advance(damaged ? kLeastStepTime : stepTime); });
       },
       limits, options.onProgress);
   if (outcome.end != ChildOutcome::End::Finished) Refuse(path, WhyItEnded(outcome, limits));
-  ZORStepFile file = StepFileOfBytes(outcome.output);
+  ZORStepFile file = StepFileOfPieces(std::move(outcome.answer));
   if (file.roots.empty()) Refuse(path, file.warning);
   if (!file.warning.empty()) file.warning = path + ": " + file.warning;
   return file;

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <BRepCheck_Analyzer.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "Kernel.h"
+#include "StepText.h"
+#include "TestEnvironment.h"
+#include "ZORStepFile.h"
+#include "ZORSystem.h"
+#include "mesh/ShapeBytes.h"
+#include "mesh/ShapeMesh.h"
+#include "step/ChildProcess.h"
+#include "step/StepFileBytes.h"
+
+namespace {
+
+// How far the facets' centres lie from the surfaces of their faces, within the bounds of each
+// face's parameters. These reach beyond the face, so this is never more than the mesh's stray.
+double LargestStrayFromSurfaces(const TopoDS_Shape& body, const ZORBodyMesh& mesh) {
+  const TopTools_IndexedMapOfShape faces = kernel::MapCells(body, ZORCell::kFace);
+  double largest = 0;
+  for (int i = 1; i <= faces.Extent(); ++i) {
+    const ZORFaceMesh& facets = mesh.faces.at(static_cast<std::size_t>(i - 1));
+    const TopoDS_Face& face = TopoDS::Face(faces(i));
+    double uLow = 0;
+    double uHigh = 0;
+    double vLow = 0;
+    double vHigh = 0;
+    BRepTools::UVBounds(face, uLow, uHigh, vLow, vHigh);
+    GeomAPI_ProjectPointOnSurf projection;
+    projection.Init(BRep_Tool::Surface(face), uLow, uHigh, vLow, vHigh, Precision::Confusion());
+    for (const auto& [a, b, c] : facets.triangles) {
+      const ZORMathPoint& corner = facets.points[a];
+      const ZORMathPoint centre =
+          corner + ((facets.points[b] - corner) + (facets.points[c] - corner)) / 3;
+      projection.Perform(kernel::ToKernel(centre));
+      if (projection.NbPoints() > 0) largest = std::max(largest, projection.LowerDistance());
+    }
+  }
+  return largest;
+}
+
+double DiagonalOf(const ZORBodyMesh& mesh) {
+  ZORMathBox box;
+  for (const ZORFaceMesh& face : mesh.faces) {
+    for (const ZORMathPoint& point : face.points) box.Add(point);
+  }
+  return box.Diagonal();
+}
+
+// A STEP file of a square face on the plane z = 0 whose edges lie `lift` above it, as files from
+// other systems may have them, the reader widening their tolerance to match. Its mesh lies on its
+// edges, however fine it is made.
+std::string SquareWithEdgesAbove(double lift) {
+  std::string text = step_text::kHeader;
+  text += step_text::kMillimetre;
+  text += R"(#2=(NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.));
+#3=(NAMED_UNIT(*) SI_UNIT($,.STERADIAN.) SOLID_ANGLE_UNIT());
+#4=(GEOMETRIC_REPRESENTATION_CONTEXT(3) GLOBAL_UNIT_ASSIGNED_CONTEXT((#1,#2,#3)) REPRESENTATION_CONTEXT('',''));
+#5=APPLICATION_CONTEXT('');
+#6=PRODUCT_CONTEXT('',#5,'mechanical');
+#7=PRODUCT_DEFINITION_CONTEXT('part definition',#5,'design');
+#10=CARTESIAN_POINT('',(0.,0.,0.));
+#11=DIRECTION('',(0.,0.,1.));
+#12=DIRECTION('',(1.,0.,0.));
+#13=AXIS2_PLACEMENT_3D('',#10,#11,#12);
+#14=PLANE('',#13);
+#20=PRODUCT('Square','Square','',(#6));
+#21=PRODUCT_DEFINITION_FORMATION('','',#20);
+#22=PRODUCT_DEFINITION('design','',#21,#7);
+#23=PRODUCT_DEFINITION_SHAPE('','',#22);
+#24=SHAPE_DEFINITION_REPRESENTATION(#23,#25);
+#25=MANIFOLD_SURFACE_SHAPE_REPRESENTATION('',(#13,#26),#4);
+#26=SHELL_BASED_SURFACE_MODEL('',(#27));
+#27=OPEN_SHELL('',(#28));
+#28=ADVANCED_FACE('',(#29),#14,.T.);
+#29=FACE_BOUND('',#30,.T.);
+#30=EDGE_LOOP('',(#40,#41,#42,#43));
+)";
+  const std::array<std::array<double, 2>, 4> corners{{{0, 0}, {100, 0}, {100, 100}, {0, 100}}};
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const std::size_t next = (i + 1) % corners.size();
+    const auto [x, y] = corners.at(i);
+    const double dx = (corners.at(next)[0] - x) / 100;
+    const double dy = (corners.at(next)[1] - y) / 100;
+    const std::string n = std::to_string(i);
+    text += "#4" + n + "=ORIENTED_EDGE('',*,*,#5" + n + ",.T.);\n";
+    text +=
+        "#5" + n + "=EDGE_CURVE('',#6" + n + ",#6" + std::to_string(next) + ",#8" + n + ",.T.);\n";
+    text += "#6" + n + "=VERTEX_POINT('',#7" + n + ");\n";
+    text += "#7" + n + "=CARTESIAN_POINT('',(" + std::to_string(x) + "," + std::to_string(y) + "," +
+            std::to_string(lift) + "));\n";
+    text += "#8" + n + "=LINE('',#7" + n + ",#9" + n + ");\n";
+    text += "#9" + n + "=VECTOR('',#10" + n + ",100.);\n";
+    text +=
+        "#10" + n + "=DIRECTION('',(" + std::to_string(dx) + "," + std::to_string(dy) + ",0.));\n";
+  }
+  return text + "ENDSEC;\nEND-ISO-10303-21;\n";
+}
+
+}  // namespace
+
+// The mesher oversteps its aim now and then; on a face of the crank arm of Debian's occt-misc, by
+// a third of the sag that the mesh states.
+TEST(ShapeMeshTest, StraysFromAPartsFacesByNoMoreThanItsStatedSag) {
+  TopoDS_Shape part;
+  ASSERT_TRUE(
+      BRepTools::Read(part, "/usr/share/opencascade/data/occ/CrankArm.brep", BRep_Builder()));
+  for (TopoDS_Iterator bodies(part); bodies.More(); bodies.Next()) {
+    const ZORBodyMesh mesh = MeshShape(bodies.Value(), MeshThreads::One);
+    EXPECT_LE(LargestStrayFromSurfaces(bodies.Value(), mesh), DiagonalOf(mesh) * kMeshSagRatio);
+  }
+}
+
+// Which bodies are meshed on several threads goes by the machine's processors and by the other
+// bodies of the file, so a body's mesh, and every approximate measure on it, must not. The
+// kernel's threads do not survive a fork, so they are started in a child of their own.
+TEST(ShapeMeshTest, MeshesABodyAlikeOnOneThreadAndOnMany) {
+  const ChildOutcome outcome = RunInChild(
+      [](ChildProgress&) {
+        ChildAnswer differing;
+        for (const char* name : {"CrankArm.brep", "Motor-c.brep", "bottle.brep", "Top.brep"}) {
+          TopoDS_Shape part;
+          BRepTools::Read(part, (std::string("/usr/share/opencascade/data/occ/") + name).c_str(),
+                          BRep_Builder());
+          if (part.IsNull()) differing.emplace_back(name);
+          int rank = 0;
+          for (TopoDS_Iterator bodies(part); bodies.More(); bodies.Next(), ++rank) {
+            if (BytesOfMesh(MeshShape(bodies.Value(), MeshThreads::One)) !=
+                BytesOfMesh(MeshShape(bodies.Value(), MeshThreads::Many)))
+              differing.push_back(name + std::string(", body ") + std::to_string(rank));
+          }
+        }
+        return differing;
+      },
+      {.firstStep = std::chrono::minutes(5)}, {});
+  ASSERT_EQ(outcome.end, ChildOutcome::End::Finished);
+  EXPECT_EQ(outcome.answer, ChildAnswer());
+}
+
+// The measures take a mesh to keep to its sag; where finer aims cannot bring it there, the stray
+// is known and the file's opening says so once.
+TEST(ShapeMeshTest, TellsOfAMeshThatStaysPastItsSag) {
+  constexpr double kLift = 0.5;
+  for (const double lift : {0.0, kLift}) {
+    SCOPED_TRACE(lift);
+    const std::string path = ScratchPath("square.step");
+    WriteFileAtomically(path, SquareWithEdgesAbove(lift));
+    const ZORStepFile file = ReadStepFile(path);
+    ASSERT_EQ(file.definitions.size(), 1U);
+    const ZORStepBody& body = file.definitions[0].bodies.at(0);
+    const TopoDS_Shape square = ShapeOfBytes(body.shape);
+    ASSERT_TRUE(BRepCheck_Analyzer(square).IsValid());
+    const CheckedMesh checked = MeshAndCheckShape(square, MeshThreads::One);
+    EXPECT_EQ(checked.KeepsToSag(), lift == 0);
+    if (lift == 0) {
+      EXPECT_EQ(file.warning, "");
+    } else {
+      EXPECT_NEAR(checked.stray, lift, 1e-9);
+      EXPECT_EQ(file.warning,
+                path + ": the meshes of 1 of its bodies stray from their faces by up to " +
+                    "0.5 mm; approximate measures on them may be off by as much");
+    }
+  }
+}
