@@ -204,6 +204,19 @@ void SearchMeshPairs(const Shape& first, const Shape& second, double distance,
   }
 }
 
+bool ComeWithin(const Shape& first, const Shape& second, double tolerance) {
+  bool found = false;
+  // The search visits pairs nearer than its limit; one at the tolerance itself counts.
+  double limit = std::nextafter(tolerance, kNoLimit);
+  SearchPairs(first, second, limit, [&](const Element& one, const Element& other) {
+    if (found || ClosestPoints(one.simplex, other.simplex).SquareDistance() > tolerance * tolerance)
+      return;
+    found = true;
+    limit = 0;
+  });
+  return found;
+}
+
 std::optional<NearestElement> FindNearest(const Shape& shape, const ZORMathPoint& point) {
   std::optional<NearestElement> nearest;
   double limit = kNoLimit;

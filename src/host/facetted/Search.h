@@ -28,6 +28,10 @@ void SearchPairs(const Shape& first, const Shape& second, const double& limit,
 void SearchMeshPairs(const Shape& first, const Shape& second, double distance,
                      const std::function<void(const Cluster&, const Cluster&)>& visit);
 
+// Whether some pair of elements lies no farther apart than `tolerance`. Far quicker than the
+// nearest pair where the two shapes keep apart along a band, as facing surfaces do.
+bool ComeWithin(const Shape& first, const Shape& second, double tolerance);
+
 struct NearestElement {
   ZORMathPoint point;
   double distance = 0;
