@@ -80,6 +80,12 @@ std::vector<Case> ClosedForms() {
       {"crossing faces", Polygon({{0, 0, 0}, {9, 0, 0}, {0, 9, 0}}),
        Polygon({{2, 2, -1}, {2, 2, 5}, {9, 9, 5}}), 0},
       {"hollow ball around a ball", Skin(Sphere({}, 10)), Sphere({1, 2, 2}, 4), 3},
+      {"concentric spheres", Skin(Sphere({}, 12)), Skin(Sphere({}, 11.95)), 0.05},
+      {"shaft in a coaxial ring", torus, Cylinder({0, 0, -20}, {0, 0, 40}, 10), 20 - 5 - 10},
+      {"plates stacked", Box({0, 0, 0}, {30, 20, 2}), Box({5, 5, 9}, {25, 15, 12}), 7},
+      {"tube around a coaxial shaft",
+       Cut(Cylinder({}, {0, 0, 30}, 12), Cylinder({0, 0, -1}, {0, 0, 32}, 9)),
+       Cylinder({0, 0, 5}, {0, 0, 10}, 7), 2},
   };
 }
 

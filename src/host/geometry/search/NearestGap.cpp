@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Descent.h"
+#include "Floor.h"
 #include "ZORError.h"
 
 namespace search {
@@ -44,6 +45,16 @@ std::vector<SimplexGap> DescentStarts(const Facet& first, const Facet& second,
   return starts;
 }
 
+double ReachOf(const Bnd_Box& box) {
+  if (box.IsVoid()) return 0.0;
+  return std::max(box.CornerMin().XYZ().Modulus(), box.CornerMax().XYZ().Modulus());
+}
+
+double FloorOf(const Facetting& first, const Facetting& second) {
+  const double size = std::max(ReachOf(first.GetBox()), ReachOf(second.GetBox()));
+  return Floor(first.GetCarrier(), second.GetCarrier(), size);
+}
+
 class GapSearch {
  public:
   void Search(ShapeIndex& first, int dimension1, ShapeIndex& second, int dimension2) {
@@ -79,6 +90,8 @@ class GapSearch {
     if (!CouldWin(boxDistance, precedence)) return;
     Facetting& first = cells[0]->GetFacetting();
     Facetting& second = cells[1]->GetFacetting();
+    // Facing cells tie all along a band, where facets could only find the same gap again.
+    if (!CouldWin(FloorOf(first, second), precedence)) return;
     const auto visit = [&](int facet1, int facet2, double facetBoxDistance) {
       precedence.facets = std::minmax(facet1, facet2);
       if (!CouldWin(facetBoxDistance, precedence)) return;
