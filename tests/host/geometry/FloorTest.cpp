@@ -68,6 +68,13 @@ TEST(CarrierFloor, IsTheGapOfFacingSurfacesAlongTheirBand) {
        Cylinder({0, 0, -10}, {0, 0, 20}, 10), GeomAbs_Cylinder, 5},
       {"a sphere in a cylinder", Cylinder({}, {0, 0, 20}, 8), GeomAbs_Cylinder,
        Sphere({1, 0, 10}, 3), GeomAbs_Sphere, 4},
+      {"cylinders end to end", Cylinder({}, {0, 0, 10}, 4), GeomAbs_Cylinder,
+       Cylinder({0, 0, 13}, {0, 0, 10}, 4), GeomAbs_Cylinder, 3},
+      {"a ring around a coaxial shaft", Cylinder({}, {0, 0, 10}, 4), GeomAbs_Cylinder,
+       Torus({0, 0, 5}, ZORMathK, 9, 2), GeomAbs_Torus, 3},
+      {"a spline patch over a plate", Polygon({{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}}),
+       GeomAbs_Plane, AsNurbs(Polygon({{3, 3, 9}, {5, 3, 9}, {5, 5, 9}, {3, 5, 9}})),
+       GeomAbs_BSplineSurface, 7},
       {"a sphere over a plane", Polygon({{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}}),
        GeomAbs_Plane, Sphere({4, 4, 20}, 3), GeomAbs_Sphere, 15},
   };

@@ -1,10 +1,17 @@
 #include "Floor.h"
 
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace search {
 namespace {
@@ -36,8 +43,27 @@ struct Shell {
   std::variant<Point, Line, Circle> core;
   double radius;
 };
+// A spline: it lies within the hull of its poles.
+struct Hull {
+  std::vector<gp_XYZ> poles;
+};
 using Thin = std::variant<Point, Line, Circle, Plane>;
-using Form = std::variant<Point, Line, Circle, Plane, Shell>;
+using Form = std::variant<Point, Line, Circle, Plane, Shell, Hull>;
+
+Hull HullOf(const TColgp_Array1OfPnt& poles) {
+  Hull hull;
+  for (int i = poles.Lower(); i <= poles.Upper(); ++i) hull.poles.push_back(poles(i).XYZ());
+  return hull;
+}
+
+Hull HullOf(const TColgp_Array2OfPnt& poles) {
+  Hull hull;
+  for (int i = poles.LowerRow(); i <= poles.UpperRow(); ++i) {
+    for (int j = poles.LowerCol(); j <= poles.UpperCol(); ++j)
+      hull.poles.push_back(poles(i, j).XYZ());
+  }
+  return hull;
+}
 
 gp_XYZ Xyz(const gp_Pnt& point) { return point.XYZ(); }
 gp_XYZ Xyz(const gp_Dir& direction) { return direction.XYZ(); }
@@ -54,6 +80,8 @@ std::optional<Form> FormOf(const Carrier& carrier) {
       const gp_Circ circle = curve.Circle();
       return Circle{Xyz(circle.Location()), Xyz(circle.Axis().Direction()), circle.Radius()};
     }
+    if (curve.GetType() == GeomAbs_BSplineCurve) return HullOf(curve.BSpline()->Poles());
+    if (curve.GetType() == GeomAbs_BezierCurve) return HullOf(curve.Bezier()->Poles());
     return std::nullopt;
   }
   const GeomAdaptor_Surface& surface = carrier.Surface();
@@ -79,6 +107,10 @@ std::optional<Form> FormOf(const Carrier& carrier) {
       const Circle core{Xyz(torus.Location()), Xyz(torus.Axis().Direction()), torus.MajorRadius()};
       return Shell{core, torus.MinorRadius()};
     }
+    case GeomAbs_BSplineSurface:
+      return HullOf(surface.BSpline()->Poles());
+    case GeomAbs_BezierSurface:
+      return HullOf(surface.Bezier()->Poles());
     default:
       return std::nullopt;
   }
@@ -234,7 +266,8 @@ Range Between(const Core& core, const Form& form, Bounds& bounds) {
   }
   return std::visit(
       [&](const auto& thin) -> Range {
-        if constexpr (std::is_same_v<std::decay_t<decltype(thin)>, Shell>) {
+        using Each = std::decay_t<decltype(thin)>;
+        if constexpr (std::is_same_v<Each, Shell> || std::is_same_v<Each, Hull>) {
           return {};
         } else {
           return Between(core, Thin{thin}, bounds);
@@ -255,6 +288,18 @@ std::optional<Core> AsCore(const Form& form) {
   return std::nullopt;
 }
 
+// Of a hull that lies wholly on one side of a plane; 0 for one that reaches it.
+double HeightOver(const Plane& plane, const Hull& hull) {
+  double low = kUnbounded;
+  double high = -kUnbounded;
+  for (const gp_XYZ& pole : hull.poles) {
+    const double height = (pole - plane.origin).Dot(plane.normal);
+    low = std::min(low, height);
+    high = std::max(high, height);
+  }
+  return std::max({low, -high, 0.0});
+}
+
 // One way round: what `form` keeps from `other`.
 double OneWay(const Form& form, const Form& other, Bounds& bounds) {
   if (const auto* shell = std::get_if<Shell>(&form))
@@ -264,6 +309,8 @@ double OneWay(const Form& form, const Form& other, Bounds& bounds) {
   const auto* otherPlane = std::get_if<Plane>(&other);
   if (plane && otherPlane && bounds.AreParallel(plane->normal, otherPlane->normal))
     return std::abs((otherPlane->origin - plane->origin).Dot(plane->normal));
+  const auto* hull = std::get_if<Hull>(&other);
+  if (plane && hull) return HeightOver(*plane, *hull);
   return 0.0;
 }
 
@@ -280,9 +327,113 @@ double SizeOf(const Form& form) {
           const Form core = std::visit([](const auto& c) -> Form { return c; }, each.core);
           return SizeOf(core) + each.radius;
         }
+        if constexpr (std::is_same_v<Each, Hull>) {
+          double most = 0.0;
+          for (const gp_XYZ& pole : each.poles) most = std::max(most, size(pole));
+          return most;
+        }
         return 0.0;
       },
       form);
+}
+
+// Where the points of a carrier lie about an axis: how far along it, and how far from it.
+struct AxialBox {
+  Range along;
+  Range across;
+};
+
+// The axis of a cylinder, a circle or a torus.
+std::optional<Line> AxisOf(const Form& form) {
+  if (const auto* circle = std::get_if<Circle>(&form)) return Line{circle->centre, circle->normal};
+  if (const auto* shell = std::get_if<Shell>(&form)) {
+    if (const auto* line = std::get_if<Line>(&shell->core)) return *line;
+    if (const auto* circle = std::get_if<Circle>(&shell->core))
+      return Line{circle->centre, circle->normal};
+  }
+  return std::nullopt;
+}
+
+// Whether a point lies on the axis, the offset counted.
+bool IsOnAxis(const gp_XYZ& point, const Line& axis, Bounds& bounds) {
+  const double off = DistanceToLine(point, axis);
+  if (off > kParallelSine * (1 + (point - axis.origin).Modulus())) return false;
+  bounds.Give(off);
+  return true;
+}
+
+double Along(const gp_XYZ& point, const Line& axis) {
+  return (point - axis.origin).Dot(axis.direction);
+}
+
+Range Spread(double middle, double half) { return {middle - half, middle + half}; }
+
+// A cylinder's points run along its own axis as far as its parameters go.
+Range AlongCylinder(const Carrier& carrier, const Line& axis) {
+  const gp_Cylinder cylinder = carrier.Surface().Cylinder();
+  const double start = Along(Xyz(cylinder.Location()), axis);
+  const double sense = Xyz(cylinder.Axis().Direction()).Dot(axis.direction) > 0 ? 1.0 : -1.0;
+  const double low = start + sense * carrier.Limits().low[1];
+  const double high = start + sense * carrier.Limits().high[1];
+  return {std::min(low, high), std::max(low, high)};
+}
+
+Range AlongLine(const Carrier& carrier, const Line& axis) {
+  const double low = Along(carrier.Value(carrier.Limits().low), axis);
+  const double high = Along(carrier.Value(carrier.Limits().high), axis);
+  return {std::min(low, high), std::max(low, high)};
+}
+
+std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, const Line& axis,
+                                   Bounds& bounds) {
+  if (const auto* point = std::get_if<Point>(&form))
+    return AxialBox{Exactly(Along(point->at, axis)), Exactly(DistanceToLine(point->at, axis))};
+  if (const auto* line = std::get_if<Line>(&form)) {
+    if (!bounds.AreParallel(line->direction, axis.direction)) return std::nullopt;
+    return AxialBox{AlongLine(carrier, axis), Exactly(DistanceToLine(line->origin, axis))};
+  }
+  if (const auto* circle = std::get_if<Circle>(&form)) {
+    if (!bounds.AreParallel(circle->normal, axis.direction) ||
+        !IsOnAxis(circle->centre, axis, bounds))
+      return std::nullopt;
+    return AxialBox{Exactly(Along(circle->centre, axis)), Exactly(circle->radius)};
+  }
+  if (const auto* plane = std::get_if<Plane>(&form)) {
+    if (!bounds.AreParallel(plane->normal, axis.direction)) return std::nullopt;
+    return AxialBox{Exactly(Along(plane->origin, axis)), {0.0, kUnbounded}};
+  }
+  const auto* shell = std::get_if<Shell>(&form);
+  if (!shell) return std::nullopt;
+  const double radius = shell->radius;
+  if (const auto* centre = std::get_if<Point>(&shell->core)) {
+    if (!IsOnAxis(centre->at, axis, bounds)) return std::nullopt;
+    return AxialBox{Spread(Along(centre->at, axis), radius), {0.0, radius}};
+  }
+  if (const auto* line = std::get_if<Line>(&shell->core)) {
+    if (!bounds.AreParallel(line->direction, axis.direction) ||
+        !IsOnAxis(line->origin, axis, bounds))
+      return std::nullopt;
+    return AxialBox{AlongCylinder(carrier, axis), Exactly(radius)};
+  }
+  const auto& core = std::get<Circle>(shell->core);
+  if (!bounds.AreParallel(core.normal, axis.direction) || !IsOnAxis(core.centre, axis, bounds))
+    return std::nullopt;
+  return AxialBox{Spread(Along(core.centre, axis), radius), Spread(core.radius, radius)};
+}
+
+double GapBetween(const Range& one, const Range& other) {
+  return std::max({one.low - other.high, other.low - one.high, 0.0});
+}
+
+// Points about one axis keep apart by at least both what lies between their spans along it and
+// what lies between their distances from it.
+double AxialFloor(const Carrier& first, const Form& one, const Carrier& second, const Form& other,
+                  const Line& axis, Bounds& bounds) {
+  const auto box1 = AxialBoxOf(first, one, axis, bounds);
+  if (!box1) return 0.0;
+  const auto box2 = AxialBoxOf(second, other, axis, bounds);
+  if (!box2) return 0.0;
+  return std::hypot(GapBetween(box1->along, box2->along), GapBetween(box1->across, box2->across));
 }
 
 }  // namespace
@@ -292,7 +443,11 @@ double Floor(const Carrier& first, const Carrier& second, double size) {
   const std::optional<Form> other = FormOf(second);
   if (!one || !other) return 0.0;
   Bounds bounds(std::max({size, SizeOf(*one), SizeOf(*other)}));
-  const double floor = std::max(OneWay(*one, *other, bounds), OneWay(*other, *one, bounds));
+  double floor = std::max(OneWay(*one, *other, bounds), OneWay(*other, *one, bounds));
+  for (const Form* form : {&*one, &*other}) {
+    if (const auto axis = AxisOf(*form))
+      floor = std::max(floor, AxialFloor(first, *one, second, *other, *axis, bounds));
+  }
   return std::max(floor - bounds.Loss(), 0.0);
 }
 

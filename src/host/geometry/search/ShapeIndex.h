@@ -1,5 +1,6 @@
 #pragma once
 
+#include <BRepClass_FaceExplorer.hxx>
 #include <Bnd_Box.hxx>
 #include <TopoDS_Shape.hxx>
 #include <array>
@@ -50,6 +51,9 @@ class IndexedCell {
   // Many descents end in one point, and classifying it is the costliest step of a search.
   std::optional<Params> lastOutside_;
   std::optional<Params> lastInside_;
+  // Knows the face's bounds of parameters once found, which costs the kernel more than a
+  // classification.
+  std::shared_ptr<BRepClass_FaceExplorer> explorer_;
 };
 
 // The vertices, edges and faces of a shape, with a tree of boxes for each dimension.
