@@ -20,9 +20,6 @@ namespace {
 
 constexpr std::array<TopAbs_ShapeEnum, 3> kCellTypes{TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
 
-// The gap between the edges of a face that its classifier checks first, as the kernel's default.
-constexpr double kGapCheckTolerance = 0.1;
-
 // The kernel boxes some splines from samples, which may miss a bulge between them.
 constexpr double kSplineBoxMargin = 0.01;
 
@@ -114,15 +111,8 @@ bool IndexedCell::Holds(const Params& at) {
   if (carrier.Dimension() < 2) return true;
   if (lastOutside_ && AreConfused(at, *lastOutside_)) return false;
   if (lastInside_ && AreConfused(at, *lastInside_)) return true;
-  if (!explorer_) {
-    explorer_ = std::make_shared<BRepClass_FaceExplorer>(TopoDS::Face(shape_));
-    // As the kernel's classifier of a face sets them.
-    explorer_->SetMaxTolerance(kGapCheckTolerance);
-    explorer_->SetUseBndBox(false);
-  }
-  const BRepClass_FaceClassifier classifier(*explorer_, gp_Pnt2d(at[0], at[1]),
-                                            Precision::PConfusion());
-  if (classifier.State() == TopAbs_IN) {
+  if (!classifier_) classifier_ = RememberedClassifier(TopoDS::Face(shape_));
+  if (classifier_->Classify(at, Precision::PConfusion()) == TopAbs_IN) {
     lastInside_ = at;
     return true;
   }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <BRepClass_FaceExplorer.hxx>
 #include <Bnd_Box.hxx>
 #include <TopoDS_Shape.hxx>
 #include <array>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "BoxTree.h"
+#include "CellMemory.h"
 #include "Facetting.h"
 
 namespace search {
@@ -51,9 +51,7 @@ class IndexedCell {
   // Many descents end in one point, and classifying it is the costliest step of a search.
   std::optional<Params> lastOutside_;
   std::optional<Params> lastInside_;
-  // Knows the face's bounds of parameters once found, which costs the kernel more than a
-  // classification.
-  std::shared_ptr<BRepClass_FaceExplorer> explorer_;
+  std::shared_ptr<FaceClassifier> classifier_;
 };
 
 // The vertices, edges and faces of a shape, with a tree of boxes for each dimension.
