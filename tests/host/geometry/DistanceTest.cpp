@@ -3,6 +3,7 @@
 #include <cmath>
 #include <gp_Hypr.hxx>
 #include <gp_Parab.hxx>
+#include <limits>
 
 #include "Kernel.h"
 #include "MathChecks.h"
@@ -106,6 +107,30 @@ TEST(MinimumDistance, MatchesClosedFormsInAnyFrameAndAsSplines) {
 }
 
 // The line passes over the circle twice within a few degrees, and is lower on one of the passes.
+// A search that only asks whether a pair beats a distance gets the exact gap where it does, and a
+// distance no shorter where it does not, in either order.
+TEST(MinimumDistance, NeedsOnlyBeExactWithinTheReachOfItsScope) {
+  const Body ball = Sphere({}, 5);
+  const Body other = Sphere({3, 4, 12}, 2);  // 6 apart.
+  for (const auto& [first, second] : {std::pair{ball, other}, std::pair{other, ball}}) {
+    {
+      const ZORDistanceWithin within(6.5);
+      const ZORBodyDistance gap = ZORCreateDistanceBodyBody(*first, *second);
+      EXPECT_NEAR(gap.distance, 6, 1e-9);
+      EXPECT_NEAR(gap.first.point.DistanceTo(gap.second.point), 6, 1e-9);
+      {
+        // Nothing comes within it, which the closed forms of the spheres tell at once.
+        const ZORDistanceWithin nearer(5.5);
+        const double ended = ZORCreateDistanceBodyBody(*first, *second).distance;
+        EXPECT_GE(ended, 5.5);
+        EXPECT_LT(ended, 6);
+      }
+      EXPECT_NEAR(ZORCreateDistanceBodyBody(*first, *second).distance, 6, 1e-9);
+    }
+    EXPECT_EQ(ZORDistanceWithin::Reach(), std::numeric_limits<double>::infinity());
+  }
+}
+
 TEST(MinimumDistance, TakesTheDeeperOfTwoDipsThatLieCloseTogether) {
   const Body circle = Circle({}, ZORMathK, 100);
   for (int degrees = 0; degrees < 24; ++degrees) {

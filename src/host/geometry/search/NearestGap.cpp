@@ -57,6 +57,8 @@ double FloorOf(const Facetting& first, const Facetting& second) {
 
 class GapSearch {
  public:
+  explicit GapSearch(double reach) : limit_(reach) {}
+
   void Search(ShapeIndex& first, int dimension1, ShapeIndex& second, int dimension2) {
     dimensions_ = dimension1 + dimension2;
     const auto visit = [&](int item1, int item2, double boxDistance) {
@@ -66,7 +68,8 @@ class GapSearch {
   }
 
   const std::optional<Gap>& Result() const {
-    if (best_ && unsettledBound_ < best_->distance - kAccuracy) {
+    const double found = best_ ? best_->distance : limit_;
+    if (unsettledBound_ < found - kAccuracy) {
       throw ZORError("cannot find the nearest points to full accuracy");
     }
     return best_;
@@ -76,12 +79,12 @@ class GapSearch {
   using Cells = std::array<IndexedCell*, 2>;
 
   double Reach() const {
-    if (!best_) return std::numeric_limits<double>::infinity();
+    if (!best_) return limit_;
     return best_->distance + (dimensions_ > precedence_.dimensions ? -kTie : kTie);
   }
 
   bool CouldWin(double distance, const Precedence& precedence) const {
-    if (!best_) return true;
+    if (!best_) return distance < limit_;
     return distance < best_->distance + (precedence < precedence_ ? kTie : -kTie);
   }
 
@@ -130,6 +133,8 @@ class GapSearch {
     precedence_ = precedence;
   }
 
+  // Gaps no shorter than this are of no interest.
+  double limit_;
   const BoxTree::Reach reach_ = [this] { return Reach(); };
   int dimensions_ = 0;
   std::optional<Gap> best_;
@@ -140,8 +145,8 @@ class GapSearch {
 
 }  // namespace
 
-std::optional<Gap> NearestGap(ShapeIndex& first, ShapeIndex& second) {
-  GapSearch search;
+std::optional<Gap> NearestGap(ShapeIndex& first, ShapeIndex& second, double reach) {
+  GapSearch search(reach);
   for (const auto& [dimension1, dimension2] : kDimensionOrder) {
     search.Search(first, dimension1, second, dimension2);
   }
@@ -150,7 +155,7 @@ std::optional<Gap> NearestGap(ShapeIndex& first, ShapeIndex& second) {
 
 std::optional<Gap> NearestGap(ShapeIndex& shape, const gp_XYZ& point) {
   ShapeIndex probe{Carrier(point)};
-  return NearestGap(shape, probe);
+  return NearestGap(shape, probe, std::numeric_limits<double>::infinity());
 }
 
 }  // namespace search

@@ -1,10 +1,12 @@
 #include "FineElements.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "ZORDistanceOperators.h"
 #include "ZORVisManager.h"
 
 namespace {
@@ -14,6 +16,8 @@ using Pairs = std::vector<ZORElementPair>;
 // With more pairs of cells than this, one measure of their two bodies is quicker at ruling them
 // out.
 constexpr std::size_t kFewPairs = 8;
+
+constexpr double kNoReach = std::numeric_limits<double>::infinity();
 
 bool AreSame(const ZORRepPath& one, const ZORRepPath& other) {
   return one.GetReps() == other.GetReps() && one.GetSubElementList() == other.GetSubElementList();
@@ -66,8 +70,10 @@ class FineElementSearch {
                          true);
   }
 
-  // False when the pair cannot be measured exactly.
+  // False when the pair cannot be measured exactly. A rival matters only where it beats the best
+  // so far, so its measure may end as soon as it cannot.
   bool Try(const ZORElementPair& pair) {
+    const ZORDistanceWithin within(best_ ? best_->distance : kNoReach);
     const auto gap = Measure(pair);
     if (gap && CanImproveTo(gap->distance)) best_ = gap;
     return gap.has_value();
