@@ -35,6 +35,11 @@ class ElementBounds {
     // A signed distance to the plane is rounded by about this much; the bound gives it up.
     constexpr double kOperations = 16;
     rounding_ = kOperations * std::numeric_limits<double>::epsilon() * (size + 1);
+    ZORMathVector sum;
+    for (const ZORMathPoint& corner : element.Corners()) sum += corner.AsVector();
+    centre_ = ZORMathPoint(sum / static_cast<double>(element.Corners().size()));
+    for (const ZORMathPoint& corner : element.Corners())
+      radius_ = std::max(radius_, corner.DistanceTo(centre_));
     if (!element.IsTriangle()) return;
     const ZORMathVector area = element.AreaVector();
     const double twiceArea = area.Norm();
@@ -46,6 +51,16 @@ class ElementBounds {
   double SquareLowerBound(const ElementBounds& other) const {
     const double planeGap = std::max({PlaneGap(other), other.PlaneGap(*this), 0.0});
     return std::max(SquareBoxGap(other), planeGap * planeGap);
+  }
+
+  // Whether the two keep farther apart than `limit`, as the smaller one's ball around its centre
+  // tells: tighter than the boxes beside a face that lies off to one side, and still far cheaper
+  // than the distance itself.
+  bool KeepFartherThan(const ElementBounds& other, double limit) const {
+    const ElementBounds& small = radius_ <= other.radius_ ? *this : other;
+    const ElementBounds& large = radius_ <= other.radius_ ? other : *this;
+    const double gap = ClosestPoint(large.element_, small.centre_).DistanceTo(small.centre_);
+    return gap - small.radius_ - small.rounding_ - large.rounding_ > limit;
   }
 
  private:
@@ -79,6 +94,8 @@ class ElementBounds {
   std::array<double, 3> high_{};
   std::optional<ZORMathVector> normal_;
   double rounding_ = 0;
+  ZORMathPoint centre_;
+  double radius_ = 0;  // Of the ball around the centre that holds the element.
 };
 
 std::vector<ElementBounds> BoundsOf(const std::vector<Simplex>& elements) {
@@ -146,6 +163,7 @@ struct PairSearch {
       for (std::size_t j = 0; j < seconds.size(); ++j) {
         // The limit may have shrunk with the pair before.
         if (firstBounds[i].SquareLowerBound(secondBounds[j]) > limit * limit) continue;
+        if (firstBounds[i].KeepFartherThan(secondBounds[j], limit)) continue;
         visit({first, firsts[i]}, {second, seconds[j]});
       }
     }
