@@ -262,16 +262,21 @@ std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& seco
   return nearest;
 }
 
-// Once a pair of meshes holds the nearest pair so far, the rest of them is left to the exact
-// measure of their faces, which finds its own nearest points there. What is left out may be nearer
+// Once a pair of meshes has held the nearest pair so far, the rest of them is left to the exact
+// measure of their faces, which finds its own nearest points there, even after another pair has
+// taken the lead. What is left out may be nearer
 // than what is found, by as much as the bounds of its boxes tell.
 std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second) {
   std::optional<NearestPair> near;
   double limit = kNoLimit;
   double leftOut = kNoLimit;
+  // The pairs of meshes that have held the nearest pair so far.
+  std::vector<std::pair<Cluster, Cluster>> held;
   const Leave leave = [&](const Cluster& one, const Cluster& other) {
-    if (!near || !one.SharesMeshWith(near->first) || !other.SharesMeshWith(near->second))
-      return false;
+    const auto holds = [&](const std::pair<Cluster, Cluster>& pair) {
+      return one.SharesMeshWith(pair.first) && other.SharesMeshWith(pair.second);
+    };
+    if (std::none_of(held.begin(), held.end(), holds)) return false;
     leftOut = std::min(leftOut, one.Box().DistanceTo(other.Box()));
     return true;
   };
@@ -281,6 +286,7 @@ std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second)
     if (!(distance < limit)) return;
     limit = distance - std::max(kTieMargin, one.cluster.Sag() + other.cluster.Sag());
     near = {points, one.cluster, other.cluster, 0};
+    held.emplace_back(one.cluster, other.cluster);
   };
   const std::vector<Cluster> seconds = Cluster::Roots(second);
   for (const Cluster& root : Cluster::Roots(first))
