@@ -257,9 +257,11 @@ Row MeasurePair(Parts& parts, const PartPair& pair) {
   return row;
 }
 
-double At(std::vector<double> values, double share) {
+// The middle one, or the mean of the two in the middle.
+double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
-  return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5)];
+  const std::size_t half = values.size() / 2;
+  return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
 }  // namespace
@@ -283,9 +285,9 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
   if (ratios.empty()) return 1;
-  std::printf("%zu pairs: least %.1f, median %.1f, most %.1f times the kernel; %zu under 5\n",
-              ratios.size(), At(ratios, 0), At(ratios, 0.5), At(ratios, 1),
-              static_cast<std::size_t>(
-                  std::count_if(ratios.begin(), ratios.end(), [](double r) { return r < 5; })));
+  const auto [least, most] = std::minmax_element(ratios.begin(), ratios.end());
+  const auto under5 = std::count_if(ratios.begin(), ratios.end(), [](double r) { return r < 5; });
+  std::printf("%zu pairs: least %.1f, median %.1f, most %.1f times the kernel; %td under 5\n",
+              ratios.size(), *least, Median(ratios), *most, under5);
   return allExact ? 0 : 1;
 }
