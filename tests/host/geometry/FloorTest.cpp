@@ -101,8 +101,13 @@ TEST(CarrierFloor, IsTheGapOfFacingSurfacesAlongTheirBand) {
 // distance of the cells.
 TEST(CarrierFloor, NeverPassesTheDistanceOfTheCells) {
   const std::vector<Body> solids{
-      Box({0, 0, 0}, {6, 5, 4}), Cylinder({}, {0, 0, 9}, 3), Sphere({}, 4),
-      Torus({}, ZORMathK, 6, 2), Cone({}, {0, 0, 8}, 4, 1),  Cylinder({1, 0, 0}, {0, 0, 9}, 2),
+      Box({0, 0, 0}, {6, 5, 4}),
+      Cylinder({}, {0, 0, 9}, 3),
+      Sphere({}, 4),
+      Torus({}, ZORMathK, 6, 2),
+      Cone({}, {0, 0, 8}, 4, 1),
+      Cylinder({1, 0, 0}, {0, 0, 9}, 2),
+      AsNurbs(Box({0, 0, 0}, {3, 4, 5})),
   };
   RandomPlacements random(11);
   int positive = 0;
