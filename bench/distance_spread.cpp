@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -275,7 +276,14 @@ int main(int argc, char** argv) {
               "our distance", "kernel's", "rel diff");
   for (const PartPair& pair : kPairs) {
     if (std::string(pair.name).find(only) == std::string::npos) continue;
-    const Row row = MeasurePair(parts, pair);
+    Row row;
+    try {
+      row = MeasurePair(parts, pair);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s: %s (set MODELS to the folder of fixture.step)\n", pair.name,
+                   error.what());
+      return 2;
+    }
     const bool exact = std::isfinite(row.ourDistance) && row.Difference() <= kLongerAtMost;
     allExact = allExact && exact;
     ratios.push_back(row.Ratio());
