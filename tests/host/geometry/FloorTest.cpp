@@ -128,3 +128,41 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfTheCells) {
 }
 
 }  // namespace
+
+// Trimmed pieces about one axis, each turned about it and slid along it, where the closed forms
+// keep their floors above zero: the floor still never passes the distance of the cells.
+TEST(CarrierFloor, NeverPassesTheDistanceOfTrimmedPiecesAboutAnAxis) {
+  const Body halfSpace = Box({0, -50, -50}, {50, 50, 50});
+  const std::vector<Body> pieces{
+      Cut(Cylinder({}, {0, 0, 9}, 3), halfSpace),
+      Cut(Torus({}, ZORMathK, 6, 2), halfSpace),
+      Cut(Sphere({}, 4), Box({-50, -50, 1}, {50, 50, 50})),
+      Cut(Box({-8, -8, 0}, {8, 8, 4}), Cylinder({0, 0, -1}, {0, 0, 6}, 5)),
+      Cut(Cylinder({}, {0, 0, 5}, 9), Cylinder({0, 0, -1}, {0, 0, 7}, 7)),
+      Cone({}, {0, 0, 8}, 4, 1),
+      AsNurbs(Cut(Box({-2, -2, 0}, {2, 2, 3}), halfSpace)),
+  };
+  RandomPlacements random(23);
+  int positive = 0;
+  for (int trial = 0; trial < 2; ++trial) {
+    const ZORMathTransformation frame = random.Placement(300);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Body one = Moved(pieces[i], frame);
+      for (std::size_t j = 0; j < pieces.size(); ++j) {
+        const ZORMathVector slide = ZORMathK * (random.Vector(12).z);
+        const ZORMathTransformation about =
+            ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
+        const Body other = Moved(pieces[j], frame * ZORMathTransformation(slide) * about);
+        for (const TopoDS_Shape& cell : CellsOf(one)) {
+          for (const TopoDS_Shape& otherCell : CellsOf(other)) {
+            const double floor = FloorBetween(cell, otherCell);
+            const double distance = BRepExtrema_DistShapeShape(cell, otherCell).Value();
+            EXPECT_LE(floor, distance + 1e-9) << i << " " << j << " trial " << trial;
+            if (floor > 0) ++positive;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(positive, 500);
+}
