@@ -35,6 +35,11 @@ class ElementBounds {
     // A signed distance to the plane is rounded by about this much; the bound gives it up.
     constexpr double kOperations = 16;
     rounding_ = kOperations * std::numeric_limits<double>::epsilon() * (size + 1);
+    ZORMathVector sum;
+    for (const ZORMathPoint& corner : element.Corners()) sum += corner.AsVector();
+    centre_ = ZORMathPoint(sum / static_cast<double>(element.Corners().size()));
+    for (const ZORMathPoint& corner : element.Corners())
+      radius_ = std::max(radius_, corner.DistanceTo(centre_));
     if (!element.IsTriangle()) return;
     const ZORMathVector area = element.AreaVector();
     const double twiceArea = area.Norm();
@@ -46,6 +51,16 @@ class ElementBounds {
   double SquareLowerBound(const ElementBounds& other) const {
     const double planeGap = std::max({PlaneGap(other), other.PlaneGap(*this), 0.0});
     return std::max(SquareBoxGap(other), planeGap * planeGap);
+  }
+
+  // Whether the two keep farther apart than `limit`, as the smaller one's ball around its centre
+  // tells: tighter than the boxes beside a face that lies off to one side, and still far cheaper
+  // than the distance itself.
+  bool KeepFartherThan(const ElementBounds& other, double limit) const {
+    const ElementBounds& small = radius_ <= other.radius_ ? *this : other;
+    const ElementBounds& large = radius_ <= other.radius_ ? other : *this;
+    const double gap = ClosestPoint(large.element_, small.centre_).DistanceTo(small.centre_);
+    return gap - small.radius_ - small.rounding_ - large.rounding_ > limit;
   }
 
  private:
@@ -79,6 +94,8 @@ class ElementBounds {
   std::array<double, 3> high_{};
   std::optional<ZORMathVector> normal_;
   double rounding_ = 0;
+  ZORMathPoint centre_;
+  double radius_ = 0;  // Of the ball around the centre that holds the element.
 };
 
 std::vector<ElementBounds> BoundsOf(const std::vector<Simplex>& elements) {
@@ -146,6 +163,7 @@ struct PairSearch {
       for (std::size_t j = 0; j < seconds.size(); ++j) {
         // The limit may have shrunk with the pair before.
         if (firstBounds[i].SquareLowerBound(secondBounds[j]) > limit * limit) continue;
+        if (firstBounds[i].KeepFartherThan(secondBounds[j], limit)) continue;
         visit({first, firsts[i]}, {second, seconds[j]});
       }
     }
@@ -204,6 +222,19 @@ void SearchMeshPairs(const Shape& first, const Shape& second, double distance,
   }
 }
 
+bool ComeWithin(const Shape& first, const Shape& second, double tolerance) {
+  bool found = false;
+  // The search visits pairs nearer than its limit; one at the tolerance itself counts.
+  double limit = std::nextafter(tolerance, kNoLimit);
+  SearchPairs(first, second, limit, [&](const Element& one, const Element& other) {
+    if (found || ClosestPoints(one.simplex, other.simplex).SquareDistance() > tolerance * tolerance)
+      return;
+    found = true;
+    limit = 0;
+  });
+  return found;
+}
+
 std::optional<NearestElement> FindNearest(const Shape& shape, const ZORMathPoint& point) {
   std::optional<NearestElement> nearest;
   double limit = kNoLimit;
@@ -231,16 +262,21 @@ std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& seco
   return nearest;
 }
 
-// Once a pair of meshes holds the nearest pair so far, the rest of them is left to the exact
-// measure of their faces, which finds its own nearest points there. What is left out may be nearer
+// Once a pair of meshes has held the nearest pair so far, the rest of them is left to the exact
+// measure of their faces, which finds its own nearest points there, even after another pair has
+// taken the lead. What is left out may be nearer
 // than what is found, by as much as the bounds of its boxes tell.
 std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second) {
   std::optional<NearestPair> near;
   double limit = kNoLimit;
   double leftOut = kNoLimit;
+  // The pairs of meshes that have held the nearest pair so far.
+  std::vector<std::pair<Cluster, Cluster>> held;
   const Leave leave = [&](const Cluster& one, const Cluster& other) {
-    if (!near || !one.SharesMeshWith(near->first) || !other.SharesMeshWith(near->second))
-      return false;
+    const auto holds = [&](const std::pair<Cluster, Cluster>& pair) {
+      return one.SharesMeshWith(pair.first) && other.SharesMeshWith(pair.second);
+    };
+    if (std::none_of(held.begin(), held.end(), holds)) return false;
     leftOut = std::min(leftOut, one.Box().DistanceTo(other.Box()));
     return true;
   };
@@ -250,6 +286,7 @@ std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second)
     if (!(distance < limit)) return;
     limit = distance - std::max(kTieMargin, one.cluster.Sag() + other.cluster.Sag());
     near = {points, one.cluster, other.cluster, 0};
+    held.emplace_back(one.cluster, other.cluster);
   };
   const std::vector<Cluster> seconds = Cluster::Roots(second);
   for (const Cluster& root : Cluster::Roots(first))

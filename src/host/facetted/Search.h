@@ -28,6 +28,10 @@ void SearchPairs(const Shape& first, const Shape& second, const double& limit,
 void SearchMeshPairs(const Shape& first, const Shape& second, double distance,
                      const std::function<void(const Cluster&, const Cluster&)>& visit);
 
+// Whether some pair of elements lies no farther apart than `tolerance`. Far quicker than the
+// nearest pair where the two shapes keep apart along a band, as facing surfaces do.
+bool ComeWithin(const Shape& first, const Shape& second, double tolerance);
+
 struct NearestElement {
   ZORMathPoint point;
   double distance = 0;
@@ -50,7 +54,8 @@ std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& seco
 
 // A pair no nearer than the nearest, on elements as good to start from in a search on the exact
 // geometry, found far sooner: where the tessellation cannot tell a nearer pair from the one found,
-// and within the meshes of the one found, the search goes no further. The same one every time.
+// and within the meshes of each one found on the way, the search goes no further. The same one
+// every time.
 std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second);
 
 }  // namespace facetted

@@ -169,13 +169,19 @@ std::optional<ZORFacettedGap> ZORSiInMeasure::GapBetween(const ZORFacettedSide& 
   const auto pair = nearestOnly ? facetted::FindNearestPair(sides.first, sides.second)
                                 : facetted::FindNearPair(sides.first, sides.second);
   if (!pair) return std::nullopt;
-  // Where the borders may meet, the nearest pair tells where, as it always has: a rough pair is
-  // one of many that touch.
-  if (!nearestOnly && pair->least <= kMeetingTolerance) return MeasureBetween(first, second);
+  double apart = nearestOnly ? std::sqrt(pair->points.SquareDistance()) : pair->least;
+  if (!nearestOnly && apart <= kMeetingTolerance) {
+    // Where the borders meet, the nearest pair tells where, as it always has: a rough pair is one
+    // of many that touch. The boxes of what the rough search left out often meet where the
+    // facets keep far apart.
+    if (facetted::ComeWithin(sides.first, sides.second, kMeetingTolerance))
+      return MeasureBetween(first, second);
+    apart = kMeetingTolerance;
+  }
   const double gap = std::sqrt(pair->points.SquareDistance());
   if (gap > kMeetingTolerance) {
     // The borders keep at least this far apart.
-    if (auto nested = NestedGap(*this, sides, nearestOnly ? gap : pair->least)) return nested;
+    if (auto nested = NestedGap(*this, sides, apart)) return nested;
   }
   return MakeGap(pair->points, sides.ElementsOf(pair->first, pair->second));
 }

@@ -11,12 +11,14 @@
 #include <algorithm>
 #include <cmath>
 #include <gp_Pnt2d.hxx>
+#include <limits>
 #include <optional>
 #include <vector>
 
 #include "Flat.h"
 #include "Kernel.h"
 #include "ZORDistanceOperators.h"
+#include "search/Carrier.h"
 #include "search/NearestGap.h"
 
 namespace {
@@ -49,6 +51,25 @@ ZORMathPoint TrustedMeetingPoint(const Flat& first, const Flat& second) {
   return meeting;
 }
 
+thread_local double currentReach = std::numeric_limits<double>::infinity();
+
+bool IsEmpty(const ZORBody& body) {
+  return body.GetCellCount(ZORCell::kVertex) == 0 && body.GetCellCount(ZORCell::kEdge) == 0 &&
+         body.GetCellCount(ZORCell::kFace) == 0;
+}
+
+// A point of the body, on a cell of its lowest dimension, for a distance that stands for one no
+// shorter.
+ZORDistanceEnd AnyEnd(const ZORBody& body) {
+  for (const int dimension : {ZORCell::kVertex, ZORCell::kEdge, ZORCell::kFace}) {
+    if (body.GetCellCount(dimension) == 0) continue;
+    const ZORCell_var cell = body.GetCell(dimension, 0);
+    const search::Carrier carrier = search::Carrier::Of(kernel::ShapeOf(*cell));
+    return {kernel::ToPoint(gp_Pnt(carrier.Value(carrier.Limits().low))), cell};
+  }
+  return {};
+}
+
 // The distance between the vertices, edges and faces of the two bodies.
 ZORBodyDistance BetweenBorders(const ZORBody& first, const ZORBody& second) {
   const std::optional<Flat> firstFlat = Flat::Of(first);
@@ -61,7 +82,10 @@ ZORBodyDistance BetweenBorders(const ZORBody& first, const ZORBody& second) {
   }
   search::ShapeIndex firstIndex(kernel::ShapeNear(first, second));
   search::ShapeIndex secondIndex(kernel::ShapeNear(second, first));
-  const std::optional<search::Gap> gap = search::NearestGap(firstIndex, secondIndex);
+  const double reach = ZORDistanceWithin::Reach();
+  const std::optional<search::Gap> gap = search::NearestGap(firstIndex, secondIndex, reach);
+  if (!gap && std::isfinite(reach) && !IsEmpty(first) && !IsEmpty(second))
+    return {reach, AnyEnd(first), AnyEnd(second)};
   if (!gap) throw ZORError("cannot measure a distance to an empty body");
   return {gap->distance, EndOn(first, gap->feet[0]), EndOn(second, gap->feet[1])};
 }
@@ -193,6 +217,12 @@ std::optional<ZORMathPoint> PointInside(const ZORBody& inner, const ZORBody& out
 }
 
 }  // namespace
+
+ZORDistanceWithin::ZORDistanceWithin(double reach) : outer_(currentReach) { currentReach = reach; }
+
+ZORDistanceWithin::~ZORDistanceWithin() { currentReach = outer_; }
+
+double ZORDistanceWithin::Reach() { return currentReach; }
 
 ZORBodyDistance ZORCreateDistanceBodyBody(const ZORBody& first, const ZORBody& second) {
   return kernel::Call("measure the distance", [&] {

@@ -213,6 +213,23 @@ TEST(FacettedDistance, RoughSearchBoundsTheNearestGapFromBelow) {
   EXPECT_GE(stoppedShort, 3);
 }
 
+// Whether the borders meet within a tolerance is told by the nearest facets, the tolerance itself
+// included, whatever the boxes around them.
+TEST(FacettedDistance, TellsWhetherTwoShapesComeWithinATolerance) {
+  const ZORRep_var block = Block({10, 10, 10});
+  const struct {
+    double gap;
+    bool within;
+  } cases[]{{0, true}, {0.0005, true}, {0.001, true}, {0.0011, false}, {3, false}};
+  for (const auto& known : cases) {
+    const ZORRep_var above = Bag({Block({4, 4, 4})}, ZORMathTransformation({2, 3, 10 + known.gap}));
+    const facetted::Shape one(ZORRepPath(block), false);
+    const facetted::Shape other(ZORRepPath(above), false);
+    EXPECT_EQ(facetted::ComeWithin(one, other, 0.001), known.within) << known.gap;
+    EXPECT_EQ(facetted::ComeWithin(other, one, 0.001), known.within) << known.gap;
+  }
+}
+
 TEST(FacettedDistance, EndsItsPathsAtTheNearestElementAndKeepsToWhatIsAsked) {
   const ZORRep_var block = Block({10, 10, 10});
   const ZORRep_var raised = Bag({block}, ZORMathTransformation({0, 0, 20}));

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gp_Hypr.hxx>
 #include <gp_Parab.hxx>
+#include <limits>
 
 #include "Kernel.h"
 #include "MathChecks.h"
@@ -82,6 +83,12 @@ std::vector<Case> ClosedForms() {
       {"crossing faces", Polygon({{0, 0, 0}, {9, 0, 0}, {0, 9, 0}}),
        Polygon({{2, 2, -1}, {2, 2, 5}, {9, 9, 5}}), 0},
       {"hollow ball around a ball", Skin(Sphere({}, 10)), Sphere({1, 2, 2}, 4), 3},
+      {"concentric spheres", Skin(Sphere({}, 12)), Skin(Sphere({}, 11.95)), 0.05},
+      {"shaft in a coaxial ring", torus, Cylinder({0, 0, -20}, {0, 0, 40}, 10), 20 - 5 - 10},
+      {"plates stacked", Box({0, 0, 0}, {30, 20, 2}), Box({5, 5, 9}, {25, 15, 12}), 7},
+      {"tube around a coaxial shaft",
+       Cut(Cylinder({}, {0, 0, 30}, 12), Cylinder({0, 0, -1}, {0, 0, 32}, 9)),
+       Cylinder({0, 0, 5}, {0, 0, 10}, 7), 2},
   };
 }
 
@@ -102,6 +109,30 @@ TEST(MinimumDistance, MatchesClosedFormsInAnyFrameAndAsSplines) {
 }
 
 // The line passes over the circle twice within a few degrees, and is lower on one of the passes.
+// A search that only asks whether a pair beats a distance gets the exact gap where it does, and a
+// distance no shorter where it does not, in either order.
+TEST(MinimumDistance, NeedsOnlyBeExactWithinTheReachOfItsScope) {
+  const Body ball = Sphere({}, 5);
+  const Body other = Sphere({3, 4, 12}, 2);  // 6 apart.
+  for (const auto& [first, second] : {std::pair{ball, other}, std::pair{other, ball}}) {
+    {
+      const ZORDistanceWithin within(6.5);
+      const ZORBodyDistance gap = ZORCreateDistanceBodyBody(*first, *second);
+      EXPECT_NEAR(gap.distance, 6, 1e-9);
+      EXPECT_NEAR(gap.first.point.DistanceTo(gap.second.point), 6, 1e-9);
+      {
+        // Nothing comes within it, which the closed forms of the spheres tell at once.
+        const ZORDistanceWithin nearer(5.5);
+        const double ended = ZORCreateDistanceBodyBody(*first, *second).distance;
+        EXPECT_GE(ended, 5.5);
+        EXPECT_LT(ended, 6);
+      }
+      EXPECT_NEAR(ZORCreateDistanceBodyBody(*first, *second).distance, 6, 1e-9);
+    }
+    EXPECT_EQ(ZORDistanceWithin::Reach(), std::numeric_limits<double>::infinity());
+  }
+}
+
 TEST(MinimumDistance, TakesTheDeeperOfTwoDipsThatLieCloseTogether) {
   const Body circle = Circle({}, ZORMathK, 100);
   for (int degrees = 0; degrees < 24; ++degrees) {

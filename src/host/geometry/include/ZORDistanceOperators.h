@@ -26,6 +26,24 @@ struct ZORBodyDistance {
 // where the result would be in doubt.
 ZORBodyDistance ZORCreateDistanceBodyBody(const ZORBody& first, const ZORBody& second);
 
+// While one lives, the minimum distances on its thread need only be exact when shorter than
+// `reach`: one that is not may end early and report a distance no shorter than `reach`, between
+// points that need not be the nearest. For searches that only ask whether a pair beats the best
+// found so far. They nest; the innermost holds.
+class ZORDistanceWithin {
+ public:
+  explicit ZORDistanceWithin(double reach);
+  ~ZORDistanceWithin();
+  ZORDistanceWithin(const ZORDistanceWithin&) = delete;
+  ZORDistanceWithin& operator=(const ZORDistanceWithin&) = delete;
+
+  // Infinite where none lives.
+  static double Reach();
+
+ private:
+  double outer_;
+};
+
 // The diagnosis of a maximum distance that has no bound: its value means nothing.
 inline constexpr std::string_view kUnboundedMaximumDiagnosis = "TopOpInDistanceMaxWarning_ERR_5019";
 

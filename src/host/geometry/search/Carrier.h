@@ -43,6 +43,10 @@ class Carrier {
   int Dimension() const { return dimension_; }
   const ParamBox& Limits() const { return limits_; }
   bool IsLineOrPlane() const;
+  // Of a point, a curve and a surface: the geometry as the kernel sees it.
+  const gp_XYZ& Point() const { return point_; }
+  const GeomAdaptor_Curve& Curve() const { return curve_; }
+  const GeomAdaptor_Surface& Surface() const { return surface_; }
 
   gp_XYZ Value(const Params& at) const;
   Jet Derive(const Params& at) const;

@@ -1,9 +1,18 @@
 #include "CellMemory.h"
 
+#include <BRepBuilderAPI_Copy.hxx>
+#include <BRepClass_FaceClassifier.hxx>
+#include <BRepLib.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_ListOfShape.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_TShape.hxx>
 #include <array>
 #include <bit>
 #include <cmath>
+#include <gp_Pnt2d.hxx>
 #include <limits>
 #include <list>
 #include <optional>
@@ -66,6 +75,7 @@ struct Remembered {
   TopoDS_Shape cell;  // Keeps the geometry alive, so that no other cell takes its address.
   std::optional<Bnd_Box> box;
   std::shared_ptr<Facetting> facetting;
+  std::shared_ptr<FaceClassifier> classifier;
 };
 
 class Memory {
@@ -82,8 +92,8 @@ class Memory {
       return known->second.second;
     }
     order_.push_front(key);
-    auto& entry =
-        entries_.emplace(key, std::pair{order_.begin(), Remembered{cell, {}, {}}}).first->second;
+    auto& entry = entries_.emplace(key, std::pair{order_.begin(), Remembered{cell, {}, {}, {}}})
+                      .first->second;
     Forget();
     return entry.second;
   }
@@ -127,6 +137,23 @@ class Memory {
   std::size_t facetCount_ = 0;
 };
 
+// The gap between the edges of a face that its classifier checks first, as the kernel's default.
+constexpr double kGapCheckTolerance = 0.1;
+
+TopoDS_Face WithCurvesOfParameters(const TopoDS_Face& face) {
+  TopoDS_Face copy = TopoDS::Face(BRepBuilderAPI_Copy(face, /*copyGeom=*/false).Shape());
+  copy.Orientation(face.Orientation());
+  TopLoc_Location place;
+  const Handle(Geom_Surface)& surface = BRep_Tool::Surface(copy, place);
+  if (!surface.IsNull() && GeomAdaptor_Surface(surface).GetType() == GeomAbs_Plane) {
+    TopTools_ListOfShape edges;
+    for (TopExp_Explorer edge(copy, TopAbs_EDGE); edge.More(); edge.Next())
+      edges.Append(edge.Current());
+    BRepLib::BuildPCurveForEdgesOnPlane(edges, copy);
+  }
+  return copy;
+}
+
 // Whether the facets of `elsewhere`, a carrier of the same geometry at another place, can be
 // carried onto `carrier`: they share their limits. A point costs nothing to facet.
 bool CanCarry(const Carrier& elsewhere, const Carrier& carrier) {
@@ -162,6 +189,23 @@ std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell) {
   std::shared_ptr<Facetting> facetting = remembered.facetting;
   memory.Count(cell, *facetting, /*lends=*/!carried);
   return facetting;
+}
+
+FaceClassifier::FaceClassifier(const TopoDS_Face& face)
+    : face_(WithCurvesOfParameters(face)), explorer_(face_) {
+  // As the kernel's classifier of a face sets them.
+  explorer_.SetMaxTolerance(kGapCheckTolerance);
+  explorer_.SetUseBndBox(false);
+}
+
+TopAbs_State FaceClassifier::Classify(const Params& at, double tolerance) {
+  return BRepClass_FaceClassifier(explorer_, gp_Pnt2d(at[0], at[1]), tolerance).State();
+}
+
+std::shared_ptr<FaceClassifier> RememberedClassifier(const TopoDS_Face& face) {
+  Remembered& remembered = Memory::OfThisThread().Of(face);
+  if (!remembered.classifier) remembered.classifier = std::make_shared<FaceClassifier>(face);
+  return remembered.classifier;
 }
 
 }  // namespace search

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <BRepClass_FaceExplorer.hxx>
 #include <Bnd_Box.hxx>
+#include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <functional>
 #include <memory>
@@ -20,5 +22,21 @@ namespace search {
 Bnd_Box RememberedBox(const TopoDS_Shape& cell, const std::function<Bnd_Box()>& make);
 
 std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell);
+
+// Tells where a point of a face's parameters lies. The kernel finds the bounds of a face's
+// parameters, and the curves of parameters of a plane's edges, anew for each point; here they are
+// found once.
+class FaceClassifier {
+ public:
+  explicit FaceClassifier(const TopoDS_Face& face);
+
+  TopAbs_State Classify(const Params& at, double tolerance);
+
+ private:
+  TopoDS_Face face_;  // A copy of the face that keeps those curves; it shares the geometry.
+  BRepClass_FaceExplorer explorer_;
+};
+
+std::shared_ptr<FaceClassifier> RememberedClassifier(const TopoDS_Face& face);
 
 }  // namespace search

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Descent.h"
+#include "Floor.h"
 #include "ZORError.h"
 
 namespace search {
@@ -44,8 +45,20 @@ std::vector<SimplexGap> DescentStarts(const Facet& first, const Facet& second,
   return starts;
 }
 
+double ReachOf(const Bnd_Box& box) {
+  if (box.IsVoid()) return 0.0;
+  return std::max(box.CornerMin().XYZ().Modulus(), box.CornerMax().XYZ().Modulus());
+}
+
+double FloorOf(const Facetting& first, const Facetting& second) {
+  const double size = std::max(ReachOf(first.GetBox()), ReachOf(second.GetBox()));
+  return Floor(first.GetCarrier(), second.GetCarrier(), size);
+}
+
 class GapSearch {
  public:
+  explicit GapSearch(double reach) : limit_(reach) {}
+
   void Search(ShapeIndex& first, int dimension1, ShapeIndex& second, int dimension2) {
     dimensions_ = dimension1 + dimension2;
     const auto visit = [&](int item1, int item2, double boxDistance) {
@@ -55,7 +68,8 @@ class GapSearch {
   }
 
   const std::optional<Gap>& Result() const {
-    if (best_ && unsettledBound_ < best_->distance - kAccuracy) {
+    const double found = best_ ? best_->distance : limit_;
+    if (unsettledBound_ < found - kAccuracy) {
       throw ZORError("cannot find the nearest points to full accuracy");
     }
     return best_;
@@ -65,12 +79,12 @@ class GapSearch {
   using Cells = std::array<IndexedCell*, 2>;
 
   double Reach() const {
-    if (!best_) return std::numeric_limits<double>::infinity();
+    if (!best_) return limit_;
     return best_->distance + (dimensions_ > precedence_.dimensions ? -kTie : kTie);
   }
 
   bool CouldWin(double distance, const Precedence& precedence) const {
-    if (!best_) return true;
+    if (!best_) return distance < limit_;
     return distance < best_->distance + (precedence < precedence_ ? kTie : -kTie);
   }
 
@@ -79,6 +93,8 @@ class GapSearch {
     if (!CouldWin(boxDistance, precedence)) return;
     Facetting& first = cells[0]->GetFacetting();
     Facetting& second = cells[1]->GetFacetting();
+    // Facing cells tie all along a band, where facets could only find the same gap again.
+    if (!CouldWin(FloorOf(first, second), precedence)) return;
     const auto visit = [&](int facet1, int facet2, double facetBoxDistance) {
       precedence.facets = std::minmax(facet1, facet2);
       if (!CouldWin(facetBoxDistance, precedence)) return;
@@ -117,6 +133,8 @@ class GapSearch {
     precedence_ = precedence;
   }
 
+  // Gaps no shorter than this are of no interest.
+  double limit_;
   const BoxTree::Reach reach_ = [this] { return Reach(); };
   int dimensions_ = 0;
   std::optional<Gap> best_;
@@ -127,8 +145,8 @@ class GapSearch {
 
 }  // namespace
 
-std::optional<Gap> NearestGap(ShapeIndex& first, ShapeIndex& second) {
-  GapSearch search;
+std::optional<Gap> NearestGap(ShapeIndex& first, ShapeIndex& second, double reach) {
+  GapSearch search(reach);
   for (const auto& [dimension1, dimension2] : kDimensionOrder) {
     search.Search(first, dimension1, second, dimension2);
   }
@@ -137,7 +155,7 @@ std::optional<Gap> NearestGap(ShapeIndex& first, ShapeIndex& second) {
 
 std::optional<Gap> NearestGap(ShapeIndex& shape, const gp_XYZ& point) {
   ShapeIndex probe{Carrier(point)};
-  return NearestGap(shape, probe);
+  return NearestGap(shape, probe, std::numeric_limits<double>::infinity());
 }
 
 }  // namespace search

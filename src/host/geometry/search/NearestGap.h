@@ -2,6 +2,7 @@
 
 #include <TopoDS_Shape.hxx>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "ShapeIndex.h"
@@ -29,7 +30,10 @@ struct Gap {
 //
 // Among equal gaps the cells of lowest dimension win, then those that come first in their shapes,
 // so the choice depends neither on the frame nor on which shape is the first.
-std::optional<Gap> NearestGap(ShapeIndex& first, ShapeIndex& second);
+//
+// Where no gap is shorter than `reach`, the search may end early with none.
+std::optional<Gap> NearestGap(ShapeIndex& first, ShapeIndex& second,
+                              double reach = std::numeric_limits<double>::infinity());
 
 // The point of `shape` that is nearest to `point`, as the first foot.
 std::optional<Gap> NearestGap(ShapeIndex& shape, const gp_XYZ& point);

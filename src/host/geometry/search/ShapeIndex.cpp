@@ -111,9 +111,8 @@ bool IndexedCell::Holds(const Params& at) {
   if (carrier.Dimension() < 2) return true;
   if (lastOutside_ && AreConfused(at, *lastOutside_)) return false;
   if (lastInside_ && AreConfused(at, *lastInside_)) return true;
-  const BRepClass_FaceClassifier classifier(TopoDS::Face(shape_), gp_Pnt2d(at[0], at[1]),
-                                            Precision::PConfusion());
-  if (classifier.State() == TopAbs_IN) {
+  if (!classifier_) classifier_ = RememberedClassifier(TopoDS::Face(shape_));
+  if (classifier_->Classify(at, Precision::PConfusion()) == TopAbs_IN) {
     lastInside_ = at;
     return true;
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "BoxTree.h"
+#include "CellMemory.h"
 #include "Facetting.h"
 
 namespace search {
@@ -50,6 +51,7 @@ class IndexedCell {
   // Many descents end in one point, and classifying it is the costliest step of a search.
   std::optional<Params> lastOutside_;
   std::optional<Params> lastInside_;
+  std::shared_ptr<FaceClassifier> classifier_;
 };
 
 // The vertices, edges and faces of a shape, with a tree of boxes for each dimension.

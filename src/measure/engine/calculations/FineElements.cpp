@@ -1,10 +1,12 @@
 #include "FineElements.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <utility>
 #include <vector>
 
+#include "ZORDistanceOperators.h"
 #include "ZORVisManager.h"
 
 namespace {
@@ -14,6 +16,8 @@ using Pairs = std::vector<ZORElementPair>;
 // With more pairs of cells than this, one measure of their two bodies is quicker at ruling them
 // out.
 constexpr std::size_t kFewPairs = 8;
+
+constexpr double kNoReach = std::numeric_limits<double>::infinity();
 
 bool AreSame(const ZORRepPath& one, const ZORRepPath& other) {
   return one.GetReps() == other.GetReps() && one.GetSubElementList() == other.GetSubElementList();
@@ -61,13 +65,28 @@ class FineElementSearch {
     return !best_ || distance < best_->distance - kNegligible;
   }
 
-  std::optional<MeasuredGap> Measure(const ZORElementPair& pair) const {
-    return ExactDistance(settings_, Isolate(first_, pair.element1), Isolate(second_, pair.element2),
-                         true);
+  std::optional<MeasuredGap> Measure(const ZORElementPair& pair) {
+    return ExactDistance(settings_, IsolatedOnce(first_, pair.element1, firsts_),
+                         IsolatedOnce(second_, pair.element2, seconds_), true);
   }
 
-  // False when the pair cannot be measured exactly.
+  // Rival pairs share their faces, and finding the element of a path is costly.
+  using Isolated =
+      std::map<std::pair<std::vector<const ZORRep*>, std::vector<int>>, DistanceOperand>;
+
+  static const DistanceOperand& IsolatedOnce(const DistanceOperand& side, const ZORRepPath& reps,
+                                             Isolated& known) {
+    std::pair key{std::vector<const ZORRep*>(reps.GetReps().begin(), reps.GetReps().end()),
+                  reps.GetSubElementList()};
+    auto found = known.find(key);
+    if (found == known.end()) found = known.emplace(std::move(key), Isolate(side, reps)).first;
+    return found->second;
+  }
+
+  // False when the pair cannot be measured exactly. A rival matters only where it beats the best
+  // so far, so its measure may end as soon as it cannot.
   bool Try(const ZORElementPair& pair) {
+    const ZORDistanceWithin within(best_ ? best_->distance : kNoReach);
     const auto gap = Measure(pair);
     if (gap && CanImproveTo(gap->distance)) best_ = gap;
     return gap.has_value();
@@ -102,7 +121,7 @@ class FineElementSearch {
   }
 
   // None of these pairs, which share their two bodies, is nearer than this.
-  double LeastDistance(const Pairs& pairs) const {
+  double LeastDistance(const Pairs& pairs) {
     if (pairs.size() <= kFewPairs || !CanImproveTo(0)) return 0;
     const auto gap = Measure(BodiesOf(pairs.front()));
     return gap ? gap->distance : 0;
@@ -112,6 +131,8 @@ class FineElementSearch {
   const DistanceOperand& first_;
   const DistanceOperand& second_;
   std::optional<MeasuredGap> best_;
+  Isolated firsts_;
+  Isolated seconds_;
 };
 
 }  // namespace

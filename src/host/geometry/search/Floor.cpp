@@ -1,0 +1,454 @@
+#include "Floor.h"
+
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
+#include <Geom_BezierCurve.hxx>
+#include <Geom_BezierSurface.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace search {
+namespace {
+
+constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+// Directions whose cross product is below this sine count as parallel; what they turn apart
+// within the region is given up from the floor.
+constexpr double kParallelSine = 1e-12;
+
+struct Point {
+  gp_XYZ at;
+};
+struct Line {
+  gp_XYZ origin;
+  gp_XYZ direction;  // Of unit length.
+};
+struct Circle {
+  gp_XYZ centre;
+  gp_XYZ normal;  // Of unit length.
+  double radius;
+};
+struct Plane {
+  gp_XYZ origin;
+  gp_XYZ normal;  // Of unit length.
+};
+// The points this far from a core: a sphere about a point, a cylinder about a line, a torus about
+// a circle.
+struct Shell {
+  std::variant<Point, Line, Circle> core;
+  double radius;
+};
+// A spline: it lies within the hull of its poles.
+struct Hull {
+  std::vector<gp_XYZ> poles;
+};
+using Thin = std::variant<Point, Line, Circle, Plane>;
+using Form = std::variant<Point, Line, Circle, Plane, Shell, Hull>;
+
+Hull HullOf(const TColgp_Array1OfPnt& poles) {
+  Hull hull;
+  for (int i = poles.Lower(); i <= poles.Upper(); ++i) hull.poles.push_back(poles(i).XYZ());
+  return hull;
+}
+
+Hull HullOf(const TColgp_Array2OfPnt& poles) {
+  Hull hull;
+  for (int i = poles.LowerRow(); i <= poles.UpperRow(); ++i) {
+    for (int j = poles.LowerCol(); j <= poles.UpperCol(); ++j)
+      hull.poles.push_back(poles(i, j).XYZ());
+  }
+  return hull;
+}
+
+gp_XYZ Xyz(const gp_Pnt& point) { return point.XYZ(); }
+gp_XYZ Xyz(const gp_Dir& direction) { return direction.XYZ(); }
+
+std::optional<Form> FormOf(const Carrier& carrier) {
+  if (carrier.Dimension() == 0) return Point{carrier.Point()};
+  if (carrier.Dimension() == 1) {
+    const GeomAdaptor_Curve& curve = carrier.Curve();
+    if (curve.GetType() == GeomAbs_Line) {
+      const gp_Lin line = curve.Line();
+      return Line{Xyz(line.Location()), Xyz(line.Direction())};
+    }
+    if (curve.GetType() == GeomAbs_Circle) {
+      const gp_Circ circle = curve.Circle();
+      return Circle{Xyz(circle.Location()), Xyz(circle.Axis().Direction()), circle.Radius()};
+    }
+    if (curve.GetType() == GeomAbs_BSplineCurve) return HullOf(curve.BSpline()->Poles());
+    if (curve.GetType() == GeomAbs_BezierCurve) return HullOf(curve.Bezier()->Poles());
+    return std::nullopt;
+  }
+  const GeomAdaptor_Surface& surface = carrier.Surface();
+  switch (surface.GetType()) {
+    case GeomAbs_Plane: {
+      const gp_Pln plane = surface.Plane();
+      return Plane{Xyz(plane.Location()), Xyz(plane.Axis().Direction())};
+    }
+    case GeomAbs_Cylinder: {
+      const gp_Cylinder cylinder = surface.Cylinder();
+      const gp_Ax1 axis = cylinder.Axis();
+      return Shell{Line{Xyz(axis.Location()), Xyz(axis.Direction())}, cylinder.Radius()};
+    }
+    case GeomAbs_Sphere: {
+      const gp_Sphere sphere = surface.Sphere();
+      return Shell{Point{Xyz(sphere.Location())}, sphere.Radius()};
+    }
+    case GeomAbs_Torus: {
+      const gp_Torus torus = surface.Torus();
+      // A torus whose tube crosses its axis comes nearer to its core circle than the tube's
+      // radius, where the tube has passed the axis.
+      if (torus.MinorRadius() > torus.MajorRadius()) return std::nullopt;
+      const Circle core{Xyz(torus.Location()), Xyz(torus.Axis().Direction()), torus.MajorRadius()};
+      return Shell{core, torus.MinorRadius()};
+    }
+    case GeomAbs_BSplineSurface:
+      return HullOf(surface.BSpline()->Poles());
+    case GeomAbs_BezierSurface:
+      return HullOf(surface.Bezier()->Poles());
+    default:
+      return std::nullopt;
+  }
+}
+
+// The distances from a core to the points of a form lie within it.
+struct Range {
+  double low = 0.0;
+  double high = kUnbounded;
+};
+
+// Where the forms lie: within `size` of the origin. It bounds what a near parallel costs.
+class Bounds {
+ public:
+  explicit Bounds(double size) : size_(size) {}
+
+  // Whether a turn of this sine counts as none; what it turns apart within the region is counted.
+  bool IsNoTurn(double sine) {
+    if (sine > kParallelSine) return false;
+    Give(2 * sine * size_);
+    return true;
+  }
+  // Whether two unit directions are parallel, in the same way.
+  bool AreParallel(const gp_XYZ& first, const gp_XYZ& second) {
+    return IsNoTurn(first.Crossed(second).Modulus());
+  }
+  // A floor taken as if a point were where it lies this near to.
+  void Give(double distance) { loss_ += distance; }
+
+  // What rounding and near parallels may have added to a floor.
+  double Loss() const {
+    constexpr double kOperations = 64;
+    return loss_ + kOperations * std::numeric_limits<double>::epsilon() * (1 + size_);
+  }
+
+ private:
+  double size_;
+  double loss_ = 0.0;
+};
+
+double DistanceToLine(const gp_XYZ& point, const Line& line) {
+  return (point - line.origin).Crossed(line.direction).Modulus();
+}
+
+// Of a point from a circle's plane, and from its axis.
+std::pair<double, double> AlongAndAcross(const gp_XYZ& point, const Circle& circle) {
+  const gp_XYZ offset = point - circle.centre;
+  const double along = offset.Dot(circle.normal);
+  return {along, (offset - along * circle.normal).Modulus()};
+}
+
+double DistanceToCircle(const gp_XYZ& point, const Circle& circle) {
+  const auto [along, across] = AlongAndAcross(point, circle);
+  return std::hypot(along, across - circle.radius);
+}
+
+// Points within `radius` of `centre` keep within this range of anything `distance` from it.
+Range Around(double distance, double radius) {
+  return {std::max(distance - radius, 0.0), distance + radius};
+}
+
+Range Exactly(double distance) { return {distance, distance}; }
+
+Range Between(const Point& core, const Thin& form, Bounds& /*bounds*/) {
+  const gp_XYZ& at = core.at;
+  return std::visit(
+      [&](const auto& other) -> Range {
+        using Other = std::decay_t<decltype(other)>;
+        if constexpr (std::is_same_v<Other, Point>) return Exactly((other.at - at).Modulus());
+        if constexpr (std::is_same_v<Other, Line>) return {DistanceToLine(at, other)};
+        if constexpr (std::is_same_v<Other, Circle>) {
+          const auto [along, across] = AlongAndAcross(at, other);
+          return {std::hypot(along, across - other.radius),
+                  std::hypot(along, across + other.radius)};
+        }
+        if constexpr (std::is_same_v<Other, Plane>)
+          return {std::abs((at - other.origin).Dot(other.normal))};
+        return {};
+      },
+      form);
+}
+
+Range Between(const Line& core, const Thin& form, Bounds& bounds) {
+  return std::visit(
+      [&](const auto& other) -> Range {
+        using Other = std::decay_t<decltype(other)>;
+        if constexpr (std::is_same_v<Other, Point>) return Exactly(DistanceToLine(other.at, core));
+        if constexpr (std::is_same_v<Other, Line>) {
+          if (bounds.AreParallel(core.direction, other.direction))
+            return Exactly(DistanceToLine(other.origin, core));
+          const gp_XYZ normal = core.direction.Crossed(other.direction).Normalized();
+          return {std::abs((other.origin - core.origin).Dot(normal))};
+        }
+        if constexpr (std::is_same_v<Other, Circle>) {
+          const double centre = DistanceToLine(other.centre, core);
+          if (bounds.AreParallel(core.direction, other.normal))
+            return {std::abs(other.radius - centre), other.radius + centre};
+          return Around(centre, other.radius);
+        }
+        if constexpr (std::is_same_v<Other, Plane>) {
+          if (!bounds.IsNoTurn(std::abs(core.direction.Dot(other.normal)))) return {};
+          return {std::abs((core.origin - other.origin).Dot(other.normal))};
+        }
+        return {};
+      },
+      form);
+}
+
+Range Between(const Circle& core, const Thin& form, Bounds& bounds) {
+  return std::visit(
+      [&](const auto& other) -> Range {
+        using Other = std::decay_t<decltype(other)>;
+        if constexpr (std::is_same_v<Other, Point>)
+          return Exactly(DistanceToCircle(other.at, core));
+        if constexpr (std::is_same_v<Other, Line>) {
+          if (!bounds.AreParallel(core.normal, other.direction)) return {};
+          const double across = AlongAndAcross(other.origin, core).second;
+          return {std::abs(across - core.radius)};
+        }
+        if constexpr (std::is_same_v<Other, Circle>) {
+          const auto [along, across] = AlongAndAcross(other.centre, core);
+          const bool coaxial = across <= kParallelSine * (1 + core.radius) &&
+                               bounds.AreParallel(core.normal, other.normal);
+          if (coaxial) {
+            bounds.Give(across);
+            return Exactly(std::hypot(along, other.radius - core.radius));
+          }
+          return Around(DistanceToCircle(other.centre, core), other.radius);
+        }
+        if constexpr (std::is_same_v<Other, Plane>) {
+          if (!bounds.AreParallel(core.normal, other.normal)) return {};
+          return {std::abs((core.centre - other.origin).Dot(other.normal))};
+        }
+        return {};
+      },
+      form);
+}
+
+using Core = std::variant<Point, Line, Circle>;
+
+Range Between(const Core& core, const Thin& form, Bounds& bounds) {
+  return std::visit([&](const auto& each) { return Between(each, form, bounds); }, core);
+}
+
+Thin AsThin(const Core& core) {
+  return std::visit([](const auto& each) -> Thin { return each; }, core);
+}
+
+Range Between(const Core& core, const Form& form, Bounds& bounds) {
+  if (const auto* shell = std::get_if<Shell>(&form)) {
+    const Range toCore = Between(core, AsThin(shell->core), bounds);
+    return {std::max(toCore.low - shell->radius, 0.0), toCore.high + shell->radius};
+  }
+  return std::visit(
+      [&](const auto& thin) -> Range {
+        using Each = std::decay_t<decltype(thin)>;
+        if constexpr (std::is_same_v<Each, Shell> || std::is_same_v<Each, Hull>) {
+          return {};
+        } else {
+          return Between(core, Thin{thin}, bounds);
+        }
+      },
+      form);
+}
+
+// How far a shell of `radius` keeps from points whose distances to its core lie in `range`.
+double GapOf(double radius, const Range& range) {
+  return std::max({range.low - radius, radius - range.high, 0.0});
+}
+
+std::optional<Core> AsCore(const Form& form) {
+  if (const auto* point = std::get_if<Point>(&form)) return *point;
+  if (const auto* line = std::get_if<Line>(&form)) return *line;
+  if (const auto* circle = std::get_if<Circle>(&form)) return *circle;
+  return std::nullopt;
+}
+
+// Of a hull that lies wholly on one side of a plane; 0 for one that reaches it.
+double HeightOver(const Plane& plane, const Hull& hull) {
+  double low = kUnbounded;
+  double high = -kUnbounded;
+  for (const gp_XYZ& pole : hull.poles) {
+    const double height = (pole - plane.origin).Dot(plane.normal);
+    low = std::min(low, height);
+    high = std::max(high, height);
+  }
+  return std::max({low, -high, 0.0});
+}
+
+// One way round: what `form` keeps from `other`.
+double OneWay(const Form& form, const Form& other, Bounds& bounds) {
+  if (const auto* shell = std::get_if<Shell>(&form))
+    return GapOf(shell->radius, Between(shell->core, other, bounds));
+  if (const auto core = AsCore(form)) return Between(*core, other, bounds).low;
+  const auto* plane = std::get_if<Plane>(&form);
+  const auto* otherPlane = std::get_if<Plane>(&other);
+  if (plane && otherPlane && bounds.AreParallel(plane->normal, otherPlane->normal))
+    return std::abs((otherPlane->origin - plane->origin).Dot(plane->normal));
+  const auto* hull = std::get_if<Hull>(&other);
+  if (plane && hull) return HeightOver(*plane, *hull);
+  return 0.0;
+}
+
+double SizeOf(const Form& form) {
+  const auto size = [](const gp_XYZ& at) { return at.Modulus(); };
+  return std::visit(
+      [&](const auto& each) -> double {
+        using Each = std::decay_t<decltype(each)>;
+        if constexpr (std::is_same_v<Each, Point>) return size(each.at);
+        if constexpr (std::is_same_v<Each, Line>) return size(each.origin);
+        if constexpr (std::is_same_v<Each, Circle>) return size(each.centre) + each.radius;
+        if constexpr (std::is_same_v<Each, Plane>) return size(each.origin);
+        if constexpr (std::is_same_v<Each, Shell>) {
+          const Form core = std::visit([](const auto& c) -> Form { return c; }, each.core);
+          return SizeOf(core) + each.radius;
+        }
+        if constexpr (std::is_same_v<Each, Hull>) {
+          double most = 0.0;
+          for (const gp_XYZ& pole : each.poles) most = std::max(most, size(pole));
+          return most;
+        }
+        return 0.0;
+      },
+      form);
+}
+
+// Where the points of a carrier lie about an axis: how far along it, and how far from it.
+struct AxialBox {
+  Range along;
+  Range across;
+};
+
+// The axis of a cylinder, a circle or a torus.
+std::optional<Line> AxisOf(const Form& form) {
+  if (const auto* circle = std::get_if<Circle>(&form)) return Line{circle->centre, circle->normal};
+  if (const auto* shell = std::get_if<Shell>(&form)) {
+    if (const auto* line = std::get_if<Line>(&shell->core)) return *line;
+    if (const auto* circle = std::get_if<Circle>(&shell->core))
+      return Line{circle->centre, circle->normal};
+  }
+  return std::nullopt;
+}
+
+// Whether a point lies on the axis, the offset counted.
+bool IsOnAxis(const gp_XYZ& point, const Line& axis, Bounds& bounds) {
+  const double off = DistanceToLine(point, axis);
+  if (off > kParallelSine * (1 + (point - axis.origin).Modulus())) return false;
+  bounds.Give(off);
+  return true;
+}
+
+double Along(const gp_XYZ& point, const Line& axis) {
+  return (point - axis.origin).Dot(axis.direction);
+}
+
+Range Spread(double middle, double half) { return {middle - half, middle + half}; }
+
+// A cylinder's points run along its own axis as far as its parameters go.
+Range AlongCylinder(const Carrier& carrier, const Line& axis) {
+  const gp_Cylinder cylinder = carrier.Surface().Cylinder();
+  const double start = Along(Xyz(cylinder.Location()), axis);
+  const double sense = Xyz(cylinder.Axis().Direction()).Dot(axis.direction) > 0 ? 1.0 : -1.0;
+  const double low = start + sense * carrier.Limits().low[1];
+  const double high = start + sense * carrier.Limits().high[1];
+  return {std::min(low, high), std::max(low, high)};
+}
+
+Range AlongLine(const Carrier& carrier, const Line& axis) {
+  const double low = Along(carrier.Value(carrier.Limits().low), axis);
+  const double high = Along(carrier.Value(carrier.Limits().high), axis);
+  return {std::min(low, high), std::max(low, high)};
+}
+
+std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, const Line& axis,
+                                   Bounds& bounds) {
+  if (const auto* point = std::get_if<Point>(&form))
+    return AxialBox{Exactly(Along(point->at, axis)), Exactly(DistanceToLine(point->at, axis))};
+  if (const auto* line = std::get_if<Line>(&form)) {
+    if (!bounds.AreParallel(line->direction, axis.direction)) return std::nullopt;
+    return AxialBox{AlongLine(carrier, axis), Exactly(DistanceToLine(line->origin, axis))};
+  }
+  if (const auto* circle = std::get_if<Circle>(&form)) {
+    if (!bounds.AreParallel(circle->normal, axis.direction) ||
+        !IsOnAxis(circle->centre, axis, bounds))
+      return std::nullopt;
+    return AxialBox{Exactly(Along(circle->centre, axis)), Exactly(circle->radius)};
+  }
+  if (const auto* plane = std::get_if<Plane>(&form)) {
+    if (!bounds.AreParallel(plane->normal, axis.direction)) return std::nullopt;
+    return AxialBox{Exactly(Along(plane->origin, axis)), {0.0, kUnbounded}};
+  }
+  const auto* shell = std::get_if<Shell>(&form);
+  if (!shell) return std::nullopt;
+  const double radius = shell->radius;
+  if (const auto* centre = std::get_if<Point>(&shell->core)) {
+    if (!IsOnAxis(centre->at, axis, bounds)) return std::nullopt;
+    return AxialBox{Spread(Along(centre->at, axis), radius), {0.0, radius}};
+  }
+  if (const auto* line = std::get_if<Line>(&shell->core)) {
+    if (!bounds.AreParallel(line->direction, axis.direction) ||
+        !IsOnAxis(line->origin, axis, bounds))
+      return std::nullopt;
+    return AxialBox{AlongCylinder(carrier, axis), Exactly(radius)};
+  }
+  const auto& core = std::get<Circle>(shell->core);
+  if (!bounds.AreParallel(core.normal, axis.direction) || !IsOnAxis(core.centre, axis, bounds))
+    return std::nullopt;
+  return AxialBox{Spread(Along(core.centre, axis), radius), Spread(core.radius, radius)};
+}
+
+double GapBetween(const Range& one, const Range& other) {
+  return std::max({one.low - other.high, other.low - one.high, 0.0});
+}
+
+// Points about one axis keep apart by at least both what lies between their spans along it and
+// what lies between their distances from it.
+double AxialFloor(const Carrier& first, const Form& one, const Carrier& second, const Form& other,
+                  const Line& axis, Bounds& bounds) {
+  const auto box1 = AxialBoxOf(first, one, axis, bounds);
+  if (!box1) return 0.0;
+  const auto box2 = AxialBoxOf(second, other, axis, bounds);
+  if (!box2) return 0.0;
+  return std::hypot(GapBetween(box1->along, box2->along), GapBetween(box1->across, box2->across));
+}
+
+}  // namespace
+
+double Floor(const Carrier& first, const Carrier& second, double size) {
+  const std::optional<Form> one = FormOf(first);
+  const std::optional<Form> other = FormOf(second);
+  if (!one || !other) return 0.0;
+  Bounds bounds(std::max({size, SizeOf(*one), SizeOf(*other)}));
+  double floor = std::max(OneWay(*one, *other, bounds), OneWay(*other, *one, bounds));
+  for (const Form* form : {&*one, &*other}) {
+    if (const auto axis = AxisOf(*form))
+      floor = std::max(floor, AxialFloor(first, *one, second, *other, *axis, bounds));
+  }
+  return std::max(floor - bounds.Loss(), 0.0);
+}
+
+}  // namespace search

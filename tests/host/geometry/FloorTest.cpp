@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <BRepExtrema_DistShapeShape.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAdaptor_Surface.hxx>
+#include <TopoDS.hxx>
+
+#include "Kernel.h"
+#include "RandomPlacements.h"
+#include "ZORShapeMakers.h"
+#include "ZORTopOperators.h"
+#include "search/Floor.h"
+
+namespace {
+
+using namespace shapes;
+
+constexpr double kSize = 1000;
+
+Body Moved(const Body& body, const ZORMathTransformation& position) {
+  return ZORCreateDynTransformation(*BRYCreateRootContainer(), *body, position);
+}
+
+std::vector<TopoDS_Shape> CellsOf(const Body& body) {
+  std::vector<TopoDS_Shape> cells;
+  for (const int dimension : {ZORCell::kVertex, ZORCell::kEdge, ZORCell::kFace}) {
+    for (const ZORCell_var& cell : body->GetAllCells(dimension)) {
+      const TopoDS_Shape& shape = kernel::ShapeOf(*cell);
+      // A collapsed edge has no curve, and the search leaves it out.
+      if (shape.ShapeType() == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(shape))) continue;
+      cells.push_back(shape);
+    }
+  }
+  return cells;
+}
+
+TopoDS_Shape FaceOn(const Body& body, GeomAbs_SurfaceType type) {
+  for (const ZORCell_var& cell : body->GetAllCells(ZORCell::kFace)) {
+    const TopoDS_Shape& face = kernel::ShapeOf(*cell);
+    if (search::Carrier::Of(face).Surface().GetType() == type) return face;
+  }
+  throw std::logic_error("no such face");
+}
+
+double FloorBetween(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+  return search::Floor(search::Carrier::Of(first), search::Carrier::Of(second), kSize);
+}
+
+struct Facing {
+  const char* name;
+  Body first;
+  GeomAbs_SurfaceType firstType;
+  Body second;
+  GeomAbs_SurfaceType secondType;
+  double gap;
+};
+
+// Surfaces that keep one distance all along a band, in any frame.
+TEST(CarrierFloor, IsTheGapOfFacingSurfacesAlongTheirBand) {
+  const std::vector<Facing> cases{
+      {"parallel plates", Polygon({{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}}), GeomAbs_Plane,
+       Polygon({{3, 3, 9}, {5, 3, 9}, {5, 5, 9}}), GeomAbs_Plane, 7},
+      {"coaxial cylinders", Cylinder({}, {0, 0, 20}, 8), GeomAbs_Cylinder,
+       Cylinder({0, 0, 5}, {0, 0, 20}, 5), GeomAbs_Cylinder, 3},
+      {"concentric spheres", Sphere({1, 2, 3}, 12), GeomAbs_Sphere, Sphere({1, 2, 3}, 11.95),
+       GeomAbs_Sphere, 0.05},
+      {"a cylinder in a coaxial torus", Torus({}, ZORMathK, 20, 5), GeomAbs_Torus,
+       Cylinder({0, 0, -10}, {0, 0, 20}, 10), GeomAbs_Cylinder, 5},
+      {"a sphere in a cylinder", Cylinder({}, {0, 0, 20}, 8), GeomAbs_Cylinder,
+       Sphere({1, 0, 10}, 3), GeomAbs_Sphere, 4},
+      {"cylinders end to end", Cylinder({}, {0, 0, 10}, 4), GeomAbs_Cylinder,
+       Cylinder({0, 0, 13}, {0, 0, 10}, 4), GeomAbs_Cylinder, 3},
+      {"a ring around a coaxial shaft", Cylinder({}, {0, 0, 10}, 4), GeomAbs_Cylinder,
+       Torus({0, 0, 5}, ZORMathK, 9, 2), GeomAbs_Torus, 3},
+      {"a spline patch over a plate", Polygon({{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}}),
+       GeomAbs_Plane, AsNurbs(Polygon({{3, 3, 9}, {5, 3, 9}, {5, 5, 9}, {3, 5, 9}})),
+       GeomAbs_BSplineSurface, 7},
+      {"a sphere over a plane", Polygon({{0, 0, 2}, {10, 0, 2}, {10, 10, 2}, {0, 10, 2}}),
+       GeomAbs_Plane, Sphere({4, 4, 20}, 3), GeomAbs_Sphere, 15},
+  };
+  RandomPlacements random(7);
+  for (const Facing& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const TopoDS_Shape first = FaceOn(Moved(known.first, frame), known.firstType);
+      const TopoDS_Shape second = FaceOn(Moved(known.second, frame), known.secondType);
+      const double floor = FloorBetween(first, second);
+      EXPECT_LE(floor, BRepExtrema_DistShapeShape(first, second).Value() + 1e-9);
+      EXPECT_NEAR(floor, known.gap, 1e-9);
+      // Turned a little, they no longer keep apart along a band.
+      const Body tilted =
+          Moved(known.second, frame * ZORMathTransformation::Rotation(ZORMathI, 0.2, {2, 1, 3}));
+      const TopoDS_Shape turned = FaceOn(tilted, known.secondType);
+      EXPECT_LE(FloorBetween(first, turned),
+                BRepExtrema_DistShapeShape(first, turned).Value() + 1e-9);
+    }
+  }
+}
+
+// Every pair of cells of two solids of each kind, placed anywhere: the floor never passes the
+// distance of the cells.
+TEST(CarrierFloor, NeverPassesTheDistanceOfTheCells) {
+  const std::vector<Body> solids{
+      Box({0, 0, 0}, {6, 5, 4}),
+      Cylinder({}, {0, 0, 9}, 3),
+      Sphere({}, 4),
+      Torus({}, ZORMathK, 6, 2),
+      Cone({}, {0, 0, 8}, 4, 1),
+      Cylinder({1, 0, 0}, {0, 0, 9}, 2),
+      AsNurbs(Box({0, 0, 0}, {3, 4, 5})),
+  };
+  RandomPlacements random(11);
+  int positive = 0;
+  for (std::size_t i = 0; i < solids.size(); ++i) {
+    for (std::size_t j = 0; j < solids.size(); ++j) {
+      const Body other = Moved(solids[j], random.Placement(12));
+      for (const TopoDS_Shape& one : CellsOf(solids[i])) {
+        for (const TopoDS_Shape& cell : CellsOf(other)) {
+          const double floor = FloorBetween(one, cell);
+          const double distance = BRepExtrema_DistShapeShape(one, cell).Value();
+          EXPECT_LE(floor, distance + 1e-9) << i << " " << j;
+          if (floor > 0) ++positive;
+        }
+      }
+    }
+  }
+  EXPECT_GT(positive, 100);
+}
+
+}  // namespace
+
+// Trimmed pieces about one axis, each turned about it and slid along it, where the closed forms
+// keep their floors above zero: the floor still never passes the distance of the cells.
+TEST(CarrierFloor, NeverPassesTheDistanceOfTrimmedPiecesAboutAnAxis) {
+  const Body halfSpace = Box({0, -50, -50}, {50, 50, 50});
+  const std::vector<Body> pieces{
+      Cut(Cylinder({}, {0, 0, 9}, 3), halfSpace),
+      Cut(Torus({}, ZORMathK, 6, 2), halfSpace),
+      Cut(Sphere({}, 4), Box({-50, -50, 1}, {50, 50, 50})),
+      Cut(Box({-8, -8, 0}, {8, 8, 4}), Cylinder({0, 0, -1}, {0, 0, 6}, 5)),
+      Cut(Cylinder({}, {0, 0, 5}, 9), Cylinder({0, 0, -1}, {0, 0, 7}, 7)),
+      Cone({}, {0, 0, 8}, 4, 1),
+      AsNurbs(Cut(Box({-2, -2, 0}, {2, 2, 3}), halfSpace)),
+  };
+  RandomPlacements random(23);
+  int positive = 0;
+  for (int trial = 0; trial < 2; ++trial) {
+    const ZORMathTransformation frame = random.Placement(300);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const Body one = Moved(pieces[i], frame);
+      for (std::size_t j = 0; j < pieces.size(); ++j) {
+        const ZORMathVector slide = ZORMathK * (random.Vector(12).z);
+        const ZORMathTransformation about =
+            ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
+        const Body other = Moved(pieces[j], frame * ZORMathTransformation(slide) * about);
+        for (const TopoDS_Shape& cell : CellsOf(one)) {
+          for (const TopoDS_Shape& otherCell : CellsOf(other)) {
+            const double floor = FloorBetween(cell, otherCell);
+            const double distance = BRepExtrema_DistShapeShape(cell, otherCell).Value();
+            EXPECT_LE(floor, distance + 1e-9) << i << " " << j << " trial " << trial;
+            if (floor > 0) ++positive;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(positive, 500);
+}
