@@ -7,8 +7,8 @@
 //
 //   bench_distance_spread [SUBSTRING]   measures only the pairs whose names hold SUBSTRING
 //
-// Run it from the project's root: the fixture is read from $MODELS, or else from the reference
-// folder beside the project.
+// Run it from the project's root: the fixture is read from the folder $MODELS, or else from the
+// current folder.
 
 #include <BRepExtrema_DistShapeShape.hxx>
 #include <BRepTools.hxx>
@@ -36,7 +36,7 @@ constexpr const char* kBreps = "/usr/share/opencascade/data/occ/";
 
 std::string ReferenceFolder() {
   const char* models = std::getenv("MODELS");
-  return std::string(models ? models : "../shared/reference") + "/";
+  return std::string(models ? models : ".") + "/";
 }
 const std::string kReference = ReferenceFolder();
 

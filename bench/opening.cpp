@@ -4,8 +4,8 @@
 // spread of what a user meets: Debian's occt-misc files and parts, the project's example, an
 // assembly nested from occt-misc parts, and parts of many distinct bodies.
 //
-// The fixture of the reference cases is looked up as their check does: in $MODELS, else in
-// ../shared/reference beside the repository. The reader's side is the small program
+// The fixture of the reference cases is looked up as their check does: in the folder $MODELS, else
+// in the current folder. The reader's side is the small program
 // `helper_read_step`, built beside this one.
 
 #include <benchmark/benchmark.h>
@@ -238,7 +238,7 @@ std::string MadeInChild(const std::function<std::string()>& make) {
 std::string ReferenceFixture() {
   const char* folder = ZORGetEnv("MODELS");
   return folder != nullptr ? (fs::path(folder) / "fixture.step").string()
-                           : SourcePath("../shared/reference/fixture.step");
+                           : std::string("fixture.step");
 }
 
 std::vector<Model> Models() {
