@@ -8,6 +8,7 @@
 #include "StoredMeasures.h"
 #include "ZORKelMeasFeatServices.h"
 #include "ZORRecordingRender.h"
+#include "ZORSketch.h"
 
 namespace {
 
@@ -167,6 +168,31 @@ TEST_F(ItemTest, TheModifierAddsAndRemovesElementsOfOneKind) {
   box.feature.SetShape(shapes::Box({0, 0, 0}, {10, 20, 50}));
   Play("update");
   EXPECT_THAT(Values(), AreNear({60}));
+}
+
+// A sketch of a line, a circle and a point adds up to no length, and what adds up to none is not
+// exact either.
+TEST_F(ItemTest, AnAdditionThatFailsLeavesTheKeptMeasureAsItWas) {
+  ZORSketch& sketch = box.part.AddSketch("Sketch", ZORMathOIJK);
+  sketch.AddLine({0, 40}, {10, 40});
+  sketch.AddCircle({20, 40}, 3);
+  sketch.AddPoint({20, 50});
+  for (const bool exact : {false, true}) {
+    Play("start item; check KeepState");
+    if (exact) Play("choose ModeOfCalcCombo Exact");
+    Play("pick edge@5,0,0");
+    const ZORISiMeasure_var kept = LastMeasure();
+    ZORUserInput::Perform([&] { ZORUserInput::Click(*PathTo(sketch), ZORModifier::Control); });
+    EXPECT_EQ(MessageKeys().size(), exact ? 1U : 0U);
+    EXPECT_THAT(Values(), AreNear({10})) << "exact only: " << exact;
+    EXPECT_EQ(Shown("Length"), "10mm");
+    EXPECT_EQ(HighlightCount(), 1);
+    Play("ctrl-pick edge@0,10,0; ok");
+    EXPECT_THAT(Values(), AreNear({30}));
+    EXPECT_EQ(LastMeasure(), kept);
+    EXPECT_EQ(SelectionCount(kept), 2U);
+    Play("delete 1");
+  }
 }
 
 TEST_F(ItemTest, ASumLosesTheRadiusOfItsArcAndStartsAgainAfterAnUndo) {

@@ -118,7 +118,8 @@ class ZORSiLaMeasureEdgeCmd : public ZORSwitchingMeasureCommand {
   ZORPathElement* AnglePick(std::size_t index) const;
   ZORPathElement* AxisPathInForce() const { return axis_.inForce ? axis_.path.Get() : nullptr; }
   bool CheckMeasureResult(const ZORItemResults& results) const;
-  void RejectResult();
+  // `inPlace`: the measure in hand was there before this pick, which was to change it.
+  void RejectResult(bool inPlace);
   void FillNewMeasure(ZORSoftwareConfiguration* configuration);
   void StoreSelection();
   void BuildMeasure(const ZORMeasureComputation& record);

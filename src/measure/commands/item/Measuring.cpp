@@ -33,7 +33,7 @@ void ZORSiLaMeasureEdgeCmd::PerformMeasure(const ZORMathPoint& point,
   record.SetMeasureWithGeometryType(
       ZORKelMeasFeatServices::IsMeasureOnGeometryTypeSet(MeasureInHand()));
   const bool computed = SUCCEEDED(record.Compute());
-  if (!CheckMeasureResult(record.GetItemResults()) || !computed) return RejectResult();
+  if (!CheckMeasureResult(record.GetItemResults()) || !computed) return RejectResult(inPlace);
   // What is measured now is given where the axis system stands now.
   axis_.asMeasured.reset();
 
@@ -87,9 +87,10 @@ bool ZORSiLaMeasureEdgeCmd::CheckMeasureResult(const ZORItemResults& results) co
   return results.calculationType != ZORSiCalculationType::NotComputed;
 }
 
-// A measure being edited stays as it is, and so does the selection that further picks add to.
-void ZORSiLaMeasureEdgeCmd::RejectResult() {
-  if (editing_) {
+// Only a measure that this pick made goes. One that it was to change, the edited one or that of a
+// selection it added to or took from, stays as it was, kept or not, and so does its selection.
+void ZORSiLaMeasureEdgeCmd::RejectResult(bool inPlace) {
+  if (inPlace) {
     selection_ = undoSelections_.back();
     ShowSelection();
   } else {
