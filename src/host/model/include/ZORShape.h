@@ -62,7 +62,7 @@ class ZORShape : public ZORBlob {
 
   ZORVar<ZORBody> body_;
   int dimension_;
-  // Empty for a shape made in this session.
+  // Empty for a shape made since the document was read.
   std::string stored_;
   mutable std::optional<ZORBodyMesh> mesh_;
   mutable std::optional<ZORMeasureInertia> surfaceInertia_;
