@@ -26,6 +26,7 @@
 
 #include "Kernel.h"
 #include "ProcessorTime.h"
+#include "UserGap.h"
 #include "ZORMeasureCalculations.h"
 #include "ZORModelBuilder.h"
 
@@ -179,12 +180,6 @@ class Parts {
   std::map<std::string, std::string> bytes_;
 };
 
-struct Gap {
-  double distance = 0.0;
-  ZORMathPoint point1;
-  ZORMathPoint point2;
-};
-
 // As a user measures two parts of an assembly.
 class TwoParts {
  public:
@@ -195,16 +190,7 @@ class TwoParts {
     second_ = PathTo(other.part, other.instance);
   }
 
-  Gap Measure() const {
-    Gap gap;
-    ZORMathVector components;
-    auto type = ZORSiCalculationType::NotComputed;
-    ZORMeasureCalculations().DistanceBetween(first_, ZORExtent::Finite, second_, ZORExtent::Finite,
-                                             gap.distance, components.x, components.y, components.z,
-                                             gap.point1, gap.point2, type);
-    if (type != ZORSiCalculationType::Exact) gap.distance = std::nan("");
-    return gap;
-  }
+  Gap Measure() const { return MeasureAsAUser(first_, second_); }
 
  private:
   ZORModelBuilder model_;

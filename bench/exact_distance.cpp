@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "Kernel.h"
+#include "UserGap.h"
 #include "ZORMeasureCalculations.h"
 #include "ZORModelBuilder.h"
 #include "ZORStepFile.h"
@@ -36,23 +37,6 @@ const PartPair kScrews{"/usr/share/opencascade/data/step/screw.step",
                            ZORMathTransformation(-kScrewAxis),
                        0.0, 20};
 
-struct Gap {
-  double distance = 0.0;
-  ZORMathPoint point1;
-  ZORMathPoint point2;
-};
-
-// As a user measures them.
-Gap Measure(ZORPathElement* first, ZORPathElement* second) {
-  Gap gap;
-  ZORMathVector components;
-  auto type = ZORSiCalculationType::NotComputed;
-  ZORMeasureCalculations().DistanceBetween(first, ZORExtent::Finite, second, ZORExtent::Finite,
-                                           gap.distance, components.x, components.y, components.z,
-                                           gap.point1, gap.point2, type);
-  return gap;
-}
-
 template <class Work>
 double SecondsOf(Work work) {
   const auto start = std::chrono::steady_clock::now();
@@ -74,7 +58,7 @@ class TwoCopies {
     first_ = PathTo(part);
   }
 
-  Gap Parts() const { return Measure(first_, second_); }
+  Gap Parts() const { return MeasureAsAUser(first_, second_); }
   // The faces that hold the ends of a gap between the parts.
   std::pair<ZORPathElement_var, ZORPathElement_var> FacesAt(const Gap& parts) const {
     return {model_.Face(parts.point1), model_.Face(parts.point2)};
@@ -99,7 +83,7 @@ void PartsAgainstKernel(benchmark::State& state, const PartPair& pair) {
     const TwoCopies again(shapes::FromBytes(bytes), pair.position);
     const auto [face1, face2] = again.FacesAt(parts);
     Gap faces;
-    faceSeconds += SecondsOf([&] { faces = Measure(face1, face2); });
+    faceSeconds += SecondsOf([&] { faces = MeasureAsAUser(face1, face2); });
     if (std::abs(faces.distance - parts.distance) > 1e-9 * parts.distance)
       state.SkipWithError("the two faces give another distance");
     state.SetIterationTime(seconds);

@@ -24,7 +24,9 @@ ENDSEC;
 DATA;
 )";
 
-inline constexpr const char* kBall = R"(
+// Every unit but the length, the contexts, and the placement #13 at the origin, with its axes
+// #11 and #12, that every file here shares.
+inline constexpr const char* kContexts = R"(
 #2=(NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.));
 #3=(NAMED_UNIT(*) SI_UNIT($,.STERADIAN.) SOLID_ANGLE_UNIT());
 #4=(GEOMETRIC_REPRESENTATION_CONTEXT(3) GLOBAL_UNIT_ASSIGNED_CONTEXT((#1,#2,#3)) REPRESENTATION_CONTEXT('',''));
@@ -35,6 +37,9 @@ inline constexpr const char* kBall = R"(
 #11=DIRECTION('',(0.,0.,1.));
 #12=DIRECTION('',(1.,0.,0.));
 #13=AXIS2_PLACEMENT_3D('',#10,#11,#12);
+)";
+
+inline constexpr const char* kBall = R"(
 #20=PRODUCT('Ball','Ball','',(#6));
 #21=PRODUCT_DEFINITION_FORMATION('','',#20);
 #22=PRODUCT_DEFINITION('design','',#21,#7);
@@ -92,7 +97,7 @@ inline Product AddRow(std::string& text, int first, const std::string& name, con
 // unit. The part "Ball" has one solid, "Core", of radius 1.
 inline std::string Store(int racks, int balls, const char* unit = kMillimetre,
                          const std::string& ballName = "") {
-  std::string text = std::string(kHeader) + unit + kBall;
+  std::string text = std::string(kHeader) + unit + kContexts + kBall;
   const Product rack = AddRow(text, 100, "Rack", {"#22", "#25"}, balls, 3, ballName);
   AddRow(text, 200 + 10 * balls, "Store", rack, racks, 1000, "");
   return text + "ENDSEC;\nEND-ISO-10303-21;\n";

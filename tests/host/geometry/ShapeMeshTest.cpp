@@ -65,17 +65,8 @@ double DiagonalOf(const ZORBodyMesh& mesh) {
 std::string SquareWithEdgesAbove(double lift) {
   std::string text = step_text::kHeader;
   text += step_text::kMillimetre;
-  text += R"(#2=(NAMED_UNIT(*) PLANE_ANGLE_UNIT() SI_UNIT($,.RADIAN.));
-#3=(NAMED_UNIT(*) SI_UNIT($,.STERADIAN.) SOLID_ANGLE_UNIT());
-#4=(GEOMETRIC_REPRESENTATION_CONTEXT(3) GLOBAL_UNIT_ASSIGNED_CONTEXT((#1,#2,#3)) REPRESENTATION_CONTEXT('',''));
-#5=APPLICATION_CONTEXT('');
-#6=PRODUCT_CONTEXT('',#5,'mechanical');
-#7=PRODUCT_DEFINITION_CONTEXT('part definition',#5,'design');
-#10=CARTESIAN_POINT('',(0.,0.,0.));
-#11=DIRECTION('',(0.,0.,1.));
-#12=DIRECTION('',(1.,0.,0.));
-#13=AXIS2_PLACEMENT_3D('',#10,#11,#12);
-#14=PLANE('',#13);
+  text += step_text::kContexts;
+  text += R"(#14=PLANE('',#13);
 #20=PRODUCT('Square','Square','',(#6));
 #21=PRODUCT_DEFINITION_FORMATION('','',#20);
 #22=PRODUCT_DEFINITION('design','',#21,#7);
