@@ -27,9 +27,29 @@ std::vector<std::shared_ptr<const ZORBlob>> ReadShapes(const std::vector<std::st
 
 const bool kKindRegistered = ZORBlob::RegisterKind(kBlobKind, &ReadShapes);
 
-ZORShapeForm FormOfEdge(const ZOREdge& edge) {
+// The canonical forms of the kernel name a cell; values of some forms take a projection or an
+// integration, which the name alone does not need.
+ZORCurve_var CanonicCurveOf(const ZOREdge& edge) {
   const ZOREdgeCurve_var curve = edge.GetCurve();
-  const ZORCurve_var canonic = curve ? ZORCreateCurveToCanonic(*curve->GetRefCurve()) : nullptr;
+  return curve ? ZORCreateCurveToCanonic(*curve->GetRefCurve()) : nullptr;
+}
+
+ZORMeasurableName NameOfCurve(ZORCurve* canonic) {
+  if (ZORLine_var(canonic)) return ZORMeasurableName::Line;
+  if (ZORCircle_var(canonic)) return ZORMeasurableName::Circle;
+  return ZORMeasurableName::Curve;
+}
+
+ZORMeasurableName NameOfSurface(ZORSurface* canonic) {
+  if (!ZORVar<ZORElementarySurface>(canonic)) return ZORMeasurableName::Surface;
+  if (ZORCylinder_var(canonic)) return ZORMeasurableName::Cylinder;
+  if (ZORSphere_var(canonic)) return ZORMeasurableName::Sphere;
+  if (ZORCone_var(canonic)) return ZORMeasurableName::Cone;
+  return ZORMeasurableName::Plane;
+}
+
+ZORShapeForm FormOfEdge(const ZOREdge& edge) {
+  const ZORCurve_var canonic = CanonicCurveOf(edge);
   if (const ZORLine_var line = canonic) {
     return {.name = ZORMeasurableName::Line, .axis = line->GetMathLine().GetDirection()};
   }
@@ -46,30 +66,26 @@ ZORShapeForm FormOfEdge(const ZOREdge& edge) {
 
 ZORShapeForm FormOfFace(const ZORFace& face) {
   const ZORSurface_var canonic = ZORCreateSurfaceToCanonic(*face.GetSurface());
-  const ZORVar<ZORElementarySurface> elementary = canonic;
-  if (!elementary) return {.name = ZORMeasurableName::Surface};
+  const ZORMeasurableName name = NameOfSurface(canonic);
+  if (name == ZORMeasurableName::Surface) return {.name = name};
 
-  const ZORMathAxis frame = elementary->GetAxis();
+  const ZORMathAxis frame = ZORVar<ZORElementarySurface>(canonic)->GetAxis();
   const ZORMathPoint middle = canonic->EvalPoint(canonic->GetLimits().Middle());
   const ZORMathPoint onAxis = ZORMathLine(frame.origin, frame.third).Project(middle);
   if (const ZORCylinder_var cylinder = canonic) {
-    return {.name = ZORMeasurableName::Cylinder,
+    return {.name = name,
             .point = onAxis,
             .axis = frame.third,
             .radius = cylinder->GetRadius(),
             .axialLength = cylinder->GetAxialLength()};
   }
   if (const ZORSphere_var sphere = canonic) {
-    return {.name = ZORMeasurableName::Sphere,
-            .point = frame.origin,
-            .centre = frame.origin,
-            .radius = sphere->GetRadius()};
+    return {
+        .name = name, .point = frame.origin, .centre = frame.origin, .radius = sphere->GetRadius()};
   }
-  if (ZORCone_var(canonic))
-    return {.name = ZORMeasurableName::Cone, .point = onAxis, .axis = frame.third};
+  if (name == ZORMeasurableName::Cone) return {.name = name, .point = onAxis, .axis = frame.third};
   // The point, its centre of area, is left to `WithCentreOfPlane`: it takes an integration.
-  return {.name = ZORMeasurableName::Plane,
-          .axis = face.GetNormalAt(face.GetPoint()).value_or(frame.third)};
+  return {.name = name, .axis = face.GetNormalAt(face.GetPoint()).value_or(frame.third)};
 }
 
 ZORShapeForm FormOfCell(ZORCell& cell) {
@@ -77,6 +93,14 @@ ZORShapeForm FormOfCell(ZORCell& cell) {
   if (const ZOREdge_var edge = &cell) return FormOfEdge(*edge);
   if (ZORVertex_var(&cell)) return {.name = ZORMeasurableName::Point, .point = cell.GetPoint()};
   return {.name = ZORMeasurableName::Volume};
+}
+
+ZORMeasurableName NameOfCell(ZORCell& cell) {
+  if (const ZORFace_var face = &cell)
+    return NameOfSurface(ZORCreateSurfaceToCanonic(*face->GetSurface()));
+  if (const ZOREdge_var edge = &cell) return NameOfCurve(CanonicCurveOf(*edge));
+  if (ZORVertex_var(&cell)) return ZORMeasurableName::Point;
+  return ZORMeasurableName::Volume;
 }
 
 }  // namespace
@@ -144,7 +168,16 @@ ZORShapeForm ZORShape::WithCentreOfPlane(const ZORShapeForm& plane) const {
   return centred;
 }
 
-ZORMeasurableName ZORShape::GetFormName() const { return Recognised().name; }
+ZORMeasurableName ZORShape::GetFormName() const {
+  if (name_) return *name_;
+  if (recognised_) {
+    name_ = recognised_->name;
+  } else if (IsOneCell()) {
+    name_ = Attempt([&] { return NameOfCell(*body_->GetCell(dimension_, 0)); });
+  }
+  if (!name_) name_ = ZORShapeForm::OfDimension(dimension_).name;
+  return *name_;
+}
 
 const ZORShapeForm& ZORShape::GetForm() const {
   if (form_) return *form_;

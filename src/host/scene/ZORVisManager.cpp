@@ -31,6 +31,17 @@ std::vector<Visu> ShownVisus(ZORBaseUnknown* object) {
   return visus;
 }
 
+// The first visualisation of the object, in the order of `AllVisus`, whose rep is `rep`. Each
+// interface is asked for only until one answers: decoding a pick walks every rep of its path, and
+// asking an object for an interface that it lacks costs far more than one that it has.
+Visu VisuShowing(ZORBaseUnknown* object, const ZORRep* rep) {
+  for (const auto visuOf :
+       {&VisuOf<ZORI3DGeoVisu>, &VisuOf<ZORIQEPGeoVisu>, &VisuOf<ZORI2DGeoVisu>}) {
+    if (Visu visu = visuOf(object); visu && visu->GiveRep() == rep) return visu;
+  }
+  return {};
+}
+
 void RedrawCurrentViewer() {
   if (ZORViewer* viewer = ZORViewer::GetCurrentViewer()) viewer->Draw();
 }
@@ -127,8 +138,7 @@ HRESULT ZORVisManager::DecodeNextGraphicElement(ZORRepPath& picked, ZORPathEleme
     const ZORBaseUnknown_var model = rep->GetModel();
     if (!model) continue;
     path.AddChildElement(model);
-    for (const Visu& visu : ShownVisus(model.Get()))
-      if (visu->GiveRep() == rep) return visu->DecodeGraphic(picked, path);
+    if (const Visu visu = VisuShowing(model.Get(), rep)) return visu->DecodeGraphic(picked, path);
   }
   return S_OK;
 }

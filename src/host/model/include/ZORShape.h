@@ -46,8 +46,9 @@ class ZORShape : public ZORBlob {
   // Of all faces, or of the solids. Nothing when there is none or the kernel fails.
   const std::optional<ZORMeasureInertia>& GetInertia(ZORSiMeasureItemType type) const;
   const ZORShapeForm& GetForm() const;
-  // The name of its form alone, without working out the values that take an integration. A plane
-  // without an area to take the centre of is still a plane here, where `GetForm` gives a surface.
+  // The name of its form alone, from the canonical geometry, without working out the values that
+  // take a projection or an integration. A plane without an area to take the centre of is still a
+  // plane here, where `GetForm` gives a surface. It does not change once given.
   ZORMeasurableName GetFormName() const;
 
   std::string GetKind() const override;
@@ -68,6 +69,7 @@ class ZORShape : public ZORBlob {
   mutable std::optional<ZORMeasureInertia> surfaceInertia_;
   mutable std::optional<ZORMeasureInertia> volumeInertia_;
   mutable std::optional<ZORShapeForm> recognised_;
+  mutable std::optional<ZORMeasurableName> name_;
   mutable std::optional<ZORShapeForm> form_;
 };
 using ZORShapeRef = std::shared_ptr<const ZORShape>;
