@@ -58,21 +58,32 @@ std::optional<MeasuredGap> AskOperations(const ZORMeasureEngineSettings& setting
 
 }  // namespace
 
+ExactSide::ExactSide(DistanceOperand side)
+    : side(std::move(side)), operand(OperandOf(this->side)) {}
+
 std::optional<MeasuredGap> ExactDistance(const ZORMeasureEngineSettings& settings,
                                          const DistanceOperand& first,
                                          const DistanceOperand& second, bool fineElements) {
-  const Operand operand1 = OperandOf(first);
-  const Operand operand2 = OperandOf(second);
-  const bool direct = operand1.operations && (operand2.operations || second.IsPickedPoint());
-  const bool swapped = !operand1.operations && operand2.operations && first.IsPickedPoint();
+  return ExactDistance(settings, ExactSide(first), ExactSide(second), fineElements);
+}
+
+std::optional<MeasuredGap> ExactDistance(const ZORMeasureEngineSettings& settings,
+                                         const ExactSide& first, const ExactSide& second,
+                                         bool fineElements) {
+  const Operand& operand1 = first.operand;
+  const Operand& operand2 = second.operand;
+  const bool direct = operand1.operations && (operand2.operations || second.side.IsPickedPoint());
+  const bool swapped = !operand1.operations && operand2.operations && first.side.IsPickedPoint();
   if (!direct && !swapped) return std::nullopt;
 
   if (operand1.leaf) kMeasureTrace.TraPutLN("Realised LeafElement1 is a ", operand1.leaf->IsA());
   if (operand2.leaf) kMeasureTrace.TraPutLN("Realised LeafElement2 is a ", operand2.leaf->IsA());
-  if (direct) return AskOperations(settings, first, operand1, second, operand2, fineElements);
+  if (direct) {
+    return AskOperations(settings, first.side, operand1, second.side, operand2, fineElements);
+  }
 
   const Operand pointAlone(nullptr, Ditto::Ignore);
-  auto gap = AskOperations(settings, second, operand2, first, pointAlone, fineElements);
+  auto gap = AskOperations(settings, second.side, operand2, first.side, pointAlone, fineElements);
   if (!gap) return std::nullopt;
   std::swap(gap->point1, gap->point2);
   std::swap(gap->end1, gap->end2);

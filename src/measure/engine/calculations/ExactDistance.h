@@ -37,8 +37,20 @@ struct MeasuredGap {
   std::optional<RealisedEnd> end2{};
 };
 
+// A side with what the exact measure takes of it: its leaf, their operations and its position.
+// Finding them walks the whole path, so a side measured against several others keeps them.
+struct ExactSide {
+  explicit ExactSide(DistanceOperand side);
+
+  DistanceOperand side;
+  Operand operand;
+};
+
 // Through the operations of the leaves; nothing when they give no answer. With `fineElements`, the
 // selection modes put nothing in the place of an element.
 std::optional<MeasuredGap> ExactDistance(const ZORMeasureEngineSettings& settings,
                                          const DistanceOperand& first,
                                          const DistanceOperand& second, bool fineElements);
+std::optional<MeasuredGap> ExactDistance(const ZORMeasureEngineSettings& settings,
+                                         const ExactSide& first, const ExactSide& second,
+                                         bool fineElements);

@@ -70,12 +70,12 @@ class FineElementSearch {
                          IsolatedOnce(second_, pair.element2, seconds_), true);
   }
 
-  // Rival pairs share their faces, and finding the element of a path is costly.
-  using Isolated =
-      std::map<std::pair<std::vector<const ZORRep*>, std::vector<int>>, DistanceOperand>;
+  // Rival pairs share their faces, and finding the element of a path, and its operations and
+  // position, is costly.
+  using Isolated = std::map<std::pair<std::vector<const ZORRep*>, std::vector<int>>, ExactSide>;
 
-  static const DistanceOperand& IsolatedOnce(const DistanceOperand& side, const ZORRepPath& reps,
-                                             Isolated& known) {
+  static const ExactSide& IsolatedOnce(const DistanceOperand& side, const ZORRepPath& reps,
+                                       Isolated& known) {
     std::pair key{std::vector<const ZORRep*>(reps.GetReps().begin(), reps.GetReps().end()),
                   reps.GetSubElementList()};
     auto found = known.find(key);
