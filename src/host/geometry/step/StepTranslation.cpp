@@ -161,17 +161,21 @@ class DefinitionCollector {
   int bodyCount_ = 0;
 };
 
-// Meshing what the parent will restore proves that it can, and keeps the cells in its order. The
-// mesh is kept as bytes at once, which take no more room than it, and the mesh itself let go, so
-// that the meshes of a file are never held twice.
+// Checking what the parent will restore proves that it can, and meshing it keeps the cells in its
+// order. The mesh is kept as bytes at once, which take no more room than it, and the mesh itself
+// let go, so that the meshes of a file are never held twice.
 struct MeshedBody {
   bool isSound = false;
   double strayPastSag = 0;  // how far its mesh strays from it beyond the sag, when it does
 };
 
-MeshedBody MeshAsRestored(const ZORStepBody& body, MeshThreads threads, std::string& meshBytes) {
+// A body that is not meshed has no mesh bytes, and only the kernel's check tells whether it is
+// sound.
+MeshedBody CheckAsRestored(const ZORStepBody& body, std::optional<MeshThreads> meshing,
+                           std::string& meshBytes) {
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
-  const CheckedMesh checked = MeshAndCheckShape(restored, threads);
+  if (!meshing) return {BRepCheck_Analyzer(restored).IsValid()};
+  const CheckedMesh checked = MeshAndCheckShape(restored, *meshing);
   meshBytes = BytesOfMesh(checked.mesh);
   const bool hasHoles = std::ranges::any_of(
       checked.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
@@ -180,7 +184,7 @@ MeshedBody MeshAsRestored(const ZORStepBody& body, MeshThreads threads, std::str
 }
 
 struct MeshedBodies {
-  std::vector<std::string> meshes;  // as bytes, in the order of the file's bodies
+  std::vector<std::string> meshes;  // as bytes, in the order of the file's bodies; empty unmeshed
   int unsound = 0;
   int straying = 0;         // bodies whose meshes stray from them past the sag
   double largestStray = 0;  // of those, in millimetres
@@ -208,16 +212,18 @@ BodyOrder OrderOf(const ZORStepFile& file) {
   return order;
 }
 
-// The bodies are meshed on several threads, each taking the next body that is left. A heavy body,
-// or one of fewer bodies than threads, has its faces meshed on the mesher's own threads too, which
-// take more memory, so that it does not keep the others waiting at the end. Each meshed body is a
-// step of progress.
-MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& advance) {
+// The bodies are checked, and meshed when `meshBodies`, on several threads, each taking the next
+// body that is left. A heavy body, or one of fewer bodies than threads, has its faces meshed on the
+// mesher's own threads too, which take more memory, so that it does not keep the others waiting at
+// the end. Each body is a step of progress.
+MeshedBodies CheckBodies(const ZORStepFile& file, bool meshBodies,
+                         const std::function<void()>& advance) {
   const BodyOrder order = OrderOf(file);
   const std::vector<const ZORStepBody*>& bodies = order.bodies;
   const std::size_t threadCount =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostMeshThreads);
-  const auto threadsFor = [&](const ZORStepBody& body) {
+  const auto meshingOf = [&](const ZORStepBody& body) -> std::optional<MeshThreads> {
+    if (!meshBodies) return std::nullopt;
     const bool isHeavy = bodies.size() < threadCount ||
                          body.shape.size() * threadCount * kHeavyShareDivisor >= order.bytes;
     return isHeavy ? MeshThreads::Many : MeshThreads::One;
@@ -233,7 +239,7 @@ MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& ad
     try {
       for (std::size_t turn = next++; turn < bodies.size(); turn = next++) {
         const std::size_t i = order.meshing[turn];
-        const MeshedBody meshed = MeshAsRestored(*bodies[i], threadsFor(*bodies[i]), meshes[i]);
+        const MeshedBody meshed = CheckAsRestored(*bodies[i], meshingOf(*bodies[i]), meshes[i]);
         if (!meshed.isSound) ++unsound;
         strays[i] = meshed.strayPastSag;
         advance();
@@ -300,7 +306,8 @@ class PlainFile {
 
 }  // namespace
 
-std::vector<std::string> TranslateStepFile(const std::string& path, const StepAdvance& advance) {
+std::vector<std::string> TranslateStepFile(const std::string& path, bool meshBodies,
+                                           const StepAdvance& advance) {
   XCAFDoc_ShapeTool::SetAutoNaming(false);
   STEPCAFControl_Reader reader;
   ReadOnlyNamesAndStructure(reader);
@@ -325,7 +332,7 @@ std::vector<std::string> TranslateStepFile(const std::string& path, const StepAd
   XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
   for (const TDF_Label& root : roots) file.roots.push_back(collector.InstanceOf(root));
   if (collector.BodyCount() == 0) return Refusal("holds no geometry that can be read");
-  MeshedBodies meshed = MeshBodies(file, [&] { advance(damaged); });
+  MeshedBodies meshed = CheckBodies(file, meshBodies, [&] { advance(damaged); });
   file.warning =
       WarningFor(loadFailures + CountFailures(transfer->CheckList(/*erronly=*/true)), meshed);
   return PiecesOfStepFile(file, std::move(meshed.meshes));

@@ -98,10 +98,13 @@ std::vector<ZORStoredShape> ReadStoredShapes(const std::vector<std::string_view>
     throw ZORError(WhyItEnded(outcome, limits) + Where(outcome.steps, stored.size()));
 
   ZORStepFile read = StepFileOfPieces(std::move(outcome.answer));
-  if (read.definitions.size() != 1 || read.definitions.front().bodies.size() != stored.size())
+  if (read.definitions.size() != 1 || read.definitions.front().bodies.size() != stored.size() ||
+      !std::ranges::all_of(read.definitions.front().bodies,
+                           [](const ZORStepBody& body) { return body.mesh.has_value(); })) {
     throw ZORError("its shapes could not be read");
+  }
   std::vector<ZORStoredShape> restored;
   for (ZORStepBody& body : read.definitions.front().bodies)
-    restored.push_back({shapes::FromBytes(body.shape), std::move(body.mesh)});
+    restored.push_back({shapes::FromBytes(body.shape), *std::move(body.mesh)});
   return restored;
 }
