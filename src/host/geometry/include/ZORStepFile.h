@@ -53,6 +53,7 @@ struct ZORStepOptions {
   bool meshBodies = true;
 };
 
-// Reads and tessellates in a child process, because a damaged file can crash or hang the kernel's
-// reader. Throws `ZORError` with one line that names the file and says what is wrong.
+// Reads, and tessellates as `options` ask, in a child process, because a damaged file can crash or
+// hang the kernel's reader. Throws `ZORError` with one line that names the file and says what is
+// wrong.
 ZORStepFile ReadStepFile(const std::string& path, const ZORStepOptions& options = {});
