@@ -22,16 +22,14 @@
 #include <XSControl_WorkSession.hxx>
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "Kernel.h"
+#include "MeshingThreads.h"
 #include "StepFileBytes.h"
 #include "StepReaderModes.h"
 #include "StepStrings.h"
@@ -43,11 +41,6 @@
 namespace {
 
 using ItemNames = std::unordered_map<const TopoDS_TShape*, std::string>;
-
-// Meshing is most of the work after reading, and each body is meshed on its own.
-constexpr std::size_t kMostMeshThreads = 4;
-// A body is heavy when its shape is at least half of what falls to each thread, by bytes.
-constexpr std::size_t kHeavyShareDivisor = 2;
 
 std::string Utf8(const TCollection_ExtendedString& text) {
   return DecodedString(TCollection_AsciiString(text).ToCString());
@@ -171,11 +164,11 @@ struct MeshedBody {
 
 // A body that is not meshed has no mesh bytes, and only the kernel's check tells whether it is
 // sound.
-MeshedBody CheckAsRestored(const ZORStepBody& body, std::optional<MeshThreads> meshing,
+MeshedBody CheckAsRestored(const ZORStepBody& body, bool meshIt, MeshThreads threads,
                            std::string& meshBytes) {
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
-  if (!meshing) return {BRepCheck_Analyzer(restored).IsValid()};
-  const CheckedMesh checked = MeshAndCheckShape(restored, *meshing);
+  if (!meshIt) return {BRepCheck_Analyzer(restored).IsValid()};
+  const CheckedMesh checked = MeshAndCheckShape(restored, threads);
   meshBytes = BytesOfMesh(checked.mesh);
   const bool hasHoles = std::ranges::any_of(
       checked.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
@@ -190,71 +183,30 @@ struct MeshedBodies {
   double largestStray = 0;  // of those, in millimetres
 };
 
-// The bodies in the order of the file, with the largest first in the order of meshing, so that a
-// large body started last does not keep the others waiting.
-struct BodyOrder {
+std::vector<const ZORStepBody*> BodiesOf(const ZORStepFile& file) {
   std::vector<const ZORStepBody*> bodies;
-  std::vector<std::size_t> meshing;  // indices into `bodies`
-  std::size_t bytes = 0;             // of all their shapes
-};
-
-BodyOrder OrderOf(const ZORStepFile& file) {
-  BodyOrder order;
   for (const ZORStepDefinition& definition : file.definitions) {
-    for (const ZORStepBody& body : definition.bodies) {
-      order.meshing.push_back(order.bodies.size());
-      order.bodies.push_back(&body);
-      order.bytes += body.shape.size();
-    }
+    for (const ZORStepBody& body : definition.bodies) bodies.push_back(&body);
   }
-  std::ranges::stable_sort(order.meshing, std::ranges::greater(),
-                           [&](std::size_t i) { return order.bodies[i]->shape.size(); });
-  return order;
+  return bodies;
 }
 
-// The bodies are checked, and meshed when `meshBodies`, on several threads, each taking the next
-// body that is left. A heavy body, or one of fewer bodies than threads, has its faces meshed on the
-// mesher's own threads too, which take more memory, so that it does not keep the others waiting at
-// the end. Each body is a step of progress.
+// The bodies are checked, and meshed when `meshBodies`, on several threads. Each body is a step
+// of progress.
 MeshedBodies CheckBodies(const ZORStepFile& file, bool meshBodies,
                          const std::function<void()>& advance) {
-  const BodyOrder order = OrderOf(file);
-  const std::vector<const ZORStepBody*>& bodies = order.bodies;
-  const std::size_t threadCount =
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostMeshThreads);
-  const auto meshingOf = [&](const ZORStepBody& body) -> std::optional<MeshThreads> {
-    if (!meshBodies) return std::nullopt;
-    const bool isHeavy = bodies.size() < threadCount ||
-                         body.shape.size() * threadCount * kHeavyShareDivisor >= order.bytes;
-    return isHeavy ? MeshThreads::Many : MeshThreads::One;
-  };
+  const std::vector<const ZORStepBody*> bodies = BodiesOf(file);
+  std::vector<std::size_t> sizes;
+  for (const ZORStepBody* body : bodies) sizes.push_back(body->shape.size());
   std::vector<std::string> meshes(bodies.size());
-  std::atomic<std::size_t> next = 0;
   std::atomic<int> unsound = 0;
   std::vector<double> strays(bodies.size());
-  std::mutex failureLock;
-  std::exception_ptr failure;
-  // A failure stops the others at their next body, and passes on as if there had been one thread.
-  const auto work = [&] {
-    try {
-      for (std::size_t turn = next++; turn < bodies.size(); turn = next++) {
-        const std::size_t i = order.meshing[turn];
-        const MeshedBody meshed = CheckAsRestored(*bodies[i], meshingOf(*bodies[i]), meshes[i]);
-        if (!meshed.isSound) ++unsound;
-        strays[i] = meshed.strayPastSag;
-        advance();
-      }
-    } catch (...) {
-      const std::scoped_lock lock(failureLock);
-      if (!failure) failure = std::current_exception();
-      next = bodies.size();
-    }
-  };
-  std::vector<std::jthread> helpers;
-  for (std::size_t i = 1; i < std::min(threadCount, bodies.size()); ++i) helpers.emplace_back(work);
-  work();
-  helpers.clear();
-  if (failure) std::rethrow_exception(failure);
+  MeshOnThreads(sizes, [&](std::size_t i, MeshThreads threads) {
+    const MeshedBody meshed = CheckAsRestored(*bodies[i], meshBodies, threads, meshes[i]);
+    if (!meshed.isSound) ++unsound;
+    strays[i] = meshed.strayPastSag;
+    advance();
+  });
   MeshedBodies meshed{std::move(meshes), unsound.load()};
   for (const double stray : strays) {
     if (stray == 0) continue;
