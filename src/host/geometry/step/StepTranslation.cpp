@@ -196,8 +196,9 @@ std::vector<const ZORStepBody*> BodiesOf(const ZORStepFile& file) {
 MeshedBodies CheckBodies(const ZORStepFile& file, bool meshBodies,
                          const std::function<void()>& advance) {
   const std::vector<const ZORStepBody*> bodies = BodiesOf(file);
-  std::vector<std::size_t> sizes;
-  for (const ZORStepBody* body : bodies) sizes.push_back(body->shape.size());
+  std::vector<std::size_t> sizes(bodies.size());
+  std::ranges::transform(bodies, sizes.begin(),
+                         [](const ZORStepBody* body) { return body->shape.size(); });
   std::vector<std::string> meshes(bodies.size());
   std::atomic<int> unsound = 0;
   std::vector<double> strays(bodies.size());
