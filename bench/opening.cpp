@@ -4,6 +4,11 @@
 // spread of what a user meets: Debian's occt-misc files and parts, the project's example, an
 // assembly nested from occt-misc parts, and parts of many distinct bodies.
 //
+// `tree` only lists the instances, so it meshes nothing. The counters named "shown_" are of the
+// opening that every command which shows, picks or measures the model makes: `torrimex play MODEL`
+// with an empty script, which meshes every body and makes what the window draws and the measures
+// search.
+//
 // The fixture of the reference cases is looked up as their check does: in the folder $MODELS, else
 // in the current folder. The reader's side is the small program
 // `helper_read_step`, built beside this one.
@@ -281,12 +286,16 @@ void OpenAgainstReader(benchmark::State& state, const Model& model) {
     return;
   }
   const std::string reader = Beside("helper_read_step");
+  const std::string noActions = ScratchFolder() / "no_actions";
+  std::ofstream(noActions).flush();  // an empty script
   std::optional<Usage> own;
+  std::optional<Usage> shown;
   std::optional<Usage> alone;
   for (auto _ : state) {
     own = Fastest({ProgramPath(), "tree", path}, model.runs);
+    shown = Fastest({ProgramPath(), "play", path, noActions}, model.runs);
     alone = Fastest({reader, path}, model.runs);
-    if (!own || !alone) {
+    if (!own || !shown || !alone) {
       state.SkipWithError("a process failed");
       return;
     }
@@ -297,6 +306,8 @@ void OpenAgainstReader(benchmark::State& state, const Model& model) {
   state.counters["megabytes"] = own->megabytes;
   state.counters["reader_megabytes"] = alone->megabytes;
   state.counters["times_reader_memory"] = own->megabytes / alone->megabytes;
+  state.counters["shown_times_reader"] = shown->seconds / alone->seconds;
+  state.counters["shown_times_reader_memory"] = shown->megabytes / alone->megabytes;
 }
 
 }  // namespace

@@ -73,25 +73,30 @@ ZORDocument_var WithRootOfItsType(ZORDocument_var document, const std::string& p
   return document;
 }
 
-}  // namespace
-
-ZORDocument_var OpenModel(const std::string& path) {
-  return OpenModel(path, [&path](int seconds) {
-    if (seconds % kProgressInterval != kFirstProgressSecond || !WantsProgress(path)) return;
-    std::cerr << "torrimex: reading " << path << " (" << seconds << " s)\n";
-  });
-}
-
-ZORDocument_var OpenModel(const std::string& path, const std::function<void(int)>& onProgress) {
+ZORDocument_var Open(const std::string& path, const ZORStepOptions& options) {
   try {
     // What the file holds decides how it is read, and peeking into a pipe would wait for a writer.
     RequireRegularFile(path);
     if (ZORDocument::IsDocumentFile(path)) return WithRootOfItsType(ZORDocument::Open(path), path);
     if (IsPlotterFile(path)) return ZORPlot::Import(path);
-    return ImportStepFile(path, {.onProgress = onProgress});
+    return ImportStepFile(path, options);
   } catch (const ZORError& error) {
     throw Refusal(ExitStatus::BadInput, error.what());
   }
+}
+
+}  // namespace
+
+ZORDocument_var OpenModel(const std::string& path, ModelUse use) {
+  const auto onProgress = [&path](int seconds) {
+    if (seconds % kProgressInterval != kFirstProgressSecond || !WantsProgress(path)) return;
+    std::cerr << "torrimex: reading " << path << " (" << seconds << " s)\n";
+  };
+  return Open(path, {.onProgress = onProgress, .meshBodies = use == ModelUse::Measured});
+}
+
+ZORDocument_var OpenModel(const std::string& path, const std::function<void(int)>& onProgress) {
+  return Open(path, {.onProgress = onProgress});
 }
 
 void Require3DModel(const ZORDocument& document) {

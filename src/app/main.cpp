@@ -82,7 +82,7 @@ void AddMeasureFlags(CLI::App& verb, Arguments& arguments) {
 
 void AddTree(CLI::App& program, Arguments& arguments, const ResultOutput& output) {
   AddVerb(program, "tree", "List the instances, by path", arguments).callback([&] {
-    output.Print(ListInstances(*OpenModel(arguments.model)));
+    output.Print(ListInstances(*OpenModel(arguments.model, ModelUse::Listed)));
   });
 }
 

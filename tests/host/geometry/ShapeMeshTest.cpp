@@ -16,6 +16,7 @@
 #include "Kernel.h"
 #include "StepText.h"
 #include "TestEnvironment.h"
+#include "ZORShapeMakers.h"
 #include "ZORStepFile.h"
 #include "ZORSystem.h"
 #include "mesh/ShapeBytes.h"
@@ -164,4 +165,34 @@ TEST(ShapeMeshTest, TellsOfAMeshThatStaysPastItsSag) {
                     "0.5 mm; approximate measures on them may be off by as much");
     }
   }
+}
+
+// A model that is only listed is read without meshes. A body's mesh made on its first need is the
+// one that the reading would have made, and the reading tells of the file's faults all the same.
+TEST(ShapeMeshTest, ABodyReadWithoutItsMeshIsMeshedOnNeedAsTheReadingWouldHave) {
+  const std::string sound = SourcePath("examples/assembly.step");
+  const ZORStepFile meshed = ReadStepFile(sound);
+  const ZORStepFile left = ReadStepFile(sound, {.meshBodies = false});
+  ASSERT_EQ(left.definitions.size(), meshed.definitions.size());
+  int bodies = 0;
+  for (std::size_t i = 0; i < left.definitions.size(); ++i) {
+    ASSERT_EQ(left.definitions[i].bodies.size(), meshed.definitions[i].bodies.size());
+    for (std::size_t j = 0; j < left.definitions[i].bodies.size(); ++j, ++bodies) {
+      const ZORStepBody& body = left.definitions[i].bodies[j];
+      EXPECT_FALSE(body.mesh.has_value());
+      ASSERT_TRUE(meshed.definitions[i].bodies[j].mesh.has_value());
+      EXPECT_EQ(BytesOfMesh(MakeDisplayMesh(*shapes::FromBytes(body.shape))),
+                BytesOfMesh(*meshed.definitions[i].bodies[j].mesh));
+    }
+  }
+  EXPECT_GT(bodies, 0);
+
+  std::string text = ReadWholeFile(sound);
+  const std::string surface = "= CYLINDRICAL_SURFACE(";
+  text.replace(text.find(surface), surface.size(), "= NO_SUCH_SURFACE(");
+  const std::string damaged = ScratchPath("damaged.step");
+  WriteFileAtomically(damaged, text);
+  const std::string warning = ReadStepFile(damaged).warning;
+  EXPECT_NE(warning.find("only in part"), std::string::npos) << warning;
+  EXPECT_EQ(ReadStepFile(damaged, {.meshBodies = false}).warning, warning);
 }

@@ -19,7 +19,7 @@ std::vector<std::string> PiecesOfATriangle() {
   ZORStepBody& body = part.bodies.emplace_back();
   body.dimension = 3;
   body.shape = "shape";
-  ZORFaceMesh& face = body.mesh.faces.emplace_back();
+  ZORFaceMesh& face = body.mesh.emplace().faces.emplace_back();
   face.points = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
   face.normals.assign(3, {0, 0, 1});
   face.triangles = {{0, 1, 2}};
@@ -38,7 +38,7 @@ void InflateTheCountOfFaces(std::vector<std::string>& pieces) {
 TEST(StepFileBytesTest, RefusesAnAnswerThatIsCutShortOrDamaged) {
   const ZORStepFile whole = StepFileOfPieces(PiecesOfATriangle());
   ASSERT_EQ(whole.definitions.size(), 1U);
-  EXPECT_EQ(whole.definitions[0].bodies.at(0).mesh.faces.at(0).triangles.size(), 1U);
+  EXPECT_EQ(whole.definitions[0].bodies.at(0).mesh.value().faces.at(0).triangles.size(), 1U);
 
   const std::vector<std::pair<const char*, std::function<void(std::vector<std::string>&)>>>
       damages = {
@@ -56,4 +56,19 @@ TEST(StepFileBytesTest, RefusesAnAnswerThatIsCutShortOrDamaged) {
     damage(pieces);
     EXPECT_THROW(StepFileOfPieces(std::move(pieces)), ZORError);
   }
+}
+
+// A body left unmeshed is meshed on its first need, while an empty mesh is all that a body gives:
+// the two must not come across as each other.
+TEST(StepFileBytesTest, KeepsABodyLeftUnmeshedApartFromOneWithAnEmptyMesh) {
+  ZORStepFile file;
+  ZORStepDefinition& part = file.definitions.emplace_back();
+  part.bodies.push_back({.name = "left", .shape = "shape"});
+  part.bodies.push_back({.name = "empty", .shape = "shape", .mesh = ZORBodyMesh()});
+  file.roots.push_back({"Part.1", 0, {}});
+  const ZORStepFile whole = StepFileOfPieces(PiecesOfStepFile(std::move(file)));
+  ASSERT_EQ(whole.definitions.at(0).bodies.size(), 2U);
+  EXPECT_FALSE(whole.definitions[0].bodies[0].mesh.has_value());
+  ASSERT_TRUE(whole.definitions[0].bodies[1].mesh.has_value());
+  EXPECT_TRUE(whole.definitions[0].bodies[1].mesh->faces.empty());
 }

@@ -15,7 +15,8 @@ struct ZORStepBody {
   std::string name;   // empty when the file gives none
   int dimension = 0;  // 3 for a solid, down to 0 for a point
   std::string shape;  // for `shapes::FromBytes`
-  ZORBodyMesh mesh;
+  // None when the reading was asked to leave it to the body's first need.
+  std::optional<ZORBodyMesh> mesh;
 };
 
 struct ZORStepInstance {
@@ -45,8 +46,14 @@ struct ZORStepOptions {
   // Called about once a second with the seconds spent so far. What it throws ends the reading, as
   // a user's Cancel does, and passes on.
   std::function<void(int)> onProgress;
+  // Whether the reading meshes the bodies, as all that shows, picks or measures them needs, and
+  // tells of meshes that stray past their sag. Meshing is most of the reading's time and memory,
+  // so a model that is only listed leaves it, and each body is meshed in this process on its
+  // first need. Bodies that the kernel finds unsound are told of either way.
+  bool meshBodies = true;
 };
 
-// Reads and tessellates in a child process, because a damaged file can crash or hang the kernel's
-// reader. Throws `ZORError` with one line that names the file and says what is wrong.
+// Reads, and tessellates as `options` ask, in a child process, because a damaged file can crash or
+// hang the kernel's reader. Throws `ZORError` with one line that names the file and says what is
+// wrong.
 ZORStepFile ReadStepFile(const std::string& path, const ZORStepOptions& options = {});

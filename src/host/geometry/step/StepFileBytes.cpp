@@ -15,9 +15,8 @@ auto Fields(Is<ZORFaceMesh> auto& face) {
   return std::tie(face.points, face.normals, face.triangles);
 }
 auto Fields(Is<ZORBodyMesh> auto& mesh) { return std::tie(mesh.faces, mesh.edges, mesh.vertices); }
-auto Fields(Is<ZORStepBody> auto& body) {
-  return std::tie(body.name, body.dimension, body.shape, body.mesh);
-}
+// Its mesh travels as a piece of its own.
+auto Fields(Is<ZORStepBody> auto& body) { return std::tie(body.name, body.dimension, body.shape); }
 auto Fields(Is<ZORStepInstance> auto& use) {
   return std::tie(use.name, use.definition, use.position);
 }
@@ -93,8 +92,8 @@ std::string BytesOfMesh(const ZORBodyMesh& mesh) { return BytesOf(mesh); }
 std::vector<std::string> PiecesOfStepFile(ZORStepFile&& file) {
   std::vector<std::string> meshes;
   for (ZORStepBody* body : BodiesOf(file)) {
-    meshes.push_back(BytesOf(body->mesh));
-    body->mesh = ZORBodyMesh();
+    meshes.push_back(body->mesh ? BytesOf(*body->mesh) : std::string());
+    body->mesh.reset();
   }
   return PiecesOfStepFile(file, std::move(meshes));
 }
@@ -112,7 +111,8 @@ ZORStepFile StepFileOfPieces(std::vector<std::string>&& pieces) {
   const std::vector<ZORStepBody*> bodies = BodiesOf(file);
   if (pieces.size() != bodies.size() + 1) throw ZORError("the STEP reader's answer is cut short");
   for (std::size_t i = 0; i < bodies.size(); ++i) {
-    TakeAll(pieces[i + 1], bodies[i]->mesh);
+    if (pieces[i + 1].empty()) continue;
+    TakeAll(pieces[i + 1], bodies[i]->mesh.emplace());
     std::string().swap(pieces[i + 1]);
   }
   return file;

@@ -22,16 +22,14 @@
 #include <XSControl_WorkSession.hxx>
 #include <algorithm>
 #include <atomic>
-#include <exception>
 #include <functional>
-#include <mutex>
 #include <optional>
 #include <sstream>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
 #include "Kernel.h"
+#include "MeshingThreads.h"
 #include "StepFileBytes.h"
 #include "StepReaderModes.h"
 #include "StepStrings.h"
@@ -43,11 +41,6 @@
 namespace {
 
 using ItemNames = std::unordered_map<const TopoDS_TShape*, std::string>;
-
-// Meshing is most of the work after reading, and each body is meshed on its own.
-constexpr std::size_t kMostMeshThreads = 4;
-// A body is heavy when its shape is at least half of what falls to each thread, by bytes.
-constexpr std::size_t kHeavyShareDivisor = 2;
 
 std::string Utf8(const TCollection_ExtendedString& text) {
   return DecodedString(TCollection_AsciiString(text).ToCString());
@@ -161,16 +154,20 @@ class DefinitionCollector {
   int bodyCount_ = 0;
 };
 
-// Meshing what the parent will restore proves that it can, and keeps the cells in its order. The
-// mesh is kept as bytes at once, which take no more room than it, and the mesh itself let go, so
-// that the meshes of a file are never held twice.
+// Checking what the parent will restore proves that it can, and meshing it keeps the cells in its
+// order. The mesh is kept as bytes at once, which take no more room than it, and the mesh itself
+// let go, so that the meshes of a file are never held twice.
 struct MeshedBody {
   bool isSound = false;
   double strayPastSag = 0;  // how far its mesh strays from it beyond the sag, when it does
 };
 
-MeshedBody MeshAsRestored(const ZORStepBody& body, MeshThreads threads, std::string& meshBytes) {
+// A body that is not meshed has no mesh bytes, and only the kernel's check tells whether it is
+// sound.
+MeshedBody CheckAsRestored(const ZORStepBody& body, bool meshIt, MeshThreads threads,
+                           std::string& meshBytes) {
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
+  if (!meshIt) return {BRepCheck_Analyzer(restored).IsValid()};
   const CheckedMesh checked = MeshAndCheckShape(restored, threads);
   meshBytes = BytesOfMesh(checked.mesh);
   const bool hasHoles = std::ranges::any_of(
@@ -180,75 +177,37 @@ MeshedBody MeshAsRestored(const ZORStepBody& body, MeshThreads threads, std::str
 }
 
 struct MeshedBodies {
-  std::vector<std::string> meshes;  // as bytes, in the order of the file's bodies
+  std::vector<std::string> meshes;  // as bytes, in the order of the file's bodies; empty unmeshed
   int unsound = 0;
   int straying = 0;         // bodies whose meshes stray from them past the sag
   double largestStray = 0;  // of those, in millimetres
 };
 
-// The bodies in the order of the file, with the largest first in the order of meshing, so that a
-// large body started last does not keep the others waiting.
-struct BodyOrder {
+std::vector<const ZORStepBody*> BodiesOf(const ZORStepFile& file) {
   std::vector<const ZORStepBody*> bodies;
-  std::vector<std::size_t> meshing;  // indices into `bodies`
-  std::size_t bytes = 0;             // of all their shapes
-};
-
-BodyOrder OrderOf(const ZORStepFile& file) {
-  BodyOrder order;
   for (const ZORStepDefinition& definition : file.definitions) {
-    for (const ZORStepBody& body : definition.bodies) {
-      order.meshing.push_back(order.bodies.size());
-      order.bodies.push_back(&body);
-      order.bytes += body.shape.size();
-    }
+    for (const ZORStepBody& body : definition.bodies) bodies.push_back(&body);
   }
-  std::ranges::stable_sort(order.meshing, std::ranges::greater(),
-                           [&](std::size_t i) { return order.bodies[i]->shape.size(); });
-  return order;
+  return bodies;
 }
 
-// The bodies are meshed on several threads, each taking the next body that is left. A heavy body,
-// or one of fewer bodies than threads, has its faces meshed on the mesher's own threads too, which
-// take more memory, so that it does not keep the others waiting at the end. Each meshed body is a
-// step of progress.
-MeshedBodies MeshBodies(const ZORStepFile& file, const std::function<void()>& advance) {
-  const BodyOrder order = OrderOf(file);
-  const std::vector<const ZORStepBody*>& bodies = order.bodies;
-  const std::size_t threadCount =
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostMeshThreads);
-  const auto threadsFor = [&](const ZORStepBody& body) {
-    const bool isHeavy = bodies.size() < threadCount ||
-                         body.shape.size() * threadCount * kHeavyShareDivisor >= order.bytes;
-    return isHeavy ? MeshThreads::Many : MeshThreads::One;
-  };
+// The bodies are checked, and meshed when `meshBodies`, on several threads. Each body is a step
+// of progress.
+MeshedBodies CheckBodies(const ZORStepFile& file, bool meshBodies,
+                         const std::function<void()>& advance) {
+  const std::vector<const ZORStepBody*> bodies = BodiesOf(file);
+  std::vector<std::size_t> sizes(bodies.size());
+  std::ranges::transform(bodies, sizes.begin(),
+                         [](const ZORStepBody* body) { return body->shape.size(); });
   std::vector<std::string> meshes(bodies.size());
-  std::atomic<std::size_t> next = 0;
   std::atomic<int> unsound = 0;
   std::vector<double> strays(bodies.size());
-  std::mutex failureLock;
-  std::exception_ptr failure;
-  // A failure stops the others at their next body, and passes on as if there had been one thread.
-  const auto work = [&] {
-    try {
-      for (std::size_t turn = next++; turn < bodies.size(); turn = next++) {
-        const std::size_t i = order.meshing[turn];
-        const MeshedBody meshed = MeshAsRestored(*bodies[i], threadsFor(*bodies[i]), meshes[i]);
-        if (!meshed.isSound) ++unsound;
-        strays[i] = meshed.strayPastSag;
-        advance();
-      }
-    } catch (...) {
-      const std::scoped_lock lock(failureLock);
-      if (!failure) failure = std::current_exception();
-      next = bodies.size();
-    }
-  };
-  std::vector<std::jthread> helpers;
-  for (std::size_t i = 1; i < std::min(threadCount, bodies.size()); ++i) helpers.emplace_back(work);
-  work();
-  helpers.clear();
-  if (failure) std::rethrow_exception(failure);
+  MeshOnThreads(sizes, [&](std::size_t i, MeshThreads threads) {
+    const MeshedBody meshed = CheckAsRestored(*bodies[i], meshBodies, threads, meshes[i]);
+    if (!meshed.isSound) ++unsound;
+    strays[i] = meshed.strayPastSag;
+    advance();
+  });
   MeshedBodies meshed{std::move(meshes), unsound.load()};
   for (const double stray : strays) {
     if (stray == 0) continue;
@@ -300,7 +259,8 @@ class PlainFile {
 
 }  // namespace
 
-std::vector<std::string> TranslateStepFile(const std::string& path, const StepAdvance& advance) {
+std::vector<std::string> TranslateStepFile(const std::string& path, bool meshBodies,
+                                           const StepAdvance& advance) {
   XCAFDoc_ShapeTool::SetAutoNaming(false);
   STEPCAFControl_Reader reader;
   ReadOnlyNamesAndStructure(reader);
@@ -325,7 +285,7 @@ std::vector<std::string> TranslateStepFile(const std::string& path, const StepAd
   XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
   for (const TDF_Label& root : roots) file.roots.push_back(collector.InstanceOf(root));
   if (collector.BodyCount() == 0) return Refusal("holds no geometry that can be read");
-  MeshedBodies meshed = MeshBodies(file, [&] { advance(damaged); });
+  MeshedBodies meshed = CheckBodies(file, meshBodies, [&] { advance(damaged); });
   file.warning =
       WarningFor(loadFailures + CountFailures(transfer->CheckList(/*erronly=*/true)), meshed);
   return PiecesOfStepFile(file, std::move(meshed.meshes));

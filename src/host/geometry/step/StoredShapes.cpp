@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ChildProcess.h"
+#include "MeshingThreads.h"
 #include "StepFileBytes.h"
 #include "ZORError.h"
 #include "ZORShapeMakers.h"
@@ -34,19 +35,53 @@ bool HasKnownKinds(const TopoDS_Shape& shape) {
   return true;
 }
 
+// A stored shape as the child read it, and the shape that the parent will restore from it.
+struct ReadShape {
+  ZORStepBody body;
+  TopoDS_Shape restored;
+};
+
 // Runs in the child. Whatever fails ends it without an answer.
-ZORStepBody ReadInChild(std::string_view stored) {
+ReadShape ReadInChild(std::string_view stored) {
   const TopoDS_Shape shape = ShapeOfBytes(std::string(stored));
   if (!HasKnownKinds(shape)) throw ZORError("a stored shape is damaged");
   // What the parent reads is what the child wrote and read back, so its reading is proven here.
-  ZORStepBody body{{}, 0, BytesOfShape(shape), {}};
-  const TopoDS_Shape restored = ShapeOfBytes(body.shape);
-  body.dimension = shapes::FromBytes(body.shape)->GetDimension();
-  body.mesh = MeshShape(restored, MeshThreads::One);
-  return body;
+  ReadShape read{{{}, 0, BytesOfShape(shape), {}}, {}};
+  read.restored = ShapeOfBytes(read.body.shape);
+  read.body.dimension = shapes::FromBytes(read.body.shape)->GetDimension();
+  return read;
 }
 
+// The shapes are read one after the other, each a step, so that a shape whose reading fails is
+// named by the steps done; then they are meshed on several threads, each another step.
+template <class TimeOf>
+std::vector<std::string> ReadAndMeshInChild(const std::vector<std::string_view>& stored,
+                                            ChildProgress& progress, const TimeOf& timeOf) {
+  ZORStepFile file;
+  std::vector<ZORStepBody>& bodies = file.definitions.emplace_back().bodies;
+  std::vector<TopoDS_Shape> restored;
+  std::vector<std::size_t> sizes;
+  for (const std::string_view shape : stored) {
+    progress.Advance(timeOf(shape.size()));
+    ReadShape read = ReadInChild(shape);
+    bodies.push_back(std::move(read.body));
+    restored.push_back(std::move(read.restored));
+    sizes.push_back(shape.size());
+  }
+  // Several shapes are meshed at once, so each step is given the time of the largest.
+  const milliseconds meshingStep = timeOf(std::ranges::max(sizes));
+  progress.Advance(meshingStep);
+  MeshOnThreads(sizes, [&](std::size_t i, MeshThreads threads) {
+    bodies[i].mesh = MeshShape(restored[i], threads);
+    restored[i].Nullify();
+    progress.Advance(meshingStep);
+  });
+  return PiecesOfStepFile(std::move(file));
+}
+
+// The shape whose reading failed, or that they failed while being meshed.
 std::string Where(std::uint64_t steps, std::size_t count) {
+  if (steps > count) return " (while meshing its " + std::to_string(count) + " shapes)";
   return " (shape " + std::to_string(std::max<std::uint64_t>(steps, 1)) + " of " +
          std::to_string(count) + ")";
 }
@@ -77,31 +112,26 @@ std::vector<ZORStoredShape> ReadStoredShapes(const std::vector<std::string_view>
   const std::size_t bytes =
       std::accumulate(stored.begin(), stored.end(), std::size_t{0},
                       [](std::size_t sum, std::string_view shape) { return sum + shape.size(); });
-  const auto timeOf = [](std::string_view shape) {
-    return kLeastShapeTime + milliseconds(shape.size() / kBytesPerFurtherMillisecond);
+  const auto timeOf = [](std::size_t shapeBytes) {
+    return kLeastShapeTime + milliseconds(shapeBytes / kBytesPerFurtherMillisecond);
   };
   const ChildLimits limits{
-      .firstStep = timeOf(stored.front()),
+      .firstStep = timeOf(stored.front().size()),
       .memoryBytes = std::min(MostChildMemory(), kLeastMemory + kMemoryPerStoredByte * bytes)};
   ChildOutcome outcome = RunInChild(
-      [&](ChildProgress& progress) {
-        ZORStepFile read;
-        std::vector<ZORStepBody>& bodies = read.definitions.emplace_back().bodies;
-        for (const std::string_view shape : stored) {
-          progress.Advance(timeOf(shape));
-          bodies.push_back(ReadInChild(shape));
-        }
-        return PiecesOfStepFile(std::move(read));
-      },
-      limits, {});
+      [&](ChildProgress& progress) { return ReadAndMeshInChild(stored, progress, timeOf); }, limits,
+      {});
   if (outcome.end != ChildOutcome::End::Finished)
     throw ZORError(WhyItEnded(outcome, limits) + Where(outcome.steps, stored.size()));
 
   ZORStepFile read = StepFileOfPieces(std::move(outcome.answer));
-  if (read.definitions.size() != 1 || read.definitions.front().bodies.size() != stored.size())
+  if (read.definitions.size() != 1 || read.definitions.front().bodies.size() != stored.size() ||
+      !std::ranges::all_of(read.definitions.front().bodies,
+                           [](const ZORStepBody& body) { return body.mesh.has_value(); })) {
     throw ZORError("its shapes could not be read");
+  }
   std::vector<ZORStoredShape> restored;
   for (ZORStepBody& body : read.definitions.front().bodies)
-    restored.push_back({shapes::FromBytes(body.shape), std::move(body.mesh)});
+    restored.push_back({shapes::FromBytes(body.shape), *std::move(body.mesh)});
   return restored;
 }

@@ -93,8 +93,9 @@ ZORStepFile ReadStepFile(const std::string& path, const ZORStepOptions& options)
       kLeastStepTime + milliseconds(size / kBytesPerFurtherStepMillisecond);
   ChildOutcome outcome = RunInChild(
       [&](ChildProgress& progress) {
-        return TranslateStepFile(
-            path, [&](bool damaged) { progress.Advance(damaged ? kLeastStepTime : stepTime); });
+        return TranslateStepFile(path, options.meshBodies, [&](bool damaged) {
+          progress.Advance(damaged ? kLeastStepTime : stepTime);
+        });
       },
       limits, options.onProgress);
   if (outcome.end != ChildOutcome::End::Finished) Refuse(path, WhyItEnded(outcome, limits));
