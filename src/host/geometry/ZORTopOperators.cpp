@@ -19,6 +19,9 @@ namespace {
 
 using kernel::Flat;
 
+// An arc of the curves in which two bodies meet ends in two crossings.
+constexpr int kEndsOfAnArc = 2;
+
 ZORBody_var PointBody(const ZORMathPoint& point) {
   if (!point.IsFinite()) throw ZORError("cannot make a vertex at a point that is not finite");
   return kernel::MakeBody(BRepBuilderAPI_MakeVertex(kernel::ToKernel(point)));
@@ -110,4 +113,15 @@ ZORBody_var ZORCreateTopCrossings(ZORGeoFactory& factory, const ZORBody& first,
     }
     return kernel::MakeBody(kernel::Assemble(vertices));
   }));
+}
+
+ZORBody_var ZORCreateTopCorners(ZORGeoFactory& factory, const ZORBody& first,
+                                const ZORBody& second) {
+  if (first.IsInfinite() || second.IsInfinite())
+    return ZORCreateTopIntersect(factory, first, second);
+  ZORBody_var crossings = ZORCreateTopCrossings(factory, first, second);
+  if (crossings->GetCellCount(ZORCell::kVertex) >= kEndsOfAnArc) return crossings;
+  // Fewer crossings than the ends of one arc: the bodies touch, or meet along closed curves only.
+  factory.Remove(crossings);
+  return ZORCreateTopIntersect(factory, first, second);
 }

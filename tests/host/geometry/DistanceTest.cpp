@@ -402,4 +402,53 @@ TEST(Intersection, CrossingsAreTheCornersOfAContactAndNoPointsAlongIt) {
   EXPECT_EQ(count(Box({3, 4, 3}, {20, 8, 5})), 0);
 }
 
+// The one face of a solid that holds the point.
+Body FaceThrough(const Body& solid, const ZORMathPoint& point) {
+  for (const ZORCell_var& face : solid->GetAllCells(ZORCell::kFace)) {
+    const Body alone = ZORBody::FromCells({face});
+    if (ZORCreateDistanceBodyBody(*alone, *Point(point)).distance < 1e-9) return alone;
+  }
+  return nullptr;
+}
+
+TEST(Intersection, CornersAreTheVerticesOfTheWholeIntersectionWhereFacesCrossOrTouch) {
+  struct Meeting {
+    const char* name;
+    Body first;
+    Body second;
+    std::vector<ZORMathPoint> corners;
+  };
+  const Body plate = Polygon({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+  const Body roller = Cylinder({2, 5, 2}, {6, 0, 0}, 2);
+  const ZORMathTransformation quarterTurn =
+      ZORMathTransformation::Rotation(ZORMathI, ZORPI / 2, {0, 5, 2});
+  const std::vector<Meeting> cases{
+      {"a wall through a plate",
+       plate,
+       Polygon({{2, 5, -3}, {20, 5, -3}, {20, 5, 3}, {2, 5, 3}}),
+       {{2, 5, 0}, {10, 5, 0}}},
+      {"two walls at an angle through a plate",
+       plate,
+       Polygon({{-1, 1, -3}, {11, 3, -3}, {11, 3, 3}, {-1, 1, 3}}),
+       {{0, 1 + 1.0 / 6, 0}, {10, 2 + 5.0 / 6, 0}}},
+      // The roller touches the plate along a line, its seam either on that line or above it.
+      {"a roller lying on a plate", plate, FaceThrough(roller, {5, 5, 0}), {{2, 5, 0}, {8, 5, 0}}},
+      {"a roller turned on a plate",
+       plate,
+       FaceThrough(Placed(roller, quarterTurn), {5, 5, 0}),
+       {{2, 5, 0}, {8, 5, 0}}},
+  };
+  ZORGeoFactory factory;
+  for (const Meeting& known : cases) {
+    ASSERT_TRUE(known.second) << known.name;
+    const Body corners = ZORCreateTopCorners(factory, *known.first, *known.second);
+    const Body whole = ZORCreateTopIntersect(factory, *known.first, *known.second);
+    ASSERT_EQ(corners->GetCellCount(ZORCell::kVertex), std::ssize(known.corners)) << known.name;
+    EXPECT_EQ(whole->GetCellCount(ZORCell::kVertex), std::ssize(known.corners)) << known.name;
+    for (const ZORMathPoint& point : known.corners) {
+      EXPECT_LT(ZORCreateDistanceBodyBody(*corners, *Point(point)).distance, 1e-9) << known.name;
+    }
+  }
+}
+
 }  // namespace
