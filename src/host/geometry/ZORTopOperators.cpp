@@ -119,9 +119,11 @@ ZORBody_var ZORCreateTopCorners(ZORGeoFactory& factory, const ZORBody& first,
                                 const ZORBody& second) {
   if (first.IsInfinite() || second.IsInfinite())
     return ZORCreateTopIntersect(factory, first, second);
-  ZORBody_var crossings = ZORCreateTopCrossings(factory, first, second);
-  if (crossings->GetCellCount(ZORCell::kVertex) >= kEndsOfAnArc) return crossings;
+  // Where the crossings cannot be found, the kernel's section may still cut the two.
+  const std::optional<ZORBody_var> crossings =
+      Attempt([&] { return ZORCreateTopCrossings(factory, first, second); });
+  if (crossings && (*crossings)->GetCellCount(ZORCell::kVertex) >= kEndsOfAnArc) return *crossings;
   // Fewer crossings than the ends of one arc: the bodies touch, or meet along closed curves only.
-  factory.Remove(crossings);
+  if (crossings) factory.Remove(*crossings);
   return ZORCreateTopIntersect(factory, first, second);
 }
