@@ -451,4 +451,62 @@ TEST(Intersection, CornersAreTheVerticesOfTheWholeIntersectionWhereFacesCrossOrT
   }
 }
 
+// Beside two crossings, curved pieces that touch or meet along a closed curve hold corners of the
+// intersection through which no edge passes.
+TEST(Intersection, CornersHoldTheContactsOfCurvedPiecesThatNoEdgeCrosses) {
+  const Body ball = FaceThrough(Sphere({}, 5), {0, 5, 0});
+  // A strip through the ball, its edges crossing it at (-√24, ±1, 0).
+  const Body strip = Polygon({{-10, -1, 0}, {-2, -1, 0}, {-2, 1, 0}, {-10, 1, 0}});
+  const Body plate = Polygon({{-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}});
+  const Body fin = Polygon({{-5, 0, 1}, {-1, 0, -1}, {-5, 0, -1}});
+  const Body roller =
+      FaceThrough(Placed(Cylinder({2, 5, 2}, {6, 0, 0}, 2),
+                         ZORMathTransformation::Rotation(ZORMathI, ZORPI / 2, {0, 5, 2})),
+                  {5, 5, 0});
+  struct Contact {
+    const char* name;
+    Body first;
+    Body second;
+    std::vector<ZORMathPoint> touches;
+  };
+  const std::vector<Contact> cases{
+      {"a ball against a wall, a strip through it",
+       ball,
+       Group({Polygon({{-10, -5, -10}, {10, -5, -10}, {10, -5, 10}, {-10, -5, 10}}), strip}),
+       {{0, -5, 0}}},
+      {"a roller lying on a plate, a fin through it",
+       Group({roller, fin}),
+       plate,
+       {{2, 5, 0}, {8, 5, 0}}},
+      {"a ring standing on a plate, two pins through it",
+       Group({Circle({0, 3, 2}, ZORMathJ, 2), Segment({5, 0, -1}, {5, 0, 1}),
+              Segment({6, 0, -1}, {6, 0, 1})}),
+       plate,
+       {{0, 3, 0}}},
+      {"a rod tangent to a ball, a rod through it",
+       Group({Segment({-5, 5, 0}, {5, 5, 0}), Segment({0, 0, -6}, {0, 0.5, 6})}),
+       ball,
+       {{0, 5, 0}}},
+  };
+  ZORGeoFactory factory;
+  for (const Contact& known : cases) {
+    ASSERT_TRUE(known.first && known.second) << known.name;
+    const Body corners = ZORCreateTopCorners(factory, *known.first, *known.second);
+    for (const ZORMathPoint& touch : known.touches) {
+      EXPECT_LT(ZORCreateDistanceBodyBody(*corners, *Point(touch)).distance, 1e-6) << known.name;
+    }
+  }
+
+  // A wall cuts the ball along the circle y = 3, x² + z² = 16, which the whole intersection marks
+  // with one vertex.
+  const Body wall = Polygon({{-10, 3, -10}, {10, 3, -10}, {10, 3, 10}, {-10, 3, 10}});
+  const Body cut = ZORCreateTopCorners(factory, *ball, *Group({wall, strip}));
+  const auto onCircle = [](const ZORCell_var& vertex) {
+    const ZORMathPoint point = vertex->GetPoint();
+    return std::abs(point.y - 3) < 1e-9 && std::abs(point.DistanceTo({0, 3, 0}) - 4) < 1e-9;
+  };
+  EXPECT_EQ(std::ranges::count_if(cut->GetAllCells(ZORCell::kVertex), onCircle), 1);
+  EXPECT_EQ(cut->GetCellCount(ZORCell::kVertex), 3);
+}
+
 }  // namespace
