@@ -507,6 +507,17 @@ TEST(Intersection, CornersHoldTheContactsOfCurvedPiecesThatNoEdgeCrosses) {
   };
   EXPECT_EQ(std::ranges::count_if(cut->GetAllCells(ZORCell::kVertex), onCircle), 1);
   EXPECT_EQ(cut->GetCellCount(ZORCell::kVertex), 3);
+
+  // Where two curved faces cross, the kernel may split their curve of intersection where no edge
+  // passes, here at (7/6, -2√2/3, 0): the corners are the vertices of the whole intersection.
+  const Body tube = Skin(Cylinder({0, 0, -2}, {0, 0, 4}, 1.5));
+  const Body half = Skin(Sphere({1.5, 0, 0}, 1));
+  const Body corners = ZORCreateTopCorners(factory, *tube, *half);
+  const Body whole = ZORCreateTopIntersect(factory, *tube, *half);
+  EXPECT_EQ(corners->GetCellCount(ZORCell::kVertex), whole->GetCellCount(ZORCell::kVertex));
+  for (const ZORCell_var& vertex : whole->GetAllCells(ZORCell::kVertex)) {
+    EXPECT_LT(ZORCreateDistanceBodyBody(*corners, *Point(vertex->GetPoint())).distance, 1e-9);
+  }
 }
 
 }  // namespace

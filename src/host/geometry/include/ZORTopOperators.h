@@ -33,8 +33,8 @@ ZORBody_var ZORCreateTopCrossings(ZORGeoFactory& factory, const ZORBody& first,
 // The vertices of the intersection of two bodies, at a small part of its cost where they cross.
 // Each arc of the curves in which two finite bodies meet ends where an edge of one passes through
 // or ends on the other: where there are two such crossings or more, the body holds these vertices.
-// Where there are fewer, or where curved faces meet with no crossing on both, or a curved edge or
-// face touches the other without crossing it, the two may meet along closed curves or touch at
-// points that no crossing marks, and the body is the whole intersection.
+// Where there are fewer, where two curved faces meet, where a curved face meets a plane with no
+// crossing on both, or where a curved edge or face touches the other without crossing it, the
+// intersection may have vertices that no crossing marks, and the body is the whole intersection.
 ZORBody_var ZORCreateTopCorners(ZORGeoFactory& factory, const ZORBody& first,
                                 const ZORBody& second);

@@ -38,20 +38,22 @@ class CrossingSearch {
     first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), reach_, visit);
   }
 
-  // Whether two faces meet, one of them curved, and no crossing lies on both: there they may meet
-  // along closed curves, or touch at points, through which no edge passes. (Two faces that hold a
-  // crossing are taken to meet in arcs that end in crossings.)
-  bool CurvedFacesMeetApart(ShapeIndex& first, ShapeIndex& second) const {
+  // Whether two faces meet where the kernel's section may mark a corner that no crossing marks:
+  // two curved faces, whose curves of intersection the kernel may split anywhere; or a plane and a
+  // curved face that hold no crossing, which may meet along a closed curve, or touch at a point.
+  // (A plane and a curved face that hold a crossing are taken to meet in arcs that end in them.)
+  bool FacesMeetApart(ShapeIndex& first, ShapeIndex& second) const {
     bool meet = false;
     const BoxTree::Reach reach = [&] { return meet ? -1.0 : kContact; };
     const auto visit = [&](int item1, int item2, double) {
       Facetting& facets1 = first.GetCell(item1).GetFacetting();
       Facetting& facets2 = second.GetCell(item2).GetFacetting();
-      if (meet || (facets1.GetCarrier().IsLineOrPlane() && facets2.GetCarrier().IsLineOrPlane()))
-        return;
-      const bool marked = std::ranges::any_of(points_, [&](const gp_XYZ& point) {
-        return OnPiece(facets1, point) && OnPiece(facets2, point);
-      });
+      const int planes =
+          int{facets1.GetCarrier().IsLineOrPlane()} + int{facets2.GetCarrier().IsLineOrPlane()};
+      if (meet || planes == 2) return;
+      const bool marked = planes == 1 && std::ranges::any_of(points_, [&](const gp_XYZ& point) {
+                            return OnPiece(facets1, point) && OnPiece(facets2, point);
+                          });
       meet = !marked && FacetsMeet(facets1, facets2);
     };
     first.GetTree(2).WalkAgainst(second.GetTree(2), reach, visit);
@@ -141,7 +143,7 @@ std::optional<std::vector<gp_XYZ>> AllCorners(ShapeIndex& first, ShapeIndex& sec
                                               double resolution) {
   CrossingSearch search(resolution);
   SearchBorders(search, first, second);
-  if (search.SkippedATouch() || search.CurvedFacesMeetApart(first, second)) return std::nullopt;
+  if (search.SkippedATouch() || search.FacesMeetApart(first, second)) return std::nullopt;
   return search.Result();
 }
 
