@@ -405,7 +405,7 @@ TEST(Intersection, CrossingsAreTheCornersOfAContactAndNoPointsAlongIt) {
 // The one face of a solid that holds the point.
 Body FaceThrough(const Body& solid, const ZORMathPoint& point) {
   for (const ZORCell_var& face : solid->GetAllCells(ZORCell::kFace)) {
-    const Body alone = ZORBody::FromCells({face});
+    Body alone = ZORBody::FromCells({face});
     if (ZORCreateDistanceBodyBody(*alone, *Point(point)).distance < 1e-9) return alone;
   }
   return nullptr;
