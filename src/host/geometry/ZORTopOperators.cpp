@@ -19,9 +19,19 @@ namespace {
 
 using kernel::Flat;
 
+// An arc of the curves in which two bodies meet ends in two crossings.
+constexpr int kEndsOfAnArc = 2;
+
 ZORBody_var PointBody(const ZORMathPoint& point) {
   if (!point.IsFinite()) throw ZORError("cannot make a vertex at a point that is not finite");
   return kernel::MakeBody(BRepBuilderAPI_MakeVertex(kernel::ToKernel(point)));
+}
+
+std::vector<TopoDS_Shape> VerticesAt(const std::vector<gp_XYZ>& points) {
+  std::vector<TopoDS_Shape> vertices;
+  vertices.reserve(points.size());
+  for (const gp_XYZ& point : points) vertices.push_back(BRepBuilderAPI_MakeVertex(point).Shape());
+  return vertices;
 }
 
 ZORBody_var EmptyBody() { return kernel::MakeBody(kernel::Assemble({})); }
@@ -103,11 +113,27 @@ ZORBody_var ZORCreateTopCrossings(ZORGeoFactory& factory, const ZORBody& first,
   return factory.Hold(kernel::Call("intersect the two bodies", [&] {
     search::ShapeIndex firstIndex(kernel::ShapeOf(first));
     search::ShapeIndex secondIndex(kernel::ShapeOf(second));
-    std::vector<TopoDS_Shape> vertices;
-    for (const gp_XYZ& point :
-         search::Crossings(firstIndex, secondIndex, factory.GetResolution())) {
-      vertices.push_back(BRepBuilderAPI_MakeVertex(point).Shape());
-    }
-    return kernel::MakeBody(kernel::Assemble(vertices));
+    const std::vector<gp_XYZ> crossings =
+        search::Crossings(firstIndex, secondIndex, factory.GetResolution());
+    return kernel::MakeBody(kernel::Assemble(VerticesAt(crossings)));
   }));
+}
+
+ZORBody_var ZORCreateTopCorners(ZORGeoFactory& factory, const ZORBody& first,
+                                const ZORBody& second) {
+  if (first.IsInfinite() || second.IsInfinite())
+    return ZORCreateTopIntersect(factory, first, second);
+  // Where the corners cannot be found, the kernel's section may still cut the two.
+  const std::optional<std::vector<gp_XYZ>> corners =
+      Attempt([&] {
+        return kernel::Call("find where the two bodies cross", [&] {
+          search::ShapeIndex firstIndex(kernel::ShapeOf(first));
+          search::ShapeIndex secondIndex(kernel::ShapeOf(second));
+          return search::AllCorners(firstIndex, secondIndex, factory.GetResolution());
+        });
+      }).value_or(std::nullopt);
+  // Fewer crossings than the ends of one arc: the bodies touch, or meet along closed curves only.
+  if (!corners || std::ssize(*corners) < kEndsOfAnArc)
+    return ZORCreateTopIntersect(factory, first, second);
+  return factory.Hold(kernel::MakeBody(kernel::Assemble(VerticesAt(*corners))));
 }

@@ -6,6 +6,7 @@
 #include "InnerPoint.h"
 #include "Nearest.h"
 #include "TemporaryGeometry.h"
+#include "ZORTopOperators.h"
 
 namespace {
 
@@ -61,14 +62,27 @@ ZORRealisedItemType RealisedType(const ZORBody& body, const ZORCell* support,
   return TypeOfCell(*domain, support != nullptr ? support->GetDimension() : *domain);
 }
 
+// The vertices in which two bodies meet, as `ComputeIntersectionCells` gives them, without cutting
+// the faces of two finite bodies that cross: that took most of a measure of overlapping parts.
+ZORListPtrZORCell CornersOf(ZORGeoFactory& factory, const ZORBody& first, const ZORBody& second) {
+  const bool twoSolids =
+      first.GetDimension() == ZORCell::kVolume && second.GetDimension() == ZORCell::kVolume;
+  if (twoSolids || first.IsInfinite() || second.IsInfinite()) {
+    return ComputeIntersectionCells(factory, first, second, ZORCell::kVertex);
+  }
+  const auto corners = Attempt([&] { return ZORCreateTopCorners(factory, first, second); });
+  if (!corners) return {};
+  factory.Remove(*corners);
+  return (*corners)->GetAllCells(ZORCell::kVertex);
+}
+
 // Of bodies that cross in several vertices, the one nearest to the pick.
 std::optional<ZORMathPoint> CrossingNearPick(ZORMeasureOperations& self, const DistanceCall& call,
                                              ZORGeoFactory& factory, const BodyGap& gap,
                                              const PairDistance& result) {
   const bool twoFaces = result.type1 == Face && result.type2 == Face;
   if (twoFaces || gap.distance > factory.GetResolution()) return std::nullopt;
-  const ZORListPtrZORCell vertices =
-      ComputeIntersectionCells(factory, *gap.firstBody, *gap.secondBody, ZORCell::kVertex);
+  const ZORListPtrZORCell vertices = CornersOf(factory, *gap.firstBody, *gap.secondBody);
   if (vertices.size() < 2) return std::nullopt;
   const ZORMathPoint& pick = self.IsAnEdge() ? call.first.point : call.second.point;
   return NearestCellPoint(vertices, pick, kCrossingReach);

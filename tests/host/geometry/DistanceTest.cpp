@@ -402,4 +402,122 @@ TEST(Intersection, CrossingsAreTheCornersOfAContactAndNoPointsAlongIt) {
   EXPECT_EQ(count(Box({3, 4, 3}, {20, 8, 5})), 0);
 }
 
+// The one face of a solid that holds the point.
+Body FaceThrough(const Body& solid, const ZORMathPoint& point) {
+  for (const ZORCell_var& face : solid->GetAllCells(ZORCell::kFace)) {
+    Body alone = ZORBody::FromCells({face});
+    if (ZORCreateDistanceBodyBody(*alone, *Point(point)).distance < 1e-9) return alone;
+  }
+  return nullptr;
+}
+
+TEST(Intersection, CornersAreTheVerticesOfTheWholeIntersectionWhereFacesCrossOrTouch) {
+  struct Meeting {
+    const char* name;
+    Body first;
+    Body second;
+    std::vector<ZORMathPoint> corners;
+  };
+  const Body plate = Polygon({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}});
+  const Body roller = Cylinder({2, 5, 2}, {6, 0, 0}, 2);
+  const ZORMathTransformation quarterTurn =
+      ZORMathTransformation::Rotation(ZORMathI, ZORPI / 2, {0, 5, 2});
+  const std::vector<Meeting> cases{
+      {"a wall through a plate",
+       plate,
+       Polygon({{2, 5, -3}, {20, 5, -3}, {20, 5, 3}, {2, 5, 3}}),
+       {{2, 5, 0}, {10, 5, 0}}},
+      {"two walls at an angle through a plate",
+       plate,
+       Polygon({{-1, 1, -3}, {11, 3, -3}, {11, 3, 3}, {-1, 1, 3}}),
+       {{0, 1 + 1.0 / 6, 0}, {10, 2 + 5.0 / 6, 0}}},
+      // The roller touches the plate along a line, its seam either on that line or above it.
+      {"a roller lying on a plate", plate, FaceThrough(roller, {5, 5, 0}), {{2, 5, 0}, {8, 5, 0}}},
+      {"a roller turned on a plate",
+       plate,
+       FaceThrough(Placed(roller, quarterTurn), {5, 5, 0}),
+       {{2, 5, 0}, {8, 5, 0}}},
+  };
+  ZORGeoFactory factory;
+  for (const Meeting& known : cases) {
+    ASSERT_TRUE(known.second) << known.name;
+    const Body corners = ZORCreateTopCorners(factory, *known.first, *known.second);
+    const Body whole = ZORCreateTopIntersect(factory, *known.first, *known.second);
+    ASSERT_EQ(corners->GetCellCount(ZORCell::kVertex), std::ssize(known.corners)) << known.name;
+    EXPECT_EQ(whole->GetCellCount(ZORCell::kVertex), std::ssize(known.corners)) << known.name;
+    for (const ZORMathPoint& point : known.corners) {
+      EXPECT_LT(ZORCreateDistanceBodyBody(*corners, *Point(point)).distance, 1e-9) << known.name;
+    }
+  }
+}
+
+// Beside two crossings, curved pieces that touch or meet along a closed curve hold corners of the
+// intersection through which no edge passes.
+TEST(Intersection, CornersHoldTheContactsOfCurvedPiecesThatNoEdgeCrosses) {
+  const Body ball = FaceThrough(Sphere({}, 5), {0, 5, 0});
+  // A strip through the ball, its edges crossing it at (-√24, ±1, 0).
+  const Body strip = Polygon({{-10, -1, 0}, {-2, -1, 0}, {-2, 1, 0}, {-10, 1, 0}});
+  const Body plate = Polygon({{-10, -10, 0}, {10, -10, 0}, {10, 10, 0}, {-10, 10, 0}});
+  const Body fin = Polygon({{-5, 0, 1}, {-1, 0, -1}, {-5, 0, -1}});
+  const Body roller =
+      FaceThrough(Placed(Cylinder({2, 5, 2}, {6, 0, 0}, 2),
+                         ZORMathTransformation::Rotation(ZORMathI, ZORPI / 2, {0, 5, 2})),
+                  {5, 5, 0});
+  struct Contact {
+    const char* name;
+    Body first;
+    Body second;
+    std::vector<ZORMathPoint> touches;
+  };
+  const std::vector<Contact> cases{
+      {"a ball against a wall, a strip through it",
+       ball,
+       Group({Polygon({{-10, -5, -10}, {10, -5, -10}, {10, -5, 10}, {-10, -5, 10}}), strip}),
+       {{0, -5, 0}}},
+      {"a roller lying on a plate, a fin through it",
+       Group({roller, fin}),
+       plate,
+       {{2, 5, 0}, {8, 5, 0}}},
+      {"a ring standing on a plate, two pins through it",
+       Group({Circle({0, 3, 2}, ZORMathJ, 2), Segment({5, 0, -1}, {5, 0, 1}),
+              Segment({6, 0, -1}, {6, 0, 1})}),
+       plate,
+       {{0, 3, 0}}},
+      {"a rod tangent to a ball, a rod through it",
+       Group({Segment({-5, 5, 0}, {5, 5, 0}), Segment({0, 0, -6}, {0, 0.5, 6})}),
+       ball,
+       {{0, 5, 0}}},
+  };
+  ZORGeoFactory factory;
+  for (const Contact& known : cases) {
+    ASSERT_TRUE(known.first && known.second) << known.name;
+    const Body corners = ZORCreateTopCorners(factory, *known.first, *known.second);
+    for (const ZORMathPoint& touch : known.touches) {
+      EXPECT_LT(ZORCreateDistanceBodyBody(*corners, *Point(touch)).distance, 1e-6) << known.name;
+    }
+  }
+
+  // A wall cuts the ball along the circle y = 3, x² + z² = 16, which the whole intersection marks
+  // with one vertex.
+  const Body wall = Polygon({{-10, 3, -10}, {10, 3, -10}, {10, 3, 10}, {-10, 3, 10}});
+  const Body cut = ZORCreateTopCorners(factory, *ball, *Group({wall, strip}));
+  const auto onCircle = [](const ZORCell_var& vertex) {
+    const ZORMathPoint point = vertex->GetPoint();
+    return std::abs(point.y - 3) < 1e-9 && std::abs(point.DistanceTo({0, 3, 0}) - 4) < 1e-9;
+  };
+  EXPECT_EQ(std::ranges::count_if(cut->GetAllCells(ZORCell::kVertex), onCircle), 1);
+  EXPECT_EQ(cut->GetCellCount(ZORCell::kVertex), 3);
+
+  // Where two curved faces cross, the kernel may split their curve of intersection where no edge
+  // passes, here at (7/6, -2√2/3, 0): the corners are the vertices of the whole intersection.
+  const Body tube = Skin(Cylinder({0, 0, -2}, {0, 0, 4}, 1.5));
+  const Body half = Skin(Sphere({1.5, 0, 0}, 1));
+  const Body corners = ZORCreateTopCorners(factory, *tube, *half);
+  const Body whole = ZORCreateTopIntersect(factory, *tube, *half);
+  EXPECT_EQ(corners->GetCellCount(ZORCell::kVertex), whole->GetCellCount(ZORCell::kVertex));
+  for (const ZORCell_var& vertex : whole->GetAllCells(ZORCell::kVertex)) {
+    EXPECT_LT(ZORCreateDistanceBodyBody(*corners, *Point(vertex->GetPoint())).distance, 1e-9);
+  }
+}
+
 }  // namespace

@@ -183,6 +183,25 @@ TEST_F(GeometricPairs, ElementsThatMeetGiveThePointThatTheUserMeans) {
     EXPECT_TRUE(IsNear(line.point, {x, 0, 0}));
   }
 
+  // A wall through a plate meets it from one crossing to the other.
+  const Element plate = Reference(Polygon({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}));
+  const Element wall = Reference(Polygon({{2, 5, -3}, {20, 5, -3}, {20, 5, 3}, {2, 5, 3}}));
+  for (const double x : {2.0, 10.0}) {
+    Side floor{plate};
+    Side across{wall, {x + 1, 5, 3}, SurfaceOnly};
+    EXPECT_EQ(Distance(floor, across), 0.0);
+    EXPECT_TRUE(IsNear(floor.point, {x, 5, 0})) << x;
+  }
+
+  // A ring standing on the plate touches it at one point, where no edge crosses the plate.
+  const Element ringOnPins =
+      Feature(Group({Circle({5, 3, 2}, ZORMathJ, 2), Segment({8, 1, -1}, {8, 1, 1}),
+                     Segment({9, 1, -1}, {9, 1, 1})}));
+  Side ring{ringOnPins};
+  Side under{plate, {5, 3.5, 0}};
+  EXPECT_EQ(Distance(ring, under), 0.0);
+  EXPECT_TRUE(IsNear(ring.point, {5, 3, 0}));
+
   Side block{Feature(Box({}, {10, 10, 10}))};
   Side overlapping{Feature(Box({6, 6, 6}, {20, 20, 20})), {5, 11, 11}};
   EXPECT_EQ(Distance(block, overlapping), 0.0);

@@ -29,3 +29,12 @@ ZORBody_var ZORCreateTopIntersect(ZORGeoFactory& factory, const ZORBody& first,
 // are the corners of their intersection, at a small part of its cost when both have many faces.
 ZORBody_var ZORCreateTopCrossings(ZORGeoFactory& factory, const ZORBody& first,
                                   const ZORBody& second);
+
+// The vertices of the intersection of two bodies, at a small part of its cost where they cross.
+// Each arc of the curves in which two finite bodies meet ends where an edge of one passes through
+// or ends on the other: where there are two such crossings or more, the body holds these vertices.
+// Where there are fewer, where two curved faces meet, where a curved face meets a plane with no
+// crossing on both, or where a curved edge or face touches the other without crossing it, the
+// intersection may have vertices that no crossing marks, and the body is the whole intersection.
+ZORBody_var ZORCreateTopCorners(ZORGeoFactory& factory, const ZORBody& first,
+                                const ZORBody& second);
