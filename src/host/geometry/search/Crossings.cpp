@@ -29,7 +29,7 @@ class CrossingSearch {
     const auto visit = [&](int item1, int item2, double) {
       SearchCells(first.GetCell(item1), second.GetCell(item2));
     };
-    first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), reach_, visit);
+    first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), Reach, visit);
   }
 
   const std::vector<gp_XYZ>& Result() const { return points_; }
@@ -51,7 +51,7 @@ class CrossingSearch {
       if (RunAlong(sliders[0], sliders[1])) return;
       if (first.Holds(sliders[0].at) && second.Holds(sliders[1].at)) points_.push_back(point);
     };
-    facets1.GetTree().WalkAgainst(facets2.GetTree(), reach_, visit);
+    facets1.GetTree().WalkAgainst(facets2.GetTree(), Reach, visit);
   }
 
   bool IsKnown(const gp_XYZ& point) const {
@@ -59,7 +59,8 @@ class CrossingSearch {
         points_, [&](const gp_XYZ& known) { return (known - point).Modulus() <= resolution_; });
   }
 
-  const BoxTree::Reach reach_ = [] { return kContact; };
+  static double Reach() { return kContact; }
+
   double resolution_;
   std::vector<gp_XYZ> points_;
 };
