@@ -1,6 +1,7 @@
 #include "Facetting.h"
 
 #include <algorithm>
+#include <atomic>
 #include <initializer_list>
 #include <utility>
 
@@ -79,6 +80,11 @@ double TriangleSag(const Carrier& carrier, const Facet& triangle, const gp_XYZ& 
   return sag;
 }
 
+std::uint64_t NextId() {
+  static std::atomic<std::uint64_t> count{0};
+  return ++count;
+}
+
 }  // namespace
 
 Params Facet::ParamsAt(const Weights& weights) const {
@@ -91,7 +97,8 @@ Params Facet::ParamsAt(const Weights& weights) const {
 }
 
 Facetting::Facetting(Carrier carrier)
-    : carrier_(std::move(carrier)),
+    : id_(NextId()),
+      carrier_(std::move(carrier)),
       kinks_{carrier_.Breaks(0, GeomAbs_C1), carrier_.Breaks(1, GeomAbs_C1)} {
   if (carrier_.Dimension() == 0) {
     Add(FacetThrough(carrier_, {Params{}}));
@@ -113,7 +120,7 @@ Facetting::Facetting(Carrier carrier)
 }
 
 Facetting::Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier carrier)
-    : carrier_(std::move(carrier)), kinks_(elsewhere.kinks_) {
+    : id_(NextId()), carrier_(std::move(carrier)), kinks_(elsewhere.kinks_) {
   facets_.reserve(elsewhere.facets_.size());
   for (Facet facet : elsewhere.facets_) {
     // The share of a sag that rounding adds depends on the place; the rest moves with the facet.

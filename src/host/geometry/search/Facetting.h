@@ -2,6 +2,7 @@
 
 #include <Bnd_Box.hxx>
 #include <array>
+#include <cstdint>
 #include <gp_Trsf.hxx>
 #include <vector>
 
@@ -32,6 +33,8 @@ class Facetting {
   Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier carrier);
 
   const Carrier& GetCarrier() const { return carrier_; }
+  // Tells this facetting from every other made in the process, as its facets never change.
+  std::uint64_t GetId() const { return id_; }
   const Facet& GetFacet(int index) const { return facets_[index]; }
   std::size_t FacetCount() const { return facets_.size(); }
   BoxTree& GetTree() { return tree_; }
@@ -49,6 +52,7 @@ class Facetting {
   void AddQuad(const Params& low, const Params& high, const QuadCorners& values);
   void Add(Facet facet);
 
+  std::uint64_t id_;
   Carrier carrier_;
   std::array<std::vector<double>, 2> kinks_;
   std::vector<Facet> facets_;
