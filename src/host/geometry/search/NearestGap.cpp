@@ -209,6 +209,9 @@ class GapSearch {
     if (!CouldWin(std::max(facetPair.boxDistance, pair.floor), pair.precedence)) return;
     const Facet& first = pair.facettings[0]->GetFacet(facetPair.indices[0]);
     const Facet& second = pair.facettings[1]->GetFacet(facetPair.indices[1]);
+    // Rounding may put the parting planes a little farther apart than the nearest points.
+    const double parted = PartingGap(first.simplex, second.simplex) - kTie;
+    if (!CouldWin(parted - first.sag - second.sag, pair.precedence)) return;
     const SimplexGap flat = NearestPoints(first.simplex, second.simplex);
     const double bound = std::max(flat.distance - first.sag - second.sag, pair.floor);
     if (!CouldWin(bound, pair.precedence)) return;
