@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
 #include <initializer_list>
 #include <utility>
 
@@ -86,6 +87,18 @@ std::uint64_t NextId() {
 }
 
 }  // namespace
+
+std::size_t DescentRests::Hash::operator()(const Start& start) const {
+  std::size_t hash = std::hash<std::uint64_t>()(start.other);
+  const auto mix = [&](std::uint64_t value) {
+    hash = hash * 1'000'003 ^ std::hash<std::uint64_t>()(value);
+  };
+  for (int side = 0; side < 2; ++side) {
+    mix(static_cast<std::uint64_t>(start.facets[side]));
+    for (const double weight : start.weights[side]) mix(std::bit_cast<std::uint64_t>(weight));
+  }
+  return hash;
+}
 
 Params Facet::ParamsAt(const Weights& weights) const {
   Params result{};

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <gp_Trsf.hxx>
+#include <unordered_map>
 #include <vector>
 
 #include "BoxTree.h"
@@ -22,6 +23,44 @@ struct Facet {
   Params ParamsAt(const Weights& weights) const;
 };
 
+// Where a descent from a pair of facets came to rest: the parameters of both points, and how much
+// shorter the gap might still get.
+struct DescentRest {
+  std::array<Params, 2> at{};
+  double reserve = 0.0;
+};
+
+// Descents from the facets of one facetting towards those of others, by where they started.
+class DescentRests {
+ public:
+  struct Start {
+    std::uint64_t other = 0;  // The facetting of the second point.
+    std::array<int, 2> facets{};
+    std::array<Weights, 2> weights{};
+
+    bool operator==(const Start&) const = default;
+  };
+
+  // The rest from `start`, found by `descend` when not known.
+  template <class Descend>
+  const DescentRest& From(const Start& start, const Descend& descend) {
+    if (const auto known = rests_.find(start); known != rests_.end()) return known->second;
+    // A facetting may outlive many others that it met; it forgets them all now and then.
+    if (rests_.size() >= kMostRests) rests_.clear();
+    return rests_.emplace(start, descend()).first->second;
+  }
+
+ private:
+  // More than the descents from one facetting in a measure.
+  static constexpr std::size_t kMostRests = 1 << 14;
+
+  struct Hash {
+    std::size_t operator()(const Start& start) const;
+  };
+
+  std::unordered_map<Start, DescentRest, Hash> rests_;
+};
+
 // A carrier cut into nearly flat facets: they bound its distance to others from below and give
 // the points from which a descent starts.
 class Facetting {
@@ -35,6 +74,10 @@ class Facetting {
   const Carrier& GetCarrier() const { return carrier_; }
   // Tells this facetting from every other made in the process, as its facets never change.
   std::uint64_t GetId() const { return id_; }
+  // Where descents from its facets came to rest, kept as long as the facetting: the searches of
+  // one measure, for its rival pairs of elements and for what lies in a solid, start the same
+  // descents again.
+  DescentRests& GetRests() const { return rests_; }
   const Facet& GetFacet(int index) const { return facets_[index]; }
   std::size_t FacetCount() const { return facets_.size(); }
   BoxTree& GetTree() { return tree_; }
@@ -58,6 +101,7 @@ class Facetting {
   std::vector<Facet> facets_;
   BoxTree tree_;
   Bnd_Box box_;
+  mutable DescentRests rests_;
 };
 
 }  // namespace search

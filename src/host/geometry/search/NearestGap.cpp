@@ -1,10 +1,7 @@
 #include "NearestGap.h"
 
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <limits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -47,58 +44,6 @@ std::vector<SimplexGap> DescentStarts(const Facet& first, const Facet& second,
   }
   return starts;
 }
-
-// Where a descent from a pair of facets came to rest. The searches of one measure, for its rival
-// pairs of elements and for what lies inside a solid, start the same descents on the same
-// facettings again; the second time costs a look-up.
-class DescentMemory {
- public:
-  struct Start {
-    std::array<std::uint64_t, 2> facettings;
-    std::array<const Facet*, 2> facets;
-    std::array<Weights, 2> weights;
-
-    bool operator==(const Start&) const = default;
-  };
-  struct Rest {
-    std::array<Params, 2> at;
-    double reserve = 0.0;
-  };
-
-  static DescentMemory& OfThisThread() {
-    thread_local DescentMemory memory;
-    return memory;
-  }
-
-  // The rest of the sliders from `start`, found by `descend` when not known.
-  template <class Descend>
-  const Rest& RestFrom(const Start& start, const Descend& descend) {
-    if (const auto known = rests_.find(start); known != rests_.end()) return known->second;
-    if (rests_.size() >= kMostRests) rests_.clear();
-    return rests_.emplace(start, descend()).first->second;
-  }
-
- private:
-  // Enough for the descents of a few measures, and bounded in memory.
-  static constexpr std::size_t kMostRests = 1 << 16;
-
-  struct Hash {
-    std::size_t operator()(const Start& start) const {
-      std::size_t hash = 0;
-      const auto mix = [&](std::uint64_t value) {
-        hash = hash * 1'000'003 ^ std::hash<std::uint64_t>()(value);
-      };
-      for (int side = 0; side < 2; ++side) {
-        mix(start.facettings[side]);
-        mix(std::bit_cast<std::uintptr_t>(start.facets[side]));
-        for (const double weight : start.weights[side]) mix(std::bit_cast<std::uint64_t>(weight));
-      }
-      return hash;
-    }
-  };
-
-  std::unordered_map<Start, Rest, Hash> rests_;
-};
 
 double ReachOf(const Bnd_Box& box) {
   if (box.IsVoid()) return 0.0;
@@ -218,13 +163,12 @@ class GapSearch {
     for (const SimplexGap& start : DescentStarts(first, second, flat)) {
       std::array sliders{pair.facettings[0]->SliderOn(first, start.first),
                          pair.facettings[1]->SliderOn(second, start.second)};
-      const DescentMemory::Start from{{pair.facettings[0]->GetId(), pair.facettings[1]->GetId()},
-                                      {&first, &second},
-                                      {start.first, start.second}};
-      const DescentMemory::Rest& rest = DescentMemory::OfThisThread().RestFrom(from, [&] {
+      const DescentRests::Start from{
+          pair.facettings[1]->GetId(), facetPair.indices, {start.first, start.second}};
+      const DescentRest& rest = pair.facettings[0]->GetRests().From(from, [&] {
         std::array moved = sliders;
         const double reserve = Descend(moved);
-        return DescentMemory::Rest{{moved[0].at, moved[1].at}, reserve};
+        return DescentRest{{moved[0].at, moved[1].at}, reserve};
       });
       sliders[0].at = rest.at[0];
       sliders[1].at = rest.at[1];
