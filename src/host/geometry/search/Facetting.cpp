@@ -88,16 +88,39 @@ std::uint64_t NextId() {
 
 }  // namespace
 
-std::size_t DescentRests::Hash::operator()(const Start& start) const {
-  std::size_t hash = std::hash<std::uint64_t>()(start.other);
+std::size_t DescentRests::Hash(const Start& start) {
+  // Spreads every bit over the whole hash: the last bits of weights are mostly zero.
+  std::uint64_t hash = start.other;
   const auto mix = [&](std::uint64_t value) {
-    hash = hash * 1'000'003 ^ std::hash<std::uint64_t>()(value);
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15ULL;
+    hash ^= hash >> 29;
   };
   for (int side = 0; side < 2; ++side) {
     mix(static_cast<std::uint64_t>(start.facets[side]));
     for (const double weight : start.weights[side]) mix(std::bit_cast<std::uint64_t>(weight));
   }
   return hash;
+}
+
+DescentRests::Slot& DescentRests::SlotOf(const Start& start) {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = Hash(start) & mask;; i = (i + 1) & mask) {
+    if (!slots_[i].used || slots_[i].start == start) return slots_[i];
+  }
+}
+
+void DescentRests::Grow() {
+  constexpr std::size_t kFirstSlots = 64;
+  std::vector<Slot> old = std::move(slots_);
+  const bool forget = count_ >= kMostRests;
+  slots_.assign(old.empty() || forget ? kFirstSlots : 2 * old.size(), Slot{});
+  count_ = 0;
+  if (forget) return;
+  for (Slot& slot : old) {
+    if (!slot.used) continue;
+    SlotOf(slot.start) = slot;
+    ++count_;
+  }
 }
 
 Params Facet::ParamsAt(const Weights& weights) const {

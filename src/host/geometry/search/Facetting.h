@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <gp_Trsf.hxx>
-#include <unordered_map>
 #include <vector>
 
 #include "BoxTree.h"
@@ -44,21 +43,34 @@ class DescentRests {
   // The rest from `start`, found by `descend` when not known.
   template <class Descend>
   const DescentRest& From(const Start& start, const Descend& descend) {
-    if (const auto known = rests_.find(start); known != rests_.end()) return known->second;
-    // A facetting may outlive many others that it met; it forgets them all now and then.
-    if (rests_.size() >= kMostRests) rests_.clear();
-    return rests_.emplace(start, descend()).first->second;
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    Slot& slot = SlotOf(start);
+    if (!slot.used) {
+      slot = {true, start, descend()};
+      ++count_;
+    }
+    return slot.rest;
   }
 
  private:
-  // More than the descents from one facetting in a measure.
+  // More than the descents from one facetting in a measure. A facetting may outlive many others
+  // that it met; past this it forgets them all.
   static constexpr std::size_t kMostRests = 1 << 14;
 
-  struct Hash {
-    std::size_t operator()(const Start& start) const;
+  // One table without links, so that a facetting that goes lets its rests go at once.
+  struct Slot {
+    bool used = false;
+    Start start;
+    DescentRest rest;
   };
 
-  std::unordered_map<Start, DescentRest, Hash> rests_;
+  static std::size_t Hash(const Start& start);
+  // The slot that holds `start`, or the empty one where it would go.
+  Slot& SlotOf(const Start& start);
+  void Grow();
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
 };
 
 // A carrier cut into nearly flat facets: they bound its distance to others from below and give
