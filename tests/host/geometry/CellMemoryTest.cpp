@@ -1,13 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepClass_FaceClassifier.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
 #include <BRepPrimAPI_MakeCone.hxx>
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakePrism.hxx>
 #include <BRepPrimAPI_MakeRevol.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
 #include <Geom_BSplineCurve.hxx>
@@ -180,3 +184,68 @@ TEST(CellMemory, CopiesOfASolidLieAsFarApartAsTheirPlacesSay) {
 }
 
 }  // namespace
+
+namespace {
+
+// Plates with round holes, with a slot of two arcs, and the faces of turned solids: the curves of
+// parameters of their edges are segments and arcs.
+std::vector<TopoDS_Face> FacesOfSegmentsAndArcs() {
+  const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(-20, -10, 0), 40, 20, 4).Shape();
+  TopoDS_Shape drilled = plate;
+  for (const double x : {-12.0, 3.0, 5.0}) {
+    const gp_Ax2 axis(gp_Pnt(x, 1, -1), gp::DZ());
+    drilled = BRepAlgoAPI_Cut(drilled, BRepPrimAPI_MakeCylinder(axis, 4, 6).Shape()).Shape();
+  }
+  const gp_Ax2 tilted(gp_Pnt(1, 2, 3), gp_Dir(1, 2, 2));
+  std::vector<TopoDS_Face> faces;
+  for (const TopoDS_Shape& solid : {drilled, BRepPrimAPI_MakeCylinder(tilted, 4, 9, 5.0).Shape(),
+                                    BRepPrimAPI_MakeCone(tilted, 9, 3, 12).Shape(), Torus(),
+                                    BRepPrimAPI_MakeSphere(tilted, 6, -0.5, 1.2, 4.0).Shape()}) {
+    for (TopExp_Explorer face(solid, TopAbs_FACE); face.More(); face.Next())
+      faces.push_back(TopoDS::Face(face.Current()));
+  }
+  return faces;
+}
+
+}  // namespace
+
+// Over a grid that runs across every border, and on the borders themselves, a face's classifier
+// tells each point as the kernel's own does.
+TEST(FaceClassifier, TellsEveryPointAsTheKernelDoes) {
+  constexpr int kSteps = 97;
+  constexpr double kTolerance = 1e-9;
+  int inside = 0;
+  int outside = 0;
+  for (const TopoDS_Face& face : FacesOfSegmentsAndArcs()) {
+    search::FaceClassifier classifier(face);
+    double lowU = 0.0;
+    double highU = 0.0;
+    double lowV = 0.0;
+    double highV = 0.0;
+    BRepTools::UVBounds(face, lowU, highU, lowV, highV);
+    std::vector<search::Params> points;
+    for (int i = 0; i <= kSteps; ++i) {
+      for (int j = 0; j <= kSteps; ++j) {
+        points.push_back({lowU + (highU - lowU) * i / kSteps, lowV + (highV - lowV) * j / kSteps});
+      }
+    }
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next()) {
+      double first = 0.0;
+      double last = 0.0;
+      const auto curve = BRep_Tool::CurveOnSurface(TopoDS::Edge(edge.Current()), face, first, last);
+      for (double share : {0.0, 0.3, 0.5}) {
+        const gp_Pnt2d on = curve->Value(first + share * (last - first));
+        points.push_back({on.X(), on.Y()});
+      }
+    }
+    for (const search::Params& at : points) {
+      const TopAbs_State kernel =
+          BRepClass_FaceClassifier(face, gp_Pnt2d(at[0], at[1]), kTolerance).State();
+      ASSERT_EQ(classifier.Classify(at, kTolerance), kernel) << at[0] << " " << at[1];
+      inside += kernel == TopAbs_IN;
+      outside += kernel == TopAbs_OUT;
+    }
+  }
+  EXPECT_GT(inside, 10'000);
+  EXPECT_GT(outside, 10'000);
+}

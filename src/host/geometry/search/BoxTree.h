@@ -2,7 +2,9 @@
 
 #include <BVH_BinnedBuilder.hxx>
 #include <BVH_BoxSet.hxx>
-#include <functional>
+#include <BVH_Tools.hxx>
+#include <BVH_Traverse.hxx>
+#include <cmath>
 #include <gp_XYZ.hxx>
 
 namespace search {
@@ -10,21 +12,65 @@ namespace search {
 // A bounding-volume tree over numbered boxes.
 class BoxTree {
  public:
-  // The distance beyond which a pair is of no interest. It may shrink during a walk.
-  using Reach = std::function<double()>;
-  using Visit = std::function<void(int item, int otherItem, double boxDistance)>;
-
   void Add(int item, const gp_XYZ& low, const gp_XYZ& high);
 
-  // Visits the pairs of boxes within reach of each other, the nearer branches first.
+  // Visits the pairs of boxes within reach of each other, the nearer branches first, as
+  // `visit(item, otherItem, boxDistance)`. `reach()` gives the distance beyond which a pair is of
+  // no interest; it may shrink during the walk.
+  template <class Reach, class Visit>
   void WalkAgainst(BoxTree& other, const Reach& reach, const Visit& visit);
 
  private:
+  using Boxes = BVH_BoxSet<double, 3>;
+
+  template <class Reach, class Visit>
+  class PairWalk;
+
   // Few bins build a tree far sooner than the kernel's default, and one as good to walk: most
   // trees here are walked only a few times.
   static constexpr int kBins = 8;
-  BVH_BoxSet<double, 3> boxes_{new BVH_BinnedBuilder<double, 3, kBins>(
-      BVH_Constants_LeafNodeSizeSmall, BVH_Constants_MaxTreeDepth)};
+  Boxes boxes_{new BVH_BinnedBuilder<double, 3, kBins>(BVH_Constants_LeafNodeSizeSmall,
+                                                       BVH_Constants_MaxTreeDepth)};
 };
+
+template <class Reach, class Visit>
+class BoxTree::PairWalk : public BVH_PairTraverse<double, 3, Boxes> {
+ public:
+  PairWalk(const Reach& reach, const Visit& visit) : reach_(reach), visit_(visit) {}
+
+  bool IsMetricBetter(const double& left, const double& right) const override {
+    return left < right;
+  }
+
+  bool RejectMetric(const double& distance) const override { return distance > reach_(); }
+
+  bool RejectNode(const BVH_Vec3d& low1, const BVH_Vec3d& high1, const BVH_Vec3d& low2,
+                  const BVH_Vec3d& high2, double& distance) const override {
+    distance = std::sqrt(Tools::BoxBoxSquareDistance(low1, high1, low2, high2));
+    return RejectMetric(distance);
+  }
+
+  bool Accept(int index1, int index2) override {
+    const double distance =
+        std::sqrt(Tools::BoxBoxSquareDistance(myBVHSet1->Box(index1), myBVHSet2->Box(index2)));
+    if (RejectMetric(distance)) return false;
+    visit_(myBVHSet1->Element(index1), myBVHSet2->Element(index2), distance);
+    return true;
+  }
+
+ private:
+  using Tools = BVH_Tools<double, 3>;
+
+  const Reach& reach_;
+  const Visit& visit_;
+};
+
+template <class Reach, class Visit>
+void BoxTree::WalkAgainst(BoxTree& other, const Reach& reach, const Visit& visit) {
+  if (boxes_.Size() == 0 || other.boxes_.Size() == 0) return;
+  PairWalk<Reach, Visit> walk(reach, visit);
+  walk.SetBVHSets(&boxes_, &other.boxes_);
+  walk.Select();
+}
 
 }  // namespace search

@@ -1,23 +1,29 @@
 #include "CellMemory.h"
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepLib.hxx>
 #include <BRep_Tool.hxx>
+#include <Geom2dAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_TShape.hxx>
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
 #include <gp_Pnt2d.hxx>
 #include <limits>
 #include <list>
+#include <numbers>
 #include <optional>
 #include <unordered_map>
 #include <utility>
+#include <variant>
+#include <vector>
 
 namespace search {
 namespace {
@@ -191,14 +197,185 @@ std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell) {
   return facetting;
 }
 
+namespace {
+
+// A piece of the border of a face in its parameters.
+struct BorderSegment {
+  gp_XY start;
+  gp_XY end;
+};
+// Of a circle whose angle runs from `start` up to `end` (in radians) from its x direction
+// towards its y direction.
+struct BorderArc {
+  gp_XY centre;
+  gp_XY xDirection;
+  gp_XY yDirection;
+  double radius;
+  double start;
+  double end;
+
+  gp_XY At(double angle) const {
+    return centre + radius * (std::cos(angle) * xDirection + std::sin(angle) * yDirection);
+  }
+  // Whether the point of the circle at `angle` lies on the arc.
+  bool Holds(double angle) const {
+    constexpr double kTurn = 2 * std::numbers::pi;
+    const double from = std::fmod(angle - start, kTurn);
+    return (from < 0 ? from + kTurn : from) <= end - start;
+  }
+  double AngleOf(const gp_XY& point) const {
+    const gp_XY offset = point - centre;
+    return std::atan2(offset.Dot(yDirection), offset.Dot(xDirection));
+  }
+};
+using BorderPiece = std::variant<BorderSegment, BorderArc>;
+
+double DistanceToSegment(const BorderSegment& segment, const gp_XY& point) {
+  const gp_XY along = segment.end - segment.start;
+  const double length = along.SquareModulus();
+  const double share =
+      length > 0.0 ? std::clamp((point - segment.start).Dot(along) / length, 0.0, 1.0) : 0.0;
+  return (point - (segment.start + share * along)).Modulus();
+}
+
+double DistanceToArc(const BorderArc& arc, const gp_XY& point) {
+  const double fromCentre = (point - arc.centre).Modulus();
+  if (fromCentre > 0.0 && arc.Holds(arc.AngleOf(point))) return std::abs(fromCentre - arc.radius);
+  return std::min((point - arc.At(arc.start)).Modulus(), (point - arc.At(arc.end)).Modulus());
+}
+
+}  // namespace
+
+// The border of a face in its parameters, from segments and arcs. A point that lies well away
+// from each piece, and from the height of each end, lies inside the face when a ray from it
+// along the first parameter crosses the border an odd number of times.
+class FaceClassifier::Borders {
+ public:
+  static std::unique_ptr<const Borders> Of(const TopoDS_Face& face) {
+    auto borders = std::make_unique<Borders>();
+    double tolerance = 0.0;
+    for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next()) {
+      const TopoDS_Edge& each = TopoDS::Edge(edge.Current());
+      double first = 0.0;
+      double last = 0.0;
+      const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(each, face, first, last);
+      if (curve.IsNull() || !(first < last)) return nullptr;
+      const Geom2dAdaptor_Curve adaptor(curve, first, last);
+      if (adaptor.GetType() == GeomAbs_Line) {
+        borders->pieces_.emplace_back(
+            BorderSegment{adaptor.Value(first).XY(), adaptor.Value(last).XY()});
+      } else if (adaptor.GetType() == GeomAbs_Circle) {
+        const gp_Circ2d circle = adaptor.Circle();
+        const gp_Ax22d& axes = circle.Axis();
+        borders->pieces_.emplace_back(BorderArc{axes.Location().XY(), axes.XDirection().XY(),
+                                                axes.YDirection().XY(), circle.Radius(), first,
+                                                last});
+      } else {
+        return nullptr;
+      }
+      tolerance = std::max(tolerance, BRep_Tool::Tolerance(each));
+    }
+    if (borders->pieces_.empty()) return nullptr;
+    const BRepAdaptor_Surface surface(face, /*restriction=*/false);
+    const double resolution =
+        std::max(surface.UResolution(tolerance), surface.VResolution(tolerance));
+    borders->margin_ = kMarginFactor * std::max(resolution, kLeastMargin);
+    if (!borders->IsClosed()) return nullptr;
+    return borders;
+  }
+
+  // In or out; none where the point lies too near the border to be told so.
+  std::optional<TopAbs_State> Classify(const gp_XY& point, double tolerance) const {
+    if (kMarginFactor * tolerance > margin_) return std::nullopt;
+    int crossings = 0;
+    for (const BorderPiece& piece : pieces_) {
+      const std::optional<int> count =
+          std::visit([&](const auto& each) { return CrossingsRightOf(each, point); }, piece);
+      if (!count) return std::nullopt;
+      crossings += *count;
+    }
+    return crossings % 2 == 1 ? TopAbs_IN : TopAbs_OUT;
+  }
+
+ private:
+  // The kernel counts a point within an edge's tolerance as on it; the margin keeps well clear
+  // of that, and of the tolerance asked for.
+  static constexpr double kLeastMargin = 1e-9;
+  static constexpr double kMarginFactor = 100;
+
+  // Each end of a piece meets an end of another.
+  bool IsClosed() const {
+    std::vector<gp_XY> ends;
+    for (const BorderPiece& piece : pieces_) {
+      if (const auto* segment = std::get_if<BorderSegment>(&piece)) {
+        ends.push_back(segment->start);
+        ends.push_back(segment->end);
+      } else {
+        const auto& arc = std::get<BorderArc>(piece);
+        ends.push_back(arc.At(arc.start));
+        ends.push_back(arc.At(arc.end));
+      }
+    }
+    const double reach = margin_ / kMarginFactor;
+    for (const gp_XY& end : ends) {
+      // A whole circle meets itself.
+      const auto meets = [&](const gp_XY& other) {
+        return &other != &end && (other - end).Modulus() <= reach;
+      };
+      if (std::ranges::none_of(ends, meets)) return false;
+    }
+    return true;
+  }
+
+  // How often the ray from `point` along the first parameter crosses the piece; none when the
+  // point lies too near it, or level with an end or a turn, to be sure.
+  std::optional<int> CrossingsRightOf(const BorderSegment& segment, const gp_XY& point) const {
+    if (DistanceToSegment(segment, point) <= margin_) return std::nullopt;
+    const double low = std::min(segment.start.Y(), segment.end.Y());
+    const double high = std::max(segment.start.Y(), segment.end.Y());
+    if (std::abs(point.Y() - low) <= margin_ || std::abs(point.Y() - high) <= margin_)
+      return std::nullopt;
+    if (point.Y() < low || point.Y() > high) return 0;
+    const double share = (point.Y() - segment.start.Y()) / (segment.end.Y() - segment.start.Y());
+    const double across = segment.start.X() + share * (segment.end.X() - segment.start.X());
+    return across > point.X() ? 1 : 0;
+  }
+
+  std::optional<int> CrossingsRightOf(const BorderArc& arc, const gp_XY& point) const {
+    if (DistanceToArc(arc, point) <= margin_) return std::nullopt;
+    for (const double end : {arc.start, arc.end}) {
+      if (std::abs(arc.At(end).Y() - point.Y()) <= margin_) return std::nullopt;
+    }
+    const double height = point.Y() - arc.centre.Y();
+    // Level with the top or the bottom of the circle, the ray only grazes it.
+    if (std::abs(std::abs(height) - arc.radius) <= margin_) return std::nullopt;
+    if (std::abs(height) > arc.radius) return 0;
+    const double half = std::sqrt(arc.radius * arc.radius - height * height);
+    int count = 0;
+    for (const double side : {-1.0, 1.0}) {
+      const gp_XY crossing(arc.centre.X() + side * half, point.Y());
+      if (crossing.X() > point.X() && arc.Holds(arc.AngleOf(crossing))) ++count;
+    }
+    return count;
+  }
+
+  std::vector<BorderPiece> pieces_;
+  double margin_ = 0.0;
+};
+
 FaceClassifier::FaceClassifier(const TopoDS_Face& face)
-    : face_(WithCurvesOfParameters(face)), explorer_(face_) {
+    : face_(WithCurvesOfParameters(face)), explorer_(face_), borders_(Borders::Of(face_)) {
   // As the kernel's classifier of a face sets them.
   explorer_.SetMaxTolerance(kGapCheckTolerance);
   explorer_.SetUseBndBox(false);
 }
 
+FaceClassifier::~FaceClassifier() = default;
+
 TopAbs_State FaceClassifier::Classify(const Params& at, double tolerance) {
+  if (borders_) {
+    if (const auto state = borders_->Classify({at[0], at[1]}, tolerance)) return *state;
+  }
   return BRepClass_FaceClassifier(explorer_, gp_Pnt2d(at[0], at[1]), tolerance).State();
 }
 

@@ -29,12 +29,18 @@ std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell);
 class FaceClassifier {
  public:
   explicit FaceClassifier(const TopoDS_Face& face);
+  ~FaceClassifier();
 
   TopAbs_State Classify(const Params& at, double tolerance);
 
  private:
+  class Borders;
+
   TopoDS_Face face_;  // A copy of the face that keeps those curves; it shares the geometry.
   BRepClass_FaceExplorer explorer_;
+  // Where the curves of parameters of the face's edges are all segments and arcs: they tell
+  // most points in a few operations, where the kernel intersects each curve with a ray.
+  std::unique_ptr<const Borders> borders_;
 };
 
 std::shared_ptr<FaceClassifier> RememberedClassifier(const TopoDS_Face& face);

@@ -35,7 +35,7 @@ class CrossingSearch {
     const auto visit = [&](int item1, int item2, double) {
       SearchCells(first.GetCell(item1), second.GetCell(item2));
     };
-    first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), reach_, visit);
+    first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), Reach, visit);
   }
 
   // Whether two faces meet where the kernel's section may mark a corner that no crossing marks:
@@ -85,7 +85,7 @@ class CrossingSearch {
       }
       if (first.Holds(sliders[0].at) && second.Holds(sliders[1].at)) points_.push_back(point);
     };
-    facets1.GetTree().WalkAgainst(facets2.GetTree(), reach_, visit);
+    facets1.GetTree().WalkAgainst(facets2.GetTree(), Reach, visit);
   }
 
   // Whether the point lies on the facetted piece, to within the contact.
@@ -118,7 +118,8 @@ class CrossingSearch {
         points_, [&](const gp_XYZ& known) { return (known - point).Modulus() <= resolution_; });
   }
 
-  const BoxTree::Reach reach_ = [] { return kContact; };
+  static double Reach() { return kContact; }
+
   double resolution_;
   std::vector<gp_XYZ> points_;
   bool skippedTouch_ = false;

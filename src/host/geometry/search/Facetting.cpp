@@ -1,6 +1,8 @@
 #include "Facetting.h"
 
 #include <algorithm>
+#include <atomic>
+#include <bit>
 #include <initializer_list>
 #include <utility>
 
@@ -79,7 +81,47 @@ double TriangleSag(const Carrier& carrier, const Facet& triangle, const gp_XYZ& 
   return sag;
 }
 
+std::uint64_t NextId() {
+  static std::atomic<std::uint64_t> count{0};
+  return ++count;
+}
+
 }  // namespace
+
+std::size_t DescentRests::Hash(const Start& start) {
+  // Spreads every bit over the whole hash: the last bits of weights are mostly zero.
+  std::uint64_t hash = start.other;
+  const auto mix = [&](std::uint64_t value) {
+    hash = (hash ^ value) * 0x9E3779B97F4A7C15ULL;
+    hash ^= hash >> 29;
+  };
+  for (int side = 0; side < 2; ++side) {
+    mix(static_cast<std::uint64_t>(start.facets[side]));
+    for (const double weight : start.weights[side]) mix(std::bit_cast<std::uint64_t>(weight));
+  }
+  return hash;
+}
+
+DescentRests::Slot& DescentRests::SlotOf(const Start& start) {
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = Hash(start) & mask;; i = (i + 1) & mask) {
+    if (!slots_[i].used || slots_[i].start == start) return slots_[i];
+  }
+}
+
+void DescentRests::Grow() {
+  constexpr std::size_t kFirstSlots = 64;
+  std::vector<Slot> old = std::move(slots_);
+  const bool forget = count_ >= kMostRests;
+  slots_.assign(old.empty() || forget ? kFirstSlots : 2 * old.size(), Slot{});
+  count_ = 0;
+  if (forget) return;
+  for (Slot& slot : old) {
+    if (!slot.used) continue;
+    SlotOf(slot.start) = slot;
+    ++count_;
+  }
+}
 
 Params Facet::ParamsAt(const Weights& weights) const {
   Params result{};
@@ -91,7 +133,8 @@ Params Facet::ParamsAt(const Weights& weights) const {
 }
 
 Facetting::Facetting(Carrier carrier)
-    : carrier_(std::move(carrier)),
+    : id_(NextId()),
+      carrier_(std::move(carrier)),
       kinks_{carrier_.Breaks(0, GeomAbs_C1), carrier_.Breaks(1, GeomAbs_C1)} {
   if (carrier_.Dimension() == 0) {
     Add(FacetThrough(carrier_, {Params{}}));
@@ -113,7 +156,7 @@ Facetting::Facetting(Carrier carrier)
 }
 
 Facetting::Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier carrier)
-    : carrier_(std::move(carrier)), kinks_(elsewhere.kinks_) {
+    : id_(NextId()), carrier_(std::move(carrier)), kinks_(elsewhere.kinks_) {
   facets_.reserve(elsewhere.facets_.size());
   for (Facet facet : elsewhere.facets_) {
     // The share of a sag that rounding adds depends on the place; the rest moves with the facet.

@@ -2,6 +2,7 @@
 
 #include <Bnd_Box.hxx>
 #include <array>
+#include <cstdint>
 #include <gp_Trsf.hxx>
 #include <vector>
 
@@ -21,6 +22,57 @@ struct Facet {
   Params ParamsAt(const Weights& weights) const;
 };
 
+// Where a descent from a pair of facets came to rest: the parameters of both points, and how much
+// shorter the gap might still get.
+struct DescentRest {
+  std::array<Params, 2> at{};
+  double reserve = 0.0;
+};
+
+// Descents from the facets of one facetting towards those of others, by where they started.
+class DescentRests {
+ public:
+  struct Start {
+    std::uint64_t other = 0;  // The facetting of the second point.
+    std::array<int, 2> facets{};
+    std::array<Weights, 2> weights{};
+
+    bool operator==(const Start&) const = default;
+  };
+
+  // The rest from `start`, found by `descend` when not known.
+  template <class Descend>
+  const DescentRest& From(const Start& start, const Descend& descend) {
+    if (2 * (count_ + 1) > slots_.size()) Grow();
+    Slot& slot = SlotOf(start);
+    if (!slot.used) {
+      slot = {true, start, descend()};
+      ++count_;
+    }
+    return slot.rest;
+  }
+
+ private:
+  // More than the descents from one facetting in a measure. A facetting may outlive many others
+  // that it met; past this it forgets them all.
+  static constexpr std::size_t kMostRests = 1 << 14;
+
+  // One table without links, so that a facetting that goes lets its rests go at once.
+  struct Slot {
+    bool used = false;
+    Start start;
+    DescentRest rest;
+  };
+
+  static std::size_t Hash(const Start& start);
+  // The slot that holds `start`, or the empty one where it would go.
+  Slot& SlotOf(const Start& start);
+  void Grow();
+
+  std::vector<Slot> slots_;
+  std::size_t count_ = 0;
+};
+
 // A carrier cut into nearly flat facets: they bound its distance to others from below and give
 // the points from which a descent starts.
 class Facetting {
@@ -32,6 +84,12 @@ class Facetting {
   Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier carrier);
 
   const Carrier& GetCarrier() const { return carrier_; }
+  // Tells this facetting from every other made in the process, as its facets never change.
+  std::uint64_t GetId() const { return id_; }
+  // Where descents from its facets came to rest, kept as long as the facetting: the searches of
+  // one measure, for its rival pairs of elements and for what lies in a solid, start the same
+  // descents again.
+  DescentRests& GetRests() const { return rests_; }
   const Facet& GetFacet(int index) const { return facets_[index]; }
   std::size_t FacetCount() const { return facets_.size(); }
   BoxTree& GetTree() { return tree_; }
@@ -49,11 +107,13 @@ class Facetting {
   void AddQuad(const Params& low, const Params& high, const QuadCorners& values);
   void Add(Facet facet);
 
+  std::uint64_t id_;
   Carrier carrier_;
   std::array<std::vector<double>, 2> kinks_;
   std::vector<Facet> facets_;
   BoxTree tree_;
   Bnd_Box box_;
+  mutable DescentRests rests_;
 };
 
 }  // namespace search

@@ -64,7 +64,8 @@ class GapSearch {
     const auto visit = [&](int item1, int item2, double boxDistance) {
       SearchCells({&first.GetCell(item1), &second.GetCell(item2)}, boxDistance);
     };
-    first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), reach_, visit);
+    const auto reach = [this] { return Reach(); };
+    first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), reach, visit);
   }
 
   const std::optional<Gap>& Result() const {
@@ -88,35 +89,95 @@ class GapSearch {
     return distance < best_->distance + (precedence < precedence_ ? kTie : -kTie);
   }
 
+  // Two cells, and what bounds the distance of their points from below.
+  struct CellPair {
+    Cells cells;
+    std::array<Facetting*, 2> facettings;
+    double floor;  // No point of one comes nearer than this to any of the other.
+    Precedence precedence;
+  };
+
+  // A pair of facets of a cell pair.
+  struct FacetPair {
+    std::pair<int, int> facets;  // As their precedence counts them.
+    std::array<int, 2> indices;
+    double boxDistance;
+  };
+
   void SearchCells(const Cells& cells, double boxDistance) {
-    Precedence precedence{dimensions_, std::minmax({cells[0]->GetRank(), cells[1]->GetRank()}), {}};
+    const Precedence precedence{
+        dimensions_, std::minmax({cells[0]->GetRank(), cells[1]->GetRank()}), {}};
     if (!CouldWin(boxDistance, precedence)) return;
     Facetting& first = cells[0]->GetFacetting();
     Facetting& second = cells[1]->GetFacetting();
     // Facing cells tie all along a band, where facets could only find the same gap again.
-    if (!CouldWin(FloorOf(first, second), precedence)) return;
+    const double floor = FloorOf(first, second);
+    if (!CouldWin(floor, precedence)) return;
+    CellPair pair{cells, {&first, &second}, floor, precedence};
+    bool onBand = IsOnBand(floor);
     const auto visit = [&](int facet1, int facet2, double facetBoxDistance) {
-      precedence.facets = std::minmax(facet1, facet2);
-      if (!CouldWin(facetBoxDistance, precedence)) return;
-      SearchFacets(cells, first.GetFacet(facet1), second.GetFacet(facet2), precedence);
+      if (onBand) return;
+      SearchFacetPair(pair, {std::minmax(facet1, facet2), {facet1, facet2}, facetBoxDistance});
+      onBand = IsOnBand(floor);
     };
-    first.GetTree().WalkAgainst(second.GetTree(), reach_, visit);
+    const auto reach = [&] { return onBand ? -1.0 : Reach(); };
+    first.GetTree().WalkAgainst(second.GetTree(), reach, visit);
+    if (onBand) SearchBand(pair);
   }
 
-  void SearchFacets(const Cells& cells, const Facet& first, const Facet& second,
-                    const Precedence& precedence) {
+  // Whether no point of cells kept `floor` apart comes nearer than the best gap by a tie: then
+  // only pairs of facets that come before the best may still win.
+  bool IsOnBand(double floor) const { return best_ && floor >= best_->distance - kTie; }
+
+  // Along a band every pair of facets finds the gap again, nearest first or not, and each that
+  // comes before the best wins over it. Taken in their order of precedence, the first that finds
+  // the gap is the one that would win in the end, and those after it need no descent.
+  void SearchBand(CellPair& pair) {
+    std::vector<FacetPair> facetPairs;
+    const auto collect = [&](int facet1, int facet2, double facetBoxDistance) {
+      facetPairs.push_back({std::minmax(facet1, facet2), {facet1, facet2}, facetBoxDistance});
+    };
+    const double reach = best_->distance + kTie;
+    const auto withinReach = [reach] { return reach; };
+    pair.facettings[0]->GetTree().WalkAgainst(pair.facettings[1]->GetTree(), withinReach, collect);
+    // Of two pairs that count alike, the one met first in the walk wins, as it would have there.
+    std::ranges::stable_sort(facetPairs, {}, &FacetPair::facets);
+    for (const FacetPair& facetPair : facetPairs) {
+      pair.precedence.facets = facetPair.facets;
+      if (!CouldWin(pair.floor, pair.precedence)) return;  // Neither this one nor any after it.
+      SearchFacetPair(pair, facetPair);
+    }
+  }
+
+  void SearchFacetPair(CellPair& pair, const FacetPair& facetPair) {
+    pair.precedence.facets = facetPair.facets;
+    if (!CouldWin(std::max(facetPair.boxDistance, pair.floor), pair.precedence)) return;
+    const Facet& first = pair.facettings[0]->GetFacet(facetPair.indices[0]);
+    const Facet& second = pair.facettings[1]->GetFacet(facetPair.indices[1]);
+    // Rounding may put the parting planes a little farther apart than the nearest points.
+    const double parted = PartingGap(first.simplex, second.simplex) - kTie;
+    if (!CouldWin(parted - first.sag - second.sag, pair.precedence)) return;
     const SimplexGap flat = NearestPoints(first.simplex, second.simplex);
-    const double bound = std::max(flat.distance - first.sag - second.sag, 0.0);
-    if (!CouldWin(bound, precedence)) return;
+    const double bound = std::max(flat.distance - first.sag - second.sag, pair.floor);
+    if (!CouldWin(bound, pair.precedence)) return;
     for (const SimplexGap& start : DescentStarts(first, second, flat)) {
-      std::array sliders{cells[0]->GetFacetting().SliderOn(first, start.first),
-                         cells[1]->GetFacetting().SliderOn(second, start.second)};
-      const double reserve = Descend(sliders);
+      std::array sliders{pair.facettings[0]->SliderOn(first, start.first),
+                         pair.facettings[1]->SliderOn(second, start.second)};
+      const DescentRests::Start from{
+          pair.facettings[1]->GetId(), facetPair.indices, {start.first, start.second}};
+      const DescentRest& rest = pair.facettings[0]->GetRests().From(from, [&] {
+        std::array moved = sliders;
+        const double reserve = Descend(moved);
+        return DescentRest{{moved[0].at, moved[1].at}, reserve};
+      });
+      sliders[0].at = rest.at[0];
+      sliders[1].at = rest.at[1];
+      const double reserve = rest.reserve;
       if (reserve > 0.0) {
         const double hoped = (sliders[1].Point() - sliders[0].Point()).Modulus() - reserve;
         unsettledBound_ = std::min(unsettledBound_, std::max(bound, hoped));
       }
-      Offer(cells, sliders, precedence);
+      Offer(pair.cells, sliders, pair.precedence);
     }
   }
 
@@ -135,7 +196,6 @@ class GapSearch {
 
   // Gaps no shorter than this are of no interest.
   double limit_;
-  const BoxTree::Reach reach_ = [this] { return Reach(); };
   int dimensions_ = 0;
   std::optional<Gap> best_;
   Precedence precedence_;

@@ -110,7 +110,45 @@ std::optional<double> ToTriangle(const std::array<gp_XYZ, 3>& corners, const gp_
   return std::min({ToSegment(a, b, point), ToSegment(b, c, point), ToSegment(c, a, point)});
 }
 
+gp_XYZ Middle(const Simplex& simplex) {
+  gp_XYZ sum;
+  for (int i = 0; i < simplex.size; ++i) sum += simplex.corners[i];
+  return sum / simplex.size;
+}
+
+// How far apart the simplices lie along `axis`, of unit length.
+double GapAlong(const gp_XYZ& axis, const Simplex& first, const Simplex& second) {
+  const auto spread = [&](const Simplex& simplex) {
+    std::pair<double, double> range{std::numeric_limits<double>::infinity(),
+                                    -std::numeric_limits<double>::infinity()};
+    for (int i = 0; i < simplex.size; ++i) {
+      const double along = simplex.corners[i].Dot(axis);
+      range = {std::min(range.first, along), std::max(range.second, along)};
+    }
+    return range;
+  };
+  const auto [low1, high1] = spread(first);
+  const auto [low2, high2] = spread(second);
+  return std::max({low2 - high1, low1 - high2, 0.0});
+}
+
 }  // namespace
+
+double PartingGap(const Simplex& first, const Simplex& second) {
+  double gap = 0.0;
+  const auto tryAxis = [&](const gp_XYZ& direction) {
+    const double length = direction.Modulus();
+    if (length > 0.0) gap = std::max(gap, GapAlong(direction / length, first, second));
+  };
+  tryAxis(Middle(second) - Middle(first));
+  for (const Simplex* simplex : {&first, &second}) {
+    if (simplex->size == 3) {
+      const auto& corners = simplex->corners;
+      tryAxis((corners[1] - corners[0]).Crossed(corners[2] - corners[0]));
+    }
+  }
+  return gap;
+}
 
 double DistanceTo(const Simplex& simplex, const gp_XYZ& point) {
   switch (simplex.size) {

@@ -23,6 +23,10 @@ struct SimplexGap {
 // The nearest points of two simplices, which may be degenerate, parallel or crossing.
 SimplexGap NearestPoints(const Simplex& first, const Simplex& second);
 
+// No more than the distance of two simplices, from planes that part them: the one across the
+// line between their middles and those of their faces. Far cheaper than their nearest points.
+double PartingGap(const Simplex& first, const Simplex& second);
+
 // Of a point, found directly from the regions of the simplex that it faces.
 double DistanceTo(const Simplex& simplex, const gp_XYZ& point);
 
