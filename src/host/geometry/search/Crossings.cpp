@@ -44,7 +44,7 @@ class CrossingSearch {
   // (A plane and a curved face that hold a crossing are taken to meet in arcs that end in them.)
   bool FacesMeetApart(ShapeIndex& first, ShapeIndex& second) const {
     bool meet = false;
-    const BoxTree::Reach reach = [&] { return meet ? -1.0 : kContact; };
+    const auto reach = [&] { return meet ? -1.0 : kContact; };
     const auto visit = [&](int item1, int item2, double) {
       Facetting& facets1 = first.GetCell(item1).GetFacetting();
       Facetting& facets2 = second.GetCell(item2).GetFacetting();
@@ -102,7 +102,7 @@ class CrossingSearch {
 
   static bool FacetsMeet(Facetting& facets1, Facetting& facets2) {
     bool meet = false;
-    const BoxTree::Reach reach = [&] { return meet ? -1.0 : kContact; };
+    const auto reach = [&] { return meet ? -1.0 : kContact; };
     const auto visit = [&](int index1, int index2, double) {
       const Facet& facet1 = facets1.GetFacet(index1);
       const Facet& facet2 = facets2.GetFacet(index2);
