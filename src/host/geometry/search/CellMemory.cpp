@@ -363,12 +363,20 @@ class FaceClassifier::Borders {
   double margin_ = 0.0;
 };
 
+// The kernel's explorer of a face, on a copy that keeps the curves of parameters of its edges.
+struct FaceClassifier::Explorer {
+  explicit Explorer(const TopoDS_Face& face) : copy(WithCurvesOfParameters(face)), explorer(copy) {
+    // As the kernel's classifier of a face sets them.
+    explorer.SetMaxTolerance(kGapCheckTolerance);
+    explorer.SetUseBndBox(false);
+  }
+
+  TopoDS_Face copy;  // It shares the geometry.
+  BRepClass_FaceExplorer explorer;
+};
+
 FaceClassifier::FaceClassifier(const TopoDS_Face& face)
-    : face_(WithCurvesOfParameters(face)), explorer_(face_), borders_(Borders::Of(face_)) {
-  // As the kernel's classifier of a face sets them.
-  explorer_.SetMaxTolerance(kGapCheckTolerance);
-  explorer_.SetUseBndBox(false);
-}
+    : face_(face), borders_(Borders::Of(face)) {}
 
 FaceClassifier::~FaceClassifier() = default;
 
@@ -376,7 +384,13 @@ TopAbs_State FaceClassifier::Classify(const Params& at, double tolerance) {
   if (borders_) {
     if (const auto state = borders_->Classify({at[0], at[1]}, tolerance)) return *state;
   }
-  return BRepClass_FaceClassifier(explorer_, gp_Pnt2d(at[0], at[1]), tolerance).State();
+  return BRepClass_FaceClassifier(KernelExplorer().explorer, gp_Pnt2d(at[0], at[1]), tolerance)
+      .State();
+}
+
+FaceClassifier::Explorer& FaceClassifier::KernelExplorer() {
+  if (!explorer_) explorer_ = std::make_unique<Explorer>(face_);
+  return *explorer_;
 }
 
 std::shared_ptr<FaceClassifier> RememberedClassifier(const TopoDS_Face& face) {

@@ -35,9 +35,13 @@ class FaceClassifier {
 
  private:
   class Borders;
+  struct Explorer;
 
-  TopoDS_Face face_;  // A copy of the face that keeps those curves; it shares the geometry.
-  BRepClass_FaceExplorer explorer_;
+  // Made for the first point that the borders cannot tell: it copies the face.
+  Explorer& KernelExplorer();
+
+  TopoDS_Face face_;
+  std::unique_ptr<Explorer> explorer_;
   // Where the curves of parameters of the face's edges are all segments and arcs: they tell
   // most points in a few operations, where the kernel intersects each curve with a ray.
   std::unique_ptr<const Borders> borders_;
