@@ -10,6 +10,7 @@
 #include "ZORSiInDistanceMaxServices.h"
 #include "ZORSiInMeasure.h"
 
+using facetted::PointPair;
 using facetted::Simplex;
 
 namespace {
@@ -123,6 +124,35 @@ TEST(SimplexDistance, IsTheMinimumForEveryPairOfKinds) {
     crossings += p == q;
   }
   EXPECT_GT(crossings, 100);
+}
+
+// A search that only takes pairs within its limit must get, for those, the very points of the full
+// measure, which it leaves to equal pairs to choose among.
+TEST(SimplexDistance, WithinALimitGivesTheClosestPointsOrNothingNearer) {
+  Dice dice(2);
+  int within = 0;
+  int beyond = 0;
+  for (int round = 0; round < 4500; ++round) {
+    const Simplex first = dice.AnySimplex(1 + round % 3, {});
+    const Simplex second = dice.AnySimplex(1 + round / 3 % 3, ZORMathPoint(dice.Vector(4)));
+    const PointPair closest = ClosestPoints(first, second);
+    const double distance = std::sqrt(closest.SquareDistance());
+    const double limit = distance * (1 + dice.Number(0.5));
+    const auto found = facetted::ClosestPointsWithin(first, second, limit);
+    if (distance < limit) {
+      ASSERT_TRUE(found);
+      ASSERT_EQ(found->first, closest.first);
+      ASSERT_EQ(found->second, closest.second);
+      ++within;
+    } else {
+      if (found) {
+        ASSERT_GE(std::sqrt(found->SquareDistance()), limit);
+      }
+      ++beyond;
+    }
+  }
+  EXPECT_GT(within, 1000);
+  EXPECT_GT(beyond, 1000);
 }
 
 TEST(SimplexDistance, HandlesDegenerateAndCoplanarCases) {
