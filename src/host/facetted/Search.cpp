@@ -51,12 +51,10 @@ using Range = ClusterTree::Range;
 template <class Visit>
 void VisitElements(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second,
                    const double& limit, const Visit& visit) {
-  const Range ones = firsts.Elements(first);
-  const Range others = seconds.Elements(second);
-  for (Id i = ones.begin; i < ones.end; ++i) {
-    const ElementBounds& one = firsts.Element(i);
-    for (Id j = others.begin; j < others.end; ++j) {
-      const ElementBounds& other = seconds.Element(j);
+  const std::span<const ElementBounds> ones = firsts.Elements(first);
+  const std::span<const ElementBounds> others = seconds.Elements(second);
+  for (const ElementBounds& one : ones) {
+    for (const ElementBounds& other : others) {
       // The limit may have shrunk with the pair before.
       if (one.SquareLowerBound(other) > limit * limit) continue;
       if (one.KeepFartherThan(other, limit)) continue;
