@@ -5,6 +5,60 @@
 #include <limits>
 
 namespace facetted {
+namespace {
+
+// Far more than the rounding of a distance between points of this size.
+constexpr double kRelativeRounding = 1e-9;
+
+double SquareDistanceToSegment(const ZORMathPoint& point, const ZORMathPoint& from,
+                               const ZORMathPoint& to) {
+  const ZORMathVector along = to - from;
+  const double length = along.SquareNorm();
+  const double reach = (point - from).Dot(along);
+  if (!(length > 0) || reach <= 0) return (point - from).SquareNorm();
+  if (reach >= length) return (point - to).SquareNorm();
+  return (point - (from + along * (reach / length))).SquareNorm();
+}
+
+// No more than the distance between two segments. Where the nearest points of their lines may lie
+// inside both, it is the distance of the lines, which is no more; else one of the ends is nearest.
+// Lines nearly parallel are kept apart by how far the second's ends lie off the first's line,
+// along the one direction that turns the first's line into a point.
+double SegmentGap(const std::array<ZORMathPoint, 2>& first,
+                  const std::array<ZORMathPoint, 2>& second) {
+  const double ends = std::min({SquareDistanceToSegment(first[0], second[0], second[1]),
+                                SquareDistanceToSegment(first[1], second[0], second[1]),
+                                SquareDistanceToSegment(second[0], first[0], first[1]),
+                                SquareDistanceToSegment(second[1], first[0], first[1])});
+  const ZORMathVector along = first[1] - first[0];
+  const ZORMathVector other = second[1] - second[0];
+  const double alongLength = along.SquareNorm();
+  const double otherLength = other.SquareNorm();
+  if (!(alongLength > 0) || !(otherLength > 0)) return std::sqrt(ends);
+  const ZORMathVector normal = along.Cross(other);
+  const double normalLength = normal.SquareNorm();
+  const ZORMathVector between = second[0] - first[0];
+  // Short of this sine squared, the feet on the lines are too ill-defined to tell.
+  constexpr double kNearlyParallel = 1e-8;
+  if (!(normalLength > kNearlyParallel * alongLength * otherLength)) {
+    const ZORMathVector off = between - along * (between.Dot(along) / alongLength);
+    const double offLength = off.Norm();
+    if (!(offLength > 0)) return 0;
+    const ZORMathVector away = off / offLength;
+    const double apart = std::min(between.Dot(away), (between + other).Dot(away));
+    return std::min(std::sqrt(ends), std::max(apart, 0.0));
+  }
+  // How far outside an end a foot may be found and still be taken for inside.
+  constexpr double kFootSlack = 0.01;
+  const auto inside = [](double at) { return at >= -kFootSlack && at <= 1 + kFootSlack; };
+  const double onFirst = between.Cross(other).Dot(normal) / normalLength;
+  const double onSecond = between.Cross(along).Dot(normal) / normalLength;
+  if (!inside(onFirst) || !inside(onSecond)) return std::sqrt(ends);
+  const double height = between.Dot(normal);
+  return std::sqrt(std::min(ends, height * height / normalLength));
+}
+
+}  // namespace
 
 ElementBounds::ElementBounds(const Simplex& element) : element_(element) {
   const ZORMathPoint& first = element.corner[0];
@@ -26,7 +80,23 @@ ElementBounds::ElementBounds(const Simplex& element) : element_(element) {
   centre_ = ZORMathPoint(sum / static_cast<double>(element.Corners().size()));
   for (const ZORMathPoint& corner : element.Corners())
     radius_ = std::max(radius_, corner.DistanceTo(centre_));
+  size_ = size;
+  axis_ = {element.corner[0], element.corner[std::min(element.count, 2) - 1]};
   if (!element.IsTriangle()) return;
+  std::size_t longest = 0;
+  for (std::size_t side = 1; side < 3; ++side) {
+    const auto length = [&](std::size_t index) {
+      return (element.corner[(index + 1) % 3] - element.corner[index]).SquareNorm();
+    };
+    if (length(side) > length(longest)) longest = side;
+  }
+  axis_ = {element.corner[longest], element.corner[(longest + 1) % 3]};
+  const ZORMathVector side = axis_[1] - axis_[0];
+  const double sideLength = side.Norm();
+  const ZORMathPoint& opposite = element.corner[(longest + 2) % 3];
+  width_ = sideLength > 0 ? side.Cross(opposite - axis_[0]).Norm() / sideLength : 0;
+  constexpr double kThinAt = 0.2;  // width to length
+  thin_ = width_ < kThinAt * sideLength;
   const ZORMathVector area = element.AreaVector();
   const double twiceArea = area.Norm();
   if (!(twiceArea > 0)) return;
@@ -43,6 +113,17 @@ bool ElementBounds::KeepFartherThan(const ElementBounds& other, double limit) co
   const ElementBounds& large = radius_ <= other.radius_ ? other : *this;
   const double gap = ClosestPoint(large.element_, small.centre_).DistanceTo(small.centre_);
   return gap - small.radius_ - small.rounding_ - large.rounding_ > limit;
+}
+
+bool ElementBounds::KeepApart(const ElementBounds& other, double limit) const {
+  if (thin_ || other.thin_)
+    return AxesKeepFartherThan(other, limit) || KeepFartherThan(other, limit);
+  return KeepFartherThan(other, limit);
+}
+
+bool ElementBounds::AxesKeepFartherThan(const ElementBounds& other, double limit) const {
+  const double rounding = kRelativeRounding * (1 + std::max(size_, other.size_));
+  return SegmentGap(axis_, other.axis_) - width_ - other.width_ - rounding > limit;
 }
 
 double ElementBounds::SquareBoxGap(const ElementBounds& other) const {

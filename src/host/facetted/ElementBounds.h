@@ -25,6 +25,14 @@ class ElementBounds {
   // than the distance itself.
   bool KeepFartherThan(const ElementBounds& other, double limit) const;
 
+  // The same, as the segments that the two lie within a width of tell: tight for the long thin
+  // triangles along fillets and round edges, which neither the boxes nor the balls around them are.
+  bool AxesKeepFartherThan(const ElementBounds& other, double limit) const;
+
+  // Whether the first of the last two bounds, or the second, rules it out at `limit`, trying the
+  // one that suits the two first; either is a true bound.
+  bool KeepApart(const ElementBounds& other, double limit) const;
+
  private:
   double SquareBoxGap(const ElementBounds& other) const;
   // Of the other element from the plane of this triangle; 0 or less when it tells nothing.
@@ -37,6 +45,13 @@ class ElementBounds {
   double rounding_ = 0;
   ZORMathPoint centre_;
   double radius_ = 0;  // Of the ball around the centre that holds the element.
+  // No point of the element lies farther than `width_` from the segment of these ends: a
+  // triangle's longest side, which the opposite corner's foot falls on.
+  std::array<ZORMathPoint, 2> axis_;
+  double width_ = 0;
+  // Far narrower than long, where the ball around it tells little.
+  bool thin_ = false;
+  double size_ = 0;  // The largest coordinate, for the rounding of what is worked out from it.
 };
 
 }  // namespace facetted

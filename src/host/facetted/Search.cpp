@@ -57,7 +57,7 @@ void VisitElements(ClusterTree& firsts, Id first, ClusterTree& seconds, Id secon
     for (const ElementBounds& other : others) {
       // The limit may have shrunk with the pair before.
       if (one.SquareLowerBound(other) > limit * limit) continue;
-      if (one.KeepFartherThan(other, limit)) continue;
+      if (one.KeepApart(other, limit)) continue;
       visit(Element{firsts.At(first), one.Element()}, Element{seconds.At(second), other.Element()});
     }
   }
