@@ -83,22 +83,20 @@ ElementBounds::ElementBounds(const Simplex& element) : element_(element) {
   size_ = size;
   axis_ = {element.corner[0], element.corner[std::min(element.count, 2) - 1]};
   if (!element.IsTriangle()) return;
-  std::size_t longest = 0;
-  for (std::size_t side = 1; side < 3; ++side) {
-    const auto length = [&](std::size_t index) {
-      return (element.corner[(index + 1) % 3] - element.corner[index]).SquareNorm();
-    };
-    if (length(side) > length(longest)) longest = side;
-  }
+  const std::array<double, 3> lengths{(element.corner[1] - element.corner[0]).SquareNorm(),
+                                      (element.corner[2] - element.corner[1]).SquareNorm(),
+                                      (element.corner[0] - element.corner[2]).SquareNorm()};
+  const auto longest = static_cast<std::size_t>(
+      std::distance(lengths.begin(), std::max_element(lengths.begin(), lengths.end())));
   axis_ = {element.corner[longest], element.corner[(longest + 1) % 3]};
-  const ZORMathVector side = axis_[1] - axis_[0];
-  const double sideLength = side.Norm();
-  const ZORMathPoint& opposite = element.corner[(longest + 2) % 3];
-  width_ = sideLength > 0 ? side.Cross(opposite - axis_[0]).Norm() / sideLength : 0;
-  constexpr double kThinAt = 0.2;  // width to length
-  thin_ = width_ < kThinAt * sideLength;
   const ZORMathVector area = element.AreaVector();
   const double twiceArea = area.Norm();
+  // The opposite corner stands off the longest side by twice the area over its length.
+  constexpr double kThinAt = 0.2;  // width to length
+  if (lengths[longest] > 0) {
+    width_ = twiceArea / std::sqrt(lengths[longest]);
+    thin_ = twiceArea < kThinAt * lengths[longest];
+  }
   if (!(twiceArea > 0)) return;
   normal_ = area / twiceArea;
 }
@@ -115,10 +113,12 @@ bool ElementBounds::KeepFartherThan(const ElementBounds& other, double limit) co
   return gap - small.radius_ - small.rounding_ - large.rounding_ > limit;
 }
 
+// The ball around the smaller one is tight unless it is thin; the segments, when either is.
 bool ElementBounds::KeepApart(const ElementBounds& other, double limit) const {
-  if (thin_ || other.thin_)
-    return AxesKeepFartherThan(other, limit) || KeepFartherThan(other, limit);
-  return KeepFartherThan(other, limit);
+  const bool smallIsThin = radius_ <= other.radius_ ? thin_ : other.thin_;
+  if (smallIsThin) return AxesKeepFartherThan(other, limit) || KeepFartherThan(other, limit);
+  if (KeepFartherThan(other, limit)) return true;
+  return (thin_ || other.thin_) && AxesKeepFartherThan(other, limit);
 }
 
 bool ElementBounds::AxesKeepFartherThan(const ElementBounds& other, double limit) const {
