@@ -5,8 +5,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <queue>
-#include <tuple>
 
 #include "ClusterTree.h"
 
@@ -129,86 +127,18 @@ struct DepthFirst {
   }
 };
 
-// Takes the pairs nearest first, whatever their level, so that a near pair of elements is found
-// early and the limit that it sets prunes the rest. A pair waits with the bound of its boxes, and
-// equal bounds in the order they were met.
-class NearestFirst {
- public:
-  NearestFirst(ClusterTree& firsts, ClusterTree& seconds, const double& limit)
-      : firsts_(firsts), seconds_(seconds), limit_(limit) {}
-
-  // `floor` is a bound that the pair is known to keep already.
-  void Add(Id first, Id second, double floor) {
-    const double bound =
-        std::max(floor, firsts_.At(first).Box().DistanceTo(seconds_.At(second).Box()));
-    if (bound < limit_) waiting_.push({bound, order_++, first, second});
-  }
-
-  // Every pair of a root of the first with a root of the second.
-  void AddRoots() {
-    const Range roots = firsts_.Roots();
-    const Range others = seconds_.Roots();
-    for (Id root = roots.begin; root < roots.end; ++root) {
-      for (Id other = others.begin; other < others.end; ++other) Add(root, other, 0);
-    }
-  }
-
-  template <class Visit>
-  void Run(const Visit& visit) {
-    while (!waiting_.empty()) {
-      const Waiting next = waiting_.top();
-      waiting_.pop();
-      if (!(next.bound < limit_)) return;
-      const Cluster& first = firsts_.At(next.first);
-      const Cluster& second = seconds_.At(next.second);
-      switch (WhichToSplit(first, second)) {
-        case Split::First: {
-          const Range parts = firsts_.Parts(next.first);
-          for (Id part = parts.begin; part < parts.end; ++part) Add(part, next.second, next.bound);
-          break;
-        }
-        case Split::Second: {
-          const Range parts = seconds_.Parts(next.second);
-          for (Id part = parts.begin; part < parts.end; ++part) Add(next.first, part, next.bound);
-          break;
-        }
-        case Split::Neither:
-          VisitElements(firsts_, next.first, seconds_, next.second, limit_, visit);
-          break;
-      }
-    }
-  }
-
- private:
-  struct Waiting {
-    double bound;
-    std::uint64_t order;
-    Id first;
-    Id second;
-
-    bool operator>(const Waiting& other) const {
-      return std::tie(bound, order) > std::tie(other.bound, other.order);
-    }
-  };
-
-  ClusterTree& firsts_;
-  ClusterTree& seconds_;
-  const double& limit_;
-  std::priority_queue<Waiting, std::vector<Waiting>, std::greater<>> waiting_;
-  std::uint64_t order_ = 0;
-};
-
 bool ComeWithin(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second, double limit) {
   bool found = false;
-  const auto visit = [&](const Element& one, const Element& other) {
+  const std::function<void(const Element&, const Element&)> visit = [&](const Element& one,
+                                                                        const Element& other) {
     if (found || ClosestPoints(one.simplex, other.simplex).SquareDistance() >= limit * limit)
       return;
     found = true;
     limit = 0;
   };
-  NearestFirst search(firsts, seconds, limit);
-  search.Add(first, second, 0);
-  search.Run(visit);
+  // Depth first: where many pairs lie at one distance, as along facing surfaces, it reaches one of
+  // them at once, where taking the nearest boxes first would go through all of them level by level.
+  DepthFirst{firsts, seconds, limit, visit}.Descend(first, second);
   return found;
 }
 
@@ -269,11 +199,7 @@ bool ComeWithin(const Shape& first, const Shape& second, double tolerance) {
   bool found = false;
   // The search visits pairs nearer than its limit; one at the tolerance itself counts.
   double limit = std::nextafter(tolerance, kNoLimit);
-  ClusterTree firsts(first);
-  ClusterTree seconds(second);
-  NearestFirst search(firsts, seconds, limit);
-  search.AddRoots();
-  search.Run([&](const Element& one, const Element& other) {
+  SearchPairs(first, second, limit, [&](const Element& one, const Element& other) {
     if (found || ClosestPoints(one.simplex, other.simplex).SquareDistance() > tolerance * tolerance)
       return;
     found = true;
