@@ -32,6 +32,11 @@ class Cluster {
   std::vector<Cluster> Split() const;
   // Of a final cluster, in the coordinates of the scene.
   std::vector<Simplex> Elements() const;
+  template <class Visit>
+  void ForEachElement(const Visit& visit) const {
+    for (const std::uint32_t item : Tree().Items(*node_))
+      visit(ElementOf(*mesh_, item, place_->toScene));
+  }
   // Of a final cluster of triangles, for a point on one of them: how far outside of it the surface
   // runs, as the normals at its corners tell. 0 without normals.
   double BulgeAt(const ZORMathPoint& point) const;

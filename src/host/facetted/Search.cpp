@@ -6,6 +6,8 @@
 #include <limits>
 #include <optional>
 
+#include "ClusterTree.h"
+
 namespace facetted {
 namespace {
 
@@ -14,93 +16,6 @@ constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 // A rival must be nearer by this many millimetres. Without the margin, rounding would have the
 // search go through every pair of elements on two parallel faces.
 constexpr double kTieMargin = 1e-10;
-
-// Cheap lower bounds on the distance between two elements in the scene, far cheaper to tell than
-// the distance itself: that of their axis-aligned boxes, and that of one element from the plane of
-// a triangle when it lies wholly on one side. The second is the tight one for facing surfaces.
-class ElementBounds {
- public:
-  explicit ElementBounds(const Simplex& element) : element_(element) {
-    const ZORMathPoint& first = element.corner[0];
-    low_ = high_ = {first.x, first.y, first.z};
-    double size = 0;
-    for (const ZORMathPoint& corner : element.Corners()) {
-      const std::array<double, 3> at{corner.x, corner.y, corner.z};
-      for (int axis = 0; axis < 3; ++axis) {
-        low_[axis] = std::min(low_[axis], at[axis]);
-        high_[axis] = std::max(high_[axis], at[axis]);
-        size = std::max(size, std::abs(at[axis]));
-      }
-    }
-    // A signed distance to the plane is rounded by about this much; the bound gives it up.
-    constexpr double kOperations = 16;
-    rounding_ = kOperations * std::numeric_limits<double>::epsilon() * (size + 1);
-    ZORMathVector sum;
-    for (const ZORMathPoint& corner : element.Corners()) sum += corner.AsVector();
-    centre_ = ZORMathPoint(sum / static_cast<double>(element.Corners().size()));
-    for (const ZORMathPoint& corner : element.Corners())
-      radius_ = std::max(radius_, corner.DistanceTo(centre_));
-    if (!element.IsTriangle()) return;
-    const ZORMathVector area = element.AreaVector();
-    const double twiceArea = area.Norm();
-    if (!(twiceArea > 0)) return;
-    normal_ = area / twiceArea;
-  }
-
-  // Squared, so that it compares with a squared distance without a root.
-  double SquareLowerBound(const ElementBounds& other) const {
-    const double planeGap = std::max({PlaneGap(other), other.PlaneGap(*this), 0.0});
-    return std::max(SquareBoxGap(other), planeGap * planeGap);
-  }
-
-  // Whether the two keep farther apart than `limit`, as the smaller one's ball around its centre
-  // tells: tighter than the boxes beside a face that lies off to one side, and still far cheaper
-  // than the distance itself.
-  bool KeepFartherThan(const ElementBounds& other, double limit) const {
-    const ElementBounds& small = radius_ <= other.radius_ ? *this : other;
-    const ElementBounds& large = radius_ <= other.radius_ ? other : *this;
-    const double gap = ClosestPoint(large.element_, small.centre_).DistanceTo(small.centre_);
-    return gap - small.radius_ - small.rounding_ - large.rounding_ > limit;
-  }
-
- private:
-  double SquareBoxGap(const ElementBounds& other) const {
-    double square = 0;
-    for (int axis = 0; axis < 3; ++axis) {
-      const double gap =
-          std::max({low_[axis] - other.high_[axis], other.low_[axis] - high_[axis], 0.0});
-      square += gap * gap;
-    }
-    return square;
-  }
-
-  // Of the other element from the plane of this triangle; 0 or less when it tells nothing.
-  double PlaneGap(const ElementBounds& other) const {
-    if (!normal_) return 0;
-    const ZORMathPoint& origin = element_.corner[0];
-    double nearest = kNoLimit;
-    double farthest = -kNoLimit;
-    for (const ZORMathPoint& corner : other.element_.Corners()) {
-      const double height = (corner - origin).Dot(*normal_);
-      nearest = std::min(nearest, height);
-      farthest = std::max(farthest, height);
-    }
-    const double gap = nearest > 0 ? nearest : -farthest;
-    return gap - rounding_ - other.rounding_;
-  }
-
-  const Simplex& element_;
-  std::array<double, 3> low_{};
-  std::array<double, 3> high_{};
-  std::optional<ZORMathVector> normal_;
-  double rounding_ = 0;
-  ZORMathPoint centre_;
-  double radius_ = 0;  // Of the ball around the centre that holds the element.
-};
-
-std::vector<ElementBounds> BoundsOf(const std::vector<Simplex>& elements) {
-  return {elements.begin(), elements.end()};
-}
 
 template <class Cost, class Visit>
 void CheapestFirst(const std::vector<Cluster>& clusters, const Cost& cost, const double& limit,
@@ -127,76 +42,127 @@ struct SingleSearch {
   }
 };
 
+using Id = ClusterTree::Id;
+using Range = ClusterTree::Range;
+
+// Visits the pairs of elements of two final clusters that their bounds do not keep `limit` apart.
+template <class Visit>
+void VisitElements(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second,
+                   const double& limit, const Visit& visit) {
+  const std::span<const ElementBounds> ones = firsts.Elements(first);
+  const std::span<const ElementBounds> others = seconds.Elements(second);
+  for (const ElementBounds& one : ones) {
+    for (const ElementBounds& other : others) {
+      // The limit may have shrunk with the pair before.
+      if (one.SquareLowerBound(other) > limit * limit) continue;
+      if (one.KeepApart(other, limit)) continue;
+      visit(Element{firsts.At(first), one.Element()}, Element{seconds.At(second), other.Element()});
+    }
+  }
+}
+
+// Whether a search splits the first of a pair of clusters, the second, or neither: the larger of
+// the two, for as long as one can be split.
+enum class Split { First, Second, Neither };
+
+Split WhichToSplit(const Cluster& first, const Cluster& second) {
+  const bool firstIsLarger = first.Box().Radius() >= second.Box().Radius();
+  if (!first.IsFinal() && (firstIsLarger || second.IsFinal())) return Split::First;
+  return second.IsFinal() ? Split::Neither : Split::Second;
+}
+
 // Pairs of clusters, both in meshes, that a search leaves out.
 using Leave = std::function<bool(const Cluster&, const Cluster&)>;
 
-struct PairSearch {
+// Goes down the pairs depth first, the nearer parts first at each level, in an order that the
+// meeting points and the one of equally near pairs that are found depend on.
+struct DepthFirst {
+  ClusterTree& firsts;
+  ClusterTree& seconds;
   const double& limit;
   const std::function<void(const Element&, const Element&)>& visit;
   const Leave* leave = nullptr;
+  // The parts waiting at every level, each level after the one above; no level allocates once
+  // the deepest has been reached.
+  std::vector<std::pair<double, Id>> waiting{};
 
-  static auto DistanceFrom(const Cluster& cluster) {
-    return [&cluster](const OrientedBox& box) { return cluster.Box().DistanceTo(box); };
+  void Run(Range parts, Id second) {
+    const std::size_t level = waiting.size();
+    for (Id part = parts.begin; part < parts.end; ++part)
+      waiting.emplace_back(seconds.At(second).Box().DistanceTo(firsts.At(part).Box()), part);
+    RunLevel(level, [&](Id part) { Descend(part, second); });
   }
 
-  void Run(const std::vector<Cluster>& firsts, const Cluster& second) const {
-    CheapestFirst(firsts, DistanceFrom(second), limit,
-                  [&](const Cluster& first) { Descend(first, second); });
+  void Run(Id first, Range parts) {
+    const std::size_t level = waiting.size();
+    for (Id part = parts.begin; part < parts.end; ++part)
+      waiting.emplace_back(firsts.At(first).Box().DistanceTo(seconds.At(part).Box()), part);
+    RunLevel(level, [&](Id part) { Descend(first, part); });
   }
 
-  void Run(const Cluster& first, const std::vector<Cluster>& seconds) const {
-    CheapestFirst(seconds, DistanceFrom(first), limit,
-                  [&](const Cluster& second) { Descend(first, second); });
+  template <class Descent>
+  void RunLevel(std::size_t level, const Descent& descend) {
+    const auto begin = waiting.begin() + static_cast<std::ptrdiff_t>(level);
+    std::sort(begin, waiting.end());
+    const std::size_t end = waiting.size();
+    for (std::size_t i = level; i < end; ++i) {
+      const auto [price, part] = waiting[i];
+      if (price < limit) descend(part);
+    }
+    waiting.resize(level);
   }
 
-  // Splits the larger of the two, for as long as one can be split.
-  void Descend(const Cluster& first, const Cluster& second) const {
-    if (leave && first.IsInMesh() && second.IsInMesh() && (*leave)(first, second)) return;
-    const bool firstIsLarger = first.Box().Radius() >= second.Box().Radius();
-    if (!first.IsFinal() && (firstIsLarger || second.IsFinal())) return Run(first.Split(), second);
-    if (!second.IsFinal()) return Run(first, second.Split());
-    const std::vector<Simplex> firsts = first.Elements();
-    const std::vector<Simplex> seconds = second.Elements();
-    const std::vector<ElementBounds> firstBounds = BoundsOf(firsts);
-    const std::vector<ElementBounds> secondBounds = BoundsOf(seconds);
-    for (std::size_t i = 0; i < firsts.size(); ++i) {
-      for (std::size_t j = 0; j < seconds.size(); ++j) {
-        // The limit may have shrunk with the pair before.
-        if (firstBounds[i].SquareLowerBound(secondBounds[j]) > limit * limit) continue;
-        if (firstBounds[i].KeepFartherThan(secondBounds[j], limit)) continue;
-        visit({first, firsts[i]}, {second, seconds[j]});
-      }
+  void Descend(Id first, Id second) {
+    const Cluster& one = firsts.At(first);
+    const Cluster& other = seconds.At(second);
+    if (leave && one.IsInMesh() && other.IsInMesh() && (*leave)(one, other)) return;
+    switch (WhichToSplit(one, other)) {
+      case Split::First:
+        return Run(firsts.Parts(first), second);
+      case Split::Second:
+        return Run(first, seconds.Parts(second));
+      case Split::Neither:
+        return VisitElements(firsts, first, seconds, second, limit, visit);
     }
   }
 };
 
-bool ComeWithin(const Cluster& first, const Cluster& second, double limit) {
+bool ComeWithin(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second, double limit) {
   bool found = false;
-  const auto visit = [&](const Element& one, const Element& other) {
+  const std::function<void(const Element&, const Element&)> visit = [&](const Element& one,
+                                                                        const Element& other) {
     if (found || ClosestPoints(one.simplex, other.simplex).SquareDistance() >= limit * limit)
       return;
     found = true;
     limit = 0;
   };
-  PairSearch{limit, visit}.Descend(first, second);
+  // Depth first: where many pairs lie at one distance, as along facing surfaces, it reaches one of
+  // them at once, where taking the nearest boxes first would go through all of them level by level.
+  DepthFirst{firsts, seconds, limit, visit}.Descend(first, second);
   return found;
 }
 
 struct MeshPairSearch {
+  ClusterTree& firsts;
+  ClusterTree& seconds;
   double distance;
   const std::function<void(const Cluster&, const Cluster&)>& visit;
 
   // Only bags are split, so that two meshes meet just once, and whole.
-  void Descend(const Cluster& first, const Cluster& second) const {
-    const double reach = distance + first.Sag() + second.Sag();
-    if (first.Box().DistanceTo(second.Box()) >= reach) return;
-    const bool firstIsLarger = first.Box().Radius() >= second.Box().Radius();
-    if (!first.IsInMesh() && (firstIsLarger || second.IsInMesh())) {
-      for (const Cluster& part : first.Split()) Descend(part, second);
-    } else if (!second.IsInMesh()) {
-      for (const Cluster& part : second.Split()) Descend(first, part);
-    } else if (ComeWithin(first, second, reach)) {
-      visit(first, second);
+  void Descend(Id first, Id second) const {
+    const Cluster& one = firsts.At(first);
+    const Cluster& other = seconds.At(second);
+    const double reach = distance + one.Sag() + other.Sag();
+    if (one.Box().DistanceTo(other.Box()) >= reach) return;
+    const bool firstIsLarger = one.Box().Radius() >= other.Box().Radius();
+    if (!one.IsInMesh() && (firstIsLarger || other.IsInMesh())) {
+      const Range parts = firsts.Parts(first);
+      for (Id part = parts.begin; part < parts.end; ++part) Descend(part, second);
+    } else if (!other.IsInMesh()) {
+      const Range parts = seconds.Parts(second);
+      for (Id part = parts.begin; part < parts.end; ++part) Descend(first, part);
+    } else if (ComeWithin(firsts, first, seconds, second, reach)) {
+      visit(firsts.At(first), seconds.At(second));
     }
   }
 };
@@ -210,15 +176,22 @@ void Search(const Shape& shape, const std::function<double(const OrientedBox&)>&
 
 void SearchPairs(const Shape& first, const Shape& second, const double& limit,
                  const std::function<void(const Element&, const Element&)>& visit) {
-  const std::vector<Cluster> seconds = Cluster::Roots(second);
-  for (const Cluster& root : Cluster::Roots(first)) PairSearch{limit, visit}.Run(root, seconds);
+  ClusterTree firsts(first);
+  ClusterTree seconds(second);
+  DepthFirst search{firsts, seconds, limit, visit};
+  const Range roots = firsts.Roots();
+  for (Id root = roots.begin; root < roots.end; ++root) search.Run(root, seconds.Roots());
 }
 
 void SearchMeshPairs(const Shape& first, const Shape& second, double distance,
                      const std::function<void(const Cluster&, const Cluster&)>& visit) {
-  const std::vector<Cluster> seconds = Cluster::Roots(second);
-  for (const Cluster& root : Cluster::Roots(first)) {
-    for (const Cluster& other : seconds) MeshPairSearch{distance, visit}.Descend(root, other);
+  ClusterTree firsts(first);
+  ClusterTree seconds(second);
+  const MeshPairSearch search{firsts, seconds, distance, visit};
+  const Range roots = firsts.Roots();
+  const Range others = seconds.Roots();
+  for (Id root = roots.begin; root < roots.end; ++root) {
+    for (Id other = others.begin; other < others.end; ++other) search.Descend(root, other);
   }
 }
 
@@ -253,11 +226,12 @@ std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& seco
   std::optional<NearestPair> nearest;
   double limit = kNoLimit;
   SearchPairs(first, second, limit, [&](const Element& one, const Element& other) {
-    const PointPair points = ClosestPoints(one.simplex, other.simplex);
-    const double distance = std::sqrt(points.SquareDistance());
+    const auto points = ClosestPointsWithin(one.simplex, other.simplex, limit);
+    if (!points) return;
+    const double distance = std::sqrt(points->SquareDistance());
     if (!(distance < limit)) return;
     limit = distance - kTieMargin;
-    nearest = {points, one.cluster, other.cluster, std::max(limit, 0.0)};
+    nearest = {*points, one.cluster, other.cluster, std::max(limit, 0.0)};
   });
   return nearest;
 }
@@ -281,16 +255,19 @@ std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second)
     return true;
   };
   const auto visit = [&](const Element& one, const Element& other) {
-    const PointPair points = ClosestPoints(one.simplex, other.simplex);
-    const double distance = std::sqrt(points.SquareDistance());
+    const auto points = ClosestPointsWithin(one.simplex, other.simplex, limit);
+    if (!points) return;
+    const double distance = std::sqrt(points->SquareDistance());
     if (!(distance < limit)) return;
     limit = distance - std::max(kTieMargin, one.cluster.Sag() + other.cluster.Sag());
-    near = {points, one.cluster, other.cluster, 0};
+    near = {*points, one.cluster, other.cluster, 0};
     held.emplace_back(one.cluster, other.cluster);
   };
-  const std::vector<Cluster> seconds = Cluster::Roots(second);
-  for (const Cluster& root : Cluster::Roots(first))
-    PairSearch{limit, visit, &leave}.Run(root, seconds);
+  ClusterTree firsts(first);
+  ClusterTree seconds(second);
+  DepthFirst search{firsts, seconds, limit, visit, &leave};
+  const Range roots = firsts.Roots();
+  for (Id root = roots.begin; root < roots.end; ++root) search.Run(root, seconds.Roots());
   if (near) near->least = std::max(std::min(limit, leftOut), 0.0);
   return near;
 }

@@ -1,8 +1,10 @@
 #include "Simplex.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 
 namespace facetted {
 namespace {
@@ -19,6 +21,7 @@ class ClosestPair {
   }
 
   const PointPair& Pair() const { return pair_; }
+  double SquareDistance() const { return squareDistance_; }
 
  private:
   double squareDistance_ = std::numeric_limits<double>::infinity();
@@ -84,12 +87,90 @@ std::optional<ZORMathPoint> Piercing(const Simplex& simplex, const Simplex& tria
   return std::nullopt;
 }
 
+// The axis-aligned box around some points.
+struct Box {
+  ZORMathPoint low;
+  ZORMathPoint high;
+
+  static Box Of(std::span<const ZORMathPoint> points) {
+    Box box{points.front(), points.front()};
+    for (const ZORMathPoint& point : points.subspan(1)) {
+      box.low = {std::min(box.low.x, point.x), std::min(box.low.y, point.y),
+                 std::min(box.low.z, point.z)};
+      box.high = {std::max(box.high.x, point.x), std::max(box.high.y, point.y),
+                  std::max(box.high.z, point.z)};
+    }
+    return box;
+  }
+
+  double Size() const {
+    return std::max({std::abs(low.x), std::abs(low.y), std::abs(low.z), std::abs(high.x),
+                     std::abs(high.y), std::abs(high.z)});
+  }
+
+  double SquareDistanceTo(const Box& other) const {
+    const auto gap = [](double low, double high, double otherLow, double otherHigh) {
+      const double apart = std::max({low - otherHigh, otherLow - high, 0.0});
+      return apart * apart;
+    };
+    return gap(low.x, high.x, other.low.x, other.high.x) +
+           gap(low.y, high.y, other.low.y, other.high.y) +
+           gap(low.z, high.z, other.low.z, other.high.z);
+  }
+};
+
+Box BoxOfSide(const Simplex& simplex, int index) {
+  const Simplex side = SideOf(simplex, index);
+  return Box::Of(side.Corners());
+}
+
 }  // namespace
 
 ZORMathPoint ClosestPoint(const Simplex& simplex, const ZORMathPoint& point) {
   if (simplex.IsTriangle()) return ClosestOnTriangle(simplex, point);
   if (simplex.IsSegment()) return ClosestOnSegment(simplex, point);
   return simplex.corner[0];
+}
+
+// Offers the pairs in the order of `ClosestPoints`, leaving out those that the boxes keep beyond
+// `reach`, which cannot be the closest when it lies within `limit`.
+std::optional<PointPair> ClosestPointsWithin(const Simplex& first, const Simplex& second,
+                                             double limit) {
+  if (const auto crossing = Piercing(first, second)) return PointPair{*crossing, *crossing};
+  if (const auto crossing = Piercing(second, first)) return PointPair{*crossing, *crossing};
+
+  const Box firstBox = Box::Of(first.Corners());
+  const Box secondBox = Box::Of(second.Corners());
+  // Far more than the rounding of a distance between points of this size.
+  constexpr double kRelativeRounding = 1e-9;
+  const double reach =
+      limit + kRelativeRounding * (1 + std::max(firstBox.Size(), secondBox.Size()));
+  if (!(reach > 0)) return std::nullopt;
+  const double squareReach = reach * reach;
+  const auto mayReach = [&](const Box& one, const Box& other) {
+    return one.SquareDistanceTo(other) < squareReach;
+  };
+  ClosestPair closest;
+  for (const ZORMathPoint& corner : first.Corners()) {
+    if (mayReach(Box{corner, corner}, secondBox))
+      closest.Offer({corner, ClosestPoint(second, corner)});
+  }
+  for (const ZORMathPoint& corner : second.Corners()) {
+    if (mayReach(firstBox, Box{corner, corner}))
+      closest.Offer({ClosestPoint(first, corner), corner});
+  }
+  for (int i = 0; i < SideCount(first); ++i) {
+    const Box side = BoxOfSide(first, i);
+    if (!mayReach(side, secondBox)) continue;
+    for (int j = 0; j < SideCount(second); ++j) {
+      if (!mayReach(side, BoxOfSide(second, j))) continue;
+      if (const auto pair = CommonPerpendicular(SideOf(first, i), SideOf(second, j)))
+        closest.Offer(*pair);
+    }
+  }
+  // The caller tells whether the closest of those offered lies within the limit.
+  if (closest.SquareDistance() == std::numeric_limits<double>::infinity()) return std::nullopt;
+  return closest.Pair();
 }
 
 PointPair ClosestPoints(const Simplex& first, const Simplex& second) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <span>
 
 #include "ZORMathPoint.h"
@@ -39,5 +40,11 @@ ZORMathPoint ClosestPoint(const Simplex& simplex, const ZORMathPoint& point);
 
 // One point twice when the two touch or cross.
 PointPair ClosestPoints(const Simplex& first, const Simplex& second);
+
+// The same pair as `ClosestPoints` when that lies nearer than `limit`; else nothing, or a pair no
+// nearer than `limit`. Far cheaper where most corners and sides keep that far from the other, as
+// the boxes around them tell.
+std::optional<PointPair> ClosestPointsWithin(const Simplex& first, const Simplex& second,
+                                             double limit);
 
 }  // namespace facetted

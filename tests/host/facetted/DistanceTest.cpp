@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "ElementBounds.h"
 #include "FacettedScenes.h"
 #include "MathChecks.h"
 #include "Search.h"
@@ -10,6 +11,7 @@
 #include "ZORSiInDistanceMaxServices.h"
 #include "ZORSiInMeasure.h"
 
+using facetted::PointPair;
 using facetted::Simplex;
 
 namespace {
@@ -123,6 +125,83 @@ TEST(SimplexDistance, IsTheMinimumForEveryPairOfKinds) {
     crossings += p == q;
   }
   EXPECT_GT(crossings, 100);
+}
+
+// A search that only takes pairs within its limit must get, for those, the very points of the full
+// measure, which it leaves to equal pairs to choose among.
+TEST(SimplexDistance, WithinALimitGivesTheClosestPointsOrNothingNearer) {
+  Dice dice(2);
+  int within = 0;
+  int beyond = 0;
+  for (int round = 0; round < 4500; ++round) {
+    const Simplex first = dice.AnySimplex(1 + round % 3, {});
+    const Simplex second = dice.AnySimplex(1 + round / 3 % 3, ZORMathPoint(dice.Vector(4)));
+    const PointPair closest = ClosestPoints(first, second);
+    const double distance = std::sqrt(closest.SquareDistance());
+    const double limit = distance * (1 + dice.Number(0.5));
+    const auto found = facetted::ClosestPointsWithin(first, second, limit);
+    if (distance < limit) {
+      ASSERT_TRUE(found);
+      ASSERT_EQ(found->first, closest.first);
+      ASSERT_EQ(found->second, closest.second);
+      ++within;
+    } else {
+      if (found) {
+        ASSERT_GE(std::sqrt(found->SquareDistance()), limit);
+      }
+      ++beyond;
+    }
+  }
+  EXPECT_GT(within, 1000);
+  EXPECT_GT(beyond, 1000);
+}
+
+// The bounds that rule pairs of elements out may never pass their distance: long thin triangles
+// side by side, end to end and across, nearly parallel or not, and elements of every kind. The
+// bound of the segments they lie along must still rule out most thin ones that lie well apart.
+TEST(SimplexDistance, BoundsNeverPassTheDistanceAndRuleOutThinTrianglesApart) {
+  Dice dice(3);
+  const auto sliver = [&](const ZORMathPoint& from) {
+    const ZORMathVector along = dice.Vector(1).Normalized() * 20;
+    const ZORMathVector across = dice.Vector(1) * 0.05;
+    return Simplex::Triangle(from, from + along, from + along * std::abs(dice.Number(1)) + across);
+  };
+  int thinRuledOut = 0;
+  int thinApart = 0;
+  for (int round = 0; round < 6000; ++round) {
+    const bool thin = round % 2 == 0;
+    const ZORMathPoint near(dice.Vector(thin ? 25 : 4));
+    Simplex first = thin ? sliver({}) : dice.AnySimplex(1 + round % 3, {});
+    Simplex second = thin ? sliver(near) : dice.AnySimplex(1 + round / 3 % 3, near);
+    if (round % 6 == 3) {
+      // Crossing over each other at a very small angle, nearest in between their ends.
+      const ZORMathVector along = dice.Vector(1).Normalized();
+      const ZORMathVector up = along.AnyPerpendicular().Normalized();
+      const ZORMathVector aside = along.Cross(up);
+      first = Simplex::Segment(ZORMathPoint(near), near + along * 20);
+      second = Simplex::Segment(near + up - aside * 5e-4, near + up + along * 20 + aside * 5e-4);
+    }
+    if (round % 6 == 0) {
+      // Nearly along the other.
+      first =
+          Simplex::Triangle(second.corner[0] + dice.Vector(2), second.corner[1] + dice.Vector(1e-4),
+                            second.corner[2] + dice.Vector(2));
+    }
+    const double distance = DistanceOf(first, second);
+    const double limit = distance + 1e-12;
+    const facetted::ElementBounds one(first);
+    const facetted::ElementBounds other(second);
+    ASSERT_LE(one.SquareLowerBound(other), limit * limit) << round;
+    ASSERT_FALSE(one.KeepFartherThan(other, limit)) << round;
+    ASSERT_FALSE(one.AxesKeepFartherThan(other, limit)) << round;
+    ASSERT_FALSE(other.AxesKeepFartherThan(one, limit)) << round;
+    if (thin && distance > 1) {
+      ++thinApart;
+      thinRuledOut += one.AxesKeepFartherThan(other, distance - 0.5);
+    }
+  }
+  EXPECT_GT(thinApart, 1000);
+  EXPECT_GT(thinRuledOut, thinApart * 9 / 10);
 }
 
 TEST(SimplexDistance, HandlesDegenerateAndCoplanarCases) {
