@@ -1,6 +1,10 @@
 #include "ZORBaseUnknown.h"
 
 #include <atomic>
+#include <cstring>
+#include <mutex>
+#include <shared_mutex>
+#include <unordered_map>
 
 #include "ZORAttachments.h"
 #include "ZORDictionary.h"
@@ -14,7 +18,38 @@ std::atomic<std::size_t> liveObjects = 0;
 
 bool IsDying(int references) { return references > kDying / 2; }
 
+// The table of virtual functions of an object's `ZORBaseUnknown`, which is one for each place of
+// it in each class, and one for each stage of the construction and destruction of an object.
+const void* PlaceOf(const ZORBaseUnknown& object) {
+  const void* table = nullptr;
+  std::memcpy(&table, reinterpret_cast<const unsigned char*>(&object), sizeof table);
+  return table;
+}
+
 }  // namespace
+
+struct ZORKnownCasts::Places {
+  mutable std::shared_mutex lock;
+  std::unordered_map<const void*, Answer> answers;
+};
+
+ZORKnownCasts::ZORKnownCasts() : places_(std::make_unique<Places>()) {}
+
+ZORKnownCasts::~ZORKnownCasts() = default;
+
+std::optional<ZORKnownCasts::Answer> ZORKnownCasts::AnswerAt(const ZORBaseUnknown& object) const {
+  const void* place = PlaceOf(object);
+  const std::shared_lock lock(places_->lock);
+  const auto known = places_->answers.find(place);
+  if (known == places_->answers.end()) return std::nullopt;
+  return known->second;
+}
+
+void ZORKnownCasts::Keep(const ZORBaseUnknown& object, Answer answer) {
+  const void* place = PlaceOf(object);
+  const std::scoped_lock lock(places_->lock);
+  places_->answers.emplace(place, answer);
+}
 
 ZORAttachments& ZORAttachments::Of(const ZORBaseUnknown& object) {
   if (!object.attachments_) object.attachments_ = std::make_unique<ZORAttachments>();

@@ -1,17 +1,40 @@
 #include "ZORDictionary.h"
 
+#include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
+#include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace {
 
+using TypeAndInterface = std::pair<const ZORMetaClass*, const ZORMetaClass*>;
+
+struct HashOfPair {
+  std::size_t operator()(const TypeAndInterface& pair) const {
+    constexpr std::size_t kSpread = 0x9E3779B97F4A7C15U;
+    return std::hash<const void*>{}(pair.first) * kSpread ^ std::hash<const void*>{}(pair.second);
+  }
+};
+
+// What `ZORDictionary::Find` answered for a type and an interface, null included, as long as no
+// type gets a base or an extension and the dictionary no entry: most queries ask again for what
+// was asked before, and most of them find nothing.
+struct RememberedFinds {
+  std::uint64_t revision = 0;
+  std::unordered_map<TypeAndInterface, const ZORDictionary::Entry*, HashOfPair> answers;
+};
+
 struct Tables {
+  std::shared_mutex lock;  // queries may come from several threads
   std::deque<ZORDictionary::Entry> entries;
-  std::map<std::pair<const ZORMetaClass*, const ZORMetaClass*>, const ZORDictionary::Entry*>
-      byClassAndInterface;
+  std::map<TypeAndInterface, const ZORDictionary::Entry*> byClassAndInterface;
   std::map<std::string, ZORCommandFactory, std::less<>> commands;
+  RememberedFinds remembered;
 };
 
 // Never destroyed: static objects of any library may make queries while the process ends.
@@ -28,38 +51,79 @@ ZORBaseUnknown_var ThroughItsFactory(const ZORBaseUnknown_var& object) {
   return ZORBaseUnknown_var::Adopt(instance);
 }
 
-}  // namespace
-
-ZORFillDictionary::ZORFillDictionary(ZORMetaClass* classMeta, ZORMetaClass* interfaceMeta,
-                                     ZORCreator creator) {
-  Tables& tables = TheTables();
-  tables.entries.push_back({classMeta, interfaceMeta, creator});
-  tables.byClassAndInterface[{classMeta, interfaceMeta}] = &tables.entries.back();
-}
-
-ZORFillDictionary::ZORFillDictionary(std::string_view commandClass, ZORCommandFactory factory) {
-  TheTables().commands[std::string(commandClass)] = factory;
-}
-
-std::vector<ZORDictionary::Entry> ZORDictionary::Entries() {
-  return {TheTables().entries.begin(), TheTables().entries.end()};
-}
-
-const ZORDictionary::Entry* ZORDictionary::Find(const ZORMetaClass* type,
-                                                const ZORMetaClass* interfaceMeta) {
-  const auto& index = TheTables().byClassAndInterface;
+const ZORDictionary::Entry* SearchEntries(const Tables& tables, const ZORMetaClass* type,
+                                          const ZORMetaClass* interfaceMeta) {
   for (; type != nullptr; type = type->Base()) {
     for (const ZORMetaClass* extension : type->Extensions()) {
-      const auto found = index.find({extension, interfaceMeta});
-      if (found != index.end()) return found->second;
+      const auto found = tables.byClassAndInterface.find({extension, interfaceMeta});
+      if (found != tables.byClassAndInterface.end()) return found->second;
     }
   }
   return nullptr;
 }
 
+ZORCreator CreatorOfClass(std::string_view className) {
+  Tables& tables = TheTables();
+  const std::shared_lock lock(tables.lock);
+  for (const ZORDictionary::Entry& entry : tables.entries) {
+    if (entry.classMeta->Name() == className) return entry.creator;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+ZORFillDictionary::ZORFillDictionary(ZORMetaClass* classMeta, ZORMetaClass* interfaceMeta,
+                                     ZORCreator creator) {
+  Tables& tables = TheTables();
+  const std::scoped_lock lock(tables.lock);
+  tables.entries.push_back({classMeta, interfaceMeta, creator});
+  tables.byClassAndInterface[{classMeta, interfaceMeta}] = &tables.entries.back();
+  tables.remembered.answers.clear();
+}
+
+ZORFillDictionary::ZORFillDictionary(std::string_view commandClass, ZORCommandFactory factory) {
+  Tables& tables = TheTables();
+  const std::scoped_lock lock(tables.lock);
+  tables.commands[std::string(commandClass)] = factory;
+}
+
+std::vector<ZORDictionary::Entry> ZORDictionary::Entries() {
+  Tables& tables = TheTables();
+  const std::shared_lock lock(tables.lock);
+  return {tables.entries.begin(), tables.entries.end()};
+}
+
+const ZORDictionary::Entry* ZORDictionary::Find(const ZORMetaClass* type,
+                                                const ZORMetaClass* interfaceMeta) {
+  if (type == nullptr) return nullptr;
+  Tables& tables = TheTables();
+  const TypeAndInterface key{type, interfaceMeta};
+  const std::uint64_t revision = ZORMetaClass::Revision();
+  {
+    const std::shared_lock lock(tables.lock);
+    const RememberedFinds& remembered = tables.remembered;
+    if (remembered.revision == revision) {
+      const auto known = remembered.answers.find(key);
+      if (known != remembered.answers.end()) return known->second;
+    }
+  }
+  const std::scoped_lock lock(tables.lock);
+  RememberedFinds& remembered = tables.remembered;
+  if (remembered.revision != revision) {
+    remembered.answers.clear();
+    remembered.revision = revision;
+  }
+  const Entry* entry = SearchEntries(tables, type, interfaceMeta);
+  remembered.answers[key] = entry;
+  return entry;
+}
+
 ZORCommandFactory ZORDictionary::FindCommandFactory(std::string_view commandClass) {
-  const auto found = TheTables().commands.find(commandClass);
-  return found == TheTables().commands.end() ? nullptr : found->second;
+  Tables& tables = TheTables();
+  const std::shared_lock lock(tables.lock);
+  const auto found = tables.commands.find(commandClass);
+  return found == tables.commands.end() ? nullptr : found->second;
 }
 
 ZORBaseUnknown_var ZORDictionary::InstantiateLateType(std::string_view lateType) {
@@ -71,10 +135,6 @@ ZORBaseUnknown_var ZORDictionary::InstantiateLateType(std::string_view lateType)
 }
 
 ZORBaseUnknown_var ZORDictionary::InstantiateClass(std::string_view className) {
-  for (const Entry& entry : TheTables().entries) {
-    if (entry.classMeta->Name() == className) {
-      return ThroughItsFactory(ZORBaseUnknown_var::Adopt(entry.creator()));
-    }
-  }
-  return nullptr;
+  const ZORCreator creator = CreatorOfClass(className);
+  return creator != nullptr ? ThroughItsFactory(ZORBaseUnknown_var::Adopt(creator())) : nullptr;
 }

@@ -1,11 +1,14 @@
 #include "ZORMetaClass.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 namespace {
 
 constexpr std::string_view kPlaceholderLateType = "0";
+
+std::atomic<std::uint64_t> revision = 0;
 
 // Never destroyed: static objects of any library may ask for a type while the process ends.
 std::map<std::string, ZORMetaClass, std::less<>>& Registry() {
@@ -20,9 +23,14 @@ ZORMetaClass* ZORMetaClass::Lookup(std::string_view name) {
   return found == Registry().end() ? nullptr : &found->second;
 }
 
+std::uint64_t ZORMetaClass::Revision() { return revision; }
+
 ZORMetaClass* ZORMetaClass::Define(std::string_view name, ZORMetaClass* base) {
   ZORMetaClass* meta = fct_FindMetaObject(name);
-  if (meta->base_ == nullptr && base != nullptr && !base->IsAKindOf(name)) meta->base_ = base;
+  if (meta->base_ == nullptr && base != nullptr && !base->IsAKindOf(name)) {
+    meta->base_ = base;
+    ++revision;
+  }
   return meta;
 }
 
@@ -46,6 +54,7 @@ void ZORMetaClass::SetExtensionOf(ZORMetaClass* lateType) {
   }
   extendedTypes_.push_back(lateType);
   lateType->extensions_.push_back(this);
+  ++revision;
 }
 
 ZORMetaClass* fct_FindMetaObject(std::string_view name) {
@@ -58,7 +67,10 @@ ZORMetaClass* fct_RetrieveMetaObject(std::string_view className, ENUMTypeOfClass
                                      std::string_view framework, std::size_t instanceSize) {
   ZORMetaClass* meta = fct_FindMetaObject(className);
   meta->kind_ = kind;
-  meta->base_ = base;
+  if (meta->base_ != base) {
+    meta->base_ = base;
+    ++revision;
+  }
   meta->framework_ = framework;
   meta->instanceSize_ = instanceSize;
   if (lateType != kPlaceholderLateType) meta->SetExtensionOf(fct_FindMetaObject(lateType));

@@ -2,7 +2,9 @@
 
 #include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -39,6 +41,30 @@ template <class T>
 concept ZORInterface = std::same_as<typename T::InterfaceType, T>;
 
 struct ZORAttachments;
+
+// What a cast to one type gives from each place where it was tried. A place is where an object's
+// `ZORBaseUnknown` stands in the class of that object as far as it is constructed; its table of
+// virtual functions tells both apart. The place decides whether the cast succeeds and how far the
+// result stands from the object, and a class never changes, so the answer is kept for the rest of
+// the process. Safe to share between threads.
+class ZORKnownCasts {
+ public:
+  // The distance in bytes from the object to its cast, or `kFails`.
+  using Answer = std::ptrdiff_t;
+  static constexpr Answer kFails = PTRDIFF_MIN;
+
+  ZORKnownCasts();
+  ZORKnownCasts(const ZORKnownCasts&) = delete;
+  ZORKnownCasts& operator=(const ZORKnownCasts&) = delete;
+  ~ZORKnownCasts();
+
+  std::optional<Answer> AnswerAt(const ZORBaseUnknown& object) const;
+  void Keep(const ZORBaseUnknown& object, Answer answer);
+
+ private:
+  struct Places;
+  std::unique_ptr<Places> places_;
+};
 
 // The root of every host object. An object starts with one reference, its maker's, so it may also
 // live on the stack or as a member. An extension shares the count and the identity of the object
@@ -92,6 +118,9 @@ class ZORBaseUnknown {
   friend struct ZORAttachments;
 
   ZORBaseUnknown* FindExtension(const ZORMetaClass* interfaceMeta);
+  // `dynamic_cast<T*>(object)`, which searches through the virtual bases, done once for each place.
+  template <class T>
+  static T* CastTo(ZORBaseUnknown* object);
   void DropAttachments();
 
   mutable int references_ = 1;
@@ -106,15 +135,29 @@ T* ZORBaseUnknown::As() {
     return this;
   } else {
     if (owner_ != nullptr) {
-      if (auto* self = dynamic_cast<T*>(this)) return self;
+      if (auto* self = CastTo<T>(this)) return self;
     }
     if constexpr (ZORInterface<T>) {
       if (auto* extension = GetImpl()->FindExtension(T::MetaObject())) {
-        return dynamic_cast<T*>(extension);
+        return CastTo<T>(extension);
       }
     }
-    return dynamic_cast<T*>(GetImpl());
+    return CastTo<T>(GetImpl());
   }
+}
+
+template <class T>
+T* ZORBaseUnknown::CastTo(ZORBaseUnknown* object) {
+  // Never destroyed: static objects of any library may make queries while the process ends.
+  static ZORKnownCasts* const known = new ZORKnownCasts;
+  auto* start = reinterpret_cast<char*>(object);
+  if (const std::optional<ZORKnownCasts::Answer> answer = known->AnswerAt(*object)) {
+    return *answer == ZORKnownCasts::kFails ? nullptr : reinterpret_cast<T*>(start + *answer);
+  }
+  T* cast = dynamic_cast<T*>(object);
+  known->Keep(*object,
+              cast == nullptr ? ZORKnownCasts::kFails : reinterpret_cast<char*>(cast) - start);
+  return cast;
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,9 @@ class ZORMetaClass {
   static ZORMetaClass* DefineInterface(std::string_view name, InterfaceTest test);
   // Null for an unknown name.
   static ZORMetaClass* Lookup(std::string_view name);
+  // Grows whenever a type gets a base or an extension, which may change what the dictionary finds
+  // for it and for the types derived from it.
+  static std::uint64_t Revision();
 
   const std::string& Name() const { return name_; }
   ZORMetaClass* Base() const { return base_; }
