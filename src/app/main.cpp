@@ -1,4 +1,5 @@
-// The program. Being linked to the module is all it takes to load it.
+// The program. Being linked to the module is all it takes to load it; the window is loaded only
+// when it is asked for.
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -9,8 +10,8 @@
 #include "ModelFile.h"
 #include "Refusal.h"
 #include "ResultOutput.h"
-#include "Screen.h"
 #include "ScriptPlayer.h"
+#include "WindowModule.h"
 #include "Workspace.h"
 
 namespace {
@@ -127,7 +128,7 @@ void AddPlay(CLI::App& program, Arguments& arguments, const ResultOutput& output
     workspace.Show(OpenModel(arguments.model));
     ScriptPlayer player(workspace, [&](std::string_view line) { output.Print(line); });
     player.AddFileAction("snapshot FILE.png", [&](std::string_view, const std::string& file) {
-      WriteSnapshot(workspace, file);
+      LoadWindowModule().writeSnapshot(workspace, file);
     });
     player.Play(script, arguments.script == "-" ? "standard input" : arguments.script);
   });
@@ -136,7 +137,7 @@ void AddPlay(CLI::App& program, Arguments& arguments, const ResultOutput& output
 void AddView(CLI::App& program, Arguments& arguments) {
   CLI::App& verb = *program.add_subcommand("view", "Open the window");
   verb.add_option("MODEL", arguments.model, "The model");
-  verb.callback([&] { RunWindow(arguments.model); });
+  verb.callback([&] { LoadWindowModule().runWindow(arguments.model); });
 }
 
 void Run(int argc, char** argv) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -162,6 +163,63 @@ TEST_F(ProgramTest, TellsItsVersion) {
   EXPECT_THAT(run.output, testing::MatchesRegex("torrimex [0-9]+\\.[0-9]+\n"));
   EXPECT_EQ(run.errors, "");
   EXPECT_THAT(RunProgram("--help").output, HasSubstr("--version"));
+}
+
+// The window's libraries take most of a start; a command without a screen loads none of them.
+TEST_F(ProgramTest, TheCommandsWithoutAScreenLoadNothingOfTheWindow) {
+  namespace fs = std::filesystem;
+  const fs::path log = ScratchPath("loaded");
+  fs::create_directories(log);
+  for (const char* arguments : {"--version", "tree model", "item model part@50,30,5 --json"}) {
+    SCOPED_TRACE(arguments);
+    fs::remove_all(log);
+    fs::create_directories(log);
+    {
+      const ScopedSwitch files("LD_DEBUG", "files");
+      const ScopedSwitch output("LD_DEBUG_OUTPUT", (log / "run").string());
+      EXPECT_EQ(RunProgram(arguments).status, 0);
+    }
+    std::string loaded;
+    for (const fs::directory_entry& file : fs::directory_iterator(log))
+      loaded += ReadWholeFile(file.path().string());
+    EXPECT_THAT(loaded, HasSubstr("libtorrimex_measure"));
+    EXPECT_THAT(loaded, Not(HasSubstr("libQt6")));
+    EXPECT_THAT(loaded, Not(HasSubstr("torrimex_window")));
+  }
+}
+
+// Without its window's module beside it, the program still lists and measures, and `view` says
+// what is missing in one line.
+TEST_F(ProgramTest, AMissingWindowModuleIsToldInOneLine) {
+  namespace fs = std::filesystem;
+  const fs::path program = ProgramPath();
+  const fs::path libraries = program.parent_path().parent_path() / "lib";
+  const fs::path bare = ScratchPath("bare");
+  fs::create_directories(bare / "bin");
+  fs::create_directories(bare / "lib");
+  fs::copy_file(program, bare / "bin" / program.filename());
+  for (const fs::directory_entry& library : fs::directory_iterator(libraries)) {
+    const std::string name = library.path().filename().string();
+    if (name.find("torrimex_window") == std::string::npos)
+      fs::create_symlink(library.path(), bare / "lib" / name);
+  }
+  const auto run = [&](const std::string& arguments) {
+    const std::string command = "'" + (bare / "bin" / program.filename()).string() + "' " +
+                                arguments + " >'" + ScratchPath("bare.out") + "' 2>'" +
+                                ScratchPath("bare.err") + "'";
+    const int status = std::system(command.c_str());
+    return ProgramRun{WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+                      ReadWholeFile(ScratchPath("bare.out")),
+                      ReadWholeFile(ScratchPath("bare.err"))};
+  };
+  const std::string model = "'" + ScratchPath("model") + "'";
+  EXPECT_EQ(run("tree " + model).output, "Plate.1\nTop:1/Ball.1\n");
+  const ProgramRun view = run("view " + model);
+  EXPECT_EQ(view.status, 1);
+  EXPECT_EQ(view.output, "");
+  EXPECT_THAT(view.errors, HasSubstr("cannot load the window's module"));
+  EXPECT_THAT(view.errors, HasSubstr("torrimex_window"));
+  EXPECT_EQ(std::ranges::count(view.errors, '\n'), 1);
 }
 
 // The options are the user's own file, read when the program starts.
