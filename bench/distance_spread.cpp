@@ -5,7 +5,10 @@
 // prints both times, their ratio and both distances; the end gives the least, the median and the
 // most ratio, and fails when one of our distances is longer than the kernel's beyond rounding.
 //
-//   bench_distance_spread [SUBSTRING]   measures only the pairs whose names hold SUBSTRING
+//   bench_distance_spread [SUBSTRING]            measures only the pairs whose names hold SUBSTRING
+//   bench_distance_spread --points [SUBSTRING]   measures each pair once, untimed, and prints our
+//                                                distance and its two ends to the last digit, so
+//                                                that two builds can be compared line by line
 //
 // Run it from the project's root: the fixture is read from the folder $MODELS, or else from the
 // current folder.
@@ -251,9 +254,28 @@ double Median(std::vector<double> values) {
   return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
 }
 
+// Each pair's distance and ends, one line each; fails when a pair cannot be read.
+int PrintPoints(const std::string& only) {
+  Parts parts;
+  for (const PartPair& pair : kPairs) {
+    if (std::string(pair.name).find(only) == std::string::npos) continue;
+    const Gap gap =
+        TwoParts(parts.BytesOf(pair.first), parts.BytesOf(pair.second), pair.position).Measure();
+    std::printf("%s: %.17g (%.17g %.17g %.17g) (%.17g %.17g %.17g)\n", pair.name, gap.distance,
+                gap.point1.x, gap.point1.y, gap.point1.z, gap.point2.x, gap.point2.y, gap.point2.z);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc > 1 && std::string(argv[1]) == "--points") try {
+      return PrintPoints(argc > 2 ? argv[2] : "");
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "%s (set MODELS to the folder of fixture.step)\n", error.what());
+      return 2;
+    }
   const std::string only = argc > 1 ? argv[1] : "";
   Parts parts;
   std::vector<double> ratios;
