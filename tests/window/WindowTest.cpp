@@ -19,6 +19,14 @@
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <iterator>
+#include <thread>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "MainWindow.h"
 #include "MessageBar.h"
@@ -53,6 +61,35 @@ class Screen : public testing::Environment {
   void TearDown() override {
     KeepLibrariesLoaded();
     application_.reset();
+    CheckForLeaksWhileNoThreadEnds();
+  }
+
+  // The message bus keeps a thread of its own until the process ends, and a thread that ends while
+  // the leak checker reads the threads' memory can bring the checker down. So the check runs here,
+  // once the threads that the application stopped are gone, and not again at the end.
+  static void CheckForLeaksWhileNoThreadEnds() {
+#if defined(__SANITIZE_ADDRESS__)
+    WaitUntilNoThreadEnds();
+    __lsan_do_leak_check();
+#endif
+  }
+
+  static std::ptrdiff_t ThreadCount() {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/task"),
+                         std::filesystem::directory_iterator());
+  }
+
+  // A thread that has been joined may still be on its way out; it leaves the list when it is gone.
+  static void WaitUntilNoThreadEnds() {
+    constexpr auto kPause = std::chrono::milliseconds(100);
+    constexpr int kMostPauses = 50;
+    std::ptrdiff_t before = ThreadCount();
+    for (int pause = 0; pause < kMostPauses; ++pause) {
+      std::this_thread::sleep_for(kPause);
+      const std::ptrdiff_t now = ThreadCount();
+      if (now == before) return;
+      before = now;
+    }
   }
 
   // What an unloaded OpenGL driver held in its globals would count as leaked.
