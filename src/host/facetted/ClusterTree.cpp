@@ -1,35 +1,47 @@
 #include "ClusterTree.h"
 
+#include <limits>
+
 namespace facetted {
 namespace {
 
 // The storage of trees that have gone, for the next ones on the same thread: a search on two large
 // meshes holds some megabytes for a moment, which the system would otherwise take back and give
-// again, page by page, to the next search. Kept while it holds no more than this many clusters.
-constexpr std::size_t kMostKeptClusters = std::size_t{1} << 15;
+// again, page by page, to the next search. Kept while it holds no more than this many clusters,
+// or elements.
+constexpr std::size_t kMostKept = std::size_t{1} << 15;
+
+template <class Item>
+std::vector<std::vector<Item>>& Spares() {
+  thread_local std::vector<std::vector<Item>> spares;
+  return spares;
+}
+
+template <class Item>
+std::vector<Item> TakeSpare() {
+  auto& spares = Spares<Item>();
+  if (spares.empty()) return {};
+  std::vector<Item> spare = std::move(spares.back());
+  spares.pop_back();
+  return spare;
+}
+
+template <class Item>
+void GiveBack(std::vector<Item>& items) {
+  items.clear();
+  if (items.capacity() <= kMostKept) Spares<Item>().push_back(std::move(items));
+}
 
 }  // namespace
 
-ClusterTree::ClusterTree(const Shape& shape) : nodes_(TakeSpare()) {
+ClusterTree::ClusterTree(const Shape& shape)
+    : nodes_(TakeSpare<Node>()), elements_(TakeSpare<ElementBounds>()) {
   roots_ = Append(Cluster::Roots(shape));
 }
 
 ClusterTree::~ClusterTree() {
-  nodes_.clear();
-  if (nodes_.capacity() <= kMostKeptClusters) Spares().push_back(std::move(nodes_));
-}
-
-std::vector<std::vector<ClusterTree::Node>>& ClusterTree::Spares() {
-  thread_local std::vector<std::vector<Node>> spares;
-  return spares;
-}
-
-std::vector<ClusterTree::Node> ClusterTree::TakeSpare() {
-  auto& spares = Spares();
-  if (spares.empty()) return {};
-  std::vector<Node> spare = std::move(spares.back());
-  spares.pop_back();
-  return spare;
+  GiveBack(nodes_);
+  GiveBack(elements_);
 }
 
 ClusterTree::Range ClusterTree::Parts(Id cluster) {
@@ -40,18 +52,23 @@ ClusterTree::Range ClusterTree::Parts(Id cluster) {
   return *nodes_[cluster].parts;
 }
 
-std::span<const ElementBounds> ClusterTree::Elements(Id cluster) {
-  if (elementsOf_ != cluster) {
-    elements_.clear();
-    At(cluster).ForEachElement([&](const Simplex& element) { elements_.emplace_back(element); });
-    elementsOf_ = cluster;
+ClusterTree::Elements ClusterTree::ElementsOf(Id cluster) {
+  Node& node = nodes_[cluster];
+  if (!node.elements) {
+    constexpr double kNone = std::numeric_limits<double>::infinity();
+    node.box = {{kNone, kNone, kNone}, {-kNone, -kNone, -kNone}};
+    const auto begin = static_cast<Id>(elements_.size());
+    node.cluster.ForEachElement(
+        [&](const Simplex& element) { node.box.Add(elements_.emplace_back(element).Box()); });
+    node.elements = Range{begin, static_cast<Id>(elements_.size())};
   }
-  return elements_;
+  const std::span<const ElementBounds> all = elements_;
+  return {all.subspan(node.elements->begin, node.elements->end - node.elements->begin), node.box};
 }
 
 ClusterTree::Range ClusterTree::Append(std::vector<Cluster> clusters) {
   Range range{static_cast<Id>(nodes_.size()), 0};
-  for (Cluster& cluster : clusters) nodes_.push_back({std::move(cluster), {}});
+  for (Cluster& cluster : clusters) nodes_.push_back({std::move(cluster), {}, {}, {}});
   range.end = static_cast<Id>(nodes_.size());
   return range;
 }

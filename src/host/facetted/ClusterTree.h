@@ -10,9 +10,9 @@
 
 namespace facetted {
 
-// The clusters of one shape in its place in the scene, as a search meets them: each is split once
-// for the whole search, however often its pairs come up, and the bounds of the elements of the
-// last final one are kept while the search goes through its pairs. Clusters are known by their
+// The clusters of one shape in its place in the scene, as a search meets them: each is split, and
+// the bounds of a final one's elements are worked out, once for the whole search, however often
+// its pairs come up. Clusters are known by their
 // number, which stays while the tree grows; references into the tree do not. The shape must
 // outlive it.
 class ClusterTree {
@@ -34,23 +34,27 @@ class ClusterTree {
   const Cluster& At(Id cluster) const { return nodes_[cluster].cluster; }
   // Of a cluster that is not final.
   Range Parts(Id cluster);
-  // Of a final cluster, in the coordinates of the scene; until the elements of another are asked.
-  std::span<const ElementBounds> Elements(Id cluster);
+  struct Elements {
+    std::span<const ElementBounds> each;
+    AxisBox box;  // around all of them
+  };
+  // Of a final cluster, in the coordinates of the scene; the span holds until the elements of a
+  // cluster not asked before are asked.
+  Elements ElementsOf(Id cluster);
 
  private:
   struct Node {
     Cluster cluster;
     std::optional<Range> parts;
+    std::optional<Range> elements;  // in `elements_`
+    AxisBox box;                    // around the elements, once they are known
   };
 
   Range Append(std::vector<Cluster> clusters);
-  static std::vector<std::vector<Node>>& Spares();
-  static std::vector<Node> TakeSpare();
 
   std::vector<Node> nodes_;
   Range roots_;
-  std::optional<Id> elementsOf_;
-  // Kept at the size of the largest cluster so far, so that no cluster allocates them anew.
+  // Of the final clusters so far, each one's together.
   std::vector<ElementBounds> elements_;
 };
 

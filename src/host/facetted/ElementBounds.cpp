@@ -60,15 +60,31 @@ double SegmentGap(const std::array<ZORMathPoint, 2>& first,
 
 }  // namespace
 
+void AxisBox::Add(const AxisBox& other) {
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    low[axis] = std::min(low[axis], other.low[axis]);
+    high[axis] = std::max(high[axis], other.high[axis]);
+  }
+}
+
+double AxisBox::SquareGapTo(const AxisBox& other) const {
+  double square = 0;
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const double gap = std::max({low[axis] - other.high[axis], other.low[axis] - high[axis], 0.0});
+    square += gap * gap;
+  }
+  return square;
+}
+
 ElementBounds::ElementBounds(const Simplex& element) : element_(element) {
   const ZORMathPoint& first = element.corner[0];
-  low_ = high_ = {first.x, first.y, first.z};
+  box_.low = box_.high = {first.x, first.y, first.z};
   double size = 0;
   for (const ZORMathPoint& corner : element.Corners()) {
     const std::array<double, 3> at{corner.x, corner.y, corner.z};
-    for (int axis = 0; axis < 3; ++axis) {
-      low_[axis] = std::min(low_[axis], at[axis]);
-      high_[axis] = std::max(high_[axis], at[axis]);
+    for (std::size_t axis = 0; axis < 3; ++axis) {
+      box_.low[axis] = std::min(box_.low[axis], at[axis]);
+      box_.high[axis] = std::max(box_.high[axis], at[axis]);
       size = std::max(size, std::abs(at[axis]));
     }
   }
@@ -103,7 +119,17 @@ ElementBounds::ElementBounds(const Simplex& element) : element_(element) {
 
 double ElementBounds::SquareLowerBound(const ElementBounds& other) const {
   const double planeGap = std::max({PlaneGap(other), other.PlaneGap(*this), 0.0});
-  return std::max(SquareBoxGap(other), planeGap * planeGap);
+  return std::max(box_.SquareGapTo(other.box_), planeGap * planeGap);
+}
+
+// Squaring keeps the order of gaps that are not negative, so the square of the larger gap passes
+// just where one of the two squares does.
+bool ElementBounds::SquareLowerBoundPasses(const ElementBounds& other, double squareLimit) const {
+  if (box_.SquareGapTo(other.box_) > squareLimit) return true;
+  const auto passes = [&](double planeGap) {
+    return planeGap > 0 && planeGap * planeGap > squareLimit;
+  };
+  return passes(PlaneGap(other)) || passes(other.PlaneGap(*this));
 }
 
 bool ElementBounds::KeepFartherThan(const ElementBounds& other, double limit) const {
@@ -124,16 +150,6 @@ bool ElementBounds::KeepApart(const ElementBounds& other, double limit) const {
 bool ElementBounds::AxesKeepFartherThan(const ElementBounds& other, double limit) const {
   const double rounding = kRelativeRounding * (1 + std::max(size_, other.size_));
   return SegmentGap(axis_, other.axis_) - width_ - other.width_ - rounding > limit;
-}
-
-double ElementBounds::SquareBoxGap(const ElementBounds& other) const {
-  double square = 0;
-  for (int axis = 0; axis < 3; ++axis) {
-    const double gap =
-        std::max({low_[axis] - other.high_[axis], other.low_[axis] - high_[axis], 0.0});
-    square += gap * gap;
-  }
-  return square;
 }
 
 double ElementBounds::PlaneGap(const ElementBounds& other) const {

@@ -7,6 +7,17 @@
 
 namespace facetted {
 
+// An axis-aligned box in the scene.
+struct AxisBox {
+  std::array<double, 3> low{};
+  std::array<double, 3> high{};
+
+  // Of the points of both.
+  void Add(const AxisBox& other);
+  // Squared; no more for a box that holds this one or the other.
+  double SquareGapTo(const AxisBox& other) const;
+};
+
 // An element in the scene with cheap lower bounds on its distance to another, far cheaper to tell
 // than the distance itself: that of their axis-aligned boxes, and that of one element from the
 // plane of a triangle when it lies wholly on one side. The second is the tight one for facing
@@ -16,9 +27,12 @@ class ElementBounds {
   explicit ElementBounds(const Simplex& element);
 
   const Simplex& Element() const { return element_; }
+  const AxisBox& Box() const { return box_; }
 
   // Squared, so that it compares with a squared distance without a root.
   double SquareLowerBound(const ElementBounds& other) const;
+  // Whether `SquareLowerBound` passes `squareLimit`, trying the cheapest of its bounds first.
+  bool SquareLowerBoundPasses(const ElementBounds& other, double squareLimit) const;
 
   // Whether the two keep farther apart than `limit`, as the smaller one's ball around its centre
   // tells: tighter than the boxes beside a face that lies off to one side, and still far cheaper
@@ -34,13 +48,11 @@ class ElementBounds {
   bool KeepApart(const ElementBounds& other, double limit) const;
 
  private:
-  double SquareBoxGap(const ElementBounds& other) const;
   // Of the other element from the plane of this triangle; 0 or less when it tells nothing.
   double PlaneGap(const ElementBounds& other) const;
 
   Simplex element_;
-  std::array<double, 3> low_{};
-  std::array<double, 3> high_{};
+  AxisBox box_;
   std::optional<ZORMathVector> normal_;
   double rounding_ = 0;
   ZORMathPoint centre_;

@@ -24,7 +24,8 @@ OrientedBox::OrientedBox(const ZORMathBox& box, const ZORMathTransformation& toS
   for (int axis = 0; axis < 3; ++axis) {
     halfSides_[axis] = matrix.Column(axis) * ((box.high[axis] - box.low[axis]) / 2);
   }
-  radius_ = ZORMathVector(Reach(frame_[0]), Reach(frame_[1]), Reach(frame_[2])).Norm();
+  for (std::size_t axis = 0; axis < 3; ++axis) ownReach_[axis] = Reach(frame_[axis]);
+  radius_ = ZORMathVector(ownReach_[0], ownReach_[1], ownReach_[2]).Norm();
 }
 
 std::array<ZORMathPoint, 8> OrientedBox::Corners() const {
@@ -40,14 +41,16 @@ std::array<ZORMathPoint, 8> OrientedBox::Corners() const {
 
 double OrientedBox::DistanceTo(const ZORMathPoint& point) const {
   double sum = 0;
-  for (const ZORMathVector& axis : frame_) {
-    const double gap = std::max(0.0, std::abs(axis.Dot(point - centre_)) - Reach(axis));
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const double apart = std::abs(frame_[axis].Dot(point - centre_));
+    const double gap = std::max(0.0, apart - ownReach_[axis]);
     sum += gap * gap;
   }
   return std::sqrt(sum);
 }
 
 double OrientedBox::DistanceTo(const OrientedBox& other) const {
+  if (frame_ == other.frame_) return std::sqrt(SquareGapInSharedFrame(other));
   return std::sqrt(std::max(SquareGapInOwnFrame(other), other.SquareGapInOwnFrame(*this)));
 }
 
@@ -59,12 +62,27 @@ double OrientedBox::Reach(const ZORMathVector& direction) const {
 
 double OrientedBox::SquareGapInOwnFrame(const OrientedBox& other) const {
   double sum = 0;
-  for (const ZORMathVector& axis : frame_) {
-    const double apart = std::abs(axis.Dot(other.centre_ - centre_));
-    const double gap = std::max(0.0, apart - Reach(axis) - other.Reach(axis));
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const double apart = std::abs(frame_[axis].Dot(other.centre_ - centre_));
+    const double gap = std::max(0.0, apart - ownReach_[axis] - other.Reach(frame_[axis]));
     sum += gap * gap;
   }
   return sum;
+}
+
+// The same sums as the two gaps in their own frames, term by term, the larger of the two: the
+// widths are taken away in the order that each frame takes them.
+double OrientedBox::SquareGapInSharedFrame(const OrientedBox& other) const {
+  double sum = 0;
+  double otherSum = 0;
+  for (std::size_t axis = 0; axis < 3; ++axis) {
+    const double apart = std::abs(frame_[axis].Dot(other.centre_ - centre_));
+    const double gap = std::max(0.0, apart - ownReach_[axis] - other.ownReach_[axis]);
+    const double otherGap = std::max(0.0, apart - other.ownReach_[axis] - ownReach_[axis]);
+    sum += gap * gap;
+    otherSum += otherGap * otherGap;
+  }
+  return std::max(sum, otherSum);
 }
 
 }  // namespace facetted

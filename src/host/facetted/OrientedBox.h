@@ -32,10 +32,13 @@ class OrientedBox {
   // Half the box's width along a unit direction.
   double Reach(const ZORMathVector& direction) const;
   double SquareGapInOwnFrame(const OrientedBox& other) const;
+  // Both ways at once, for boxes placed in one frame: each box's reaches along it are its own.
+  double SquareGapInSharedFrame(const OrientedBox& other) const;
 
   ZORMathPoint centre_;
   std::array<ZORMathVector, 3> halfSides_;
   Frame frame_;
+  std::array<double, 3> ownReach_{};  // along each direction of the frame
   double radius_ = 0;
 };
 

@@ -46,15 +46,18 @@ using Id = ClusterTree::Id;
 using Range = ClusterTree::Range;
 
 // Visits the pairs of elements of two final clusters that their bounds do not keep `limit` apart.
+// The box around all elements of a cluster comes no nearer than those of the elements in it.
 template <class Visit>
 void VisitElements(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second,
                    const double& limit, const Visit& visit) {
-  const std::span<const ElementBounds> ones = firsts.Elements(first);
-  const std::span<const ElementBounds> others = seconds.Elements(second);
-  for (const ElementBounds& one : ones) {
-    for (const ElementBounds& other : others) {
-      // The limit may have shrunk with the pair before.
-      if (one.SquareLowerBound(other) > limit * limit) continue;
+  const ClusterTree::Elements ones = firsts.ElementsOf(first);
+  const ClusterTree::Elements others = seconds.ElementsOf(second);
+  if (ones.box.SquareGapTo(others.box) > limit * limit) return;
+  for (const ElementBounds& one : ones.each) {
+    // The limit may have shrunk with the pair before.
+    if (one.Box().SquareGapTo(others.box) > limit * limit) continue;
+    for (const ElementBounds& other : others.each) {
+      if (one.SquareLowerBoundPasses(other, limit * limit)) continue;
       if (one.KeepApart(other, limit)) continue;
       visit(Element{firsts.At(first), one.Element()}, Element{seconds.At(second), other.Element()});
     }
@@ -71,8 +74,8 @@ Split WhichToSplit(const Cluster& first, const Cluster& second) {
   return second.IsFinal() ? Split::Neither : Split::Second;
 }
 
-// Pairs of clusters, both in meshes, that a search leaves out.
-using Leave = std::function<bool(const Cluster&, const Cluster&)>;
+// Pairs of clusters, both in meshes, that a search leaves out, with the distance of their boxes.
+using Leave = std::function<bool(const Cluster&, const Cluster&, double)>;
 
 // Goes down the pairs depth first, the nearer parts first at each level, in an order that the
 // meeting points and the one of equally near pairs that are found depend on.
@@ -90,14 +93,14 @@ struct DepthFirst {
     const std::size_t level = waiting.size();
     for (Id part = parts.begin; part < parts.end; ++part)
       waiting.emplace_back(seconds.At(second).Box().DistanceTo(firsts.At(part).Box()), part);
-    RunLevel(level, [&](Id part) { Descend(part, second); });
+    RunLevel(level, [&](Id part, double apart) { Descend(part, second, apart); });
   }
 
   void Run(Id first, Range parts) {
     const std::size_t level = waiting.size();
     for (Id part = parts.begin; part < parts.end; ++part)
       waiting.emplace_back(firsts.At(first).Box().DistanceTo(seconds.At(part).Box()), part);
-    RunLevel(level, [&](Id part) { Descend(first, part); });
+    RunLevel(level, [&](Id part, double apart) { Descend(first, part, apart); });
   }
 
   template <class Descent>
@@ -107,15 +110,16 @@ struct DepthFirst {
     const std::size_t end = waiting.size();
     for (std::size_t i = level; i < end; ++i) {
       const auto [price, part] = waiting[i];
-      if (price < limit) descend(part);
+      if (price < limit) descend(part, price);
     }
     waiting.resize(level);
   }
 
-  void Descend(Id first, Id second) {
+  // `apart` is the distance of the two clusters' boxes.
+  void Descend(Id first, Id second, double apart) {
     const Cluster& one = firsts.At(first);
     const Cluster& other = seconds.At(second);
-    if (leave && one.IsInMesh() && other.IsInMesh() && (*leave)(one, other)) return;
+    if (leave && one.IsInMesh() && other.IsInMesh() && (*leave)(one, other, apart)) return;
     switch (WhichToSplit(one, other)) {
       case Split::First:
         return Run(firsts.Parts(first), second);
@@ -138,7 +142,7 @@ bool ComeWithin(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second, 
   };
   // Depth first: where many pairs lie at one distance, as along facing surfaces, it reaches one of
   // them at once, where taking the nearest boxes first would go through all of them level by level.
-  DepthFirst{firsts, seconds, limit, visit}.Descend(first, second);
+  DepthFirst{firsts, seconds, limit, visit}.Descend(first, second, 0);
   return found;
 }
 
@@ -246,12 +250,14 @@ std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second)
   double leftOut = kNoLimit;
   // The pairs of meshes that have held the nearest pair so far.
   std::vector<std::pair<Cluster, Cluster>> held;
-  const Leave leave = [&](const Cluster& one, const Cluster& other) {
-    const auto holds = [&](const std::pair<Cluster, Cluster>& pair) {
+  const auto holds = [&](const Cluster& one, const Cluster& other) {
+    return std::any_of(held.begin(), held.end(), [&](const std::pair<Cluster, Cluster>& pair) {
       return one.SharesMeshWith(pair.first) && other.SharesMeshWith(pair.second);
-    };
-    if (std::none_of(held.begin(), held.end(), holds)) return false;
-    leftOut = std::min(leftOut, one.Box().DistanceTo(other.Box()));
+    });
+  };
+  const Leave leave = [&](const Cluster& one, const Cluster& other, double apart) {
+    if (!holds(one, other)) return false;
+    leftOut = std::min(leftOut, apart);
     return true;
   };
   const auto visit = [&](const Element& one, const Element& other) {
@@ -261,7 +267,7 @@ std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second)
     if (!(distance < limit)) return;
     limit = distance - std::max(kTieMargin, one.cluster.Sag() + other.cluster.Sag());
     near = {*points, one.cluster, other.cluster, 0};
-    held.emplace_back(one.cluster, other.cluster);
+    if (!holds(one.cluster, other.cluster)) held.emplace_back(one.cluster, other.cluster);
   };
   ClusterTree firsts(first);
   ClusterTree seconds(second);
