@@ -53,22 +53,32 @@ ClusterTree::Range ClusterTree::Parts(Id cluster) {
 }
 
 ClusterTree::Elements ClusterTree::ElementsOf(Id cluster) {
-  Node& node = nodes_[cluster];
-  if (!node.elements) {
-    constexpr double kNone = std::numeric_limits<double>::infinity();
-    node.box = {{kNone, kNone, kNone}, {-kNone, -kNone, -kNone}};
-    const auto begin = static_cast<Id>(elements_.size());
-    node.cluster.ForEachElement(
-        [&](const Simplex& element) { node.box.Add(elements_.emplace_back(element).Box()); });
-    node.elements = Range{begin, static_cast<Id>(elements_.size())};
-  }
+  const Node& node = Known(cluster);
   const std::span<const ElementBounds> all = elements_;
   return {all.subspan(node.elements->begin, node.elements->end - node.elements->begin), node.box};
 }
 
+const Layer* ClusterTree::LayerOf(Id cluster) {
+  const Node& node = Known(cluster);
+  return node.layer ? &*node.layer : nullptr;
+}
+
+ClusterTree::Node& ClusterTree::Known(Id cluster) {
+  Node& node = nodes_[cluster];
+  if (node.elements) return node;
+  constexpr double kNone = std::numeric_limits<double>::infinity();
+  node.box = {{kNone, kNone, kNone}, {-kNone, -kNone, -kNone}};
+  const auto begin = static_cast<Id>(elements_.size());
+  node.cluster.ForEachElement(
+      [&](const Simplex& element) { node.box.Add(elements_.emplace_back(element).Box()); });
+  node.elements = Range{begin, static_cast<Id>(elements_.size())};
+  node.layer = Layer::Around(std::span<const ElementBounds>(elements_).subspan(begin));
+  return node;
+}
+
 ClusterTree::Range ClusterTree::Append(std::vector<Cluster> clusters) {
   Range range{static_cast<Id>(nodes_.size()), 0};
-  for (Cluster& cluster : clusters) nodes_.push_back({std::move(cluster), {}, {}, {}});
+  for (Cluster& cluster : clusters) nodes_.push_back({std::move(cluster), {}, {}, {}, {}});
   range.end = static_cast<Id>(nodes_.size());
   return range;
 }

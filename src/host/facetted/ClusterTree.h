@@ -7,6 +7,7 @@
 
 #include "Cluster.h"
 #include "ElementBounds.h"
+#include "Layer.h"
 
 namespace facetted {
 
@@ -41,6 +42,8 @@ class ClusterTree {
   // Of a final cluster, in the coordinates of the scene; the span holds until the elements of a
   // cluster not asked before are asked.
   Elements ElementsOf(Id cluster);
+  // Of a final cluster: the layer around its elements, or null when they have none.
+  const Layer* LayerOf(Id cluster);
 
  private:
   struct Node {
@@ -48,9 +51,12 @@ class ClusterTree {
     std::optional<Range> parts;
     std::optional<Range> elements;  // in `elements_`
     AxisBox box;                    // around the elements, once they are known
+    std::optional<Layer> layer;
   };
 
   Range Append(std::vector<Cluster> clusters);
+  // The node of a final cluster, with its elements known.
+  Node& Known(Id cluster);
 
   std::vector<Node> nodes_;
   Range roots_;

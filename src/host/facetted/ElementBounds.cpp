@@ -152,6 +152,22 @@ bool ElementBounds::AxesKeepFartherThan(const ElementBounds& other, double limit
   return SegmentGap(axis_, other.axis_) - width_ - other.width_ - rounding > limit;
 }
 
+// Any direction parts the two by how far their projections on it keep apart; the one from the
+// element's nearest point to the centre parts them the most for a small box.
+bool ElementBounds::KeepsFartherThan(const OrientedBox& box, double limit) const {
+  const ZORMathVector away = box.Centre() - ClosestPoint(element_, box.Centre());
+  const double length = away.Norm();
+  if (!(length > 0)) return false;
+  const ZORMathVector direction = away / length;
+  double farthest = -std::numeric_limits<double>::infinity();
+  for (const ZORMathPoint& corner : element_.Corners())
+    farthest = std::max(farthest, corner.AsVector().Dot(direction));
+  const double middle = box.Centre().AsVector().Dot(direction);
+  const double reach = box.Reach(direction);
+  const double size = std::max(std::abs(farthest), std::abs(middle) + reach);
+  return middle - reach - farthest - kRelativeRounding * (1 + size) > limit;
+}
+
 double ElementBounds::PlaneGap(const ElementBounds& other) const {
   if (!normal_) return 0;
   const ZORMathPoint& origin = element_.corner[0];

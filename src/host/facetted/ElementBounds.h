@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "OrientedBox.h"
 #include "Simplex.h"
 
 namespace facetted {
@@ -42,6 +43,11 @@ class ElementBounds {
   // The same, as the segments that the two lie within a width of tell: tight for the long thin
   // triangles along fillets and round edges, which neither the boxes nor the balls around them are.
   bool AxesKeepFartherThan(const ElementBounds& other, double limit) const;
+
+  // Whether the element keeps farther than `limit` from the box, across the plane through the
+  // element's nearest point to the box's centre: tight for a box much smaller than a large
+  // element that lies off to one side of it, where the box around the element tells little.
+  bool KeepsFartherThan(const OrientedBox& box, double limit) const;
 
   // Whether the first of the last two bounds, or the second, rules it out at `limit`, trying the
   // one that suits the two first; either is a true bound.

@@ -24,13 +24,14 @@ class OrientedBox {
   double Radius() const { return radius_; }
   std::array<ZORMathPoint, 8> Corners() const;
 
+  // Half the box's width along a unit direction.
+  double Reach(const ZORMathVector& direction) const;
+
   // Lower bounds.
   double DistanceTo(const ZORMathPoint& point) const;
   double DistanceTo(const OrientedBox& other) const;
 
  private:
-  // Half the box's width along a unit direction.
-  double Reach(const ZORMathVector& direction) const;
   double SquareGapInOwnFrame(const OrientedBox& other) const;
   // Both ways at once, for boxes placed in one frame: each box's reaches along it are its own.
   double SquareGapInSharedFrame(const OrientedBox& other) const;

@@ -119,7 +119,10 @@ struct DepthFirst {
   void Descend(Id first, Id second, double apart) {
     const Cluster& one = firsts.At(first);
     const Cluster& other = seconds.At(second);
-    if (leave && one.IsInMesh() && other.IsInMesh() && (*leave)(one, other, apart)) return;
+    const bool inMeshes = one.IsInMesh() && other.IsInMesh();
+    if (leave && inMeshes && (*leave)(one, other, apart)) return;
+    // Pairs left out below a bag must still be met.
+    if ((inMeshes || !leave) && FinalKeepsApart(first, second)) return;
     switch (WhichToSplit(one, other)) {
       case Split::First:
         return Run(firsts.Parts(first), second);
@@ -128,6 +131,27 @@ struct DepthFirst {
       case Split::Neither:
         return VisitElements(firsts, first, seconds, second, limit, visit);
     }
+  }
+
+  // Whether the elements of the final one of the two, when the other is not, keep beyond the limit
+  // from the other's box, as the layer around them or each one alone tells: a pair in which no
+  // pair of elements can come within the limit holds no pair that a search meets, nor, in two
+  // meshes, any that it leaves out.
+  bool FinalKeepsApart(Id first, Id second) const {
+    const Cluster& one = firsts.At(first);
+    const Cluster& other = seconds.At(second);
+    if (one.IsFinal() == other.IsFinal()) return false;
+    if (one.IsFinal()) return KeepsApart(firsts, first, other.Box());
+    return KeepsApart(seconds, second, one.Box());
+  }
+
+  bool KeepsApart(ClusterTree& finals, Id final, const OrientedBox& box) const {
+    const Layer* layer = finals.LayerOf(final);
+    if (layer && layer->KeepsFartherThan(box, limit)) return true;
+    const std::span<const ElementBounds> elements = finals.ElementsOf(final).each;
+    return std::all_of(elements.begin(), elements.end(), [&](const ElementBounds& element) {
+      return element.KeepsFartherThan(box, limit);
+    });
   }
 };
 

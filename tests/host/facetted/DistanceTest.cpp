@@ -4,6 +4,7 @@
 
 #include "ElementBounds.h"
 #include "FacettedScenes.h"
+#include "Layer.h"
 #include "MathChecks.h"
 #include "Search.h"
 #include "Simplex.h"
@@ -202,6 +203,82 @@ TEST(SimplexDistance, BoundsNeverPassTheDistanceAndRuleOutThinTrianglesApart) {
   }
   EXPECT_GT(thinApart, 1000);
   EXPECT_GT(thinRuledOut, thinApart * 9 / 10);
+}
+
+// The distance from an element to the nearest of a grid of points in a box, which is no less than
+// its distance to the box.
+double GridDistance(const std::span<const Simplex> elements, const ZORMathBox& local,
+                    const ZORMathTransformation& toScene) {
+  constexpr int kSteps = 5;
+  const auto step = [](int at) { return static_cast<double>(at % (kSteps + 1)) / kSteps; };
+  double nearest = ZORMathBox::kFar;
+  for (int i = 0; i < (kSteps + 1) * (kSteps + 1) * (kSteps + 1); ++i) {
+    const ZORMathPoint point =
+        toScene * ZORMathPoint(step(i) * local.high.x, step(i / (kSteps + 1)) * local.high.y,
+                               step(i / (kSteps + 1) / (kSteps + 1)) * local.high.z);
+    for (const Simplex& element : elements)
+      nearest = std::min(nearest, ClosestPoint(element, point).DistanceTo(point));
+  }
+  return nearest;
+}
+
+// A search rules out a box of one side by each element of a final cluster of the other, and by the
+// layer around them. Neither bound may pass the distance to the box, elements of every kind and
+// boxes turned every way; the first must rule out most small boxes that lie well off to one side
+// of a large triangle, and the second most of those over a gently curved patch.
+TEST(SimplexDistance, BoundsFromABoxNeverPassItsDistance) {
+  // Four triangles about the top of a sphere of radius 100 about (0, 0, -100), facing up.
+  std::vector<Simplex> patch;
+  const auto onSphere = [](double x, double y) {
+    return ZORMathPoint(x, y, std::sqrt(100 * 100 - x * x - y * y) - 100);
+  };
+  for (const auto& [x, y] : {std::pair{5, 5}, {-5, 5}, {-5, -5}, {5, -5}})
+    patch.push_back(Simplex::Triangle(onSphere(0, 0), onSphere(x, 0), onSphere(0, y)));
+  for (Simplex& triangle : patch) {
+    if (triangle.AreaVector().z < 0) std::swap(triangle.corner[1], triangle.corner[2]);
+  }
+  const std::vector<facetted::ElementBounds> patchBounds(patch.begin(), patch.end());
+  const facetted::Layer layer = facetted::Layer::Around(patchBounds).value();
+  const auto large = Simplex::Triangle({-20, -20, 0}, {20, -20, 0}, {0, 25, 1});
+
+  Dice dice(4);
+  int apart = 0;
+  int ruledOut = 0;
+  int over = 0;
+  int layerRuledOut = 0;
+  for (int round = 0; round < 3000; ++round) {
+    const bool small = round % 2 == 0;
+    const ZORMathVector sides = dice.Vector(small ? 1 : 4);
+    const ZORMathBox local{{}, {std::abs(sides.x), std::abs(sides.y), std::abs(sides.z)}};
+    const ZORMathTransformation toScene = dice.Placement(small ? 30 : 6);
+    const facetted::OrientedBox box(local, toScene);
+    const Simplex element = small ? large : dice.AnySimplex(1 + round % 3, {});
+    const double distance = GridDistance({&element, 1}, local, toScene);
+    const facetted::ElementBounds bounds(element);
+    ASSERT_FALSE(bounds.KeepsFartherThan(box, distance)) << round;
+    if (const auto alone = facetted::Layer::Around({&bounds, 1})) {
+      ASSERT_FALSE(alone->KeepsFartherThan(box, distance)) << round;
+    }
+    const double patchDistance = GridDistance(patch, local, toScene);
+    ASSERT_FALSE(layer.KeepsFartherThan(box, patchDistance)) << round;
+    if (small && distance > 4 * box.Radius()) {
+      ++apart;
+      ruledOut += bounds.KeepsFartherThan(box, distance / 2);
+    }
+    // The same box over the patch.
+    const ZORMathVector lift(0, 0, 2 + std::abs(dice.Number(20)));
+    const ZORMathTransformation above =
+        ZORMathTransformation(lift - box.Centre().AsVector()) * toScene;
+    if (small) {
+      ++over;
+      const double overDistance = GridDistance(patch, local, above);
+      layerRuledOut +=
+          layer.KeepsFartherThan(facetted::OrientedBox(local, above), overDistance / 2);
+    }
+  }
+  EXPECT_GT(apart, 1000);
+  EXPECT_GT(ruledOut, apart * 9 / 10);
+  EXPECT_GT(layerRuledOut, over * 9 / 10);
 }
 
 TEST(SimplexDistance, HandlesDegenerateAndCoplanarCases) {
