@@ -58,6 +58,17 @@ double SegmentGap(const std::array<ZORMathPoint, 2>& first,
   return std::sqrt(std::min(ends, height * height / normalLength));
 }
 
+// How far all of `near` lies beyond all of `far` along a unit direction.
+double ProjectionGap(const Simplex& near, const Simplex& far, const ZORMathVector& direction) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const ZORMathPoint& corner : near.Corners())
+    nearest = std::min(nearest, corner.AsVector().Dot(direction));
+  double farthest = -std::numeric_limits<double>::infinity();
+  for (const ZORMathPoint& corner : far.Corners())
+    farthest = std::max(farthest, corner.AsVector().Dot(direction));
+  return nearest - farthest;
+}
+
 }  // namespace
 
 void AxisBox::Add(const AxisBox& other) {
@@ -132,11 +143,20 @@ bool ElementBounds::SquareLowerBoundPasses(const ElementBounds& other, double sq
   return passes(PlaneGap(other)) || passes(other.PlaneGap(*this));
 }
 
+// The plane through the larger one's point nearest the smaller one's centre, square to the way
+// between them, parts the two by no less than the ball does, and by far more where the smaller
+// one lies flat along that plane, as facing facets do.
 bool ElementBounds::KeepFartherThan(const ElementBounds& other, double limit) const {
   const ElementBounds& small = radius_ <= other.radius_ ? *this : other;
   const ElementBounds& large = radius_ <= other.radius_ ? other : *this;
-  const double gap = ClosestPoint(large.element_, small.centre_).DistanceTo(small.centre_);
-  return gap - small.radius_ - small.rounding_ - large.rounding_ > limit;
+  const ZORMathPoint foot = ClosestPoint(large.element_, small.centre_);
+  const double gap = foot.DistanceTo(small.centre_);
+  if (gap - small.radius_ - small.rounding_ - large.rounding_ > limit) return true;
+  if (!(gap > 0)) return false;
+  const ZORMathVector away = (small.centre_ - foot) / gap;
+  return ProjectionGap(small.element_, large.element_, away) -
+             kRelativeRounding * (1 + std::max(small.size_, large.size_)) >
+         limit;
 }
 
 // The ball around the smaller one is tight unless it is thin; the segments, when either is.

@@ -36,8 +36,9 @@ class ElementBounds {
   bool SquareLowerBoundPasses(const ElementBounds& other, double squareLimit) const;
 
   // Whether the two keep farther apart than `limit`, as the smaller one's ball around its centre
-  // tells: tighter than the boxes beside a face that lies off to one side, and still far cheaper
-  // than the distance itself.
+  // tells, or the plane through the larger one's point nearest that centre: tighter than the boxes
+  // beside a face that lies off to one side, or facing it, and still far cheaper than the distance
+  // itself.
   bool KeepFartherThan(const ElementBounds& other, double limit) const;
 
   // The same, as the segments that the two lie within a width of tell: tight for the long thin

@@ -205,6 +205,24 @@ TEST(SimplexDistance, BoundsNeverPassTheDistanceAndRuleOutThinTrianglesApart) {
   EXPECT_GT(thinRuledOut, thinApart * 9 / 10);
 }
 
+// Facets that face each other across a gap narrower than they are wide, as on two concentric
+// spheres, are ruled out short of their distance by the plane between them, where the ball around
+// either reaches across.
+TEST(SimplexDistance, BoundsRuleOutFacingFacetsShortOfTheirDistance) {
+  const auto below = Simplex::Triangle({0, 0, 0}, {2, 0, 0}, {0, 2, 0});
+  for (const double height : {0.2, 0.5, 4.0}) {
+    for (const double shift : {0.0, 0.4}) {
+      const ZORMathVector up(shift, shift / 2, height);
+      const Simplex above = Simplex::Triangle(below.corner[0] + up, below.corner[2] + up,
+                                              below.corner[1] + up + ZORMathVector(0, 0, 0.01));
+      const facetted::ElementBounds one(below);
+      const facetted::ElementBounds other(above);
+      EXPECT_TRUE(one.KeepFartherThan(other, height * 0.95)) << height << " " << shift;
+      EXPECT_FALSE(one.KeepFartherThan(other, height)) << height << " " << shift;
+    }
+  }
+}
+
 // The distance from an element to the nearest of a grid of points in a box, which is no less than
 // its distance to the box.
 double GridDistance(const std::span<const Simplex> elements, const ZORMathBox& local,
