@@ -175,6 +175,8 @@ bool ElementBounds::AxesKeepFartherThan(const ElementBounds& other, double limit
 // Any direction parts the two by how far their projections on it keep apart; the one from the
 // element's nearest point to the centre parts them the most for a small box.
 bool ElementBounds::KeepsFartherThan(const OrientedBox& box, double limit) const {
+  // A corner within the limit of the box, as where the two touch, leaves nothing to tell.
+  if (!(box.DistanceTo(element_.corner[0]) > limit)) return false;
   const ZORMathVector away = box.Centre() - ClosestPoint(element_, box.Centre());
   const double length = away.Norm();
   if (!(length > 0)) return false;
