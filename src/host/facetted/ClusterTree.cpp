@@ -7,9 +7,8 @@ namespace {
 
 // The storage of trees that have gone, for the next ones on the same thread: a search on two large
 // meshes holds some megabytes for a moment, which the system would otherwise take back and give
-// again, page by page, to the next search. Kept while it holds no more than this many clusters,
-// or elements.
-constexpr std::size_t kMostKept = std::size_t{1} << 15;
+// again, page by page, to the next search. Each kept while it holds no more than this many bytes.
+constexpr std::size_t kMostKeptBytes = std::size_t{8} << 20;
 
 template <class Item>
 std::vector<std::vector<Item>>& Spares() {
@@ -29,18 +28,21 @@ std::vector<Item> TakeSpare() {
 template <class Item>
 void GiveBack(std::vector<Item>& items) {
   items.clear();
-  if (items.capacity() <= kMostKept) Spares<Item>().push_back(std::move(items));
+  if (items.capacity() * sizeof(Item) <= kMostKeptBytes) Spares<Item>().push_back(std::move(items));
 }
 
 }  // namespace
 
 ClusterTree::ClusterTree(const Shape& shape)
-    : nodes_(TakeSpare<Node>()), elements_(TakeSpare<ElementBounds>()) {
+    : nodes_(TakeSpare<Node>()),
+      finals_(TakeSpare<Final>()),
+      elements_(TakeSpare<ElementBounds>()) {
   roots_ = Append(Cluster::Roots(shape));
 }
 
 ClusterTree::~ClusterTree() {
   GiveBack(nodes_);
+  GiveBack(finals_);
   GiveBack(elements_);
 }
 
@@ -53,32 +55,34 @@ ClusterTree::Range ClusterTree::Parts(Id cluster) {
 }
 
 ClusterTree::Elements ClusterTree::ElementsOf(Id cluster) {
-  const Node& node = Known(cluster);
+  const Final& final = Known(cluster);
   const std::span<const ElementBounds> all = elements_;
-  return {all.subspan(node.elements->begin, node.elements->end - node.elements->begin), node.box};
+  return {all.subspan(final.elements.begin, final.elements.end - final.elements.begin), final.box};
 }
 
 const Layer* ClusterTree::LayerOf(Id cluster) {
-  const Node& node = Known(cluster);
-  return node.layer ? &*node.layer : nullptr;
+  const Final& final = Known(cluster);
+  return final.layer ? &*final.layer : nullptr;
 }
 
-ClusterTree::Node& ClusterTree::Known(Id cluster) {
+const ClusterTree::Final& ClusterTree::Known(Id cluster) {
   Node& node = nodes_[cluster];
-  if (node.elements) return node;
+  if (node.final != kNotKnown) return finals_[node.final];
   constexpr double kNone = std::numeric_limits<double>::infinity();
-  node.box = {{kNone, kNone, kNone}, {-kNone, -kNone, -kNone}};
-  const auto begin = static_cast<Id>(elements_.size());
+  Final final{{}, {{kNone, kNone, kNone}, {-kNone, -kNone, -kNone}}, {}};
+  final.elements.begin = static_cast<Id>(elements_.size());
   node.cluster.ForEachElement(
-      [&](const Simplex& element) { node.box.Add(elements_.emplace_back(element).Box()); });
-  node.elements = Range{begin, static_cast<Id>(elements_.size())};
-  node.layer = Layer::Around(std::span<const ElementBounds>(elements_).subspan(begin));
-  return node;
+      [&](const Simplex& element) { final.box.Add(elements_.emplace_back(element).Box()); });
+  final.elements.end = static_cast<Id>(elements_.size());
+  final.layer =
+      Layer::Around(std::span<const ElementBounds>(elements_).subspan(final.elements.begin));
+  node.final = static_cast<Id>(finals_.size());
+  return finals_.emplace_back(final);
 }
 
 ClusterTree::Range ClusterTree::Append(std::vector<Cluster> clusters) {
   Range range{static_cast<Id>(nodes_.size()), 0};
-  for (Cluster& cluster : clusters) nodes_.push_back({std::move(cluster), {}, {}, {}, {}});
+  for (Cluster& cluster : clusters) nodes_.push_back({std::move(cluster), {}});
   range.end = static_cast<Id>(nodes_.size());
   return range;
 }

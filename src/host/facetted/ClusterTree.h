@@ -46,20 +46,25 @@ class ClusterTree {
   const Layer* LayerOf(Id cluster);
 
  private:
+  // What is known of a final cluster once its elements have been asked.
+  struct Final {
+    Range elements;  // in `elements_`
+    AxisBox box;     // around them
+    std::optional<Layer> layer;
+  };
+  static constexpr Id kNotKnown = ~Id{0};
   struct Node {
     Cluster cluster;
     std::optional<Range> parts;
-    std::optional<Range> elements;  // in `elements_`
-    AxisBox box;                    // around the elements, once they are known
-    std::optional<Layer> layer;
+    Id final = kNotKnown;  // in `finals_`
   };
 
   Range Append(std::vector<Cluster> clusters);
-  // The node of a final cluster, with its elements known.
-  Node& Known(Id cluster);
+  const Final& Known(Id cluster);
 
   std::vector<Node> nodes_;
   Range roots_;
+  std::vector<Final> finals_;
   // Of the final clusters so far, each one's together.
   std::vector<ElementBounds> elements_;
 };
