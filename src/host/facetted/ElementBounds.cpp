@@ -153,10 +153,16 @@ bool ElementBounds::KeepFartherThan(const ElementBounds& other, double limit) co
   const double gap = foot.DistanceTo(small.centre_);
   if (gap - small.radius_ - small.rounding_ - large.rounding_ > limit) return true;
   if (!(gap > 0)) return false;
-  const ZORMathVector away = (small.centre_ - foot) / gap;
-  return ProjectionGap(small.element_, large.element_, away) -
-             kRelativeRounding * (1 + std::max(small.size_, large.size_)) >
-         limit;
+  const double rounding = kRelativeRounding * (1 + std::max(small.size_, large.size_));
+  const auto parts = [&](const ZORMathVector& away, double length) {
+    return ProjectionGap(small.element_, large.element_, away / length) - rounding > limit;
+  };
+  if (parts(small.centre_ - foot, gap)) return true;
+  // The smaller one's point nearest that foot gives the way between their nearest points more
+  // closely, where the foot is a corner of the larger one and the smaller one lies off aside.
+  const ZORMathVector across = ClosestPoint(small.element_, foot) - foot;
+  const double length = across.Norm();
+  return length > 0 && parts(across, length);
 }
 
 // The ball around the smaller one is tight unless it is thin; the segments, when either is.

@@ -206,20 +206,35 @@ TEST(SimplexDistance, BoundsNeverPassTheDistanceAndRuleOutThinTrianglesApart) {
 }
 
 // Facets that face each other across a gap narrower than they are wide, as on two concentric
-// spheres, are ruled out short of their distance by the plane between them, where the ball around
-// either reaches across.
-TEST(SimplexDistance, BoundsRuleOutFacingFacetsShortOfTheirDistance) {
+// spheres, and a long facet that lies off beyond a corner of another in their plane, as along the
+// fans of a face with a hole, are ruled out short of their distance by a plane between them, where
+// the ball around either reaches across.
+TEST(SimplexDistance, BoundsRuleOutFacingAndSideBySideFacetsShortOfTheirDistance) {
+  struct Case {
+    Simplex first;
+    Simplex second;
+    double distance;
+  };
+  std::vector<Case> cases;
   const auto below = Simplex::Triangle({0, 0, 0}, {2, 0, 0}, {0, 2, 0});
   for (const double height : {0.2, 0.5, 4.0}) {
     for (const double shift : {0.0, 0.4}) {
       const ZORMathVector up(shift, shift / 2, height);
-      const Simplex above = Simplex::Triangle(below.corner[0] + up, below.corner[2] + up,
-                                              below.corner[1] + up + ZORMathVector(0, 0, 0.01));
-      const facetted::ElementBounds one(below);
-      const facetted::ElementBounds other(above);
-      EXPECT_TRUE(one.KeepFartherThan(other, height * 0.95)) << height << " " << shift;
-      EXPECT_FALSE(one.KeepFartherThan(other, height)) << height << " " << shift;
+      cases.push_back({below,
+                       Simplex::Triangle(below.corner[0] + up, below.corner[2] + up,
+                                         below.corner[1] + up + ZORMathVector(0, 0, 0.01)),
+                       height});
     }
+  }
+  // Nearest from the corner (20, 0, 0) to the corner (23, 4, 0).
+  cases.push_back({Simplex::Triangle({0, 0, 0}, {20, 0, 0}, {0, 2, 0}),
+                   Simplex::Triangle({23, 4, 0}, {40, 4.5, 0}, {40, 5, 0}), 5});
+  for (const auto& [first, second, distance] : cases) {
+    ASSERT_NEAR(DistanceOf(first, second), distance, 1e-12);
+    const facetted::ElementBounds one(first);
+    const facetted::ElementBounds other(second);
+    EXPECT_TRUE(one.KeepFartherThan(other, distance * 0.95)) << distance;
+    EXPECT_FALSE(one.KeepFartherThan(other, distance)) << distance;
   }
 }
 
