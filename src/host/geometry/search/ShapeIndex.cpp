@@ -7,10 +7,15 @@
 #include <Standard_ConstructionError.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Datum3D.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_TShape.hxx>
+#include <algorithm>
 #include <cmath>
 #include <gp_Pnt2d.hxx>
+#include <list>
 #include <utility>
 
 #include "CellMemory.h"
@@ -64,6 +69,103 @@ bool AreConfused(const Params& a, const Params& b) {
   return std::hypot(a[0] - b[0], a[1] - b[1]) < Precision::PConfusion();
 }
 
+// A shape as far as its cells go: the solids, faces, edges and vertices that lie in no other
+// such piece, in the order of a walk, each with its orientation and the chain of moves that
+// places it, and the first piece of the same place. A shape of the same key lists the same cells
+// in the same order, at places worked out by the same products, so bit for bit the same.
+class ShapeKey {
+ public:
+  explicit ShapeKey(const TopoDS_Shape& shape) { Walk(shape); }
+
+  bool operator==(const ShapeKey& other) const { return pieces_ == other.pieces_; }
+
+ private:
+  struct Piece {
+    const TopoDS_TShape* geometry = nullptr;
+    TopAbs_Orientation orientation = TopAbs_FORWARD;
+    std::vector<double> moves;  // Each move's matrix by rows, and its power.
+    std::size_t firstOfPlace = 0;
+
+    bool operator==(const Piece&) const = default;
+  };
+
+  static bool IsGathering(TopAbs_ShapeEnum type) {
+    return type == TopAbs_COMPOUND || type == TopAbs_COMPSOLID || type == TopAbs_SHELL ||
+           type == TopAbs_WIRE;
+  }
+
+  static std::vector<double> MovesOf(const TopLoc_Location& place) {
+    std::vector<double> moves;
+    for (TopLoc_Location rest = place; !rest.IsIdentity(); rest = rest.NextLocation()) {
+      const gp_Trsf& move = rest.FirstDatum()->Transformation();
+      for (int row = 1; row <= 3; ++row) {
+        for (int column = 1; column <= 4; ++column) moves.push_back(move.Value(row, column));
+      }
+      moves.push_back(rest.FirstPower());
+    }
+    return moves;
+  }
+
+  void Walk(const TopoDS_Shape& shape) {
+    if (!IsGathering(shape.ShapeType())) {
+      Add(shape);
+      return;
+    }
+    for (TopoDS_Iterator part(shape); part.More(); part.Next()) Walk(part.Value());
+  }
+
+  void Add(const TopoDS_Shape& piece) {
+    const auto samePlace = std::ranges::find_if(
+        places_, [&](const TopLoc_Location& place) { return place.IsEqual(piece.Location()); });
+    const auto first = static_cast<std::size_t>(samePlace - places_.begin());
+    if (samePlace == places_.end()) places_.push_back(piece.Location());
+    pieces_.push_back(
+        {piece.TShape().get(), piece.Orientation(), MovesOf(piece.Location()), first});
+  }
+
+  std::vector<Piece> pieces_;
+  std::vector<TopLoc_Location> places_;  // Each different one once.
+};
+
+// The indices that searches of this thread met last, with their shapes, which keep the geometry
+// of the keys alive.
+class IndexMemory {
+ public:
+  static IndexMemory& OfThisThread() {
+    thread_local IndexMemory memory;
+    return memory;
+  }
+
+  std::shared_ptr<ShapeIndex> Of(const TopoDS_Shape& shape) {
+    ShapeKey key(shape);
+    const auto known =
+        std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.key == key; });
+    if (known != entries_.end()) {
+      entries_.splice(entries_.begin(), entries_, known);
+      // An index that a search still holds, as when a shape is searched against itself, is not
+      // handed to another.
+      if (known->index.use_count() > 1) return std::make_shared<ShapeIndex>(shape);
+      known->index->ForgetPoints();
+      return known->index;
+    }
+    entries_.push_front({std::move(key), shape, std::make_shared<ShapeIndex>(shape)});
+    if (entries_.size() > kMostIndices) entries_.pop_back();
+    return entries_.front().index;
+  }
+
+ private:
+  // Enough for the rival pairs of a measure, which share a face on one side or the other.
+  static constexpr std::size_t kMostIndices = 16;
+
+  struct Entry {
+    ShapeKey key;
+    TopoDS_Shape shape;
+    std::shared_ptr<ShapeIndex> index;
+  };
+
+  std::list<Entry> entries_;  // The latest first.
+};
+
 }  // namespace
 
 Bnd_Box BoxAround(const TopoDS_Shape& shape) {
@@ -92,7 +194,8 @@ Bnd_Box BoxAroundCells(const TopoDS_Shape& shape) {
   return box;
 }
 
-IndexedCell::IndexedCell(TopoDS_Shape shape, int rank) : shape_(std::move(shape)), rank_(rank) {}
+IndexedCell::IndexedCell(TopoDS_Shape shape, int rank, int order)
+    : shape_(std::move(shape)), rank_(rank), order_(order) {}
 
 IndexedCell::IndexedCell(Carrier carrier)
     : facetting_(std::make_shared<Facetting>(std::move(carrier))) {}
@@ -120,6 +223,11 @@ bool IndexedCell::Holds(const Params& at) {
   return false;
 }
 
+void IndexedCell::ForgetPoints() {
+  lastOutside_.reset();
+  lastInside_.reset();
+}
+
 ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
   for (std::size_t dimension = 0; dimension < kCellTypes.size(); ++dimension) {
     TopTools_IndexedMapOfShape cells;
@@ -129,7 +237,7 @@ ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
       const Bnd_Box box = RememberedBox(cells(i), [&] { return CellBox(cells(i)); });
       const int item = static_cast<int>(cells_.size());
       trees_[dimension].Add(item, box.CornerMin().XYZ(), box.CornerMax().XYZ());
-      cells_.emplace_back(cells(i), item);
+      cells_.emplace_back(cells(i), item, i - 1);
     }
   }
 }
@@ -141,6 +249,20 @@ ShapeIndex::ShapeIndex(const Carrier& carrier) {
   const gp_XYZ margin(reach, reach, reach);
   trees_[carrier.Dimension()].Add(0, centre - margin, centre + margin);
   cells_.emplace_back(carrier);
+}
+
+const IndexedCell* ShapeIndex::Find(const TopoDS_Shape& cell) const {
+  const auto found = std::ranges::find_if(
+      cells_, [&](const IndexedCell& each) { return each.GetShape().IsSame(cell); });
+  return found == cells_.end() ? nullptr : &*found;
+}
+
+void ShapeIndex::ForgetPoints() {
+  for (IndexedCell& cell : cells_) cell.ForgetPoints();
+}
+
+std::shared_ptr<ShapeIndex> SharedIndexOf(const TopoDS_Shape& shape) {
+  return IndexMemory::OfThisThread().Of(shape);
 }
 
 }  // namespace search
