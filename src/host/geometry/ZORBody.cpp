@@ -1,7 +1,8 @@
 #include "ZORBody.h"
 
-#include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <array>
+#include <bitset>
 
 #include "EdgeChains.h"
 #include "Kernel.h"
@@ -29,14 +30,32 @@ struct DomainShape {
   int dimension;
 };
 
-std::vector<DomainShape> DomainShapes(const TopoDS_Shape& body) {
-  std::vector<DomainShape> domains;
-  for (const DomainKind& kind : kDomainKinds) {
-    if (body.ShapeType() == kind.outer) continue;
-    for (TopExp_Explorer found(body, kind.type, kind.outer); found.More(); found.Next()) {
-      domains.push_back({found.Current(), kind.dimension});
-    }
+// The types of the shapes that hold a place of a walk, the body's own included.
+using Holders = std::bitset<TopAbs_SHAPE + 1>;
+
+// Calls `take(kind, shape)` for each domain at and under `shape`, in the order of a walk. Only
+// with `placed` does each shape come with the orientation and place that the body gives it.
+template <class Take>
+void FindDomains(const TopoDS_Shape& shape, Holders holders, bool placed, const Take& take) {
+  for (std::size_t kind = 0; kind < kDomainKinds.size(); ++kind) {
+    if (shape.ShapeType() == kDomainKinds[kind].type && !holders[kDomainKinds[kind].outer])
+      take(kind, shape);
   }
+  holders.set(shape.ShapeType());
+  for (TopoDS_Iterator part(shape, placed, placed); part.More(); part.Next())
+    FindDomains(part.Value(), holders, placed, take);
+}
+
+// One walk finds them all, kind after kind, where an explorer for each kind took a good share of
+// a measure of small bodies.
+std::vector<DomainShape> DomainShapes(const TopoDS_Shape& body) {
+  std::array<std::vector<DomainShape>, kDomainKinds.size()> found;
+  FindDomains(body, {}, /*placed=*/true, [&](std::size_t kind, const TopoDS_Shape& shape) {
+    found[kind].push_back({shape, kDomainKinds[kind].dimension});
+  });
+  std::vector<DomainShape> domains;
+  for (const std::vector<DomainShape>& kind : found)
+    domains.insert(domains.end(), kind.begin(), kind.end());
   return domains;
 }
 
@@ -159,7 +178,13 @@ std::vector<ZORDomain_var> ZORBody::GetDomains() const {
 }
 
 std::optional<int> ZORBody::GetSoleDomainDimension() const {
-  const std::vector<DomainShape> domains = DomainShapes(kernel::ShapeOf(*this));
-  if (domains.size() != 1) return std::nullopt;
-  return domains.front().dimension;
+  int count = 0;
+  int dimension = 0;
+  FindDomains(kernel::ShapeOf(*this), {}, /*placed=*/false,
+              [&](std::size_t kind, const TopoDS_Shape&) {
+                ++count;
+                dimension = kDomainKinds[kind].dimension;
+              });
+  if (count != 1) return std::nullopt;
+  return dimension;
 }
