@@ -69,6 +69,28 @@ bool AreConfused(const Params& a, const Params& b) {
   return std::hypot(a[0] - b[0], a[1] - b[1]) < Precision::PConfusion();
 }
 
+using CellMaps = std::array<TopTools_IndexedMapOfShape, kCellTypes.size()>;
+
+void AddCells(const TopoDS_Shape& shape, CellMaps& cells) {
+  const auto* type = std::ranges::find(kCellTypes, shape.ShapeType());
+  if (type != kCellTypes.end()) {
+    TopTools_IndexedMapOfShape& ofType = cells[type - kCellTypes.begin()];
+    const int known = ofType.Extent();
+    // What a cell met before holds, is met already.
+    if (ofType.Add(shape) <= known) return;
+  }
+  if (shape.ShapeType() == TopAbs_VERTEX) return;
+  for (TopoDS_Iterator part(shape); part.More(); part.Next()) AddCells(part.Value(), cells);
+}
+
+// The vertices, edges and faces of `shape`, each in the order of `TopExp::MapShapes`: in one walk,
+// where that takes a walk for each type.
+CellMaps CellsOf(const TopoDS_Shape& shape) {
+  CellMaps cells;
+  AddCells(shape, cells);
+  return cells;
+}
+
 // A shape as far as its cells go: the solids, faces, edges and vertices that lie in no other
 // such piece, in the order of a walk, each with its orientation and the chain of moves that
 // places it, and the first piece of the same place. A shape of the same key lists the same cells
@@ -229,9 +251,9 @@ void IndexedCell::ForgetPoints() {
 }
 
 ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
+  const std::array<TopTools_IndexedMapOfShape, kCellTypes.size()> allCells = CellsOf(shape);
   for (std::size_t dimension = 0; dimension < kCellTypes.size(); ++dimension) {
-    TopTools_IndexedMapOfShape cells;
-    TopExp::MapShapes(shape, kCellTypes[dimension], cells);
+    const TopTools_IndexedMapOfShape& cells = allCells[dimension];
     for (int i = 1; i <= cells.Extent(); ++i) {
       if (IsCollapsedEdge(cells(i))) continue;
       const Bnd_Box box = RememberedBox(cells(i), [&] { return CellBox(cells(i)); });
