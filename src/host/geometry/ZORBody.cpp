@@ -84,6 +84,17 @@ ZORDomain_var MakeDomain(const ZORBody& body, const DomainShape& domain) {
   return MakeRef<ZORDomain>(domain.dimension, cells);
 }
 
+std::optional<int> SoleDomainDimension(const TopoDS_Shape& shape) {
+  int count = 0;
+  int dimension = 0;
+  FindDomains(shape, {}, /*placed=*/false, [&](std::size_t kind, const TopoDS_Shape&) {
+    ++count;
+    dimension = kDomainKinds[kind].dimension;
+  });
+  if (count != 1) return std::nullopt;
+  return dimension;
+}
+
 }  // namespace
 
 // Filled on first need: most bodies are copies that live for one measure.
@@ -103,6 +114,8 @@ struct ZORBody::CellTable {
   }
 
   std::array<std::optional<Row>, ZORCell::kVolume + 1> rows;
+  // Asked for each end of each distance to the body.
+  std::optional<std::optional<int>> soleDomainDimension;
 };
 
 ZORCell_var kernel::CellOf(const ZORBody& body, const TopoDS_Shape& shape) {
@@ -178,13 +191,7 @@ std::vector<ZORDomain_var> ZORBody::GetDomains() const {
 }
 
 std::optional<int> ZORBody::GetSoleDomainDimension() const {
-  int count = 0;
-  int dimension = 0;
-  FindDomains(kernel::ShapeOf(*this), {}, /*placed=*/false,
-              [&](std::size_t kind, const TopoDS_Shape&) {
-                ++count;
-                dimension = kDomainKinds[kind].dimension;
-              });
-  if (count != 1) return std::nullopt;
-  return dimension;
+  std::optional<std::optional<int>>& known = cells_->soleDomainDimension;
+  if (!known) known = SoleDomainDimension(kernel::ShapeOf(*this));
+  return *known;
 }
