@@ -194,10 +194,17 @@ Bnd_Box BoxAround(const TopoDS_Shape& shape) {
   Bnd_Box box;
   BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
   if (box.IsOpen()) return box;
+  const auto addBulge = [&](const TopoDS_Shape& cell) {
+    if (OutgrowsKernelBox(cell)) box.Add(RememberedFacetting(cell)->GetBox());
+  };
+  // Most boxes are of single cells, which need no walk to find their edges and faces.
+  if (shape.ShapeType() == TopAbs_VERTEX) return box;
+  if (shape.ShapeType() == TopAbs_EDGE) {
+    addBulge(shape);
+    return box;
+  }
   for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
-    for (TopExp_Explorer cell(shape, type); cell.More(); cell.Next()) {
-      if (OutgrowsKernelBox(cell.Current())) box.Add(RememberedFacetting(cell.Current())->GetBox());
-    }
+    for (TopExp_Explorer cell(shape, type); cell.More(); cell.Next()) addBulge(cell.Current());
   }
   return box;
 }
