@@ -167,7 +167,7 @@ class IndexMemory {
       // An index that a search still holds, as when a shape is searched against itself, is not
       // handed to another.
       if (known->index.use_count() > 1) return std::make_shared<ShapeIndex>(shape);
-      known->index->ForgetPoints();
+      if (!known->index->Renew()) known->index = std::make_shared<ShapeIndex>(shape);
       return known->index;
     }
     entries_.push_front({std::move(key), shape, std::make_shared<ShapeIndex>(shape)});
@@ -252,9 +252,12 @@ bool IndexedCell::Holds(const Params& at) {
   return false;
 }
 
-void IndexedCell::ForgetPoints() {
+void IndexedCell::Renew() {
   lastOutside_.reset();
   lastInside_.reset();
+  classifier_.reset();
+  // The whole of a carrier has its facets of its own.
+  if (!shape_.IsNull()) facetting_.reset();
 }
 
 ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
@@ -267,6 +270,7 @@ ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
       const int item = static_cast<int>(cells_.size());
       trees_[dimension].Add(item, box.CornerMin().XYZ(), box.CornerMax().XYZ());
       cells_.emplace_back(cells(i), item, i - 1);
+      boxes_.push_back(box);
     }
   }
 }
@@ -286,8 +290,16 @@ const IndexedCell* ShapeIndex::Find(const TopoDS_Shape& cell) const {
   return found == cells_.end() ? nullptr : &*found;
 }
 
-void ShapeIndex::ForgetPoints() {
-  for (IndexedCell& cell : cells_) cell.ForgetPoints();
+bool ShapeIndex::Renew() {
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    const TopoDS_Shape& shape = cells_[i].GetShape();
+    const Bnd_Box box = RememberedBox(shape, [&] { return CellBox(shape); });
+    if (!box.CornerMin().IsEqual(boxes_[i].CornerMin(), 0.0) ||
+        !box.CornerMax().IsEqual(boxes_[i].CornerMax(), 0.0))
+      return false;
+  }
+  for (IndexedCell& cell : cells_) cell.Renew();
+  return true;
 }
 
 std::shared_ptr<ShapeIndex> SharedIndexOf(const TopoDS_Shape& shape) {

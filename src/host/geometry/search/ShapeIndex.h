@@ -48,8 +48,10 @@ class IndexedCell {
   // Whether the point lies in the cell and not on its border, which other cells stand for.
   bool Holds(const Params& at);
 
-  // Lets go of the points that `Holds` told last, so that a later search tells its own afresh.
-  void ForgetPoints();
+  // Lets go of what searches learnt of it, as if it were made anew: its facets and classifier it
+  // takes again from what the memory of cells keeps, and the points that `Holds` told last it tells
+  // afresh.
+  void Renew();
 
  private:
   TopoDS_Shape shape_;
@@ -77,11 +79,13 @@ class ShapeIndex {
   // The cell of the index that is the same as `cell`; null when there is none.
   const IndexedCell* Find(const TopoDS_Shape& cell) const;
 
-  // As if made anew: what a search learnt of single points is let go.
-  void ForgetPoints();
+  // As if made anew from the memory of cells, which sees it asked for each box again; false where
+  // that memory gives another box now, so that the index no longer stands for a new one.
+  bool Renew();
 
  private:
   std::vector<IndexedCell> cells_;
+  std::vector<Bnd_Box> boxes_;  // Of each cell that is a shape's.
   std::array<BoxTree, 3> trees_;
 };
 
