@@ -1,8 +1,8 @@
 #include "Kernel.h"
 
 #include <BRep_Builder.hxx>
-#include <TopExp.hxx>
 #include <TopoDS_Compound.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_Shell.hxx>
 #include <TopoDS_Wire.hxx>
 #include <array>
@@ -24,6 +24,21 @@ bool KeepsAngles(const ZORMath3x3Matrix& matrix, double scale) {
          3 * kMatrixTolerance;
 }
 
+// The shapes of `type` at and under `shape`, in the order of the kernel's explorer, which a
+// body's cells keep: without its stack of iterators, and not looking into shapes too simple to
+// hold one.
+void AddShapesOfType(const TopoDS_Shape& shape, TopAbs_ShapeEnum type,
+                     TopTools_IndexedMapOfShape& found) {
+  if (shape.IsNull()) return;
+  if (shape.ShapeType() == type) {
+    found.Add(shape);
+    return;
+  }
+  if (shape.ShapeType() > type) return;
+  for (TopoDS_Iterator part(shape); part.More(); part.Next())
+    AddShapesOfType(part.Value(), type, found);
+}
+
 }  // namespace
 
 void ThrowFailure(std::string_view task, const Standard_Failure& failure) {
@@ -40,7 +55,7 @@ ZORBody_var MakeBody(const TopoDS_Shape& shape, bool isInfinite) {
 TopTools_IndexedMapOfShape MapCells(const TopoDS_Shape& shape, int dimension) {
   constexpr std::array kTypes{TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE, TopAbs_SOLID};
   TopTools_IndexedMapOfShape cells;
-  TopExp::MapShapes(shape, kTypes.at(dimension), cells);
+  AddShapesOfType(shape, kTypes.at(dimension), cells);
   return cells;
 }
 

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <gp_Pnt2d.hxx>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -29,10 +30,25 @@ ZORDistanceEnd EndOnFlat(const ZORBody& body, const ZORMathPoint& point) {
   return {point, body.GetCell(body.GetDimension(), 0)};
 }
 
-ZORDistanceEnd EndOn(const ZORBody& body, const search::Foot& foot) {
+// Of a vertex, an edge or a face.
+int DimensionOf(const TopoDS_Shape& cell) {
+  switch (cell.ShapeType()) {
+    case TopAbs_VERTEX:
+      return ZORCell::kVertex;
+    case TopAbs_EDGE:
+      return ZORCell::kEdge;
+    default:
+      return ZORCell::kFace;
+  }
+}
+
+// The cell of the foot is one of `index`, which may be that of an earlier copy of the body.
+ZORDistanceEnd EndOn(const ZORBody& body, const search::ShapeIndex& index,
+                     const search::Foot& foot) {
   const ZORMathPoint point = kernel::ToPoint(foot.point);
-  return Flat::Of(body) ? EndOnFlat(body, point)
-                        : ZORDistanceEnd{point, kernel::CellOf(body, foot.cell)};
+  if (Flat::Of(body)) return EndOnFlat(body, point);
+  const search::IndexedCell* cell = index.Find(foot.cell);
+  return {point, cell ? body.GetCell(DimensionOf(foot.cell), cell->GetOrder()) : nullptr};
 }
 
 // The rounding in a file, or in a fit to a spline, tilts what was drawn parallel by up to this many
@@ -53,9 +69,13 @@ ZORMathPoint TrustedMeetingPoint(const Flat& first, const Flat& second) {
 
 thread_local double currentReach = std::numeric_limits<double>::infinity();
 
-bool IsEmpty(const ZORBody& body) {
-  return body.GetCellCount(ZORCell::kVertex) == 0 && body.GetCellCount(ZORCell::kEdge) == 0 &&
-         body.GetCellCount(ZORCell::kFace) == 0;
+// The index of the cells of `body` that a search of it against `other` needs. A body that is no
+// flat keeps its own cells, so a copy of it can share the index of an earlier copy; the piece of
+// a flat is made anew each time.
+std::shared_ptr<search::ShapeIndex> IndexNear(const ZORBody& body, bool isFlat,
+                                              const ZORBody& other) {
+  const TopoDS_Shape shape = kernel::ShapeNear(body, other);
+  return isFlat ? std::make_shared<search::ShapeIndex>(shape) : search::SharedIndexOf(shape);
 }
 
 // A point of the body, on a cell of its lowest dimension, for a distance that stands for one no
@@ -80,14 +100,15 @@ ZORBodyDistance BetweenBorders(const ZORBody& first, const ZORBody& second) {
     const ZORMathPoint point2 = secondFlat->Project(meeting);
     return {point1.DistanceTo(point2), EndOnFlat(first, point1), EndOnFlat(second, point2)};
   }
-  search::ShapeIndex firstIndex(kernel::ShapeNear(first, second));
-  search::ShapeIndex secondIndex(kernel::ShapeNear(second, first));
+  const auto firstIndex = IndexNear(first, firstFlat.has_value(), second);
+  const auto secondIndex = IndexNear(second, secondFlat.has_value(), first);
   const double reach = ZORDistanceWithin::Reach();
-  const std::optional<search::Gap> gap = search::NearestGap(firstIndex, secondIndex, reach);
-  if (!gap && std::isfinite(reach) && !IsEmpty(first) && !IsEmpty(second))
+  const std::optional<search::Gap> gap = search::NearestGap(*firstIndex, *secondIndex, reach);
+  if (!gap && std::isfinite(reach) && !firstIndex->IsEmpty() && !secondIndex->IsEmpty())
     return {reach, AnyEnd(first), AnyEnd(second)};
   if (!gap) throw ZORError("cannot measure a distance to an empty body");
-  return {gap->distance, EndOn(first, gap->feet[0]), EndOn(second, gap->feet[1])};
+  return {gap->distance, EndOn(first, *firstIndex, gap->feet[0]),
+          EndOn(second, *secondIndex, gap->feet[1])};
 }
 
 gp_Pnt PointOf(const TopoDS_Shape& vertex) { return BRep_Tool::Pnt(TopoDS::Vertex(vertex)); }

@@ -1,7 +1,8 @@
 #include "ZORBody.h"
 
-#include <TopExp_Explorer.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <array>
+#include <bitset>
 
 #include "EdgeChains.h"
 #include "Kernel.h"
@@ -29,14 +30,32 @@ struct DomainShape {
   int dimension;
 };
 
-std::vector<DomainShape> DomainShapes(const TopoDS_Shape& body) {
-  std::vector<DomainShape> domains;
-  for (const DomainKind& kind : kDomainKinds) {
-    if (body.ShapeType() == kind.outer) continue;
-    for (TopExp_Explorer found(body, kind.type, kind.outer); found.More(); found.Next()) {
-      domains.push_back({found.Current(), kind.dimension});
-    }
+// The types of the shapes that hold a place of a walk, the body's own included.
+using Holders = std::bitset<TopAbs_SHAPE + 1>;
+
+// Calls `take(kind, shape)` for each domain at and under `shape`, in the order of a walk. Only
+// with `placed` does each shape come with the orientation and place that the body gives it.
+template <class Take>
+void FindDomains(const TopoDS_Shape& shape, Holders holders, bool placed, const Take& take) {
+  for (std::size_t kind = 0; kind < kDomainKinds.size(); ++kind) {
+    if (shape.ShapeType() == kDomainKinds[kind].type && !holders[kDomainKinds[kind].outer])
+      take(kind, shape);
   }
+  holders.set(shape.ShapeType());
+  for (TopoDS_Iterator part(shape, placed, placed); part.More(); part.Next())
+    FindDomains(part.Value(), holders, placed, take);
+}
+
+// One walk finds them all, kind after kind, where an explorer for each kind took a good share of
+// a measure of small bodies.
+std::vector<DomainShape> DomainShapes(const TopoDS_Shape& body) {
+  std::array<std::vector<DomainShape>, kDomainKinds.size()> found;
+  FindDomains(body, {}, /*placed=*/true, [&](std::size_t kind, const TopoDS_Shape& shape) {
+    found[kind].push_back({shape, kDomainKinds[kind].dimension});
+  });
+  std::vector<DomainShape> domains;
+  for (const std::vector<DomainShape>& kind : found)
+    domains.insert(domains.end(), kind.begin(), kind.end());
   return domains;
 }
 
@@ -65,6 +84,17 @@ ZORDomain_var MakeDomain(const ZORBody& body, const DomainShape& domain) {
   return MakeRef<ZORDomain>(domain.dimension, cells);
 }
 
+std::optional<int> SoleDomainDimension(const TopoDS_Shape& shape) {
+  int count = 0;
+  int dimension = 0;
+  FindDomains(shape, {}, /*placed=*/false, [&](std::size_t kind, const TopoDS_Shape&) {
+    ++count;
+    dimension = kDomainKinds[kind].dimension;
+  });
+  if (count != 1) return std::nullopt;
+  return dimension;
+}
+
 }  // namespace
 
 // Filled on first need: most bodies are copies that live for one measure.
@@ -84,6 +114,8 @@ struct ZORBody::CellTable {
   }
 
   std::array<std::optional<Row>, ZORCell::kVolume + 1> rows;
+  // Asked for each end of each distance to the body.
+  std::optional<std::optional<int>> soleDomainDimension;
 };
 
 ZORCell_var kernel::CellOf(const ZORBody& body, const TopoDS_Shape& shape) {
@@ -159,7 +191,7 @@ std::vector<ZORDomain_var> ZORBody::GetDomains() const {
 }
 
 std::optional<int> ZORBody::GetSoleDomainDimension() const {
-  const std::vector<DomainShape> domains = DomainShapes(kernel::ShapeOf(*this));
-  if (domains.size() != 1) return std::nullopt;
-  return domains.front().dimension;
+  std::optional<std::optional<int>>& known = cells_->soleDomainDimension;
+  if (!known) known = SoleDomainDimension(kernel::ShapeOf(*this));
+  return *known;
 }

@@ -137,6 +137,12 @@ ZORSurface_var ZORFace::GetSurface() const {
   });
 }
 
+ZORSurface_var ZORFace::GetUnlimitedSurface() const {
+  return kernel::Call("read the surface of a face", [&] {
+    return kernel::MakeSurface(BRep_Tool::Surface(TopoDS::Face(kernel::ShapeOf(*this))), {});
+  });
+}
+
 std::optional<ZORMathVector> ZORFace::GetNormalAt(const ZORMathPoint& point) const {
   const ZORSurface_var surface = GetSurface();
   const ZORSurParam at = ZORDistanceMinPtSur(*surface).Nearest(point);

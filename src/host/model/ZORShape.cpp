@@ -95,9 +95,16 @@ ZORShapeForm FormOfCell(ZORCell& cell) {
   return {.name = ZORMeasurableName::Volume};
 }
 
+// The kind of a plane, a cylinder, a cone or a sphere does not depend on its limits; only a fit
+// to any other surface needs them.
+ZORMeasurableName NameOfFace(const ZORFace& face) {
+  const ZORSurface_var stored = face.GetUnlimitedSurface();
+  const ZORSurface_var surface = stored->As<ZORElementarySurface>() ? stored : face.GetSurface();
+  return NameOfSurface(ZORCreateSurfaceToCanonic(*surface));
+}
+
 ZORMeasurableName NameOfCell(ZORCell& cell) {
-  if (const ZORFace_var face = &cell)
-    return NameOfSurface(ZORCreateSurfaceToCanonic(*face->GetSurface()));
+  if (const ZORFace_var face = &cell) return NameOfFace(*face);
   if (const ZOREdge_var edge = &cell) return NameOfCurve(CanonicCurveOf(*edge));
   if (ZORVertex_var(&cell)) return ZORMeasurableName::Point;
   return ZORMeasurableName::Volume;

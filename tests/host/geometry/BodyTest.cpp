@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 
 #include "MathChecks.h"
 #include "ZORError.h"
@@ -30,6 +31,28 @@ TEST(Body, ListsItsDomainsAndKeepsTheNumbersOfItsCellsWhenMoved) {
     const ZORCell_var image = moved->GetCell(ZORCell::kEdge, body->IndexOf(*edge));
     EXPECT_TRUE(IsNear(image->GetPoint(), mirror * edge->GetPoint()));
   }
+}
+
+TEST(Body, TellsTheDimensionOfItsSoleDomain) {
+  const Body box = Box({0, 0, 0}, {1, 2, 3});
+  const struct {
+    const char* name;
+    Body body;
+    std::optional<int> dimension;
+  } cases[] = {
+      {"solid", box, 3},
+      {"skin of a solid", ZORBody::FromCells(box->GetAllCells(ZORCell::kFace)), 2},
+      {"face", Polygon({{5, 0, 0}, {6, 0, 0}, {5, 1, 0}}), 2},
+      {"open polyline", Polyline({{0, 0, 9}, {1, 0, 9}, {1, 1, 9}}), 1},
+      {"edge", ZORBody::FromCells({EdgeOf(box)}), 1},
+      {"point", Point({50, 0, 0}), 0},
+      {"two faces apart",
+       Group({Polygon({{5, 0, 0}, {6, 0, 0}, {5, 1, 0}}),
+              Polygon({{9, 0, 0}, {8, 0, 0}, {9, 1, 0}})}),
+       std::nullopt},
+  };
+  for (const auto& known : cases)
+    EXPECT_EQ(known.body->GetSoleDomainDimension(), known.dimension) << known.name;
 }
 
 TEST(Body, ChainsLooseEdgesWhicheverWayTheyRun) {

@@ -299,6 +299,46 @@ TEST(MinimumDistance, EndsForAFaceMovedFarAway) {
   }
 }
 
+// Each measure of a face against a rival takes a copy of the face of its own, and a later copy at
+// the same place shares what the search learnt of the first. Its ends still lie on cells of the
+// copy that was measured, the one that holds the point, and a copy elsewhere lies where it is.
+TEST(MinimumDistance, EndsOnTheCellsOfEachCopyOfAFace) {
+  const Body block = Box({0, 0, 0}, {20, 10, 5});
+  ZORCell_var side;
+  for (const ZORCell_var& face : block->GetAllCells(ZORCell::kFace)) {
+    const ZORMathBox box = face->GetBoundingBox();
+    if (std::abs(box.low.x - 20) < 1e-3 && std::abs(box.high.x - 20) < 1e-3) side = face;
+  }
+  ASSERT_TRUE(side);
+  struct Near {
+    const char* name;
+    ZORMathPoint centre;   // Of a ball of radius 4.
+    ZORMathPoint nearest;  // On the side x = 20 where it is not moved.
+    int dimension;
+  };
+  const std::vector<Near> cases{
+      {"inside the face", {30, 5, 2.5}, {20, 5, 2.5}, ZORCell::kFace},
+      {"beside an edge", {30, 15, 2.5}, {20, 10, 2.5}, ZORCell::kEdge},
+      {"beyond a corner", {30, 15, 9}, {20, 10, 5}, ZORCell::kVertex},
+  };
+  for (const Near& near : cases) {
+    const Body ball = Sphere(near.centre, 4);
+    for (const double shift : {0.0, -7.0, 0.0, -7.0, 0.0}) {
+      const Body copy = Moved(ZORBody::FromCells({side}), ZORMathTransformation({shift, 0, 0}));
+      const ZORMathPoint nearest = near.nearest + ZORMathVector(shift, 0, 0);
+      const ZORBodyDistance gap = ZORCreateDistanceBodyBody(*copy, *ball);
+      EXPECT_NEAR(gap.distance, nearest.DistanceTo(near.centre) - 4, 1e-9) << near.name << shift;
+      EXPECT_LT(gap.first.point.DistanceTo(nearest), 1e-7) << near.name << shift;
+      ASSERT_TRUE(gap.first.support) << near.name << shift;
+      EXPECT_EQ(gap.first.support->GetDimension(), near.dimension) << near.name << shift;
+      EXPECT_GE(copy->IndexOf(*gap.first.support), 0) << near.name << shift;
+      const Body support = ZORBody::FromCells({gap.first.support});
+      EXPECT_LT(ZORCreateDistanceBodyBody(*support, *Point(nearest)).distance, 1e-7)
+          << near.name << shift;
+    }
+  }
+}
+
 TEST(MinimumDistance, MeasuresInfiniteElementsNearTheModel) {
   const Body axis = InfiniteLine({}, {1, 0, 0});
   const Body ground = InfinitePlane({}, ZORMathK);

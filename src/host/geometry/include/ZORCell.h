@@ -91,6 +91,9 @@ class ZORFace : public ZORCell {
 
   // Limited to the rectangle of parameters around the face.
   ZORSurface_var GetSurface() const;
+  // The surface with no limits of its own: the rectangle takes the curves of parameters of all the
+  // edges, which is wasted where only the kind of surface matters.
+  ZORSurface_var GetUnlimitedSurface() const;
   // A unit vector that points out of the matter; none when `point` is not on the surface or the
   // surface has no normal there.
   std::optional<ZORMathVector> GetNormalAt(const ZORMathPoint& point) const;

@@ -7,10 +7,15 @@
 #include <Standard_ConstructionError.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopLoc_Datum3D.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
+#include <TopoDS_TShape.hxx>
+#include <algorithm>
 #include <cmath>
 #include <gp_Pnt2d.hxx>
+#include <list>
 #include <utility>
 
 #include "CellMemory.h"
@@ -64,16 +69,142 @@ bool AreConfused(const Params& a, const Params& b) {
   return std::hypot(a[0] - b[0], a[1] - b[1]) < Precision::PConfusion();
 }
 
+using CellMaps = std::array<TopTools_IndexedMapOfShape, kCellTypes.size()>;
+
+void AddCells(const TopoDS_Shape& shape, CellMaps& cells) {
+  const auto* type = std::ranges::find(kCellTypes, shape.ShapeType());
+  if (type != kCellTypes.end()) {
+    TopTools_IndexedMapOfShape& ofType = cells[type - kCellTypes.begin()];
+    const int known = ofType.Extent();
+    // What a cell met before holds, is met already.
+    if (ofType.Add(shape) <= known) return;
+  }
+  if (shape.ShapeType() == TopAbs_VERTEX) return;
+  for (TopoDS_Iterator part(shape); part.More(); part.Next()) AddCells(part.Value(), cells);
+}
+
+// The vertices, edges and faces of `shape`, each in the order of `TopExp::MapShapes`: in one walk,
+// where that takes a walk for each type.
+CellMaps CellsOf(const TopoDS_Shape& shape) {
+  CellMaps cells;
+  AddCells(shape, cells);
+  return cells;
+}
+
+// A shape as far as its cells go: the solids, faces, edges and vertices that lie in no other
+// such piece, in the order of a walk, each with its orientation and the chain of moves that
+// places it, and the first piece of the same place. A shape of the same key lists the same cells
+// in the same order, at places worked out by the same products, so bit for bit the same.
+class ShapeKey {
+ public:
+  explicit ShapeKey(const TopoDS_Shape& shape) { Walk(shape); }
+
+  bool operator==(const ShapeKey& other) const { return pieces_ == other.pieces_; }
+
+ private:
+  struct Piece {
+    const TopoDS_TShape* geometry = nullptr;
+    TopAbs_Orientation orientation = TopAbs_FORWARD;
+    std::vector<double> moves;  // Each move's matrix by rows, and its power.
+    std::size_t firstOfPlace = 0;
+
+    bool operator==(const Piece&) const = default;
+  };
+
+  static bool IsGathering(TopAbs_ShapeEnum type) {
+    return type == TopAbs_COMPOUND || type == TopAbs_COMPSOLID || type == TopAbs_SHELL ||
+           type == TopAbs_WIRE;
+  }
+
+  static std::vector<double> MovesOf(const TopLoc_Location& place) {
+    std::vector<double> moves;
+    for (TopLoc_Location rest = place; !rest.IsIdentity(); rest = rest.NextLocation()) {
+      const gp_Trsf& move = rest.FirstDatum()->Transformation();
+      for (int row = 1; row <= 3; ++row) {
+        for (int column = 1; column <= 4; ++column) moves.push_back(move.Value(row, column));
+      }
+      moves.push_back(rest.FirstPower());
+    }
+    return moves;
+  }
+
+  void Walk(const TopoDS_Shape& shape) {
+    if (!IsGathering(shape.ShapeType())) {
+      Add(shape);
+      return;
+    }
+    for (TopoDS_Iterator part(shape); part.More(); part.Next()) Walk(part.Value());
+  }
+
+  void Add(const TopoDS_Shape& piece) {
+    const auto samePlace = std::ranges::find_if(
+        places_, [&](const TopLoc_Location& place) { return place.IsEqual(piece.Location()); });
+    const auto first = static_cast<std::size_t>(samePlace - places_.begin());
+    if (samePlace == places_.end()) places_.push_back(piece.Location());
+    pieces_.push_back(
+        {piece.TShape().get(), piece.Orientation(), MovesOf(piece.Location()), first});
+  }
+
+  std::vector<Piece> pieces_;
+  std::vector<TopLoc_Location> places_;  // Each different one once.
+};
+
+// The indices that searches of this thread met last, with their shapes, which keep the geometry
+// of the keys alive.
+class IndexMemory {
+ public:
+  static IndexMemory& OfThisThread() {
+    thread_local IndexMemory memory;
+    return memory;
+  }
+
+  std::shared_ptr<ShapeIndex> Of(const TopoDS_Shape& shape) {
+    ShapeKey key(shape);
+    const auto known =
+        std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.key == key; });
+    if (known != entries_.end()) {
+      entries_.splice(entries_.begin(), entries_, known);
+      // An index that a search still holds, as when a shape is searched against itself, is not
+      // handed to another.
+      if (known->index.use_count() > 1) return std::make_shared<ShapeIndex>(shape);
+      if (!known->index->Renew()) known->index = std::make_shared<ShapeIndex>(shape);
+      return known->index;
+    }
+    entries_.push_front({std::move(key), shape, std::make_shared<ShapeIndex>(shape)});
+    if (entries_.size() > kMostIndices) entries_.pop_back();
+    return entries_.front().index;
+  }
+
+ private:
+  // Enough for the rival pairs of a measure, which share a face on one side or the other.
+  static constexpr std::size_t kMostIndices = 16;
+
+  struct Entry {
+    ShapeKey key;
+    TopoDS_Shape shape;
+    std::shared_ptr<ShapeIndex> index;
+  };
+
+  std::list<Entry> entries_;  // The latest first.
+};
+
 }  // namespace
 
 Bnd_Box BoxAround(const TopoDS_Shape& shape) {
   Bnd_Box box;
   BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
   if (box.IsOpen()) return box;
+  const auto addBulge = [&](const TopoDS_Shape& cell) {
+    if (OutgrowsKernelBox(cell)) box.Add(RememberedFacetting(cell)->GetBox());
+  };
+  // Most boxes are of single cells, which need no walk to find their edges and faces.
+  if (shape.ShapeType() == TopAbs_VERTEX) return box;
+  if (shape.ShapeType() == TopAbs_EDGE) {
+    addBulge(shape);
+    return box;
+  }
   for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
-    for (TopExp_Explorer cell(shape, type); cell.More(); cell.Next()) {
-      if (OutgrowsKernelBox(cell.Current())) box.Add(RememberedFacetting(cell.Current())->GetBox());
-    }
+    for (TopExp_Explorer cell(shape, type); cell.More(); cell.Next()) addBulge(cell.Current());
   }
   return box;
 }
@@ -92,7 +223,8 @@ Bnd_Box BoxAroundCells(const TopoDS_Shape& shape) {
   return box;
 }
 
-IndexedCell::IndexedCell(TopoDS_Shape shape, int rank) : shape_(std::move(shape)), rank_(rank) {}
+IndexedCell::IndexedCell(TopoDS_Shape shape, int rank, int order)
+    : shape_(std::move(shape)), rank_(rank), order_(order) {}
 
 IndexedCell::IndexedCell(Carrier carrier)
     : facetting_(std::make_shared<Facetting>(std::move(carrier))) {}
@@ -120,16 +252,25 @@ bool IndexedCell::Holds(const Params& at) {
   return false;
 }
 
+void IndexedCell::Renew() {
+  lastOutside_.reset();
+  lastInside_.reset();
+  classifier_.reset();
+  // The whole of a carrier has its facets of its own.
+  if (!shape_.IsNull()) facetting_.reset();
+}
+
 ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
+  const std::array<TopTools_IndexedMapOfShape, kCellTypes.size()> allCells = CellsOf(shape);
   for (std::size_t dimension = 0; dimension < kCellTypes.size(); ++dimension) {
-    TopTools_IndexedMapOfShape cells;
-    TopExp::MapShapes(shape, kCellTypes[dimension], cells);
+    const TopTools_IndexedMapOfShape& cells = allCells[dimension];
     for (int i = 1; i <= cells.Extent(); ++i) {
       if (IsCollapsedEdge(cells(i))) continue;
       const Bnd_Box box = RememberedBox(cells(i), [&] { return CellBox(cells(i)); });
       const int item = static_cast<int>(cells_.size());
       trees_[dimension].Add(item, box.CornerMin().XYZ(), box.CornerMax().XYZ());
-      cells_.emplace_back(cells(i), item);
+      cells_.emplace_back(cells(i), item, i - 1);
+      boxes_.push_back(box);
     }
   }
 }
@@ -141,6 +282,28 @@ ShapeIndex::ShapeIndex(const Carrier& carrier) {
   const gp_XYZ margin(reach, reach, reach);
   trees_[carrier.Dimension()].Add(0, centre - margin, centre + margin);
   cells_.emplace_back(carrier);
+}
+
+const IndexedCell* ShapeIndex::Find(const TopoDS_Shape& cell) const {
+  const auto found = std::ranges::find_if(
+      cells_, [&](const IndexedCell& each) { return each.GetShape().IsSame(cell); });
+  return found == cells_.end() ? nullptr : &*found;
+}
+
+bool ShapeIndex::Renew() {
+  for (std::size_t i = 0; i < boxes_.size(); ++i) {
+    const TopoDS_Shape& shape = cells_[i].GetShape();
+    const Bnd_Box box = RememberedBox(shape, [&] { return CellBox(shape); });
+    if (!box.CornerMin().IsEqual(boxes_[i].CornerMin(), 0.0) ||
+        !box.CornerMax().IsEqual(boxes_[i].CornerMax(), 0.0))
+      return false;
+  }
+  for (IndexedCell& cell : cells_) cell.Renew();
+  return true;
+}
+
+std::shared_ptr<ShapeIndex> SharedIndexOf(const TopoDS_Shape& shape) {
+  return IndexMemory::OfThisThread().Of(shape);
 }
 
 }  // namespace search

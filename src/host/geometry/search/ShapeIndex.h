@@ -29,7 +29,8 @@ Bnd_Box BoxAroundCells(const TopoDS_Shape& shape);
 // A vertex, an edge or a face as a search sees it. It is facetted when a search first comes near.
 class IndexedCell {
  public:
-  IndexedCell(TopoDS_Shape shape, int rank);
+  // `order` is its place among the cells of its dimension, as `TopExp::MapShapes` lists them.
+  IndexedCell(TopoDS_Shape shape, int rank, int order);
 
   // The whole of a carrier, its border included.
   explicit IndexedCell(Carrier carrier);
@@ -39,14 +40,23 @@ class IndexedCell {
   // The place among all cells of the shape: vertices first, then edges, then faces.
   int GetRank() const { return rank_; }
 
+  // The place among the cells of its dimension alone.
+  int GetOrder() const { return order_; }
+
   Facetting& GetFacetting();
 
   // Whether the point lies in the cell and not on its border, which other cells stand for.
   bool Holds(const Params& at);
 
+  // Lets go of what searches learnt of it, as if it were made anew: its facets and classifier it
+  // takes again from what the memory of cells keeps, and the points that `Holds` told last it tells
+  // afresh.
+  void Renew();
+
  private:
   TopoDS_Shape shape_;
   int rank_ = 0;
+  int order_ = 0;
   std::shared_ptr<Facetting> facetting_;
   // Many descents end in one point, and classifying it is the costliest step of a search.
   std::optional<Params> lastOutside_;
@@ -64,10 +74,25 @@ class ShapeIndex {
 
   BoxTree& GetTree(int dimension) { return trees_[dimension]; }
   IndexedCell& GetCell(int item) { return cells_[item]; }
+  bool IsEmpty() const { return cells_.empty(); }
+
+  // The cell of the index that is the same as `cell`; null when there is none.
+  const IndexedCell* Find(const TopoDS_Shape& cell) const;
+
+  // As if made anew from the memory of cells, which sees it asked for each box again; false where
+  // that memory gives another box now, so that the index no longer stands for a new one.
+  bool Renew();
 
  private:
   std::vector<IndexedCell> cells_;
+  std::vector<Bnd_Box> boxes_;  // Of each cell that is a shape's.
   std::array<BoxTree, 3> trees_;
 };
+
+// The index of `shape`, or that of a shape of the same cells at the same places that a search met
+// a short while before: a measure searches each of its faces against several others, and each
+// search is handed a copy of the face of its own. The cells of a shared index are those of the
+// earlier shape, so a cell found in it is told by its order and dimension, not by itself.
+std::shared_ptr<ShapeIndex> SharedIndexOf(const TopoDS_Shape& shape);
 
 }  // namespace search

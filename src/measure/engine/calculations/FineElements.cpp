@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "KeptCopies.h"
 #include "ZORDistanceOperators.h"
 #include "ZORVisManager.h"
 
@@ -141,5 +142,7 @@ std::optional<MeasuredGap> DistanceOfFineElements(const ZORMeasureEngineSettings
                                                   const DistanceOperand& first,
                                                   const DistanceOperand& second,
                                                   const ZORElementPair& nearest) {
+  // Rival pairs share their faces, and each measure of a pair copies them.
+  const KeptCopies copies;
   return FineElementSearch(settings, first, second).Run(nearest);
 }

@@ -1,6 +1,9 @@
+#include <cstdint>
+
 #include "BodyBuilders.h"
 #include "BodyTools.h"
 #include "GeometricElement.h"
+#include "KeptCopies.h"
 #include "MeasureTrace.h"
 #include "Recognition.h"
 #include "ZORAxisSystemGeometry.h"
@@ -139,6 +142,22 @@ ZORBody_var DuplicateFeature(ZORGeoFactory& factory, ZORISiMeasureOperations& op
   return DuplicateIntoContainer(nullptr, &factory, result);
 }
 
+// The cells of a reference, its place, its extent and how its kind is told make the whole of its
+// copy, which a measure of whole parts makes once for each rival pair that holds the reference.
+ZORBody* KeptCopyOfReference(ZORGeoFactory& factory, const GeometricElement& element,
+                             const ZORMathTransformation& position, ZORExtend extent) {
+  const auto variant = static_cast<std::uint64_t>(extent) << 32 |
+                       static_cast<std::uint32_t>(element.geometryTypeStatus);
+  bool made = false;
+  const ZORBody_var copy = KeptCopies::Of(element.ReferencedCells(), position, variant, [&] {
+    made = true;
+    const auto duplicate = [&] { return DuplicateReference(factory, element, extent); };
+    return PlaceBodyAtPosition(factory, Attempt(duplicate).value_or(nullptr), position);
+  });
+  // The factory of each measure holds what it hands out, as it does a copy that it made.
+  return (made ? copy : factory.Hold(copy)).Get();
+}
+
 }  // namespace
 
 ZORBody* ZORMeasureOperations_GeomObjects::GetDuplicatedBody(ZORIContainer_var& container,
@@ -160,8 +179,8 @@ ZORBody* ZORMeasureOperations_GeomObjects::GetDuplicatedBody(ZORIContainer_var& 
   kMeasureTrace.TraPutLN("Element ", GetImpl()->IsA(),
                          " must be duplicated before exact calculation (no body available)");
   if (factory == nullptr) return nullptr;
+  if (As<ZORIBRepAccess>()) return KeptCopyOfReference(*factory, Element(), position, extent);
   const auto duplicate = [&] {
-    if (As<ZORIBRepAccess>()) return DuplicateReference(*factory, Element(), extent);
     if (As<ZORIGeometricalElement>()) {
       return DuplicateFeature(*factory, *this, Element().ResultBody(), extent);
     }
