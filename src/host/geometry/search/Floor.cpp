@@ -35,7 +35,13 @@ struct Circle {
 };
 struct Plane {
   gp_XYZ origin;
-  gp_XYZ normal;  // Of unit length.
+  gp_XYZ normal;                         // Of unit length.
+  const Clearance* clearance = nullptr;  // Of the face, where the plane is one.
+
+  // How near the points of the plane, or of its face, come to `point` of the plane.
+  double ClearanceFrom(const gp_XYZ& point) const {
+    return clearance && *clearance ? std::max((*clearance)(point), 0.0) : 0.0;
+  }
 };
 // The points this far from a core: a sphere about a point, a cylinder about a line, a torus about
 // a circle.
@@ -186,8 +192,10 @@ Range Between(const Point& core, const Thin& form, Bounds& /*bounds*/) {
           return {std::hypot(along, across - other.radius),
                   std::hypot(along, across + other.radius)};
         }
-        if constexpr (std::is_same_v<Other, Plane>)
-          return {std::abs((at - other.origin).Dot(other.normal))};
+        if constexpr (std::is_same_v<Other, Plane>) {
+          const double height = (at - other.origin).Dot(other.normal);
+          return {std::hypot(height, other.ClearanceFrom(at - height * other.normal))};
+        }
         return {};
       },
       form);
@@ -211,6 +219,11 @@ Range Between(const Line& core, const Thin& form, Bounds& bounds) {
           return Around(centre, other.radius);
         }
         if constexpr (std::is_same_v<Other, Plane>) {
+          // Every point of a line through the plane lies over where it passes.
+          if (bounds.AreParallel(core.direction, other.normal)) {
+            const double height = (core.origin - other.origin).Dot(other.normal);
+            return {other.ClearanceFrom(core.origin - height * other.normal)};
+          }
           if (!bounds.IsNoTurn(std::abs(core.direction.Dot(other.normal)))) return {};
           return {std::abs((core.origin - other.origin).Dot(other.normal))};
         }
@@ -400,7 +413,9 @@ std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, con
   }
   if (const auto* plane = std::get_if<Plane>(&form)) {
     if (!bounds.AreParallel(plane->normal, axis.direction)) return std::nullopt;
-    return AxialBox{Exactly(Along(plane->origin, axis)), {0.0, kUnbounded}};
+    const double height = Along(plane->origin, axis);
+    return AxialBox{Exactly(height),
+                    {plane->ClearanceFrom(axis.origin + height * axis.direction), kUnbounded}};
   }
   const auto* shell = std::get_if<Shell>(&form);
   if (!shell) return std::nullopt;
@@ -439,9 +454,18 @@ double AxialFloor(const Carrier& first, const Form& one, const Carrier& second, 
 }  // namespace
 
 double Floor(const Carrier& first, const Carrier& second, double size) {
-  const std::optional<Form> one = FormOf(first);
-  const std::optional<Form> other = FormOf(second);
+  return Floor(first, second, size, {});
+}
+
+double Floor(const Carrier& first, const Carrier& second, double size,
+             const std::array<Clearance, 2>& clearances) {
+  std::optional<Form> one = FormOf(first);
+  std::optional<Form> other = FormOf(second);
   if (!one || !other) return 0.0;
+  for (const auto& [form, clearance] :
+       {std::pair{&one, &clearances[0]}, {&other, &clearances[1]}}) {
+    if (auto* plane = std::get_if<Plane>(&**form)) plane->clearance = clearance;
+  }
   Bounds bounds(std::max({size, SizeOf(*one), SizeOf(*other)}));
   double floor = std::max(OneWay(*one, *other, bounds), OneWay(*other, *one, bounds));
   for (const Form* form : {&*one, &*other}) {
