@@ -8,7 +8,9 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <algorithm>
 #include <cmath>
+#include <gp_Ax3.hxx>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -45,9 +47,15 @@ struct Plane {
 };
 // The points this far from a core: a sphere about a point, a cylinder about a line, a torus about
 // a circle.
+// The points of a sphere whose longitude and latitude, in radians, lie within limits.
+struct SpherePatch {
+  gp_Ax3 frame;  // Longitude runs from x towards y, latitude towards the main direction.
+  ParamBox limits;
+};
 struct Shell {
   std::variant<Point, Line, Circle> core;
   double radius;
+  std::optional<SpherePatch> patch;  // Of a sphere: where its points lie on it.
 };
 // A spline: it lies within the hull of its poles.
 struct Hull {
@@ -99,11 +107,13 @@ std::optional<Form> FormOf(const Carrier& carrier) {
     case GeomAbs_Cylinder: {
       const gp_Cylinder cylinder = surface.Cylinder();
       const gp_Ax1 axis = cylinder.Axis();
-      return Shell{Line{Xyz(axis.Location()), Xyz(axis.Direction())}, cylinder.Radius()};
+      return Shell{Line{Xyz(axis.Location()), Xyz(axis.Direction())}, cylinder.Radius(),
+                   std::nullopt};
     }
     case GeomAbs_Sphere: {
       const gp_Sphere sphere = surface.Sphere();
-      return Shell{Point{Xyz(sphere.Location())}, sphere.Radius()};
+      return Shell{Point{Xyz(sphere.Location())}, sphere.Radius(),
+                   SpherePatch{sphere.Position(), carrier.Limits()}};
     }
     case GeomAbs_Torus: {
       const gp_Torus torus = surface.Torus();
@@ -111,7 +121,7 @@ std::optional<Form> FormOf(const Carrier& carrier) {
       // radius, where the tube has passed the axis.
       if (torus.MinorRadius() > torus.MajorRadius()) return std::nullopt;
       const Circle core{Xyz(torus.Location()), Xyz(torus.Axis().Direction()), torus.MajorRadius()};
-      return Shell{core, torus.MinorRadius()};
+      return Shell{core, torus.MinorRadius(), std::nullopt};
     }
     case GeomAbs_BSplineSurface:
       return HullOf(surface.BSpline()->Poles());
@@ -179,6 +189,69 @@ Range Around(double distance, double radius) {
 }
 
 Range Exactly(double distance) { return {distance, distance}; }
+
+// An arc of a circle whose angle runs from `start` up to `end`, in radians, from `x` towards `y`.
+struct Arc {
+  gp_XYZ centre;
+  gp_XYZ x;  // Of unit length, as `y`.
+  gp_XYZ y;
+  double radius;
+  double start;
+  double end;
+};
+
+bool HoldsAngle(double start, double end, double angle) {
+  constexpr double kTurn = 2 * std::numbers::pi;
+  const double from = std::fmod(angle - start, kTurn);
+  return (from < 0 ? from + kTurn : from) <= end - start;
+}
+
+double DistanceToArc(const gp_XYZ& point, const Arc& arc) {
+  const gp_XYZ offset = point - arc.centre;
+  const double x = offset.Dot(arc.x);
+  const double y = offset.Dot(arc.y);
+  const double across = std::hypot(x, y);
+  const double along = std::sqrt(std::max(offset.SquareModulus() - across * across, 0.0));
+  if (across == 0.0 || HoldsAngle(arc.start, arc.end, std::atan2(y, x)))
+    return std::hypot(along, across - arc.radius);
+  double least = kUnbounded;
+  for (const double angle : {arc.start, arc.end}) {
+    const gp_XYZ end =
+        arc.centre + arc.radius * (std::cos(angle) * arc.x + std::sin(angle) * arc.y);
+    least = std::min(least, (point - end).Modulus());
+  }
+  return least;
+}
+
+// Of a point from the points of a sphere within a patch: the nearest lies where the point's own
+// direction from the centre meets the patch, or else on its border.
+double DistanceToPatch(const gp_XYZ& point, const gp_XYZ& centre, double radius,
+                       const SpherePatch& patch) {
+  const gp_XYZ x = Xyz(patch.frame.XDirection());
+  const gp_XYZ y = Xyz(patch.frame.YDirection());
+  const gp_XYZ up = Xyz(patch.frame.Direction());
+  const gp_XYZ offset = point - centre;
+  const double distance = offset.Modulus();
+  const Params& low = patch.limits.low;
+  const Params& high = patch.limits.high;
+  const double flat = std::hypot(offset.Dot(x), offset.Dot(y));
+  const double latitude = std::atan2(offset.Dot(up), flat);
+  const bool facesPatch =
+      latitude >= low[1] && latitude <= high[1] &&
+      (flat == 0.0 || HoldsAngle(low[0], high[0], std::atan2(offset.Dot(y), offset.Dot(x))));
+  if (distance == 0.0 || facesPatch) return std::abs(distance - radius);
+  double least = kUnbounded;
+  for (const double longitude : {low[0], high[0]}) {
+    const gp_XYZ towards = std::cos(longitude) * x + std::sin(longitude) * y;
+    least = std::min(least, DistanceToArc(point, {centre, towards, up, radius, low[1], high[1]}));
+  }
+  for (const double height : {low[1], high[1]}) {
+    const Arc parallel{
+        centre + radius * std::sin(height) * up, x, y, radius * std::cos(height), low[0], high[0]};
+    least = std::min(least, DistanceToArc(point, parallel));
+  }
+  return least;
+}
 
 Range Between(const Point& core, const Thin& form, Bounds& /*bounds*/) {
   const gp_XYZ& at = core.at;
@@ -274,6 +347,13 @@ Thin AsThin(const Core& core) {
 
 Range Between(const Core& core, const Form& form, Bounds& bounds) {
   if (const auto* shell = std::get_if<Shell>(&form)) {
+    const auto* point = std::get_if<Point>(&core);
+    const auto* centre = std::get_if<Point>(&shell->core);
+    if (point && centre && shell->patch) {
+      const double distance = (point->at - centre->at).Modulus();
+      return {DistanceToPatch(point->at, centre->at, shell->radius, *shell->patch),
+              distance + shell->radius};
+    }
     const Range toCore = Between(core, AsThin(shell->core), bounds);
     return {std::max(toCore.low - shell->radius, 0.0), toCore.high + shell->radius};
   }
