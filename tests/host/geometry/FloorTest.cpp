@@ -206,34 +206,53 @@ TEST(CarrierFloor, KeepsWhatPassesThroughAHoleFromItsRim) {
   }
 }
 
-// A ball and the upper half of a sphere of radius 10 about the origin: the nearest point of the
-// half lies where the ball's centre lies in its direction, or else on its rim.
-TEST(CarrierFloor, KeepsABallFromAPieceOfASphereAsItsNearestPoint) {
+// A ball of radius 2 beside the upper half of a sphere of radius 10 about the origin, or beside a
+// cylinder of radius 5 from the origin up to 10: the nearest point of the piece lies across from
+// the ball's centre where the piece reaches there, or else on its rim.
+TEST(CarrierFloor, KeepsABallFromAPieceOfASphereOrACylinderAsItsNearestPoint) {
   const Body dome = Cut(Sphere({}, 10), Box({-50, -50, -50}, {50, 50, 0}));
-  const std::vector<std::pair<ZORMathPoint, double>> balls{
-      {{0, 0, 20}, 20 - 10 - 2},
-      {{0, 0, -20}, std::hypot(10, 20) - 2},
-      {{0, 0, -5}, std::hypot(10, 5) - 2},
-      {{0, 3, 4}, 10 - 5 - 2},
+  const Body tube = Cylinder({}, {0, 0, 10}, 5);
+  struct Beside {
+    const char* name;
+    const Body& piece;
+    GeomAbs_SurfaceType type;
+    ZORMathPoint centre;
+    double gap;
+  };
+  const std::vector<Beside> cases{
+      {"over the dome", dome, GeomAbs_Sphere, {0, 0, 20}, 20 - 10 - 2},
+      {"under the dome's rim", dome, GeomAbs_Sphere, {0, 0, -20}, std::hypot(10, 20) - 2},
+      {"in the sphere, under the rim", dome, GeomAbs_Sphere, {0, 0, -5}, std::hypot(10, 5) - 2},
+      {"in the dome", dome, GeomAbs_Sphere, {0, 3, 4}, 10 - 5 - 2},
+      {"in the tube", tube, GeomAbs_Cylinder, {1, 0, 5}, 5 - 1 - 2},
+      {"beside the tube", tube, GeomAbs_Cylinder, {0, 9, 5}, 9 - 5 - 2},
+      {"over the tube", tube, GeomAbs_Cylinder, {0, 0, 20}, std::hypot(5, 10) - 2},
+      {"in the tube's axis, past its end",
+       tube,
+       GeomAbs_Cylinder,
+       {0, 0, -3},
+       std::hypot(5, 3) - 2},
   };
   RandomPlacements random(37);
-  for (const auto& [centre, gap] : balls) {
-    SCOPED_TRACE(testing::Message() << centre.x << " " << centre.y << " " << centre.z);
+  for (const Beside& known : cases) {
+    SCOPED_TRACE(known.name);
     for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
-      const TopoDS_Shape piece = FaceOn(Moved(dome, frame), GeomAbs_Sphere);
-      const TopoDS_Shape ball = FaceOn(Moved(Sphere(centre, 2), frame), GeomAbs_Sphere);
+      const TopoDS_Shape piece = FaceOn(Moved(known.piece, frame), known.type);
+      const TopoDS_Shape ball = FaceOn(Moved(Sphere(known.centre, 2), frame), GeomAbs_Sphere);
       const double floor = FloorBetween(piece, ball);
       EXPECT_LE(floor, BRepExtrema_DistShapeShape(piece, ball).Value() + 1e-9);
-      EXPECT_NEAR(floor, gap, 1e-9);
+      EXPECT_NEAR(floor, known.gap, 1e-9);
     }
   }
-  // Anywhere about it, and about a quarter of a sphere, the floor never passes the distance.
+  // Anywhere about them, and about a quarter of a sphere, the floor never passes the distance.
   const Body quarter = Cut(dome, Box({-50, -50, -50}, {0, 50, 50}));
   for (int trial = 0; trial < 40; ++trial) {
     const ZORMathVector offset = random.Vector(16);
     const Body ball = Sphere({offset.x, offset.y, offset.z}, 1 + trial % 3);
-    for (const Body& piece : {dome, quarter}) {
-      const TopoDS_Shape face = FaceOn(piece, GeomAbs_Sphere);
+    for (const auto& [piece, type] : {std::pair{&dome, GeomAbs_Sphere},
+                                      {&quarter, GeomAbs_Sphere},
+                                      {&tube, GeomAbs_Cylinder}}) {
+      const TopoDS_Shape face = FaceOn(*piece, type);
       const TopoDS_Shape other = FaceOn(ball, GeomAbs_Sphere);
       EXPECT_LE(FloorBetween(face, other), BRepExtrema_DistShapeShape(face, other).Value() + 1e-9)
           << trial;

@@ -47,6 +47,12 @@ struct Plane {
 };
 // The points this far from a core: a sphere about a point, a cylinder about a line, a torus about
 // a circle.
+// Distances, or places along a line, that lie within it.
+struct Range {
+  double low = 0.0;
+  double high = kUnbounded;
+};
+
 // The points of a sphere whose longitude and latitude, in radians, lie within limits.
 struct SpherePatch {
   gp_Ax3 frame;  // Longitude runs from x towards y, latitude towards the main direction.
@@ -56,6 +62,7 @@ struct Shell {
   std::variant<Point, Line, Circle> core;
   double radius;
   std::optional<SpherePatch> patch;  // Of a sphere: where its points lie on it.
+  std::optional<Range> span;         // Of a cylinder: where its points lie along its core.
 };
 // A spline: it lies within the hull of its poles.
 struct Hull {
@@ -107,13 +114,14 @@ std::optional<Form> FormOf(const Carrier& carrier) {
     case GeomAbs_Cylinder: {
       const gp_Cylinder cylinder = surface.Cylinder();
       const gp_Ax1 axis = cylinder.Axis();
+      const Range span{carrier.Limits().low[1], carrier.Limits().high[1]};
       return Shell{Line{Xyz(axis.Location()), Xyz(axis.Direction())}, cylinder.Radius(),
-                   std::nullopt};
+                   std::nullopt, span};
     }
     case GeomAbs_Sphere: {
       const gp_Sphere sphere = surface.Sphere();
       return Shell{Point{Xyz(sphere.Location())}, sphere.Radius(),
-                   SpherePatch{sphere.Position(), carrier.Limits()}};
+                   SpherePatch{sphere.Position(), carrier.Limits()}, std::nullopt};
     }
     case GeomAbs_Torus: {
       const gp_Torus torus = surface.Torus();
@@ -121,7 +129,7 @@ std::optional<Form> FormOf(const Carrier& carrier) {
       // radius, where the tube has passed the axis.
       if (torus.MinorRadius() > torus.MajorRadius()) return std::nullopt;
       const Circle core{Xyz(torus.Location()), Xyz(torus.Axis().Direction()), torus.MajorRadius()};
-      return Shell{core, torus.MinorRadius(), std::nullopt};
+      return Shell{core, torus.MinorRadius(), std::nullopt, std::nullopt};
     }
     case GeomAbs_BSplineSurface:
       return HullOf(surface.BSpline()->Poles());
@@ -131,12 +139,6 @@ std::optional<Form> FormOf(const Carrier& carrier) {
       return std::nullopt;
   }
 }
-
-// The distances from a core to the points of a form lie within it.
-struct Range {
-  double low = 0.0;
-  double high = kUnbounded;
-};
 
 // Where the forms lie: within `size` of the origin. It bounds what a near parallel costs.
 class Bounds {
@@ -253,6 +255,16 @@ double DistanceToPatch(const gp_XYZ& point, const gp_XYZ& centre, double radius,
   return least;
 }
 
+// Of a point from the points of a cylinder about `axis` that lie within `span` along it: the
+// nearest lies across from the point, or else on a rim.
+Range ToCylinder(const gp_XYZ& point, const Line& axis, double radius, const Range& span) {
+  const double along = (point - axis.origin).Dot(axis.direction);
+  const double across = DistanceToLine(point, axis);
+  const double beyond = std::max({span.low - along, along - span.high, 0.0});
+  const double farthest = std::max(std::abs(along - span.low), std::abs(along - span.high));
+  return {std::hypot(across - radius, beyond), std::hypot(across + radius, farthest)};
+}
+
 Range Between(const Point& core, const Thin& form, Bounds& /*bounds*/) {
   const gp_XYZ& at = core.at;
   return std::visit(
@@ -354,6 +366,9 @@ Range Between(const Core& core, const Form& form, Bounds& bounds) {
       return {DistanceToPatch(point->at, centre->at, shell->radius, *shell->patch),
               distance + shell->radius};
     }
+    const auto* line = std::get_if<Line>(&shell->core);
+    if (point && line && shell->span)
+      return ToCylinder(point->at, *line, shell->radius, *shell->span);
     const Range toCore = Between(core, AsThin(shell->core), bounds);
     return {std::max(toCore.low - shell->radius, 0.0), toCore.high + shell->radius};
   }
