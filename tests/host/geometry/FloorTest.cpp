@@ -10,6 +10,7 @@
 #include "ZORShapeMakers.h"
 #include "ZORTopOperators.h"
 #include "search/Floor.h"
+#include "search/ShapeIndex.h"
 
 namespace {
 
@@ -42,8 +43,28 @@ TopoDS_Shape FaceOn(const Body& body, GeomAbs_SurfaceType type) {
   throw std::logic_error("no such face");
 }
 
+// With what the borders of plane faces keep from the points of their planes, as a search sees it.
 double FloorBetween(const TopoDS_Shape& first, const TopoDS_Shape& second) {
-  return search::Floor(search::Carrier::Of(first), search::Carrier::Of(second), kSize);
+  search::IndexedCell one(first, 0);
+  search::IndexedCell other(second, 1);
+  const auto clearanceOf = [](search::IndexedCell& cell) -> search::Clearance {
+    return [&cell](const gp_XYZ& point) { return cell.ClearanceFrom(point); };
+  };
+  return search::Floor(search::Carrier::Of(first), search::Carrier::Of(second), kSize,
+                       {clearanceOf(one), clearanceOf(other)});
+}
+
+// The cell of `body` of the given dimension and kind of carrier that passes through `point`.
+TopoDS_Shape CellThrough(const Body& body, int dimension, int type, const ZORMathPoint& point) {
+  const TopoDS_Shape vertex = kernel::ShapeOf(*shapes::Point(point));
+  for (const ZORCell_var& cell : body->GetAllCells(dimension)) {
+    const TopoDS_Shape& shape = kernel::ShapeOf(*cell);
+    const search::Carrier carrier = search::Carrier::Of(shape);
+    const int kind = dimension == ZORCell::kFace ? static_cast<int>(carrier.Surface().GetType())
+                                                 : static_cast<int>(carrier.Curve().GetType());
+    if (kind == type && BRepExtrema_DistShapeShape(shape, vertex).Value() < 1e-9) return shape;
+  }
+  throw std::logic_error("no such cell");
 }
 
 struct Facing {
@@ -125,6 +146,118 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfTheCells) {
     }
   }
   EXPECT_GT(positive, 100);
+}
+
+// A plate 4 thick with a hole of radius 5 through it, about the z axis: what passes through the
+// hole, or lies over it, keeps from the plate's top what lies between it and the hole's rim.
+TEST(CarrierFloor, KeepsWhatPassesThroughAHoleFromItsRim) {
+  const Body plate = Cut(Box({-10, -10, 0}, {10, 10, 4}), Cylinder({0, 0, -1}, {0, 0, 6}, 5));
+  const Body shaft = Cylinder({0, 0, -5}, {0, 0, 20}, 3);
+  struct Through {
+    const char* name;
+    Body body;
+    int dimension;
+    int type;
+    ZORMathPoint on;
+    double gap;
+  };
+  const std::vector<Through> cases{
+      {"a coaxial shaft", shaft, ZORCell::kFace, GeomAbs_Cylinder, {0, 3, 0}, 2},
+      {"a line along the shaft", shaft, ZORCell::kEdge, GeomAbs_Line, {3, 0, 0}, 2},
+      {"the rim of the shaft's end",
+       shaft,
+       ZORCell::kEdge,
+       GeomAbs_Circle,
+       {0, 3, 15},
+       std::hypot(11, 2)},
+      {"a ball over the hole",
+       Sphere({0, 0, 10}, 2),
+       ZORCell::kFace,
+       GeomAbs_Sphere,
+       {0, 0, 12},
+       std::hypot(6, 5) - 2},
+      {"a ball off the axis",
+       Sphere({1, 0, 10}, 2),
+       ZORCell::kFace,
+       GeomAbs_Sphere,
+       {1, 0, 12},
+       std::hypot(6, 4) - 2},
+      {"a ring in the hole",
+       Torus({0, 0, 4}, ZORMathK, 3, 1),
+       ZORCell::kFace,
+       GeomAbs_Torus,
+       {0, 4, 4},
+       1},
+  };
+  RandomPlacements random(31);
+  for (const Through& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const TopoDS_Shape top = CellThrough(Moved(plate, frame), ZORCell::kFace, GeomAbs_Plane,
+                                           frame * ZORMathPoint(0, 7, 4));
+      const TopoDS_Shape other =
+          CellThrough(Moved(known.body, frame), known.dimension, known.type, frame * known.on);
+      for (const auto& [one, two] : {std::pair{top, other}, std::pair{other, top}}) {
+        const double floor = FloorBetween(one, two);
+        EXPECT_LE(floor, BRepExtrema_DistShapeShape(one, two).Value() + 1e-9);
+        EXPECT_NEAR(floor, known.gap, 1e-9);
+      }
+    }
+  }
+}
+
+// A ball of radius 2 beside the upper half of a sphere of radius 10 about the origin, or beside a
+// cylinder of radius 5 from the origin up to 10: the nearest point of the piece lies across from
+// the ball's centre where the piece reaches there, or else on its rim.
+TEST(CarrierFloor, KeepsABallFromAPieceOfASphereOrACylinderAsItsNearestPoint) {
+  const Body dome = Cut(Sphere({}, 10), Box({-50, -50, -50}, {50, 50, 0}));
+  const Body tube = Cylinder({}, {0, 0, 10}, 5);
+  struct Beside {
+    const char* name;
+    const Body& piece;
+    GeomAbs_SurfaceType type;
+    ZORMathPoint centre;
+    double gap;
+  };
+  const std::vector<Beside> cases{
+      {"over the dome", dome, GeomAbs_Sphere, {0, 0, 20}, 20 - 10 - 2},
+      {"under the dome's rim", dome, GeomAbs_Sphere, {0, 0, -20}, std::hypot(10, 20) - 2},
+      {"in the sphere, under the rim", dome, GeomAbs_Sphere, {0, 0, -5}, std::hypot(10, 5) - 2},
+      {"in the dome", dome, GeomAbs_Sphere, {0, 3, 4}, 10 - 5 - 2},
+      {"in the tube", tube, GeomAbs_Cylinder, {1, 0, 5}, 5 - 1 - 2},
+      {"beside the tube", tube, GeomAbs_Cylinder, {0, 9, 5}, 9 - 5 - 2},
+      {"over the tube", tube, GeomAbs_Cylinder, {0, 0, 20}, std::hypot(5, 10) - 2},
+      {"in the tube's axis, past its end",
+       tube,
+       GeomAbs_Cylinder,
+       {0, 0, -3},
+       std::hypot(5, 3) - 2},
+  };
+  RandomPlacements random(37);
+  for (const Beside& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const TopoDS_Shape piece = FaceOn(Moved(known.piece, frame), known.type);
+      const TopoDS_Shape ball = FaceOn(Moved(Sphere(known.centre, 2), frame), GeomAbs_Sphere);
+      const double floor = FloorBetween(piece, ball);
+      EXPECT_LE(floor, BRepExtrema_DistShapeShape(piece, ball).Value() + 1e-9);
+      EXPECT_NEAR(floor, known.gap, 1e-9);
+    }
+  }
+  // Anywhere about them, and about a quarter of a sphere, the floor never passes the distance.
+  const Body quarter = Cut(dome, Box({-50, -50, -50}, {0, 50, 50}));
+  for (int trial = 0; trial < 40; ++trial) {
+    const ZORMathVector offset = random.Vector(16);
+    const Body ball = Sphere({offset.x, offset.y, offset.z}, 1 + trial % 3);
+    for (const auto& [piece, type] : {std::pair{&dome, GeomAbs_Sphere},
+                                      {&quarter, GeomAbs_Sphere},
+                                      {&tube, GeomAbs_Cylinder}}) {
+      const TopoDS_Shape face = FaceOn(*piece, type);
+      const TopoDS_Shape other = FaceOn(ball, GeomAbs_Sphere);
+      EXPECT_LE(FloorBetween(face, other), BRepExtrema_DistShapeShape(face, other).Value() + 1e-9)
+          << trial;
+    }
+  }
 }
 
 }  // namespace

@@ -284,6 +284,22 @@ class FaceClassifier::Borders {
     return borders;
   }
 
+  double DistanceTo(const gp_XY& point) const {
+    double least = std::numeric_limits<double>::infinity();
+    for (const BorderPiece& piece : pieces_) {
+      least = std::min(
+          least, std::visit(
+                     [&](const auto& each) {
+                       if constexpr (std::is_same_v<std::decay_t<decltype(each)>, BorderSegment>)
+                         return DistanceToSegment(each, point);
+                       else
+                         return DistanceToArc(each, point);
+                     },
+                     piece));
+    }
+    return least;
+  }
+
   // In or out; none where the point lies too near the border to be told so.
   std::optional<TopAbs_State> Classify(const gp_XY& point, double tolerance) const {
     if (kMarginFactor * tolerance > margin_) return std::nullopt;
@@ -386,6 +402,11 @@ TopAbs_State FaceClassifier::Classify(const Params& at, double tolerance) {
   }
   return BRepClass_FaceClassifier(KernelExplorer().explorer, gp_Pnt2d(at[0], at[1]), tolerance)
       .State();
+}
+
+std::optional<double> FaceClassifier::DistanceToBorder(const Params& at) const {
+  if (!borders_) return std::nullopt;
+  return borders_->DistanceTo({at[0], at[1]});
 }
 
 FaceClassifier::Explorer& FaceClassifier::KernelExplorer() {

@@ -6,6 +6,7 @@
 #include <TopoDS_Shape.hxx>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "Facetting.h"
 
@@ -32,6 +33,10 @@ class FaceClassifier {
   ~FaceClassifier();
 
   TopAbs_State Classify(const Params& at, double tolerance);
+
+  // How far a point of the parameters lies from the curves of parameters of the face's edges,
+  // where they are all segments and arcs; none else.
+  std::optional<double> DistanceToBorder(const Params& at) const;
 
  private:
   class Borders;

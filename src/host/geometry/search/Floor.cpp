@@ -8,7 +8,9 @@
 #include <TColgp_Array2OfPnt.hxx>
 #include <algorithm>
 #include <cmath>
+#include <gp_Ax3.hxx>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -35,13 +37,32 @@ struct Circle {
 };
 struct Plane {
   gp_XYZ origin;
-  gp_XYZ normal;  // Of unit length.
+  gp_XYZ normal;                         // Of unit length.
+  const Clearance* clearance = nullptr;  // Of the face, where the plane is one.
+
+  // How near the points of the plane, or of its face, come to `point` of the plane.
+  double ClearanceFrom(const gp_XYZ& point) const {
+    return clearance && *clearance ? std::max((*clearance)(point), 0.0) : 0.0;
+  }
 };
 // The points this far from a core: a sphere about a point, a cylinder about a line, a torus about
 // a circle.
+// Distances, or places along a line, that lie within it.
+struct Range {
+  double low = 0.0;
+  double high = kUnbounded;
+};
+
+// The points of a sphere whose longitude and latitude, in radians, lie within limits.
+struct SpherePatch {
+  gp_Ax3 frame;  // Longitude runs from x towards y, latitude towards the main direction.
+  ParamBox limits;
+};
 struct Shell {
   std::variant<Point, Line, Circle> core;
   double radius;
+  std::optional<SpherePatch> patch;  // Of a sphere: where its points lie on it.
+  std::optional<Range> span;         // Of a cylinder: where its points lie along its core.
 };
 // A spline: it lies within the hull of its poles.
 struct Hull {
@@ -93,11 +114,14 @@ std::optional<Form> FormOf(const Carrier& carrier) {
     case GeomAbs_Cylinder: {
       const gp_Cylinder cylinder = surface.Cylinder();
       const gp_Ax1 axis = cylinder.Axis();
-      return Shell{Line{Xyz(axis.Location()), Xyz(axis.Direction())}, cylinder.Radius()};
+      const Range span{carrier.Limits().low[1], carrier.Limits().high[1]};
+      return Shell{Line{Xyz(axis.Location()), Xyz(axis.Direction())}, cylinder.Radius(),
+                   std::nullopt, span};
     }
     case GeomAbs_Sphere: {
       const gp_Sphere sphere = surface.Sphere();
-      return Shell{Point{Xyz(sphere.Location())}, sphere.Radius()};
+      return Shell{Point{Xyz(sphere.Location())}, sphere.Radius(),
+                   SpherePatch{sphere.Position(), carrier.Limits()}, std::nullopt};
     }
     case GeomAbs_Torus: {
       const gp_Torus torus = surface.Torus();
@@ -105,7 +129,7 @@ std::optional<Form> FormOf(const Carrier& carrier) {
       // radius, where the tube has passed the axis.
       if (torus.MinorRadius() > torus.MajorRadius()) return std::nullopt;
       const Circle core{Xyz(torus.Location()), Xyz(torus.Axis().Direction()), torus.MajorRadius()};
-      return Shell{core, torus.MinorRadius()};
+      return Shell{core, torus.MinorRadius(), std::nullopt, std::nullopt};
     }
     case GeomAbs_BSplineSurface:
       return HullOf(surface.BSpline()->Poles());
@@ -115,12 +139,6 @@ std::optional<Form> FormOf(const Carrier& carrier) {
       return std::nullopt;
   }
 }
-
-// The distances from a core to the points of a form lie within it.
-struct Range {
-  double low = 0.0;
-  double high = kUnbounded;
-};
 
 // Where the forms lie: within `size` of the origin. It bounds what a near parallel costs.
 class Bounds {
@@ -174,6 +192,79 @@ Range Around(double distance, double radius) {
 
 Range Exactly(double distance) { return {distance, distance}; }
 
+// An arc of a circle whose angle runs from `start` up to `end`, in radians, from `x` towards `y`.
+struct Arc {
+  gp_XYZ centre;
+  gp_XYZ x;  // Of unit length, as `y`.
+  gp_XYZ y;
+  double radius;
+  double start;
+  double end;
+};
+
+bool HoldsAngle(double start, double end, double angle) {
+  constexpr double kTurn = 2 * std::numbers::pi;
+  const double from = std::fmod(angle - start, kTurn);
+  return (from < 0 ? from + kTurn : from) <= end - start;
+}
+
+double DistanceToArc(const gp_XYZ& point, const Arc& arc) {
+  const gp_XYZ offset = point - arc.centre;
+  const double x = offset.Dot(arc.x);
+  const double y = offset.Dot(arc.y);
+  const double across = std::hypot(x, y);
+  const double along = std::sqrt(std::max(offset.SquareModulus() - across * across, 0.0));
+  if (across == 0.0 || HoldsAngle(arc.start, arc.end, std::atan2(y, x)))
+    return std::hypot(along, across - arc.radius);
+  double least = kUnbounded;
+  for (const double angle : {arc.start, arc.end}) {
+    const gp_XYZ end =
+        arc.centre + arc.radius * (std::cos(angle) * arc.x + std::sin(angle) * arc.y);
+    least = std::min(least, (point - end).Modulus());
+  }
+  return least;
+}
+
+// Of a point from the points of a sphere within a patch: the nearest lies where the point's own
+// direction from the centre meets the patch, or else on its border.
+double DistanceToPatch(const gp_XYZ& point, const gp_XYZ& centre, double radius,
+                       const SpherePatch& patch) {
+  const gp_XYZ x = Xyz(patch.frame.XDirection());
+  const gp_XYZ y = Xyz(patch.frame.YDirection());
+  const gp_XYZ up = Xyz(patch.frame.Direction());
+  const gp_XYZ offset = point - centre;
+  const double distance = offset.Modulus();
+  const Params& low = patch.limits.low;
+  const Params& high = patch.limits.high;
+  const double flat = std::hypot(offset.Dot(x), offset.Dot(y));
+  const double latitude = std::atan2(offset.Dot(up), flat);
+  const bool facesPatch =
+      latitude >= low[1] && latitude <= high[1] &&
+      (flat == 0.0 || HoldsAngle(low[0], high[0], std::atan2(offset.Dot(y), offset.Dot(x))));
+  if (distance == 0.0 || facesPatch) return std::abs(distance - radius);
+  double least = kUnbounded;
+  for (const double longitude : {low[0], high[0]}) {
+    const gp_XYZ towards = std::cos(longitude) * x + std::sin(longitude) * y;
+    least = std::min(least, DistanceToArc(point, {centre, towards, up, radius, low[1], high[1]}));
+  }
+  for (const double height : {low[1], high[1]}) {
+    const Arc parallel{
+        centre + radius * std::sin(height) * up, x, y, radius * std::cos(height), low[0], high[0]};
+    least = std::min(least, DistanceToArc(point, parallel));
+  }
+  return least;
+}
+
+// Of a point from the points of a cylinder about `axis` that lie within `span` along it: the
+// nearest lies across from the point, or else on a rim.
+Range ToCylinder(const gp_XYZ& point, const Line& axis, double radius, const Range& span) {
+  const double along = (point - axis.origin).Dot(axis.direction);
+  const double across = DistanceToLine(point, axis);
+  const double beyond = std::max({span.low - along, along - span.high, 0.0});
+  const double farthest = std::max(std::abs(along - span.low), std::abs(along - span.high));
+  return {std::hypot(across - radius, beyond), std::hypot(across + radius, farthest)};
+}
+
 Range Between(const Point& core, const Thin& form, Bounds& /*bounds*/) {
   const gp_XYZ& at = core.at;
   return std::visit(
@@ -186,8 +277,10 @@ Range Between(const Point& core, const Thin& form, Bounds& /*bounds*/) {
           return {std::hypot(along, across - other.radius),
                   std::hypot(along, across + other.radius)};
         }
-        if constexpr (std::is_same_v<Other, Plane>)
-          return {std::abs((at - other.origin).Dot(other.normal))};
+        if constexpr (std::is_same_v<Other, Plane>) {
+          const double height = (at - other.origin).Dot(other.normal);
+          return {std::hypot(height, other.ClearanceFrom(at - height * other.normal))};
+        }
         return {};
       },
       form);
@@ -211,6 +304,11 @@ Range Between(const Line& core, const Thin& form, Bounds& bounds) {
           return Around(centre, other.radius);
         }
         if constexpr (std::is_same_v<Other, Plane>) {
+          // Every point of a line through the plane lies over where it passes.
+          if (bounds.AreParallel(core.direction, other.normal)) {
+            const double height = (core.origin - other.origin).Dot(other.normal);
+            return {other.ClearanceFrom(core.origin - height * other.normal)};
+          }
           if (!bounds.IsNoTurn(std::abs(core.direction.Dot(other.normal)))) return {};
           return {std::abs((core.origin - other.origin).Dot(other.normal))};
         }
@@ -261,6 +359,16 @@ Thin AsThin(const Core& core) {
 
 Range Between(const Core& core, const Form& form, Bounds& bounds) {
   if (const auto* shell = std::get_if<Shell>(&form)) {
+    const auto* point = std::get_if<Point>(&core);
+    const auto* centre = std::get_if<Point>(&shell->core);
+    if (point && centre && shell->patch) {
+      const double distance = (point->at - centre->at).Modulus();
+      return {DistanceToPatch(point->at, centre->at, shell->radius, *shell->patch),
+              distance + shell->radius};
+    }
+    const auto* line = std::get_if<Line>(&shell->core);
+    if (point && line && shell->span)
+      return ToCylinder(point->at, *line, shell->radius, *shell->span);
     const Range toCore = Between(core, AsThin(shell->core), bounds);
     return {std::max(toCore.low - shell->radius, 0.0), toCore.high + shell->radius};
   }
@@ -400,7 +508,9 @@ std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, con
   }
   if (const auto* plane = std::get_if<Plane>(&form)) {
     if (!bounds.AreParallel(plane->normal, axis.direction)) return std::nullopt;
-    return AxialBox{Exactly(Along(plane->origin, axis)), {0.0, kUnbounded}};
+    const double height = Along(plane->origin, axis);
+    return AxialBox{Exactly(height),
+                    {plane->ClearanceFrom(axis.origin + height * axis.direction), kUnbounded}};
   }
   const auto* shell = std::get_if<Shell>(&form);
   if (!shell) return std::nullopt;
@@ -439,9 +549,18 @@ double AxialFloor(const Carrier& first, const Form& one, const Carrier& second, 
 }  // namespace
 
 double Floor(const Carrier& first, const Carrier& second, double size) {
-  const std::optional<Form> one = FormOf(first);
-  const std::optional<Form> other = FormOf(second);
+  return Floor(first, second, size, {});
+}
+
+double Floor(const Carrier& first, const Carrier& second, double size,
+             const std::array<Clearance, 2>& clearances) {
+  std::optional<Form> one = FormOf(first);
+  std::optional<Form> other = FormOf(second);
   if (!one || !other) return 0.0;
+  for (const auto& [form, clearance] :
+       {std::pair{&one, &clearances[0]}, {&other, &clearances[1]}}) {
+    if (auto* plane = std::get_if<Plane>(&**form)) plane->clearance = clearance;
+  }
   Bounds bounds(std::max({size, SizeOf(*one), SizeOf(*other)}));
   double floor = std::max(OneWay(*one, *other, bounds), OneWay(*other, *one, bounds));
   for (const Form* form : {&*one, &*other}) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "Carrier.h"
 
 namespace search {
@@ -11,5 +13,15 @@ namespace search {
 // would have to look at every pair of facets on it.
 // Both lie within `size` of the origin, which bounds what a near parallel may cost.
 double Floor(const Carrier& first, const Carrier& second, double size);
+
+// How near the points of a plane face, which may have holes, come to a point of its plane: never
+// more than they do, and 0 where it cannot tell.
+using Clearance = std::function<double(const gp_XYZ&)>;
+
+// The same, where a carrier that is a plane is a face whose `Clearance` is known: a shaft that
+// passes through a hole, or a ball over one, keeps from the face what lies between it and the
+// hole's border.
+double Floor(const Carrier& first, const Carrier& second, double size,
+             const std::array<Clearance, 2>& clearances);
 
 }  // namespace search

@@ -50,9 +50,14 @@ double ReachOf(const Bnd_Box& box) {
   return std::max(box.CornerMin().XYZ().Modulus(), box.CornerMax().XYZ().Modulus());
 }
 
-double FloorOf(const Facetting& first, const Facetting& second) {
+double FloorOf(const std::array<IndexedCell*, 2>& cells, const Facetting& first,
+               const Facetting& second) {
   const double size = std::max(ReachOf(first.GetBox()), ReachOf(second.GetBox()));
-  return Floor(first.GetCarrier(), second.GetCarrier(), size);
+  const auto clearanceOf = [](IndexedCell* cell) -> Clearance {
+    return [cell](const gp_XYZ& point) { return cell->ClearanceFrom(point); };
+  };
+  return Floor(first.GetCarrier(), second.GetCarrier(), size,
+               {clearanceOf(cells[0]), clearanceOf(cells[1])});
 }
 
 class GapSearch {
@@ -111,7 +116,7 @@ class GapSearch {
     Facetting& first = cells[0]->GetFacetting();
     Facetting& second = cells[1]->GetFacetting();
     // Facing cells tie all along a band, where facets could only find the same gap again.
-    const double floor = FloorOf(first, second);
+    const double floor = FloorOf(cells, first, second);
     if (!CouldWin(floor, precedence)) return;
     CellPair pair{cells, {&first, &second}, floor, precedence};
     bool onBand = IsOnBand(floor);

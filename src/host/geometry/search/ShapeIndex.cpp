@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "CellMemory.h"
+#include "Clearance.h"
 
 namespace search {
 namespace {
@@ -243,8 +244,7 @@ bool IndexedCell::Holds(const Params& at) {
   if (carrier.Dimension() < 2) return true;
   if (lastOutside_ && AreConfused(at, *lastOutside_)) return false;
   if (lastInside_ && AreConfused(at, *lastInside_)) return true;
-  if (!classifier_) classifier_ = RememberedClassifier(TopoDS::Face(shape_));
-  if (classifier_->Classify(at, Precision::PConfusion()) == TopAbs_IN) {
+  if (Classifier().Classify(at, Precision::PConfusion()) == TopAbs_IN) {
     lastInside_ = at;
     return true;
   }
@@ -256,8 +256,23 @@ void IndexedCell::Renew() {
   lastOutside_.reset();
   lastInside_.reset();
   classifier_.reset();
+  lastClearance_.reset();
   // The whole of a carrier has its facets of its own.
   if (!shape_.IsNull()) facetting_.reset();
+}
+
+double IndexedCell::ClearanceFrom(const gp_XYZ& point) {
+  if (shape_.IsNull() || shape_.ShapeType() != TopAbs_FACE) return 0.0;
+  if (lastClearance_ && lastClearance_->first.IsEqual(point, 0.0)) return lastClearance_->second;
+  const double clearance = PlaneFaceClearance(
+      GetFacetting().GetCarrier(), [this]() -> FaceClassifier& { return Classifier(); }, point);
+  lastClearance_.emplace(point, clearance);
+  return clearance;
+}
+
+FaceClassifier& IndexedCell::Classifier() {
+  if (!classifier_) classifier_ = RememberedClassifier(TopoDS::Face(shape_));
+  return *classifier_;
 }
 
 ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {

@@ -53,7 +53,13 @@ class IndexedCell {
   // afresh.
   void Renew();
 
+  // For a face on a plane: how near the points that it holds come to `point` of its plane, never
+  // more than they do. 0 for other cells.
+  double ClearanceFrom(const gp_XYZ& point);
+
  private:
+  FaceClassifier& Classifier();
+
   TopoDS_Shape shape_;
   int rank_ = 0;
   int order_ = 0;
@@ -62,6 +68,8 @@ class IndexedCell {
   std::optional<Params> lastOutside_;
   std::optional<Params> lastInside_;
   std::shared_ptr<FaceClassifier> classifier_;
+  // A search asks again for the point where an axis meets the plane.
+  std::optional<std::pair<gp_XYZ, double>> lastClearance_;
 };
 
 // The vertices, edges and faces of a shape, with a tree of boxes for each dimension.

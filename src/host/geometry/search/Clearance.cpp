@@ -1,0 +1,30 @@
+#include "Clearance.h"
+
+#include <ElSLib.hxx>
+#include <Precision.hxx>
+#include <algorithm>
+#include <cmath>
+
+namespace search {
+
+double PlaneFaceClearance(const Carrier& carrier,
+                          const std::function<FaceClassifier&()>& classifier, const gp_XYZ& point) {
+  if (carrier.Dimension() != 2 || carrier.Surface().GetType() != GeomAbs_Plane) return 0.0;
+  // The parameters of a plane keep lengths, and the face holds the points of its parameters that
+  // the classifier finds in it: between one of those and a point outside lies the border.
+  Params at{};
+  ElSLib::Parameters(carrier.Surface().Plane(), gp_Pnt(point), at[0], at[1]);
+  // The face lies within the bounds of its parameters.
+  const ParamBox& limits = carrier.Limits();
+  const double offU = std::max({limits.low[0] - at[0], at[0] - limits.high[0], 0.0});
+  const double offV = std::max({limits.low[1] - at[1], at[1] - limits.high[1], 0.0});
+  if (offU > 0.0 || offV > 0.0) return std::hypot(offU, offV);
+  FaceClassifier& face = classifier();
+  const std::optional<double> distance = face.DistanceToBorder(at);
+  if (!distance || face.Classify(at, Precision::PConfusion()) != TopAbs_OUT) return 0.0;
+  // The classifier counts points nearer to the border than its tolerance as on it, which is more
+  // than the rounding of the distance.
+  return *distance;
+}
+
+}  // namespace search
