@@ -491,6 +491,33 @@ TEST(Intersection, CornersAreTheVerticesOfTheWholeIntersectionWhereFacesCrossOrT
   }
 }
 
+// A rod that grazes a shaft crosses it twice close together, where descents from the same facets
+// may all come to rest at one of the two.
+TEST(Intersection, CrossingsOfARodThatGrazesAShaftAreBoth) {
+  constexpr double kRadius = 4;
+  const Body shaft = FaceThrough(Cylinder({}, {0, 0, 5}, kRadius), {0, kRadius, 1});
+  ASSERT_TRUE(shaft);
+  ZORGeoFactory factory;
+  for (const double depth : {0.03, 0.01, 0.003}) {
+    for (const double degrees : {15, 95, 195, 285}) {
+      SCOPED_TRACE(std::to_string(depth) + " deep at " + std::to_string(degrees) + " degrees");
+      // The rod passes `depth` inside the shaft's surface, square to the radius at `degrees`.
+      const double angle = degrees * ZORDegreeToRadian;
+      const ZORMathVector radial(std::cos(angle), std::sin(angle), 0);
+      const ZORMathVector along(-std::sin(angle), std::cos(angle), 0);
+      const ZORMathPoint middle = ZORMathPoint(0, 0, 1) + radial * (kRadius - depth);
+      const double half = std::sqrt(depth * (2 * kRadius - depth));
+      const Body rod = Segment(middle + along * -9, middle + along * 9);
+      const Body crossings = ZORCreateTopCrossings(factory, *rod, *shaft);
+      EXPECT_EQ(crossings->GetCellCount(ZORCell::kVertex), 2);
+      for (const double side : {-half, half}) {
+        EXPECT_LT(ZORCreateDistanceBodyBody(*crossings, *Point(middle + along * side)).distance,
+                  1e-9);
+      }
+    }
+  }
+}
+
 // Beside two crossings, curved pieces that touch or meet along a closed curve hold corners of the
 // intersection through which no edge passes.
 TEST(Intersection, CornersHoldTheContactsOfCurvedPiecesThatNoEdgeCrosses) {

@@ -10,6 +10,9 @@ namespace {
 constexpr double kContact = 1e-6;
 // An edge that meets a cell at a smaller sine runs along it.
 constexpr double kMinCrossingSine = 1e-4;
+// An edge that crosses a cell at a smaller sine may cross it again close by, where a descent from
+// the same facets comes to rest at the first crossing.
+constexpr double kShallowCrossingSine = 0.3;
 
 // Two lines or planes that touch along a contact lie in one another there; a curved cell may
 // only touch the other at a point, a corner of the intersection.
@@ -25,6 +28,37 @@ bool RunAlong(const Slider& first, const Slider& second) {
   const double limit = kMinCrossingSine * tangent.Modulus();
   if (second.carrier->Dimension() == 1) return tangent.CrossMagnitude(du) <= limit * du.Modulus();
   return std::abs(tangent.DotCross(du, dv)) <= limit * du.CrossMagnitude(dv);
+}
+
+// The sine of the angle at which an edge crosses an edge or a face; 1 where a vertex is one of
+// them.
+double CrossingSine(const Slider& first, const Slider& second) {
+  if (first.carrier->Dimension() > second.carrier->Dimension()) return CrossingSine(second, first);
+  if (first.carrier->Dimension() == 0) return 1.0;
+  const gp_XYZ tangent = first.carrier->Derive(first.at).first[0];
+  const auto [du, dv] = second.carrier->Derive(second.at).first;
+  if (second.carrier->Dimension() == 1) {
+    return tangent.CrossMagnitude(du) / (tangent.Modulus() * du.Modulus());
+  }
+  return std::abs(tangent.DotCross(du, dv)) / (tangent.Modulus() * du.CrossMagnitude(dv));
+}
+
+// The corners of two facets, each with the nearest point of the other facet: more starts for
+// descents through a pair of facets that a curve crosses twice.
+std::vector<std::array<Weights, 2>> CornerStarts(const Facet& first, const Facet& second) {
+  std::vector<std::array<Weights, 2>> starts;
+  const auto addCorners = [&](const Simplex& own, const Simplex& other, bool ownIsFirst) {
+    if (own.size < 2) return;
+    for (int corner = 0; corner < own.size; ++corner) {
+      Weights atCorner{};
+      atCorner[corner] = 1.0;
+      const Weights onOther = NearestPoints(Simplex{1, {own.corners[corner]}}, other).second;
+      starts.push_back(ownIsFirst ? std::array{atCorner, onOther} : std::array{onOther, atCorner});
+    }
+  };
+  addCorners(first.simplex, second.simplex, true);
+  addCorners(second.simplex, first.simplex, false);
+  return starts;
 }
 
 class CrossingSearch {
@@ -74,18 +108,39 @@ class CrossingSearch {
       const Facet& facet2 = facets2.GetFacet(index2);
       const SimplexGap flat = NearestPoints(facet1.simplex, facet2.simplex);
       if (flat.distance - facet1.sag - facet2.sag > kContact) return;
-      std::array sliders{facets1.SliderOn(facet1, flat.first),
-                         facets2.SliderOn(facet2, flat.second)};
-      Descend(sliders);
-      const gp_XYZ point = sliders[0].Point();
-      if ((point - sliders[1].Point()).Modulus() > kContact || IsKnown(point)) return;
-      if (RunAlong(sliders[0], sliders[1])) {
-        skippedTouch_ = skippedTouch_ || !BothStraight(sliders[0], sliders[1]);
-        return;
-      }
-      if (first.Holds(sliders[0].at) && second.Holds(sliders[1].at)) points_.push_back(point);
+      const std::array pair{Start{first, facet1}, Start{second, facet2}};
+      if (!DescendFrom(pair, {flat.first, flat.second})) return;
+      for (const std::array<Weights, 2>& corners : CornerStarts(facet1, facet2))
+        DescendFrom(pair, corners);
     };
     facets1.GetTree().WalkAgainst(facets2.GetTree(), Reach, visit);
+  }
+
+  // A cell and one of its facets, from which a descent starts.
+  struct Start {
+    IndexedCell& cell;
+    const Facet& facet;
+  };
+
+  // Descends from the points of the two facets, and keeps a new crossing where they come to rest.
+  // Whether other starts in the facets may still reach one: the points came to rest apart, or at a
+  // shallow crossing found before, beside which another may lie.
+  bool DescendFrom(const std::array<Start, 2>& pair, const std::array<Weights, 2>& weights) {
+    std::array sliders{pair[0].cell.GetFacetting().SliderOn(pair[0].facet, weights[0]),
+                       pair[1].cell.GetFacetting().SliderOn(pair[1].facet, weights[1])};
+    Descend(sliders);
+    const gp_XYZ point = sliders[0].Point();
+    if ((point - sliders[1].Point()).Modulus() > kContact) return true;
+    if (const auto known = KnownAt(point)) return shallow_[*known];
+    if (RunAlong(sliders[0], sliders[1])) {
+      skippedTouch_ = skippedTouch_ || !BothStraight(sliders[0], sliders[1]);
+      return false;
+    }
+    if (pair[0].cell.Holds(sliders[0].at) && pair[1].cell.Holds(sliders[1].at)) {
+      points_.push_back(point);
+      shallow_.push_back(CrossingSine(sliders[0], sliders[1]) < kShallowCrossingSine);
+    }
+    return false;
   }
 
   // Whether the point lies on the facetted piece, to within the contact.
@@ -113,15 +168,18 @@ class CrossingSearch {
     return meet;
   }
 
-  bool IsKnown(const gp_XYZ& point) const {
-    return std::ranges::any_of(
+  std::optional<std::size_t> KnownAt(const gp_XYZ& point) const {
+    const auto known = std::ranges::find_if(
         points_, [&](const gp_XYZ& known) { return (known - point).Modulus() <= resolution_; });
+    if (known == points_.end()) return std::nullopt;
+    return static_cast<std::size_t>(known - points_.begin());
   }
 
   static double Reach() { return kContact; }
 
   double resolution_;
   std::vector<gp_XYZ> points_;
+  std::vector<bool> shallow_;  // Of each point.
   bool skippedTouch_ = false;
 };
 
