@@ -1,8 +1,10 @@
 #include "ZORShape.h"
 
 #include <algorithm>
+#include <sstream>
 #include <utility>
 
+#include "ShapeRep.h"
 #include "ShapeSums.h"
 #include "ZORCanonical.h"
 #include "ZORError.h"
@@ -10,6 +12,7 @@
 #include "ZORMathDegrees.h"
 #include "ZORShapeMakers.h"
 #include "ZORStoredShapes.h"
+#include "ZORSystem.h"
 
 namespace {
 
@@ -26,6 +29,13 @@ std::vector<std::shared_ptr<const ZORBlob>> ReadShapes(const std::vector<std::st
 }
 
 const bool kKindRegistered = ZORBlob::RegisterKind(kBlobKind, &ReadShapes);
+
+std::string StrayWarning(double stray) {
+  std::ostringstream text;
+  text << "the mesh of a body strays from its faces by up to " << stray
+       << " mm; approximate measures on it may be off by as much";
+  return text.str();
+}
 
 // The canonical forms of the kernel name a cell; values of some forms take a projection or an
 // integration, which the name alone does not need.
@@ -126,8 +136,12 @@ ZORShapeForm ZORShapeForm::Placed(const ZORMathTransformation& position) const {
   return placed;
 }
 
-ZORShape::ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh)
-    : body_(std::move(body)), dimension_(body_->GetDimension()), mesh_(std::move(mesh)) {}
+ZORShape::ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh,
+                   std::optional<ZORBodyMesh> meshToShow)
+    : body_(std::move(body)),
+      dimension_(body_->GetDimension()),
+      mesh_(std::move(mesh)),
+      meshToShow_(mesh_ ? std::nullopt : std::move(meshToShow)) {}
 
 ZORShape::ZORShape(ZORVar<ZORBody> body, ZORBodyMesh mesh, std::string stored)
     : ZORShape(std::move(body), std::move(mesh)) {
@@ -135,8 +149,30 @@ ZORShape::ZORShape(ZORVar<ZORBody> body, ZORBodyMesh mesh, std::string stored)
 }
 
 const ZORBodyMesh& ZORShape::GetMesh() const {
-  if (!mesh_) mesh_ = Attempt([&] { return MakeDisplayMesh(*body_); }).value_or(ZORBodyMesh());
+  if (mesh_) return *mesh_;
+  ZORCheckedBodyMesh made =
+      Attempt([&] { return MakeCheckedMesh(*body_); }).value_or(ZORCheckedBodyMesh());
+  if (made.strayPastSag > 0) ReportProblem(StrayWarning(made.strayPastSag));
+  mesh_ = std::move(made.mesh);
+  meshToShow_.reset();
+  sketch_.reset();
   return *mesh_;
+}
+
+std::shared_ptr<const ZOR3DBodyRep::Sketch> ZORShape::GetSketch() const {
+  if (!sketch_ && meshToShow_ && !mesh_) {
+    sketch_ = SketchOf(*body_, *meshToShow_);
+    meshToShow_.reset();
+  }
+  return mesh_ ? nullptr : sketch_;
+}
+
+ZORMathBox ZORShape::GetBoxAroundMeshes() const {
+  if (std::optional<ZORMathBox> box = Attempt([&] { return BoxAroundMeshes(*body_); })) return *box;
+  ZORMathBox box;
+  for (const ZORFaceMesh& face : GetMesh().faces)
+    for (const ZORMathPoint& point : face.points) box.Add(point);
+  return box;
 }
 
 const std::optional<ZORMeasureInertia>& ZORShape::GetInertia(ZORSiMeasureItemType type) const {

@@ -27,6 +27,7 @@ struct ZORRep::Extent {
   double largestDetailedSize = 0;
   std::optional<ZORBoxTree> childTree;
   std::optional<ZORBoxTree> childAnchorTree;
+  bool hasDeferred = false;
 };
 
 ZORRep::ZORRep() = default;
@@ -37,9 +38,12 @@ ZORRep::~ZORRep() {
 
 ZORRep::Extent ZORRep::ComputeExtent() const {
   Extent extent;
-  for (int i = 0; i < GetSubElementCount(); ++i)
-    if (const ZORMeshRef mesh = GetMesh(i)) extent.box.Add(mesh->GetBox());
-  for (const ZORRep_var& child : children_) extent.box.Add(child->GetBox());
+  extent.box = ComputeContentBox();
+  extent.hasDeferred = IsDeferred();
+  for (const ZORRep_var& child : children_) {
+    extent.box.Add(child->GetBox());
+    extent.hasDeferred = extent.hasDeferred || child->HasDeferredBelow();
+  }
   extent.detailedSize = extent.box.Diagonal() > 0 ? extent.box.Diagonal() : ZORMathBox::kFar;
 
   extent.screen = ComputeScreenExtent();
@@ -57,6 +61,20 @@ ZORRep::Extent ZORRep::ComputeExtent() const {
   return extent;
 }
 
+ZORMathBox ZORRep::ComputeContentBox() const {
+  ZORMathBox box;
+  for (int i = 0; i < GetSubElementCount(); ++i)
+    if (const ZORMeshRef mesh = GetMesh(i)) box.Add(mesh->GetBox());
+  return box;
+}
+
+bool ZORRep::HasDeferredBelow() const { return GetExtent().hasDeferred; }
+
+void MakeDeferredBelow(const ZORRep& rep) {
+  if (!rep.HasDeferredBelow()) return;
+  for (const ZORRep_var& child : rep.GetChildren()) MakeDeferredBelow(*child);
+}
+
 ZORRep::Extent& ZORRep::GetExtent() const {
   if (!extent_) extent_ = std::make_unique<Extent>(ComputeExtent());
   return *extent_;
@@ -71,6 +89,7 @@ double ZORRep::GetDetailedSize() const { return GetExtent().detailedSize; }
 double ZORRep::GetLargestDetailedSize() const { return GetExtent().largestDetailedSize; }
 
 const ZORBoxTree& ZORRep::GetChildTree() const {
+  MakeChildren();
   return CachedTree(GetExtent().childTree, children_,
                     [](const ZORRep& rep) { return rep.GetBox(); });
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ZOR3DBodyRep.h"
 #include "ZORBlob.h"
 #include "ZORBody.h"
 #include "ZORBodyMesh.h"
@@ -31,7 +32,9 @@ struct ZORShapeForm {
 // undo history and all instances of a part share it.
 class ZORShape : public ZORBlob {
  public:
-  explicit ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh = {});
+  // `meshToShow`, coarser than the measures' mesh, is only drawn, until that is made.
+  explicit ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh = {},
+                    std::optional<ZORBodyMesh> meshToShow = {});
   // A shape read from a saved document, which writes it back as these bytes: the kernel's reader
   // makes the directions and placements that it reads unit and orthogonal anew, so a shape read and
   // written again would move in the last place on every save.
@@ -41,8 +44,16 @@ class ZORShape : public ZORBlob {
   // The highest among its cells; -1 for an empty body.
   int GetDimension() const { return dimension_; }
 
-  // Empty lists when the body cannot be tessellated.
+  // The mesh that the measures rely on, made on first need where the reading left it. Empty lists
+  // when the body cannot be tessellated. Where it strays past its sag, making it says so through
+  // `ReportProblem`.
   const ZORBodyMesh& GetMesh() const;
+  bool HasMesh() const { return mesh_.has_value(); }
+  // What stands for the mesh in the window until it is made; null once it is, or when the reading
+  // gave nothing coarser.
+  std::shared_ptr<const ZOR3DBodyRep::Sketch> GetSketch() const;
+  // A box that holds the mesh, made or not, and the sketch.
+  ZORMathBox GetBoxAroundMeshes() const;
   // Of all faces, or of the solids. Nothing when there is none or the kernel fails.
   const std::optional<ZORMeasureInertia>& GetInertia(ZORSiMeasureItemType type) const;
   const ZORShapeForm& GetForm() const;
@@ -66,6 +77,9 @@ class ZORShape : public ZORBlob {
   // Empty for a shape made since the document was read.
   std::string stored_;
   mutable std::optional<ZORBodyMesh> mesh_;
+  // Until the sketch is made from it.
+  mutable std::optional<ZORBodyMesh> meshToShow_;
+  mutable std::shared_ptr<const ZOR3DBodyRep::Sketch> sketch_;
   mutable std::optional<ZORMeasureInertia> surfaceInertia_;
   mutable std::optional<ZORMeasureInertia> volumeInertia_;
   mutable std::optional<ZORShapeForm> recognised_;
