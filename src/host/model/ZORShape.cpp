@@ -148,23 +148,35 @@ ZORShape::ZORShape(ZORVar<ZORBody> body, ZORBodyMesh mesh, std::string stored)
   stored_ = std::move(stored);
 }
 
-const ZORBodyMesh& ZORShape::GetMesh() const {
-  if (mesh_) return *mesh_;
+bool ZORShape::HasMesh() const {
+  const std::scoped_lock lock(meshing_);
+  return mesh_.has_value();
+}
+
+void ZORShape::PrepareMesh() const {
+  const std::scoped_lock lock(meshing_);
+  if (mesh_) return;
   ZORCheckedBodyMesh made =
       Attempt([&] { return MakeCheckedMesh(*body_); }).value_or(ZORCheckedBodyMesh());
-  if (made.strayPastSag > 0) ReportProblem(StrayWarning(made.strayPastSag));
   mesh_ = std::move(made.mesh);
+  strayToTell_ = made.strayPastSag;
+}
+
+const ZORBodyMesh& ZORShape::GetMesh() const {
+  PrepareMesh();
+  if (const double stray = std::exchange(strayToTell_, 0); stray > 0)
+    ReportProblem(StrayWarning(stray));
   meshToShow_.reset();
   sketch_.reset();
   return *mesh_;
 }
 
 std::shared_ptr<const ZOR3DBodyRep::Sketch> ZORShape::GetSketch() const {
-  if (!sketch_ && meshToShow_ && !mesh_) {
+  if (!sketch_ && meshToShow_ && !HasMesh()) {
     sketch_ = SketchOf(*body_, *meshToShow_);
     meshToShow_.reset();
   }
-  return mesh_ ? nullptr : sketch_;
+  return HasMesh() ? nullptr : sketch_;
 }
 
 ZORMathBox ZORShape::GetBoxAroundMeshes() const {

@@ -51,7 +51,7 @@ void MakeDeferredAlong(const ZORRep& scene, const Beam& beam) {
   if (!scene.HasDeferredBelow()) return;
   std::vector<const ZORRep*> deferred;
   GatherDeferred(scene, beam, deferred);
-  for (const ZORRep* rep : deferred) MakeDeferredBelow(*rep);
+  MakeDeferred(deferred);
 }
 
 // Follows a beam through the scene, front to back and up to a depth, looking at one kind of mesh.

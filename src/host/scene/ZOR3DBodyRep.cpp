@@ -52,6 +52,10 @@ void ZOR3DBodyRep::MakeChildren() const {
   self.GeometryChanged();
 }
 
+void ZOR3DBodyRep::PrepareChildren() const {
+  if (deferral_ && deferral_->deferral.prepare) deferral_->deferral.prepare();
+}
+
 ZORMathBox ZOR3DBodyRep::ComputeContentBox() const {
   if (!deferral_) return ZOR3DBagRep::ComputeContentBox();
   if (!deferral_->box) deferral_->box = deferral_->deferral.box();

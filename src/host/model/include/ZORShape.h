@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -48,7 +49,10 @@ class ZORShape : public ZORBlob {
   // when the body cannot be tessellated. Where it strays past its sag, making it says so through
   // `ReportProblem`.
   const ZORBodyMesh& GetMesh() const;
-  bool HasMesh() const { return mesh_.has_value(); }
+  bool HasMesh() const;
+  // Makes the mesh without telling of its stray, which `GetMesh` does. Shapes may make theirs on
+  // several threads at once.
+  void PrepareMesh() const;
   // What stands for the mesh in the window until it is made; null once it is, or when the reading
   // gave nothing coarser.
   std::shared_ptr<const ZOR3DBodyRep::Sketch> GetSketch() const;
@@ -76,7 +80,9 @@ class ZORShape : public ZORBlob {
   int dimension_;
   // Empty for a shape made since the document was read.
   std::string stored_;
+  mutable std::mutex meshing_;  // over `mesh_` and `strayToTell_`
   mutable std::optional<ZORBodyMesh> mesh_;
+  mutable double strayToTell_ = 0;
   // Until the sketch is made from it.
   mutable std::optional<ZORBodyMesh> meshToShow_;
   mutable std::shared_ptr<const ZOR3DBodyRep::Sketch> sketch_;

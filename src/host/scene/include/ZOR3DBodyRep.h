@@ -37,6 +37,8 @@ class ZOR3DBodyRep : public ZOR3DBagRep {
     // Null where there is nothing coarser to draw, and the cells are drawn.
     std::function<std::shared_ptr<const Sketch>()> sketch;
     std::function<void(ZOR3DBodyRep&)> makeCells;
+    // Does the slow part of that, the mesh, touching nothing that another body's does.
+    std::function<void()> prepare;
     ZORColor color = kDefaultColor;
   };
   // The cells are made when something asks for the children, the tree over them or a cell, and
@@ -62,6 +64,7 @@ class ZOR3DBodyRep : public ZOR3DBagRep {
   void DrawContent(ZORRender& render) override;
   ZORMathBox ComputeContentBox() const override;
   void MakeChildren() const override;
+  void PrepareChildren() const override;
 
  private:
   struct Deferred {

@@ -113,6 +113,9 @@ class ZORRep : public ZORI3DGeoVisu {
   virtual ZORMathBox ComputeContentBox() const;
   // Makes the children of a deferred rep.
   virtual void MakeChildren() const {}
+  // Of that, what reads nothing but the rep's own sources, and may run beside another's.
+  virtual void PrepareChildren() const {}
+  friend void MakeDeferred(const std::vector<const ZORRep*>& reps);
   // Draws a leaf's geometry or a bag's children; the render already has attributes and matrix.
   virtual void DrawContent(ZORRender& render);
 
@@ -144,6 +147,8 @@ class ZOR3DRep : public ZORRep {
 };
 using ZOR3DRep_var = ZORVar<ZOR3DRep>;
 
+// Makes the children of each of these deferred reps, preparing them on several threads.
+void MakeDeferred(const std::vector<const ZORRep*>& reps);
 // Makes the children of every deferred rep at or below `rep`, so that a search that walks the
 // boxes below it finds them as they stay.
 void MakeDeferredBelow(const ZORRep& rep);
