@@ -2,11 +2,14 @@
 
 namespace {
 
-ZORMeshRef TrianglesOf(const ZORFaceMesh& face) {
+ZORMeshRef TrianglesOf(ZORFaceMesh&& face) {
   std::vector<std::uint32_t> indices;
+  indices.reserve(face.triangles.size() * 3);
   for (const auto& triangle : face.triangles)
     indices.insert(indices.end(), triangle.begin(), triangle.end());
-  ZORMeshRef mesh = ZORMesh::MakeTriangles(face.points, std::move(indices), face.normals);
+  face.triangles = {};
+  ZORMeshRef mesh =
+      ZORMesh::MakeTriangles(std::move(face.points), std::move(indices), std::move(face.normals));
   // Measures search it; built with the part's reps, it costs the first measure nothing.
   mesh->GetTree();
   return mesh;
@@ -58,10 +61,10 @@ ZORMeshRef MergedEdges(const std::vector<std::vector<ZORMathPoint>>& edges,
 }
 
 void AddCells(ZOR3DBodyRep& rep, const ZORShape& shape, const ZORColor& color) {
-  const ZORBodyMesh& mesh = shape.GetMesh();
+  const ZORShapeMeshes& mesh = shape.GetMeshes();
   const std::vector<bool> boundaryEdges = BoundaryCells(*shape.GetBody(), ZORCell::kEdge);
   const std::vector<bool> boundaryVertices = BoundaryCells(*shape.GetBody(), ZORCell::kVertex);
-  for (const ZORFaceMesh& face : mesh.faces) rep.AddFace(TrianglesOf(face), color);
+  for (const ZORMeshRef& face : mesh.faces) rep.AddFace(face, color);
   for (std::size_t i = 0; i < mesh.edges.size(); ++i)
     rep.AddEdge(mesh.edges[i], boundaryEdges.at(i));
   for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
@@ -91,6 +94,12 @@ ZORVar<ZOR3DBodyRep> MakeShapeRep(const ZORShapeRef& shape, const ZORColor& colo
               .prepare = [shape] { shape->PrepareMesh(); },
               .color = color});
   return rep;
+}
+
+ZORShapeMeshes MeshesOf(ZORBodyMesh&& mesh) {
+  ZORShapeMeshes meshes{{}, std::move(mesh.edges), std::move(mesh.vertices)};
+  for (ZORFaceMesh& face : mesh.faces) meshes.faces.push_back(TrianglesOf(std::move(face)));
+  return meshes;
 }
 
 std::shared_ptr<const ZOR3DBodyRep::Sketch> SketchOf(const ZORBody& body, const ZORBodyMesh& mesh) {

@@ -10,5 +10,8 @@ ZORVar<ZOR3DBodyRep> MakeShapeRep(const ZORShape& shape,
 // sketch, and makes the mesh and the cells on first need.
 ZORVar<ZOR3DBodyRep> MakeShapeRep(const ZORShapeRef& shape, const ZORColor& color);
 
+// The mesh as the scene holds it, made from the lists of the mesh, which it takes.
+ZORShapeMeshes MeshesOf(ZORBodyMesh&& mesh);
+
 // What the window draws of the body until its cells are made, from a mesh that is only drawn.
 std::shared_ptr<const ZOR3DBodyRep::Sketch> SketchOf(const ZORBody& body, const ZORBodyMesh& mesh);

@@ -150,25 +150,29 @@ ZORShape::ZORShape(ZORVar<ZORBody> body, ZORBodyMesh mesh, std::string stored)
 
 bool ZORShape::HasMesh() const {
   const std::scoped_lock lock(meshing_);
-  return mesh_.has_value();
+  return mesh_ || meshes_;
 }
 
 void ZORShape::PrepareMesh() const {
   const std::scoped_lock lock(meshing_);
-  if (mesh_) return;
-  ZORCheckedBodyMesh made =
-      Attempt([&] { return MakeCheckedMesh(*body_); }).value_or(ZORCheckedBodyMesh());
-  mesh_ = std::move(made.mesh);
-  strayToTell_ = made.strayPastSag;
+  if (meshes_) return;
+  if (!mesh_) {
+    ZORCheckedBodyMesh made =
+        Attempt([&] { return MakeCheckedMesh(*body_); }).value_or(ZORCheckedBodyMesh());
+    mesh_ = std::move(made.mesh);
+    strayToTell_ = made.strayPastSag;
+  }
+  meshes_ = MeshesOf(*std::move(mesh_));
+  mesh_.reset();
 }
 
-const ZORBodyMesh& ZORShape::GetMesh() const {
+const ZORShapeMeshes& ZORShape::GetMeshes() const {
   PrepareMesh();
   if (const double stray = std::exchange(strayToTell_, 0); stray > 0)
     ReportProblem(StrayWarning(stray));
   meshToShow_.reset();
   sketch_.reset();
-  return *mesh_;
+  return *meshes_;
 }
 
 std::shared_ptr<const ZOR3DBodyRep::Sketch> ZORShape::GetSketch() const {
@@ -182,8 +186,7 @@ std::shared_ptr<const ZOR3DBodyRep::Sketch> ZORShape::GetSketch() const {
 ZORMathBox ZORShape::GetBoxAroundMeshes() const {
   if (std::optional<ZORMathBox> box = Attempt([&] { return BoxAroundMeshes(*body_); })) return *box;
   ZORMathBox box;
-  for (const ZORFaceMesh& face : GetMesh().faces)
-    for (const ZORMathPoint& point : face.points) box.Add(point);
+  for (const ZORMeshRef& face : GetMeshes().faces) box.Add(face->GetBox());
   return box;
 }
 

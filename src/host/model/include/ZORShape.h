@@ -29,6 +29,14 @@ struct ZORShapeForm {
   ZORShapeForm Placed(const ZORMathTransformation& position) const;
 };
 
+// The mesh of a body as the scene holds it: one of triangles for each face, with its search tree,
+// and the points of each edge and vertex, each list in step with the body's cells.
+struct ZORShapeMeshes {
+  std::vector<ZORMeshRef> faces;
+  std::vector<std::vector<ZORMathPoint>> edges;
+  std::vector<ZORMathPoint> vertices;
+};
+
 // A body that never changes, with what is worked out from it once, on first need. Features, their
 // undo history and all instances of a part share it.
 class ZORShape : public ZORBlob {
@@ -45,13 +53,13 @@ class ZORShape : public ZORBlob {
   // The highest among its cells; -1 for an empty body.
   int GetDimension() const { return dimension_; }
 
-  // The mesh that the measures rely on, made on first need where the reading left it. Empty lists
-  // when the body cannot be tessellated. Where it strays past its sag, making it says so through
-  // `ReportProblem`.
-  const ZORBodyMesh& GetMesh() const;
+  // The meshes that the measures rely on, made on first need where the reading left them, and
+  // shared by all reps of the shape. Empty lists when the body cannot be tessellated. Where they
+  // stray past their sag, making them says so through `ReportProblem`.
+  const ZORShapeMeshes& GetMeshes() const;
   bool HasMesh() const;
-  // Makes the mesh without telling of its stray, which `GetMesh` does. Shapes may make theirs on
-  // several threads at once.
+  // Makes the meshes without telling of their stray, which `GetMeshes` does. Shapes may make theirs
+  // on several threads at once.
   void PrepareMesh() const;
   // What stands for the mesh in the window until it is made; null once it is, or when the reading
   // gave nothing coarser.
@@ -80,8 +88,10 @@ class ZORShape : public ZORBlob {
   int dimension_;
   // Empty for a shape made since the document was read.
   std::string stored_;
-  mutable std::mutex meshing_;  // over `mesh_` and `strayToTell_`
+  mutable std::mutex meshing_;  // over `mesh_`, `meshes_` and `strayToTell_`
+  // As it was read, until it becomes `meshes_`.
   mutable std::optional<ZORBodyMesh> mesh_;
+  mutable std::optional<ZORShapeMeshes> meshes_;
   mutable double strayToTell_ = 0;
   // Until the sketch is made from it.
   mutable std::optional<ZORBodyMesh> meshToShow_;
