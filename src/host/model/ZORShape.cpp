@@ -30,6 +30,27 @@ std::vector<std::shared_ptr<const ZORBlob>> ReadShapes(const std::vector<std::st
 
 const bool kKindRegistered = ZORBlob::RegisterKind(kBlobKind, &ReadShapes);
 
+// The mesh to show keeps to its sag but for now and then a face where it strays past, by a few
+// times at most; so the faces, and the meshes that keep to them, lie within this share of its
+// diagonal beyond its box. The kernel's box of a spline's poles can lie much farther out.
+constexpr double kShownBoxMargin = 3 * kShownSagRatio;
+
+// A mesh's points are the surface's values at its parameters, which may lie past the kernel's box
+// of the surface by a rounding, some ten thousand times the last place of a coordinate.
+constexpr double kBoxRounding = 1e-9;
+
+ZORMathBox Widened(const ZORMathBox& box, double margin) {
+  const ZORMathVector widening(margin, margin, margin);
+  return {box.low - widening, box.high + widening};
+}
+
+ZORMathBox Overlap(const ZORMathBox& first, const ZORMathBox& second) {
+  return {{std::max(first.low.x, second.low.x), std::max(first.low.y, second.low.y),
+           std::max(first.low.z, second.low.z)},
+          {std::min(first.high.x, second.high.x), std::min(first.high.y, second.high.y),
+           std::min(first.high.z, second.high.z)}};
+}
+
 std::string StrayWarning(double stray) {
   std::ostringstream text;
   text << "the mesh of a body strays from its faces by up to " << stray
@@ -184,10 +205,31 @@ std::shared_ptr<const ZOR3DBodyRep::Sketch> ZORShape::GetSketch() const {
 }
 
 ZORMathBox ZORShape::GetBoxAroundMeshes() const {
-  if (std::optional<ZORMathBox> box = Attempt([&] { return BoxAroundMeshes(*body_); })) return *box;
+  std::optional<ZORMathBox> box = Attempt([&] { return BoxAroundMeshes(*body_); });
+  if (!box) {
+    box.emplace();
+    for (const ZORMeshRef& face : GetMeshes().faces) box->Add(face->GetBox());
+    return *box;
+  }
+  const std::optional<ZORMathBox> shown = BoxOfMeshToShow();
+  return shown ? Overlap(Widened(*box, kBoxRounding * box->Diagonal()), *shown) : *box;
+}
+
+std::optional<ZORMathBox> ZORShape::BoxOfMeshToShow() const {
   ZORMathBox box;
-  for (const ZORMeshRef& face : GetMeshes().faces) box.Add(face->GetBox());
-  return box;
+  if (meshToShow_) {
+    for (const ZORFaceMesh& face : meshToShow_->faces)
+      for (const ZORMathPoint& point : face.points) box.Add(point);
+    for (const std::vector<ZORMathPoint>& edge : meshToShow_->edges)
+      for (const ZORMathPoint& point : edge) box.Add(point);
+    for (const ZORMathPoint& point : meshToShow_->vertices) box.Add(point);
+  } else if (sketch_) {
+    for (const ZORMeshRef& mesh : {sketch_->faces, sketch_->boundaryEdges, sketch_->freeEdges})
+      if (mesh) box.Add(mesh->GetBox());
+    for (const ZORMathPoint& point : sketch_->freeVertices) box.Add(point);
+  }
+  if (box.IsEmpty()) return std::nullopt;
+  return Widened(box, kShownBoxMargin * box.Diagonal());
 }
 
 const std::optional<ZORMeasureInertia>& ZORShape::GetInertia(ZORSiMeasureItemType type) const {

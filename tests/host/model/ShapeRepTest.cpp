@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "ShapeRep.h"
+#include "TestEnvironment.h"
 #include "ZORShapeMakers.h"
+#include "ZORStepFile.h"
 #include "ZORViewer.h"
 
 namespace {
@@ -75,6 +77,45 @@ TEST(ShapeRepTest, ARepMadeOnNeedIsPickedAndBoundedAsOneMadeAtOnce) {
     EXPECT_EQ(onNeed->GetBox().low, cells.low);
     EXPECT_EQ(onNeed->GetBox().high, cells.high);
   }
+}
+
+ZORMathBox BoxOf(const ZORShapeMeshes& meshes) {
+  ZORMathBox box;
+  for (const ZORMeshRef& face : meshes.faces) box.Add(face->GetBox());
+  for (const std::vector<ZORMathPoint>& edge : meshes.edges)
+    for (const ZORMathPoint& point : edge) box.Add(point);
+  for (const ZORMathPoint& point : meshes.vertices) box.Add(point);
+  return box;
+}
+
+// A body read to be shown is bounded, until its fine mesh is made, by a box that holds that mesh,
+// so that picks and searches meet it, and is hardly larger, so that the window frames it as well.
+TEST(ShapeRepTest, AShownBodysBoxHoldsItsFineMeshAndHardlyMore) {
+  constexpr double kLargestWidening = 0.05;
+  int bodies = 0;
+  for (const std::string& path : {std::string("/usr/share/opencascade/data/step/screw.step"),
+                                  std::string("/usr/share/opencascade/data/step/linkrods.step"),
+                                  SourcePath("examples/assembly.step")}) {
+    SCOPED_TRACE(path);
+    const ZORStepFile fine = ReadStepFile(path);
+    ZORStepFile shown = ReadStepFile(path, {.meshBodies = false, .meshToShow = true});
+    ASSERT_EQ(shown.definitions.size(), fine.definitions.size());
+    for (std::size_t i = 0; i < shown.definitions.size(); ++i) {
+      for (std::size_t j = 0; j < shown.definitions[i].bodies.size(); ++j, ++bodies) {
+        ZORStepBody& body = shown.definitions[i].bodies[j];
+        const ZORShape waiting(shapes::FromBytes(body.shape), {}, std::move(body.meshToShow));
+        const ZORShape meshed(shapes::FromBytes(body.shape), fine.definitions[i].bodies[j].mesh);
+        const ZORMathBox standIn = waiting.GetBoxAroundMeshes();
+        const ZORMathBox cells = BoxOf(meshed.GetMeshes());
+        ZORMathBox both = standIn;
+        both.Add(cells);
+        EXPECT_EQ(both.low, standIn.low);
+        EXPECT_EQ(both.high, standIn.high);
+        EXPECT_LE(standIn.Diagonal(), cells.Diagonal() * (1 + kLargestWidening));
+      }
+    }
+  }
+  EXPECT_GT(bodies, 3);
 }
 
 }  // namespace

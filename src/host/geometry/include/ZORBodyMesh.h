@@ -32,7 +32,7 @@ inline constexpr double kMeshFacetAngle = 0.2;
 
 // A mesh that is only drawn strays by at most this share of the diagonal of the body's edges, and
 // turns by at most this many radians: it looks smooth at any size that shows the whole body.
-inline constexpr double kShownSagRatio = 0.002;
+inline constexpr double kShownSagRatio = 0.004;
 inline constexpr double kShownFacetAngle = 0.5;
 
 // The mesh that the measures rely on. Leaves the body unchanged. Throws `ZORError` when the kernel

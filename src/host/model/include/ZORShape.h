@@ -64,7 +64,8 @@ class ZORShape : public ZORBlob {
   // What stands for the mesh in the window until it is made; null once it is, or when the reading
   // gave nothing coarser.
   std::shared_ptr<const ZOR3DBodyRep::Sketch> GetSketch() const;
-  // A box that holds the mesh, made or not, and the sketch.
+  // A box that holds the mesh, made or not, and the sketch: the kernel's box of the body's
+  // geometry, cut down to the box of the mesh to show, widened by that mesh's sag.
   ZORMathBox GetBoxAroundMeshes() const;
   // Of all faces, or of the solids. Nothing when there is none or the kernel fails.
   const std::optional<ZORMeasureInertia>& GetInertia(ZORSiMeasureItemType type) const;
@@ -81,6 +82,8 @@ class ZORShape : public ZORBlob {
   bool IsOneCell() const { return dimension_ >= 0 && body_->GetCellCount(dimension_) == 1; }
   // Its form as the canonical geometry tells it, without a plane's point.
   const ZORShapeForm& Recognised() const;
+  // Widened as the faces may lie beyond it; none without a mesh to show.
+  std::optional<ZORMathBox> BoxOfMeshToShow() const;
   // Or the form of its dimension when the face has no area to take the centre of.
   ZORShapeForm WithCentreOfPlane(const ZORShapeForm& plane) const;
 
