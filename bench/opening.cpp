@@ -1,21 +1,29 @@
-// Opening a STEP file as a user does, `torrimex tree MODEL`, against a program that reads the same
-// file with the kernel's `STEPControl_Reader` and transfers its roots, nothing more. Each side is a
-// process of its own, started afresh, whose time and peak memory are compared. The models are a
-// spread of what a user meets: Debian's occt-misc files and parts, the project's example, an
-// assembly nested from occt-misc parts, and parts of many distinct bodies.
+// Opening a STEP file as a user does, against a program that reads the same file with the
+// kernel's `STEPControl_Reader` and transfers its roots, nothing more. Each side is a process of
+// its own, started afresh, whose time and peak memory are compared. The models are a spread of what
+// a user meets: Debian's occt-misc files and parts, the project's example, an assembly nested from
+// occt-misc parts, and parts of many distinct bodies.
 //
-// `tree` only lists the instances, so it meshes nothing. The counters named "shown_" are of the
-// opening that every command which shows, picks or measures the model makes: `torrimex play MODEL`
-// with an empty script, which meshes every body and makes what the window draws and the measures
-// search.
+// Four ways of opening are timed, each named by the prefix of its counters:
+// - none: `torrimex tree MODEL`, which lists the instances and meshes nothing;
+// - "opened_": `torrimex play MODEL` with an empty script, which meshes every body coarsely for the
+//   window and makes what it draws;
+// - "shown_": the same with a script that takes a snapshot, which loads the window's libraries and
+//   draws the model once;
+// - "measured_": `torrimex item MODEL product=FIRST --approximate`, an approximate measure of the
+//   first instance that `tree` lists, which makes the fine mesh of each of its part's bodies, on
+//   which the measures rely, and searches it.
+// The snapshot needs a display; without one, the bench runs itself again under `xvfb-run`, whose
+// server then stays up for the whole run.
 //
 // The fixture of the reference cases is looked up as their check does: in the folder $MODELS, else
-// in the current folder. The reader's side is the small program
-// `helper_read_step`, built beside this one.
+// in the current folder. The reader's side is the small program `helper_read_step`, built beside
+// this one.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
@@ -217,6 +225,7 @@ struct Model {
   std::string name;
   std::function<std::string()> path;  // Makes the file where it is not there already.
   int runs;                           // Of each side; the least time of each counts.
+  bool measured = true;               // Whether the approximate measure is timed too.
 };
 
 // A model is made in a child, which says where it went, so that nothing that the kernel's writer
@@ -264,7 +273,8 @@ std::vector<Model> Models() {
       {"nested assembly of occt-misc parts", NestedAssembly, 3},
       {"100 distinct screws", HundredScrews, 1},
       {"one part of 800 distinct tori", [] { return Tori(800); }, 1},
-      {"one part of 5,000 distinct tori", [] { return Tori(5000); }, 1},
+      // Its fine meshes, all in one part, would take some ten gigabytes.
+      {"one part of 5,000 distinct tori", [] { return Tori(5000); }, 1, false},
   };
 }
 
@@ -279,6 +289,25 @@ std::optional<Usage> Fastest(const std::vector<std::string>& command, int runs) 
   return fastest;
 }
 
+// The first line that the program prints for the command, without its end.
+std::string FirstLineOf(const std::vector<std::string>& command) {
+  std::string line;
+  for (const std::string& argument : command) line += " '" + argument + "'";
+  FILE* output = popen(line.c_str(), "r");
+  if (output == nullptr) return {};
+  std::string first;
+  for (int c = std::fgetc(output); c != EOF && c != '\n'; c = std::fgetc(output))
+    first += static_cast<char>(c);
+  pclose(output);
+  return first;
+}
+
+void Count(benchmark::State& state, const std::string& prefix, const Usage& usage,
+           const Usage& reader) {
+  state.counters[prefix + "times_reader"] = usage.seconds / reader.seconds;
+  state.counters[prefix + "times_reader_memory"] = usage.megabytes / reader.megabytes;
+}
+
 void OpenAgainstReader(benchmark::State& state, const Model& model) {
   const std::string path = MadeInChild(model.path);
   if (path.empty() || !fs::exists(path)) {
@@ -288,31 +317,56 @@ void OpenAgainstReader(benchmark::State& state, const Model& model) {
   const std::string reader = Beside("helper_read_step");
   const std::string noActions = ScratchFolder() / "no_actions";
   std::ofstream(noActions).flush();  // an empty script
+  const std::string snapshot = ScratchFolder() / "snapshot";
+  std::ofstream(snapshot) << "snapshot " << (ScratchFolder() / "snapshot.png").string() << '\n';
+  const std::string first = FirstLineOf({ProgramPath(), "tree", path});
   std::optional<Usage> own;
+  std::optional<Usage> opened;
   std::optional<Usage> shown;
+  std::optional<Usage> measured;
   std::optional<Usage> alone;
   for (auto _ : state) {
     own = Fastest({ProgramPath(), "tree", path}, model.runs);
-    shown = Fastest({ProgramPath(), "play", path, noActions}, model.runs);
+    opened = Fastest({ProgramPath(), "play", path, noActions}, model.runs);
+    shown = Fastest({ProgramPath(), "play", path, snapshot}, model.runs);
+    if (model.measured) {
+      measured =
+          Fastest({ProgramPath(), "item", path, "product=" + first, "--approximate"}, model.runs);
+    }
     alone = Fastest({reader, path}, model.runs);
-    if (!own || !shown || !alone) {
+    if (!own || !opened || !shown || (model.measured && !measured) || !alone) {
       state.SkipWithError("a process failed");
       return;
     }
     state.SetIterationTime(own->seconds);
   }
   state.counters["reader_seconds"] = alone->seconds;
-  state.counters["times_reader"] = own->seconds / alone->seconds;
-  state.counters["megabytes"] = own->megabytes;
   state.counters["reader_megabytes"] = alone->megabytes;
-  state.counters["times_reader_memory"] = own->megabytes / alone->megabytes;
-  state.counters["shown_times_reader"] = shown->seconds / alone->seconds;
-  state.counters["shown_times_reader_memory"] = shown->megabytes / alone->megabytes;
+  state.counters["megabytes"] = own->megabytes;
+  Count(state, "", *own, *alone);
+  Count(state, "opened_", *opened, *alone);
+  Count(state, "shown_", *shown, *alone);
+  if (measured) Count(state, "measured_", *measured, *alone);
+}
+
+// The snapshot draws on a display: without one, the bench runs again under a server of its own.
+void RunOnADisplay(int argc, char** argv) {
+  if (ZORGetEnv("DISPLAY") != nullptr) return;
+  std::vector<std::string> words{"xvfb-run", "--auto-servernum",
+                                 "--server-args=-screen 0 1600x1000x24",
+                                 fs::read_symlink("/proc/self/exe").string()};
+  for (int i = 1; i < argc; ++i) words.emplace_back(argv[i]);
+  std::vector<char*> arguments;
+  for (std::string& word : words) arguments.push_back(word.data());
+  arguments.push_back(nullptr);
+  execvp(arguments[0], arguments.data());
+  std::perror("xvfb-run");  // the snapshots will fail, and say why
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  RunOnADisplay(argc, argv);
   for (const Model& model : Models()) {
     benchmark::RegisterBenchmark(model.name.c_str(), OpenAgainstReader, model)
         ->Iterations(1)

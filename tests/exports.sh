@@ -131,8 +131,9 @@ table_slots() {
       print value($1), ($3 == "R_X86_64_RELATIVE" ? "@" $4 : $5) }' | sort -n |
     while read -r _ symbol; do
       if [[ $symbol == @* ]]; then
+        # Compared as text: awk reads an address such as 00000000000e4400 as the number 0.
         symbol=$(nm --defined-only "$library" | awk -v a="$(printf '%016x' "$((16#${symbol#@}))")" \
-          '$1 == a && $2 ~ /[tTwW]/ { print $3; exit }')
+          '$1 "" == a && $2 ~ /[tTwW]/ { print $3; exit }')
       fi
       c++filt "$symbol"
     done | sed -E 's/^ZORMeasureCalculations::([^(]+)\((.*)\)$/\1 \2/' |

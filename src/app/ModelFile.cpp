@@ -92,11 +92,12 @@ ZORDocument_var OpenModel(const std::string& path, ModelUse use) {
     if (seconds % kProgressInterval != kFirstProgressSecond || !WantsProgress(path)) return;
     std::cerr << "torrimex: reading " << path << " (" << seconds << " s)\n";
   };
-  return Open(path, {.onProgress = onProgress, .meshBodies = use == ModelUse::Measured});
+  return Open(
+      path, {.onProgress = onProgress, .meshBodies = false, .meshToShow = use == ModelUse::Shown});
 }
 
 ZORDocument_var OpenModel(const std::string& path, const std::function<void(int)>& onProgress) {
-  return Open(path, {.onProgress = onProgress});
+  return Open(path, {.onProgress = onProgress, .meshBodies = false, .meshToShow = true});
 }
 
 void Require3DModel(const ZORDocument& document) {

@@ -97,7 +97,8 @@ void AddDocumentActions(ScriptPlayer& player, Workspace& workspace, ScriptPlayer
   });
   player.AddFileAction("import-measure FILE",
                        [&](Text, File file) { workspace.ImportMeasure(file); });
-  player.AddFileAction("open FILE", [&](Text, File file) { workspace.Show(OpenModel(file)); });
+  player.AddFileAction("open FILE",
+                       [&](Text, File file) { workspace.Show(OpenModel(file, ModelUse::Shown)); });
   player.AddAction(
       "print", [&workspace, print = std::move(print), messages = std::make_shared<MessageKeys>()](
                    Text) { print(DescribeMeasures(workspace.GetDocument(), *messages)); });

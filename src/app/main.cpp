@@ -125,7 +125,7 @@ void AddPlay(CLI::App& program, Arguments& arguments, const ResultOutput& output
   verb.callback([&] {
     const std::string script = ReadScript(arguments.script);
     Workspace workspace;
-    workspace.Show(OpenModel(arguments.model));
+    workspace.Show(OpenModel(arguments.model, ModelUse::Shown));
     ScriptPlayer player(workspace, [&](std::string_view line) { output.Print(line); });
     player.AddFileAction("snapshot FILE.png", [&](std::string_view, const std::string& file) {
       LoadWindowModule().writeSnapshot(workspace, file);

@@ -5,10 +5,11 @@
 
 #include "ZORDocument.h"
 
-// What a command does with the model it opens. One that only lists its instances needs no meshes,
-// which are most of the time and memory of reading a STEP file; each body is then meshed on its
-// first need, and the opening tells of no mesh that strays past its sag.
-enum class ModelUse { Measured, Listed };
+// What a command does with the model it opens. Meshes are most of the time and memory of reading a
+// STEP file, and the fine ones that the measures rely on are made for each body on its first need,
+// by the same rules, so the opening tells of no mesh that strays past its sag: making the mesh
+// does. A model that is shown gets coarser meshes at once, which are only drawn.
+enum class ModelUse { Measured, Listed, Shown };
 
 // Opens a STEP file, a plotter file or a saved document, by what the file holds and not by its
 // name. A long read shows its progress on standard error. Throws a `Refusal` that names the file.

@@ -104,7 +104,10 @@ Shape::Shape(const ZORRepPath& path, bool includeHidden)
       holder_(path.Size() > 1 ? path.GetReps().end()[-2] : nullptr),
       toScene_(path.GetMatrix()),
       subElements_(path.GetSubElementList()),
-      includeHidden_(includeHidden) {}
+      includeHidden_(includeHidden) {
+  // The search walks the boxes below the top, which making a deferred body's cells changes.
+  if (top_) MakeDeferredBelow(*top_);
+}
 
 Shape::Shape(const ZORMeshRef& mesh, const ZORMathTransformation& toScene)
     : top_(MakeRef<ZOR3DGeomRep>(std::vector{mesh})), toScene_(toScene) {}

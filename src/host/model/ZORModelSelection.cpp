@@ -20,8 +20,9 @@ namespace {
 // A later element must be nearer by this much, so that rounding decides no tie.
 constexpr double kTieTolerance = 1e-9;
 
+// The search goes by the boxes of the bodies' meshes, which those made on first need would change.
 ZORModelFeature* ShownRoot(ZORDocument& document) {
-  document.GetSceneRep();
+  MakeDeferredBelow(document.GetSceneRep());
   return dynamic_cast<ZORModelFeature*>(document.GetRoot());
 }
 

@@ -1,8 +1,10 @@
 #include "ZORShape.h"
 
 #include <algorithm>
+#include <sstream>
 #include <utility>
 
+#include "ShapeRep.h"
 #include "ShapeSums.h"
 #include "ZORCanonical.h"
 #include "ZORError.h"
@@ -10,6 +12,7 @@
 #include "ZORMathDegrees.h"
 #include "ZORShapeMakers.h"
 #include "ZORStoredShapes.h"
+#include "ZORSystem.h"
 
 namespace {
 
@@ -26,6 +29,34 @@ std::vector<std::shared_ptr<const ZORBlob>> ReadShapes(const std::vector<std::st
 }
 
 const bool kKindRegistered = ZORBlob::RegisterKind(kBlobKind, &ReadShapes);
+
+// The mesh to show keeps to its sag but for now and then a face where it strays past, by a few
+// times at most; so the faces, and the meshes that keep to them, lie within this share of its
+// diagonal beyond its box. The kernel's box of a spline's poles can lie much farther out.
+constexpr double kShownBoxMargin = 3 * kShownSagRatio;
+
+// A mesh's points are the surface's values at its parameters, which may lie past the kernel's box
+// of the surface by a rounding, some ten thousand times the last place of a coordinate.
+constexpr double kBoxRounding = 1e-9;
+
+ZORMathBox Widened(const ZORMathBox& box, double margin) {
+  const ZORMathVector widening(margin, margin, margin);
+  return {box.low - widening, box.high + widening};
+}
+
+ZORMathBox Overlap(const ZORMathBox& first, const ZORMathBox& second) {
+  return {{std::max(first.low.x, second.low.x), std::max(first.low.y, second.low.y),
+           std::max(first.low.z, second.low.z)},
+          {std::min(first.high.x, second.high.x), std::min(first.high.y, second.high.y),
+           std::min(first.high.z, second.high.z)}};
+}
+
+std::string StrayWarning(double stray) {
+  std::ostringstream text;
+  text << "the mesh of a body strays from its faces by up to " << stray
+       << " mm; approximate measures on it may be off by as much";
+  return text.str();
+}
 
 // The canonical forms of the kernel name a cell; values of some forms take a projection or an
 // integration, which the name alone does not need.
@@ -133,17 +164,79 @@ ZORShapeForm ZORShapeForm::Placed(const ZORMathTransformation& position) const {
   return placed;
 }
 
-ZORShape::ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh)
-    : body_(std::move(body)), dimension_(body_->GetDimension()), mesh_(std::move(mesh)) {}
+ZORShape::ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh,
+                   std::optional<ZORBodyMesh> meshToShow)
+    : body_(std::move(body)),
+      dimension_(body_->GetDimension()),
+      mesh_(std::move(mesh)),
+      meshToShow_(mesh_ ? std::nullopt : std::move(meshToShow)) {}
 
 ZORShape::ZORShape(ZORVar<ZORBody> body, ZORBodyMesh mesh, std::string stored)
     : ZORShape(std::move(body), std::move(mesh)) {
   stored_ = std::move(stored);
 }
 
-const ZORBodyMesh& ZORShape::GetMesh() const {
-  if (!mesh_) mesh_ = Attempt([&] { return MakeDisplayMesh(*body_); }).value_or(ZORBodyMesh());
-  return *mesh_;
+bool ZORShape::HasMesh() const {
+  const std::scoped_lock lock(meshing_);
+  return mesh_ || meshes_;
+}
+
+void ZORShape::PrepareMesh() const {
+  const std::scoped_lock lock(meshing_);
+  if (meshes_) return;
+  if (!mesh_) {
+    ZORCheckedBodyMesh made =
+        Attempt([&] { return MakeCheckedMesh(*body_); }).value_or(ZORCheckedBodyMesh());
+    mesh_ = std::move(made.mesh);
+    strayToTell_ = made.strayPastSag;
+  }
+  meshes_ = MeshesOf(*std::move(mesh_));
+  mesh_.reset();
+}
+
+const ZORShapeMeshes& ZORShape::GetMeshes() const {
+  PrepareMesh();
+  if (const double stray = std::exchange(strayToTell_, 0); stray > 0)
+    ReportProblem(StrayWarning(stray));
+  meshToShow_.reset();
+  sketch_.reset();
+  return *meshes_;
+}
+
+std::shared_ptr<const ZOR3DBodyRep::Sketch> ZORShape::GetSketch() const {
+  if (!sketch_ && meshToShow_ && !HasMesh()) {
+    sketch_ = SketchOf(*body_, *meshToShow_);
+    meshToShow_.reset();
+  }
+  return HasMesh() ? nullptr : sketch_;
+}
+
+ZORMathBox ZORShape::GetBoxAroundMeshes() const {
+  std::optional<ZORMathBox> box = Attempt([&] { return BoxAroundMeshes(*body_); });
+  if (!box) {
+    box.emplace();
+    for (const ZORMeshRef& face : GetMeshes().faces) box->Add(face->GetBox());
+    return *box;
+  }
+  const std::optional<ZORMathBox> shown = BoxOfMeshToShow();
+  return shown ? Overlap(Widened(*box, kBoxRounding * box->Diagonal()), *shown) : *box;
+}
+
+std::optional<ZORMathBox> ZORShape::BoxOfMeshToShow() const {
+  ZORMathBox box;
+  if (meshToShow_) {
+    for (const ZORFaceMesh& face : meshToShow_->faces)
+      for (const ZORMathPoint& point : face.points) box.Add(point);
+    for (const std::vector<ZORMathPoint>& edge : meshToShow_->edges)
+      for (const ZORMathPoint& point : edge) box.Add(point);
+    for (const ZORMathPoint& point : meshToShow_->vertices) box.Add(point);
+  } else if (sketch_) {
+    for (const ZORMeshRef& mesh : {sketch_->faces, sketch_->boundaryEdges, sketch_->freeEdges})
+      if (mesh) box.Add(mesh->GetBox());
+    for (const ZORMathPoint& point : sketch_->freeVertices) box.Add(point);
+  }
+  if (box.IsEmpty()) return std::nullopt;
+  return Widened(box, kShownBoxMargin * box.Diagonal());
 }
 
 const std::optional<ZORMeasureInertia>& ZORShape::GetInertia(ZORSiMeasureItemType type) const {

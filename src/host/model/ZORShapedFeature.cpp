@@ -102,7 +102,7 @@ ZORRep* ZORShapedFeature::GetCellRep(const ZORCellIndex& cell) {
 std::vector<ZORPlacedShape> ZORShapedFeature::GetPlacedShapes() { return {{GetShape(), {}}}; }
 
 ZORRep_var ZORShapedFeature::BuildRep() {
-  return MakeShapeRep(*GetShape(), kFaceColors.at(GetId() % kFaceColors.size()));
+  return MakeShapeRep(GetShape(), kFaceColors.at(GetId() % kFaceColors.size()));
 }
 
 HRESULT ZORShapedFeature::DecodeGraphic(ZORRepPath& picked, ZORPathElement& path) {

@@ -50,8 +50,8 @@ void FillPart(ZORModelPart& part, std::vector<ZORStepBody>& bodies) {
   ZORBodyFeature* set = nullptr;
   int solids = 0;
   for (ZORStepBody& body : bodies) {
-    const auto shape =
-        std::make_shared<ZORShape>(shapes::FromBytes(body.shape), std::move(body.mesh));
+    const auto shape = std::make_shared<ZORShape>(shapes::FromBytes(body.shape),
+                                                  std::move(body.mesh), std::move(body.meshToShow));
     if (body.dimension == ZORCell::kVolume) {
       const std::string numbered = ++solids == 1 ? kMainBodyName : "Body." + std::to_string(solids);
       part.AddBody(body.name.empty() ? numbered : body.name).AddFeature(shape);

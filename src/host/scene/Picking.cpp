@@ -28,11 +28,38 @@ ZORMathVector NormalAt(const ZORMesh& mesh, std::size_t triangle, const Beam::Cr
          normals[mesh.GetIndex(triangle, 1)] * at.u + normals[mesh.GetIndex(triangle, 2)] * at.v;
 }
 
+// The deferred reps whose boxes the beam enters. Their boxes hold the meshes that they will have,
+// so no other rep can hold a mesh that the beam meets.
+void GatherDeferred(const ZORRep& bag, const Beam& beam, std::vector<const ZORRep*>& deferred) {
+  const auto enter = [&](const ZORMathBox& box) { return beam.Enter(box); };
+  bag.GetChildTree().Search(
+      enter, [] { return kNever; },
+      [&](std::uint32_t i) {
+        const ZORRep& child = *bag.GetChildren()[i];
+        if (!CanBePicked(child) || !child.HasDeferredBelow()) return;
+        if (child.IsDeferred()) {
+          deferred.push_back(&child);
+        } else {
+          GatherDeferred(child, child.GetMatrix() ? beam.Into(*child.GetMatrix()) : beam, deferred);
+        }
+      });
+}
+
+// Makes them before the cast walks the trees that making them changes, so that the cast meets the
+// meshes and boxes that they keep.
+void MakeDeferredAlong(const ZORRep& scene, const Beam& beam) {
+  if (!scene.HasDeferredBelow()) return;
+  std::vector<const ZORRep*> deferred;
+  GatherDeferred(scene, beam, deferred);
+  MakeDeferred(deferred);
+}
+
 // Follows a beam through the scene, front to back and up to a depth, looking at one kind of mesh.
 class Cast {
  public:
   Cast(const ZORRep& scene, const Beam& beam, ZORMeshKind kind, double limit = kNever)
       : kind_(kind), limit_(limit) {
+    MakeDeferredAlong(scene, beam);
     VisitChildren(scene, beam);
   }
 

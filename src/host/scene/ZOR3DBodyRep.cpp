@@ -39,7 +39,31 @@ void ZOR3DBodyRep::AddCell(int dimension, const ZORRep_var& rep) {
   AddChild(rep);
 }
 
+void ZOR3DBodyRep::Defer(Deferral deferral) {
+  deferral_ = std::make_unique<Deferred>(Deferred{std::move(deferral), {}, nullptr});
+  GeometryChanged();
+}
+
+void ZOR3DBodyRep::MakeChildren() const {
+  if (!deferral_) return;
+  const std::unique_ptr<Deferred> deferred = std::move(deferral_);
+  auto& self = const_cast<ZOR3DBodyRep&>(*this);
+  deferred->deferral.makeCells(self);
+  self.GeometryChanged();
+}
+
+void ZOR3DBodyRep::PrepareChildren() const {
+  if (deferral_ && deferral_->deferral.prepare) deferral_->deferral.prepare();
+}
+
+ZORMathBox ZOR3DBodyRep::ComputeContentBox() const {
+  if (!deferral_) return ZOR3DBagRep::ComputeContentBox();
+  if (!deferral_->box) deferral_->box = deferral_->deferral.box();
+  return *deferral_->box;
+}
+
 ZORRep* ZOR3DBodyRep::GetCellRep(const Cell& cell) const {
+  MakeChildren();
   if (cell.dimension < kVertex || cell.dimension > kFace) return nullptr;
   const std::vector<ZORRep_var>& reps = cells_.at(cell.dimension);
   const auto index = static_cast<std::size_t>(cell.index);
@@ -47,6 +71,7 @@ ZORRep* ZOR3DBodyRep::GetCellRep(const Cell& cell) const {
 }
 
 std::optional<ZOR3DBodyRep::Cell> ZOR3DBodyRep::FindCell(const ZORRep* child) const {
+  MakeChildren();
   for (const int dimension : {kFace, kEdge, kVertex}) {
     const std::vector<ZORRep_var>& reps = cells_.at(dimension);
     const auto place = std::ranges::find(reps, child, &ZORRep_var::Get);
@@ -55,7 +80,33 @@ std::optional<ZOR3DBodyRep::Cell> ZOR3DBodyRep::FindCell(const ZORRep* child) co
   return std::nullopt;
 }
 
+void ZOR3DBodyRep::DrawSketch(ZORRender& render, const Sketch& sketch) const {
+  ZORGraphicAttributeSet faces;
+  faces.SetColorRGBA(deferral_->deferral.color);
+  {
+    const ZORRender::Scope scope(render, faces);
+    render.DrawMesh(sketch.faces);
+  }
+  if (!render.IsHighlighting()) {
+    ZORGraphicAttributeSet boundary;
+    boundary.SetColorRGBA(kBoundaryColor);
+    const ZORRender::Scope scope(render, boundary);
+    render.DrawMesh(sketch.boundaryEdges);
+  }
+  render.DrawMesh(sketch.freeEdges);
+  for (const ZORMathPoint& vertex : sketch.freeVertices)
+    render.DrawMarker(vertex, ZORSymbolType::Cross);
+}
+
 void ZOR3DBodyRep::DrawContent(ZORRender& render) {
+  if (deferral_) {
+    if (!deferral_->sketch) deferral_->sketch = deferral_->deferral.sketch();
+    if (deferral_->sketch) {
+      DrawSketch(render, *deferral_->sketch);
+      return;
+    }
+    MakeChildren();
+  }
   for (const ZORRep_var& face : cells_[kFace]) face->DrawShading(render);
   // Highlighted lines are drawn over everything, which would show a solid's hidden edges.
   for (const ZORRep_var& edge : cells_[kEdge])

@@ -1,7 +1,12 @@
 #include "ZORRep.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <mutex>
 #include <optional>
+#include <thread>
+#include <unordered_set>
 #include <utility>
 
 #include "ZORRender.h"
@@ -27,6 +32,7 @@ struct ZORRep::Extent {
   double largestDetailedSize = 0;
   std::optional<ZORBoxTree> childTree;
   std::optional<ZORBoxTree> childAnchorTree;
+  bool hasDeferred = false;
 };
 
 ZORRep::ZORRep() = default;
@@ -37,9 +43,12 @@ ZORRep::~ZORRep() {
 
 ZORRep::Extent ZORRep::ComputeExtent() const {
   Extent extent;
-  for (int i = 0; i < GetSubElementCount(); ++i)
-    if (const ZORMeshRef mesh = GetMesh(i)) extent.box.Add(mesh->GetBox());
-  for (const ZORRep_var& child : children_) extent.box.Add(child->GetBox());
+  extent.box = ComputeContentBox();
+  extent.hasDeferred = IsDeferred();
+  for (const ZORRep_var& child : children_) {
+    extent.box.Add(child->GetBox());
+    extent.hasDeferred = extent.hasDeferred || child->HasDeferredBelow();
+  }
   extent.detailedSize = extent.box.Diagonal() > 0 ? extent.box.Diagonal() : ZORMathBox::kFar;
 
   extent.screen = ComputeScreenExtent();
@@ -57,6 +66,65 @@ ZORRep::Extent ZORRep::ComputeExtent() const {
   return extent;
 }
 
+ZORMathBox ZORRep::ComputeContentBox() const {
+  ZORMathBox box;
+  for (int i = 0; i < GetSubElementCount(); ++i)
+    if (const ZORMeshRef mesh = GetMesh(i)) box.Add(mesh->GetBox());
+  return box;
+}
+
+bool ZORRep::HasDeferredBelow() const { return GetExtent().hasDeferred; }
+
+namespace {
+
+// Making a body's children is mostly meshing it, which takes one thread.
+constexpr std::size_t kMostPreparingThreads = 4;
+
+void GatherDeferred(const ZORRep& rep, std::unordered_set<const ZORRep*>& seen,
+                    std::vector<const ZORRep*>& deferred) {
+  if (!rep.HasDeferredBelow() || !seen.insert(&rep).second) return;
+  if (rep.IsDeferred()) {
+    deferred.push_back(&rep);
+    return;
+  }
+  for (const ZORRep_var& child : rep.GetChildren()) GatherDeferred(*child, seen, deferred);
+}
+
+}  // namespace
+
+void MakeDeferred(const std::vector<const ZORRep*>& reps) {
+  std::atomic<std::size_t> next = 0;
+  std::mutex failureLock;
+  std::exception_ptr failure;
+  const auto work = [&] {
+    try {
+      for (std::size_t turn = next++; turn < reps.size(); turn = next++)
+        reps[turn]->PrepareChildren();
+    } catch (...) {
+      const std::scoped_lock lock(failureLock);
+      if (!failure) failure = std::current_exception();
+      next = reps.size();
+    }
+  };
+  const std::size_t threadCount =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPreparingThreads);
+  {
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < std::min(threadCount, reps.size()); ++i) helpers.emplace_back(work);
+    work();
+  }
+  if (failure) std::rethrow_exception(failure);
+  for (const ZORRep* rep : reps) rep->MakeChildren();
+}
+
+void MakeDeferredBelow(const ZORRep& rep) {
+  if (!rep.HasDeferredBelow()) return;
+  std::unordered_set<const ZORRep*> seen;
+  std::vector<const ZORRep*> deferred;
+  GatherDeferred(rep, seen, deferred);
+  MakeDeferred(deferred);
+}
+
 ZORRep::Extent& ZORRep::GetExtent() const {
   if (!extent_) extent_ = std::make_unique<Extent>(ComputeExtent());
   return *extent_;
@@ -71,6 +139,7 @@ double ZORRep::GetDetailedSize() const { return GetExtent().detailedSize; }
 double ZORRep::GetLargestDetailedSize() const { return GetExtent().largestDetailedSize; }
 
 const ZORBoxTree& ZORRep::GetChildTree() const {
+  MakeChildren();
   return CachedTree(GetExtent().childTree, children_,
                     [](const ZORRep& rep) { return rep.GetBox(); });
 }

@@ -196,3 +196,53 @@ TEST(ShapeMeshTest, ABodyReadWithoutItsMeshIsMeshedOnNeedAsTheReadingWouldHave) 
   EXPECT_NE(warning.find("only in part"), std::string::npos) << warning;
   EXPECT_EQ(ReadStepFile(damaged, {.meshBodies = false}).warning, warning);
 }
+
+namespace {
+
+std::size_t TriangleCount(const ZORBodyMesh& mesh) {
+  std::size_t count = 0;
+  for (const ZORFaceMesh& face : mesh.faces) count += face.triangles.size();
+  return count;
+}
+
+}  // namespace
+
+// A model read to be shown gets, for the window alone, a coarser mesh in step with its cells; the
+// mesh that the measures rely on, and the word on how far it strays, wait for the body's need.
+TEST(ShapeMeshTest, AModelReadToBeShownGetsCoarseMeshesAndLeavesTheStrayToTheFineOnes) {
+  const std::string sound = SourcePath("examples/assembly.step");
+  const ZORStepFile fine = ReadStepFile(sound);
+  const ZORStepFile shown = ReadStepFile(sound, {.meshBodies = false, .meshToShow = true});
+  ASSERT_EQ(shown.definitions.size(), fine.definitions.size());
+  std::size_t fineTriangles = 0;
+  std::size_t shownTriangles = 0;
+  for (std::size_t i = 0; i < shown.definitions.size(); ++i) {
+    ASSERT_EQ(shown.definitions[i].bodies.size(), fine.definitions[i].bodies.size());
+    for (std::size_t j = 0; j < shown.definitions[i].bodies.size(); ++j) {
+      const ZORStepBody& body = shown.definitions[i].bodies[j];
+      const ZORBodyMesh& measured = *fine.definitions[i].bodies[j].mesh;
+      EXPECT_FALSE(body.mesh.has_value());
+      ASSERT_TRUE(body.meshToShow.has_value());
+      EXPECT_EQ(body.meshToShow->faces.size(), measured.faces.size());
+      EXPECT_EQ(body.meshToShow->edges.size(), measured.edges.size());
+      EXPECT_EQ(body.meshToShow->vertices, measured.vertices);
+      for (const ZORFaceMesh& face : body.meshToShow->faces) EXPECT_FALSE(face.triangles.empty());
+      fineTriangles += TriangleCount(measured);
+      shownTriangles += TriangleCount(*body.meshToShow);
+    }
+  }
+  EXPECT_LT(shownTriangles * 4, fineTriangles);
+  EXPECT_EQ(shown.warning, fine.warning);
+  for (const ZORStepDefinition& definition : shown.definitions) {
+    for (const ZORStepBody& body : definition.bodies)
+      EXPECT_EQ(MakeCheckedMesh(*shapes::FromBytes(body.shape)).strayPastSag, 0);
+  }
+
+  constexpr double kLift = 0.5;
+  const std::string straying = ScratchPath("lifted.step");
+  WriteFileAtomically(straying, SquareWithEdgesAbove(kLift));
+  const ZORStepFile lifted = ReadStepFile(straying, {.meshBodies = false, .meshToShow = true});
+  EXPECT_EQ(lifted.warning, "");
+  const ZORStepBody& square = lifted.definitions.at(0).bodies.at(0);
+  EXPECT_NEAR(MakeCheckedMesh(*shapes::FromBytes(square.shape)).strayPastSag, kLift, 1e-9);
+}

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 #include "MathChecks.h"
 #include "SceneFixture.h"
@@ -83,6 +86,50 @@ TEST_F(PickingTest, FindsEachOfManyInstancesAlsoAfterOneHasMoved) {
   instances[0]->SetMatrix(Shift(-100, 0, 0));
   EXPECT_EQ(LeafAt({5, 5, 0}), nullptr);
   EXPECT_EQ(LeafAt({-95, 5, 0}), Cell(2));
+}
+
+// A body whose cells wait for their first need: the window draws its sketch, and a pick makes the
+// cells of each body whose box the beam meets, and of no other, before it picks among them.
+TEST_F(PickingTest, ADeferredBodyIsDrawnByItsSketchAndMadeWhenABeamMeetsItsBox) {
+  std::vector<ZOR3DBodyRep_var> bodies;
+  std::vector<int> made;
+  for (int i = 0; i < 3; ++i) {
+    bodies.push_back(MakeRef<ZOR3DBodyRep>());
+    made.push_back(0);
+    auto sketch = std::make_shared<ZOR3DBodyRep::Sketch>();
+    sketch->faces = ZORMesh::MakeTriangles({{0, 0, 0}, {10, 0, 0}, {0, 10, 0}}, {0, 1, 2});
+    bodies.back()->Defer({.box =
+                              [] {
+                                return ZORMathBox{{0, 0, 0}, {10, 10, 0}};
+                              },
+                          .sketch = [sketch] { return sketch; },
+                          .makeCells =
+                              [&made, i](ZOR3DBodyRep& cells) {
+                                ++made[i];
+                                const ZOR3DBodyRep_var tile = MakeTile();
+                                cells.AddFace(tile->GetCellRep({2, 0})->GetMesh(0));
+                                cells.AddEdge({{0, 0, 0}, {10, 0, 0}}, true);
+                                cells.AddVertex({0, 0, 0}, true);
+                              }});
+    viewer->AddRep(Placed(bodies.back(), Shift(20.0 * i, 0, 0)));
+  }
+  ZORRecordingRender render;
+  viewer->Render(render);
+  ASSERT_EQ(render.surfaces.size(), bodies.size());
+  EXPECT_EQ(render.surfaces[0].mesh->GetElementCount(), 1U) << "the sketch, not the tile";
+  EXPECT_TRUE(std::ranges::all_of(bodies, [](const auto& body) { return body->IsDeferred(); }));
+  EXPECT_TRUE(IsNear(viewer->GetBox().high, {50, 10, 0}));
+
+  // Where the sketch has no triangle, the cells do.
+  const ZORPickPath* pick = PickAt({28, 8, 0});
+  ASSERT_NE(pick, nullptr);
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 0}));
+  EXPECT_EQ(pick->GetLeaf(), bodies[1]->GetCellRep({2, 0}));
+  EXPECT_TRUE(IsNear(pick->GetGlobalIntersection(), {28, 8, 0}));
+  EXPECT_EQ(LeafAt({40.3, 0.1, 0}), bodies[2]->GetCellRep({0, 0}));
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 1}));
+  EXPECT_EQ(LeafAt({15, 5, 0}), nullptr);
+  EXPECT_EQ(made, (std::vector<int>{0, 1, 1})) << "the beam meets no body's box";
 }
 
 TEST_F(PickingTest, ADetailIsDrawnAndPickedOnlyWhileItsBagIsLargeOnTheScreen) {

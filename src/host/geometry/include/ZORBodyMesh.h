@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "ZORMathBox.h"
 #include "ZORMathPoint.h"
 #include "ZORMathVector.h"
 
@@ -29,5 +30,22 @@ inline constexpr double kMeshSagRatio = 0.0005;
 // ...and turns by at most this many radians from one facet to the next.
 inline constexpr double kMeshFacetAngle = 0.2;
 
-// Leaves the body unchanged. Throws `ZORError` when the kernel fails.
+// A mesh that is only drawn strays by at most this share of the diagonal of the body's edges, and
+// turns by at most this many radians: it looks smooth at any size that shows the whole body.
+inline constexpr double kShownSagRatio = 0.004;
+inline constexpr double kShownFacetAngle = 0.5;
+
+// The mesh that the measures rely on. Leaves the body unchanged. Throws `ZORError` when the kernel
+// fails.
 ZORBodyMesh MakeDisplayMesh(const ZORBody& body);
+
+// The same mesh, with how far it strays from the body's faces past its sag: 0 where it keeps to it.
+struct ZORCheckedBodyMesh {
+  ZORBodyMesh mesh;
+  double strayPastSag = 0;  // in millimetres
+};
+ZORCheckedBodyMesh MakeCheckedMesh(const ZORBody& body);
+
+// A box that holds every mesh of the body, whatever its sag, since their points lie on its cells;
+// empty for an empty body. Throws `ZORError` when the kernel fails.
+ZORMathBox BoxAroundMeshes(const ZORBody& body);

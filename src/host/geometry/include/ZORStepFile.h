@@ -15,8 +15,11 @@ struct ZORStepBody {
   std::string name;   // empty when the file gives none
   int dimension = 0;  // 3 for a solid, down to 0 for a point
   std::string shape;  // for `shapes::FromBytes`
-  // None when the reading was asked to leave it to the body's first need.
+  // The mesh that the measures rely on; none when the reading was asked to leave it to the body's
+  // first need.
   std::optional<ZORBodyMesh> mesh;
+  // A coarser mesh that is only drawn, when the reading was asked for that instead.
+  std::optional<ZORBodyMesh> meshToShow;
 };
 
 struct ZORStepInstance {
@@ -51,6 +54,9 @@ struct ZORStepOptions {
   // so a model that is only listed leaves it, and each body is meshed in this process on its
   // first need. Bodies that the kernel finds unsound are told of either way.
   bool meshBodies = true;
+  // Without those, whether each body gets a far coarser mesh, unchecked, that only the window
+  // draws, in a small share of the time: a model that is shown before it is measured.
+  bool meshToShow = false;
 };
 
 // Reads, and tessellates as `options` ask, in a child process, because a damaged file can crash or

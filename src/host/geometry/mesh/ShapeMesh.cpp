@@ -54,14 +54,15 @@ double EdgeDiagonalOf(const TopoDS_Shape& shape) {
 
 // The kernel's second Delaunay triangulator places the same points as its default, and joins them
 // two to three times as fast on doubly curved faces, where most of the points of a mesh lie.
-void Triangulate(const TopoDS_Shape& shape, double sag, MeshThreads threads) {
+void Triangulate(const TopoDS_Shape& shape, double sag, MeshThreads threads,
+                 double angle = kMeshFacetAngle * kAngleMargin) {
   BRepMesh_IncrementalMesh mesher;
   mesher.SetShape(shape);
   IMeshTools_Parameters& parameters = mesher.ChangeParameters();
   parameters.InParallel = threads == MeshThreads::Many;
   parameters.Deflection = sag;
   parameters.DeflectionInterior = sag;
-  parameters.Angle = kMeshFacetAngle * kAngleMargin;
+  parameters.Angle = angle;
   parameters.AngleInterior = parameters.Angle;
   mesher.Perform(new BRepMesh_Context(IMeshTools_MeshAlgoType_Delabella));
 }
@@ -197,7 +198,7 @@ ZORFaceMesh MeshOfFace(const TopoDS_Face& face) {
 }
 
 // An edge of a face takes that face's nodes; a free edge is sampled on its own.
-std::vector<ZORMathPoint> MeshOfEdge(const TopoDS_Edge& edge, double sag) {
+std::vector<ZORMathPoint> MeshOfEdge(const TopoDS_Edge& edge, double sag, double angle) {
   std::vector<ZORMathPoint> points;
   if (BRep_Tool::Degenerated(edge)) return points;
 
@@ -210,8 +211,7 @@ std::vector<ZORMathPoint> MeshOfEdge(const TopoDS_Edge& edge, double sag) {
       points.push_back(kernel::ToPoint(nodes->Node(node).Transformed(place)));
     return points;
   }
-  const GCPnts_TangentialDeflection samples(BRepAdaptor_Curve(edge), kMeshFacetAngle * kAngleMargin,
-                                            sag);
+  const GCPnts_TangentialDeflection samples(BRepAdaptor_Curve(edge), angle, sag);
   for (int i = 1; i <= samples.NbPoints(); ++i) points.push_back(kernel::ToPoint(samples.Value(i)));
   return points;
 }
@@ -224,14 +224,15 @@ auto ForCells(const TopoDS_Shape& shape, int dimension, Make make) {
   return made;
 }
 
-ZORBodyMesh GatherMesh(const TopoDS_Shape& shape, double sag) {
+ZORBodyMesh GatherMesh(const TopoDS_Shape& shape, double sag,
+                       double angle = kMeshFacetAngle * kAngleMargin) {
   ZORBodyMesh mesh;
   mesh.faces = ForCells(shape, ZORCell::kFace,
                         [](const TopoDS_Shape& face) { return MeshOfFace(TopoDS::Face(face)); });
   // A seam, where a face closes on itself, is drawn and picked like any other edge: a user who
   // points at it means it, and would otherwise get another edge some way off.
   mesh.edges = ForCells(shape, ZORCell::kEdge, [&](const TopoDS_Shape& edge) {
-    return MeshOfEdge(TopoDS::Edge(edge), sag);
+    return MeshOfEdge(TopoDS::Edge(edge), sag, angle);
   });
   mesh.vertices = ForCells(shape, ZORCell::kVertex, [](const TopoDS_Shape& vertex) {
     return kernel::ToPoint(BRep_Tool::Pnt(TopoDS::Vertex(vertex)));
@@ -276,7 +277,29 @@ ZORBodyMesh MeshShape(const TopoDS_Shape& shape, MeshThreads threads) {
   return MeshAndCheckShape(shape, threads).mesh;
 }
 
-ZORBodyMesh MakeDisplayMesh(const ZORBody& body) {
-  return kernel::Call("tessellate a body",
-                      [&] { return MeshShape(kernel::ShapeOf(body), MeshThreads::One); });
+ZORBodyMesh MeshShapeToShow(const TopoDS_Shape& shape, MeshThreads threads) {
+  const TopoDS_Shape copy = BRepBuilderAPI_Copy(shape, /*copyGeom=*/false).Shape();
+  const double sag = std::max(EdgeDiagonalOf(copy) * kShownSagRatio, Precision::Confusion());
+  Triangulate(copy, sag, threads, kShownFacetAngle);
+  return GatherMesh(copy, sag, kShownFacetAngle);
+}
+
+ZORBodyMesh MakeDisplayMesh(const ZORBody& body) { return MakeCheckedMesh(body).mesh; }
+
+ZORCheckedBodyMesh MakeCheckedMesh(const ZORBody& body) {
+  return kernel::Call("tessellate a body", [&] {
+    CheckedMesh checked = MeshAndCheckShape(kernel::ShapeOf(body), MeshThreads::One);
+    return ZORCheckedBodyMesh{std::move(checked.mesh), checked.KeepsToSag() ? 0.0 : checked.stray};
+  });
+}
+
+ZORMathBox BoxAroundMeshes(const ZORBody& body) {
+  return kernel::Call("bound a body", [&] {
+    Bnd_Box box;
+    BRepBndLib::Add(kernel::ShapeOf(body), box, /*useTriangulation=*/false);
+    if (box.IsVoid()) return ZORMathBox();
+    // The kernel widens it by the cells' tolerances, and a mesh's points lie on their geometry.
+    box.SetGap(0);
+    return ZORMathBox{kernel::ToPoint(box.CornerMin()), kernel::ToPoint(box.CornerMax())};
+  });
 }

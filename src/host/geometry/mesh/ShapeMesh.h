@@ -21,3 +21,7 @@ struct CheckedMesh {
   bool KeepsToSag() const { return stray <= sag; }
 };
 CheckedMesh MeshAndCheckShape(const TopoDS_Shape& shape, MeshThreads threads);
+
+// A mesh that is only drawn, far coarser than the measures' and unchecked: its faces share their
+// edges' points as the measures' mesh does, in the same order of cells.
+ZORBodyMesh MeshShapeToShow(const TopoDS_Shape& shape, MeshThreads threads);

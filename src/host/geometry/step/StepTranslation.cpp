@@ -162,17 +162,30 @@ struct MeshedBody {
   double strayPastSag = 0;  // how far its mesh strays from it beyond the sag, when it does
 };
 
+bool HasHoles(const ZORBodyMesh& mesh) {
+  return std::ranges::any_of(mesh.faces, [](const auto& face) { return face.triangles.empty(); });
+}
+
 // A body that is not meshed has no mesh bytes, and only the kernel's check tells whether it is
-// sound.
-MeshedBody CheckAsRestored(const ZORStepBody& body, bool meshIt, MeshThreads threads,
+// sound. A body meshed only to be shown is not checked against its sag, which its mesh does not
+// keep to.
+MeshedBody CheckAsRestored(const ZORStepBody& body, StepMeshes meshes, MeshThreads threads,
                            std::string& meshBytes) {
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
-  if (!meshIt) return {BRepCheck_Analyzer(restored).IsValid()};
+  switch (meshes) {
+    case StepMeshes::None:
+      return {BRepCheck_Analyzer(restored).IsValid()};
+    case StepMeshes::ToShow: {
+      const ZORBodyMesh shown = MeshShapeToShow(restored, threads);
+      meshBytes = BytesOfMesh(shown);
+      return {!HasHoles(shown) && BRepCheck_Analyzer(restored).IsValid()};
+    }
+    case StepMeshes::ToMeasure:
+      break;
+  }
   const CheckedMesh checked = MeshAndCheckShape(restored, threads);
   meshBytes = BytesOfMesh(checked.mesh);
-  const bool hasHoles = std::ranges::any_of(
-      checked.mesh.faces, [](const auto& face) { return face.triangles.empty(); });
-  return {!hasHoles && BRepCheck_Analyzer(restored).IsValid(),
+  return {!HasHoles(checked.mesh) && BRepCheck_Analyzer(restored).IsValid(),
           checked.KeepsToSag() ? 0.0 : checked.stray};
 }
 
@@ -191,9 +204,8 @@ std::vector<const ZORStepBody*> BodiesOf(const ZORStepFile& file) {
   return bodies;
 }
 
-// The bodies are checked, and meshed when `meshBodies`, on several threads. Each body is a step
-// of progress.
-MeshedBodies CheckBodies(const ZORStepFile& file, bool meshBodies,
+// The bodies are checked, and meshed as asked, on several threads. Each body is a step of progress.
+MeshedBodies CheckBodies(const ZORStepFile& file, StepMeshes meshBodies,
                          const std::function<void()>& advance) {
   const std::vector<const ZORStepBody*> bodies = BodiesOf(file);
   std::vector<std::size_t> sizes(bodies.size());
@@ -259,7 +271,7 @@ class PlainFile {
 
 }  // namespace
 
-std::vector<std::string> TranslateStepFile(const std::string& path, bool meshBodies,
+std::vector<std::string> TranslateStepFile(const std::string& path, StepMeshes meshBodies,
                                            const StepAdvance& advance) {
   XCAFDoc_ShapeTool::SetAutoNaming(false);
   STEPCAFControl_Reader reader;

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "ChildProcess.h"
 #include "StepFileBytes.h"
@@ -80,6 +81,18 @@ std::string WhyItEnded(const ChildOutcome& outcome, const ChildLimits& limits) {
   return {};
 }
 
+StepMeshes MeshesAsked(const ZORStepOptions& options) {
+  if (options.meshBodies) return StepMeshes::ToMeasure;
+  return options.meshToShow ? StepMeshes::ToShow : StepMeshes::None;
+}
+
+// The pieces carry one mesh for each body, whichever was asked.
+void KeepMeshesToShow(ZORStepFile& file) {
+  for (ZORStepDefinition& definition : file.definitions) {
+    for (ZORStepBody& body : definition.bodies) body.meshToShow = std::exchange(body.mesh, {});
+  }
+}
+
 }  // namespace
 
 ZORStepFile ReadStepFile(const std::string& path, const ZORStepOptions& options) {
@@ -93,13 +106,14 @@ ZORStepFile ReadStepFile(const std::string& path, const ZORStepOptions& options)
       kLeastStepTime + milliseconds(size / kBytesPerFurtherStepMillisecond);
   ChildOutcome outcome = RunInChild(
       [&](ChildProgress& progress) {
-        return TranslateStepFile(path, options.meshBodies, [&](bool damaged) {
+        return TranslateStepFile(path, MeshesAsked(options), [&](bool damaged) {
           progress.Advance(damaged ? kLeastStepTime : stepTime);
         });
       },
       limits, options.onProgress);
   if (outcome.end != ChildOutcome::End::Finished) Refuse(path, WhyItEnded(outcome, limits));
   ZORStepFile file = StepFileOfPieces(std::move(outcome.answer));
+  if (MeshesAsked(options) == StepMeshes::ToShow) KeepMeshesToShow(file);
   if (file.roots.empty()) Refuse(path, file.warning);
   if (!file.warning.empty()) file.warning = path + ": " + file.warning;
   return file;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "ZOR3DBodyRep.h"
 #include "ZORBlob.h"
 #include "ZORBody.h"
 #include "ZORBodyMesh.h"
@@ -27,11 +29,21 @@ struct ZORShapeForm {
   ZORShapeForm Placed(const ZORMathTransformation& position) const;
 };
 
+// The mesh of a body as the scene holds it: one of triangles for each face, with its search tree,
+// and the points of each edge and vertex, each list in step with the body's cells.
+struct ZORShapeMeshes {
+  std::vector<ZORMeshRef> faces;
+  std::vector<std::vector<ZORMathPoint>> edges;
+  std::vector<ZORMathPoint> vertices;
+};
+
 // A body that never changes, with what is worked out from it once, on first need. Features, their
 // undo history and all instances of a part share it.
 class ZORShape : public ZORBlob {
  public:
-  explicit ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh = {});
+  // `meshToShow`, coarser than the measures' mesh, is only drawn, until that is made.
+  explicit ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh = {},
+                    std::optional<ZORBodyMesh> meshToShow = {});
   // A shape read from a saved document, which writes it back as these bytes: the kernel's reader
   // makes the directions and placements that it reads unit and orthogonal anew, so a shape read and
   // written again would move in the last place on every save.
@@ -41,8 +53,20 @@ class ZORShape : public ZORBlob {
   // The highest among its cells; -1 for an empty body.
   int GetDimension() const { return dimension_; }
 
-  // Empty lists when the body cannot be tessellated.
-  const ZORBodyMesh& GetMesh() const;
+  // The meshes that the measures rely on, made on first need where the reading left them, and
+  // shared by all reps of the shape. Empty lists when the body cannot be tessellated. Where they
+  // stray past their sag, making them says so through `ReportProblem`.
+  const ZORShapeMeshes& GetMeshes() const;
+  bool HasMesh() const;
+  // Makes the meshes without telling of their stray, which `GetMeshes` does. Shapes may make theirs
+  // on several threads at once.
+  void PrepareMesh() const;
+  // What stands for the mesh in the window until it is made; null once it is, or when the reading
+  // gave nothing coarser.
+  std::shared_ptr<const ZOR3DBodyRep::Sketch> GetSketch() const;
+  // A box that holds the mesh, made or not, and the sketch: the kernel's box of the body's
+  // geometry, cut down to the box of the mesh to show, widened by that mesh's sag.
+  ZORMathBox GetBoxAroundMeshes() const;
   // Of all faces, or of the solids. Nothing when there is none or the kernel fails.
   const std::optional<ZORMeasureInertia>& GetInertia(ZORSiMeasureItemType type) const;
   const ZORShapeForm& GetForm() const;
@@ -58,6 +82,8 @@ class ZORShape : public ZORBlob {
   bool IsOneCell() const { return dimension_ >= 0 && body_->GetCellCount(dimension_) == 1; }
   // Its form as the canonical geometry tells it, without a plane's point.
   const ZORShapeForm& Recognised() const;
+  // Widened as the faces may lie beyond it; none without a mesh to show.
+  std::optional<ZORMathBox> BoxOfMeshToShow() const;
   // Or the form of its dimension when the face has no area to take the centre of.
   ZORShapeForm WithCentreOfPlane(const ZORShapeForm& plane) const;
 
@@ -65,7 +91,14 @@ class ZORShape : public ZORBlob {
   int dimension_;
   // Empty for a shape made since the document was read.
   std::string stored_;
+  mutable std::mutex meshing_;  // over `mesh_`, `meshes_` and `strayToTell_`
+  // As it was read, until it becomes `meshes_`.
   mutable std::optional<ZORBodyMesh> mesh_;
+  mutable std::optional<ZORShapeMeshes> meshes_;
+  mutable double strayToTell_ = 0;
+  // Until the sketch is made from it.
+  mutable std::optional<ZORBodyMesh> meshToShow_;
+  mutable std::shared_ptr<const ZOR3DBodyRep::Sketch> sketch_;
   mutable std::optional<ZORMeasureInertia> surfaceInertia_;
   mutable std::optional<ZORMeasureInertia> volumeInertia_;
   mutable std::optional<ZORShapeForm> recognised_;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,30 @@ class ZOR3DBodyRep : public ZOR3DBagRep {
 
   static constexpr ZORColor kDefaultColor{196, 200, 214};
 
+  // What the window draws of a body whose cells are not made yet: all its faces in one mesh of
+  // triangles, and its edges in meshes of segments, coarser than the cells'.
+  struct Sketch {
+    ZORMeshRef faces;
+    ZORMeshRef boundaryEdges;
+    ZORMeshRef freeEdges;
+    std::vector<ZORMathPoint> freeVertices;
+  };
+  // How the cells are made on first need, and what stands for them until then.
+  struct Deferral {
+    // Holds every mesh that the cells will have.
+    std::function<ZORMathBox()> box;
+    // Null where there is nothing coarser to draw, and the cells are drawn.
+    std::function<std::shared_ptr<const Sketch>()> sketch;
+    std::function<void(ZOR3DBodyRep&)> makeCells;
+    // Does the slow part of that, the mesh, touching nothing that another body's does.
+    std::function<void()> prepare;
+    ZORColor color = kDefaultColor;
+  };
+  // The cells are made when something asks for the children, the tree over them or a cell, and
+  // not to draw or to bound the body.
+  void Defer(Deferral deferral);
+  bool IsDeferred() const override { return deferral_ != nullptr; }
+
   void AddFace(ZORMeshRef triangles, const ZORColor& color = kDefaultColor);
   // `boundary`: the cell bounds another one, and does not stand alone.
   void AddEdge(std::vector<ZORMathPoint> polyline, bool boundary);
@@ -36,11 +62,22 @@ class ZOR3DBodyRep : public ZOR3DBagRep {
 
  protected:
   void DrawContent(ZORRender& render) override;
+  ZORMathBox ComputeContentBox() const override;
+  void MakeChildren() const override;
+  void PrepareChildren() const override;
 
  private:
+  struct Deferred {
+    Deferral deferral;
+    std::optional<ZORMathBox> box;
+    std::shared_ptr<const Sketch> sketch;
+  };
+
   void AddCell(int dimension, const ZORRep_var& rep);
+  void DrawSketch(ZORRender& render, const Sketch& sketch) const;
 
   std::array<std::vector<ZORRep_var>, 3> cells_;
   bool holdsMatter_ = false;
+  mutable std::unique_ptr<Deferred> deferral_;
 };
 using ZOR3DBodyRep_var = ZORVar<ZOR3DBodyRep>;

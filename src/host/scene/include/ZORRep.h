@@ -32,8 +32,16 @@ class ZORRep : public ZORI3DGeoVisu {
   ZORRep* GiveRep() override { return this; }
   ZORRep* GetRep() override { return this; }
 
-  // Empty for a leaf. The order is that in which they were added.
-  const std::vector<ZORRep_var>& GetChildren() const { return children_; }
+  // Empty for a leaf. The order is that in which they were added. A rep whose children are made on
+  // first need makes them here, which changes its box.
+  const std::vector<ZORRep_var>& GetChildren() const {
+    MakeChildren();
+    return children_;
+  }
+  // Whether its children are still to be made. Until then it has a box that holds theirs.
+  virtual bool IsDeferred() const { return false; }
+  // Whether it, or any rep below it, is deferred.
+  bool HasDeferredBelow() const;
   virtual bool IsBag() const { return false; }
   // From the children's frame to that of the bags holding this rep; null for the identity.
   const ZORMathTransformation* GetMatrix() const { return matrix_.get(); }
@@ -101,6 +109,13 @@ class ZORRep : public ZORI3DGeoVisu {
   void GeometryChanged();
   // That of a leaf's own content.
   virtual ZORScreenExtent ComputeScreenExtent() const { return {}; }
+  // The box of its own meshes, before its matrix.
+  virtual ZORMathBox ComputeContentBox() const;
+  // Makes the children of a deferred rep.
+  virtual void MakeChildren() const {}
+  // Of that, what reads nothing but the rep's own sources, and may run beside another's.
+  virtual void PrepareChildren() const {}
+  friend void MakeDeferred(const std::vector<const ZORRep*>& reps);
   // Draws a leaf's geometry or a bag's children; the render already has attributes and matrix.
   virtual void DrawContent(ZORRender& render);
 
@@ -131,6 +146,12 @@ class ZOR3DRep : public ZORRep {
   ZOR_CLASS(ZOR3DRep, ZORRep)
 };
 using ZOR3DRep_var = ZORVar<ZOR3DRep>;
+
+// Makes the children of each of these deferred reps, preparing them on several threads.
+void MakeDeferred(const std::vector<const ZORRep*>& reps);
+// Makes the children of every deferred rep at or below `rep`, so that a search that walks the
+// boxes below it finds them as they stay.
+void MakeDeferredBelow(const ZORRep& rep);
 
 // A rep in the plane z = 0.
 class ZOR2DRep : public ZORRep {
