@@ -45,8 +45,8 @@ TopoDS_Shape FaceOn(const Body& body, GeomAbs_SurfaceType type) {
 
 // With what the borders of plane faces keep from the points of their planes, as a search sees it.
 double FloorBetween(const TopoDS_Shape& first, const TopoDS_Shape& second) {
-  search::IndexedCell one(first, 0);
-  search::IndexedCell other(second, 1);
+  search::IndexedCell one(first, 0, 0);
+  search::IndexedCell other(second, 1, 0);
   const auto clearanceOf = [](search::IndexedCell& cell) -> search::Clearance {
     return [&cell](const gp_XYZ& point) { return cell.ClearanceFrom(point); };
   };
