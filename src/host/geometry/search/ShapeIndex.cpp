@@ -13,7 +13,9 @@
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_TShape.hxx>
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <gp_Pnt2d.hxx>
 #include <list>
 #include <utility>
@@ -106,7 +108,9 @@ class ShapeKey {
   struct Piece {
     const TopoDS_TShape* geometry = nullptr;
     TopAbs_Orientation orientation = TopAbs_FORWARD;
-    std::vector<double> moves;  // Each move's matrix by rows, and its power.
+    // The bits of each move's matrix by rows, and its power: a zero of the other sign is another
+    // place.
+    std::vector<std::uint64_t> moves;
     std::size_t firstOfPlace = 0;
 
     bool operator==(const Piece&) const = default;
@@ -117,14 +121,15 @@ class ShapeKey {
            type == TopAbs_WIRE;
   }
 
-  static std::vector<double> MovesOf(const TopLoc_Location& place) {
-    std::vector<double> moves;
+  static std::vector<std::uint64_t> MovesOf(const TopLoc_Location& place) {
+    std::vector<std::uint64_t> moves;
     for (TopLoc_Location rest = place; !rest.IsIdentity(); rest = rest.NextLocation()) {
       const gp_Trsf& move = rest.FirstDatum()->Transformation();
       for (int row = 1; row <= 3; ++row) {
-        for (int column = 1; column <= 4; ++column) moves.push_back(move.Value(row, column));
+        for (int column = 1; column <= 4; ++column)
+          moves.push_back(std::bit_cast<std::uint64_t>(move.Value(row, column)));
       }
-      moves.push_back(rest.FirstPower());
+      moves.push_back(static_cast<std::uint64_t>(rest.FirstPower()));
     }
     return moves;
   }
