@@ -237,6 +237,13 @@ TEST(FaceClassifier, TellsEveryPointAsTheKernelDoes) {
         const gp_Pnt2d on = curve->Value(first + share * (last - first));
         points.push_back({on.X(), on.Y()});
       }
+      // Level with an end along either parameter, as the centre of a hole is with the joint of
+      // its circle, a ray from the point passes through the end.
+      const gp_Pnt2d end = curve->Value(first);
+      for (int i = 0; i <= kSteps; ++i) {
+        points.push_back({lowU + (highU - lowU) * i / kSteps, end.Y()});
+        points.push_back({end.X(), lowV + (highV - lowV) * i / kSteps});
+      }
     }
     for (const search::Params& at : points) {
       const TopAbs_State kernel =

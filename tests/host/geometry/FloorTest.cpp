@@ -260,6 +260,60 @@ TEST(CarrierFloor, KeepsABallFromAPieceOfASphereOrACylinderAsItsNearestPoint) {
   }
 }
 
+// About the z axis: the lower half of a tube of radius 2 about a circle of radius 10, and the
+// upper half of a sphere of radius 10. Turned about the axis, their points lie on arcs of the half
+// plane, and what comes nearest to an arc is often one of its ends.
+TEST(CarrierFloor, KeepsWhatLiesAboutAnAxisFromTheArcsOfATubeAndADome) {
+  const Body tube = Cut(Torus({}, ZORMathK, 10, 2), Box({-20, -20, 0}, {20, 20, 5}));
+  const Body dome = Cut(Sphere({}, 10), Box({-20, -20, -20}, {20, 20, 0}));
+  const Body shaft = Cylinder({0, 0, 1}, {0, 0, 4}, 4);
+  struct Cell {
+    const Body& body;
+    int dimension;
+    int type;
+    ZORMathPoint on;
+  };
+  const Cell halfTube{tube, ZORCell::kFace, GeomAbs_Torus, {10, 0, -2}};
+  const Cell halfSphere{dome, ZORCell::kFace, GeomAbs_Sphere, {0, 0, 10}};
+  const Body ring = Circle({0, 0, 5}, ZORMathK, 10);
+  const Body plate = Box({-20, -20, -6}, {20, 20, -5});
+  const Body post = Cylinder({0, 0, -10}, {0, 0, 8}, 3);
+  const struct {
+    const char* name;
+    Cell first;
+    Cell second;
+    double gap;
+  } cases[]{
+      {"a shaft over the tube's inner rim",
+       halfTube,
+       {shaft, ZORCell::kFace, GeomAbs_Cylinder, {4, 0, 3}},
+       std::hypot(4, 1)},
+      {"a ring over the tube",
+       halfTube,
+       {ring, ZORCell::kEdge, GeomAbs_Circle, {10, 0, 5}},
+       std::hypot(2, 5)},
+      {"a plate under the tube", halfTube, {plate, ZORCell::kFace, GeomAbs_Plane, {0, 0, -5}}, 3},
+      {"a post under the dome's rim",
+       halfSphere,
+       {post, ZORCell::kFace, GeomAbs_Cylinder, {3, 0, -5}},
+       std::hypot(7, 2)},
+  };
+  RandomPlacements random(41);
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const auto cellOf = [&](const Cell& cell) {
+        return CellThrough(Moved(cell.body, frame), cell.dimension, cell.type, frame * cell.on);
+      };
+      const TopoDS_Shape one = cellOf(known.first);
+      const TopoDS_Shape other = cellOf(known.second);
+      const double floor = FloorBetween(one, other);
+      EXPECT_LE(floor, BRepExtrema_DistShapeShape(one, other).Value() + 1e-9);
+      EXPECT_NEAR(floor, known.gap, 1e-9);
+    }
+  }
+}
+
 }  // namespace
 
 // Trimmed pieces about one axis, each turned about it and slid along it, where the closed forms

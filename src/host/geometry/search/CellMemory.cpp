@@ -281,6 +281,9 @@ class FaceClassifier::Borders {
         std::max(surface.UResolution(tolerance), surface.VResolution(tolerance));
     borders->margin_ = kMarginFactor * std::max(resolution, kLeastMargin);
     if (!borders->IsClosed()) return nullptr;
+    for (const BorderPiece& piece : borders->pieces_)
+      borders->turned_.push_back(
+          std::visit([](const auto& each) -> BorderPiece { return Turned(each); }, piece));
     return borders;
   }
 
@@ -300,17 +303,13 @@ class FaceClassifier::Borders {
     return least;
   }
 
-  // In or out; none where the point lies too near the border to be told so.
+  // In or out; none where the point lies too near the border to be told so. A ray along the first
+  // parameter that passes level with an end, as from the centre of a hole through the joint of its
+  // circle, cannot tell; one along the second may.
   std::optional<TopAbs_State> Classify(const gp_XY& point, double tolerance) const {
     if (kMarginFactor * tolerance > margin_) return std::nullopt;
-    int crossings = 0;
-    for (const BorderPiece& piece : pieces_) {
-      const std::optional<int> count =
-          std::visit([&](const auto& each) { return CrossingsRightOf(each, point); }, piece);
-      if (!count) return std::nullopt;
-      crossings += *count;
-    }
-    return crossings % 2 == 1 ? TopAbs_IN : TopAbs_OUT;
+    if (const auto state = ClassifyByRay(pieces_, point)) return state;
+    return ClassifyByRay(turned_, Turned(point));
   }
 
  private:
@@ -375,7 +374,34 @@ class FaceClassifier::Borders {
     return count;
   }
 
+  std::optional<TopAbs_State> ClassifyByRay(const std::vector<BorderPiece>& pieces,
+                                            const gp_XY& point) const {
+    int crossings = 0;
+    for (const BorderPiece& piece : pieces) {
+      const std::optional<int> count =
+          std::visit([&](const auto& each) { return CrossingsRightOf(each, point); }, piece);
+      if (!count) return std::nullopt;
+      crossings += *count;
+    }
+    return crossings % 2 == 1 ? TopAbs_IN : TopAbs_OUT;
+  }
+
+  // With the two parameters swapped, so that a ray along the first runs along the second.
+  static gp_XY Turned(const gp_XY& point) { return {point.Y(), point.X()}; }
+  static BorderSegment Turned(const BorderSegment& segment) {
+    return {Turned(segment.start), Turned(segment.end)};
+  }
+  static BorderArc Turned(const BorderArc& arc) {
+    return {Turned(arc.centre),
+            Turned(arc.xDirection),
+            Turned(arc.yDirection),
+            arc.radius,
+            arc.start,
+            arc.end};
+  }
+
   std::vector<BorderPiece> pieces_;
+  std::vector<BorderPiece> turned_;  // The same, turned.
   double margin_ = 0.0;
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <gp_Ax3.hxx>
+#include <gp_XY.hxx>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -446,9 +447,29 @@ double SizeOf(const Form& form) {
 }
 
 // Where the points of a carrier lie about an axis: how far along it, and how far from it.
+// A circle in the half plane of distances along and across an axis: where the points of a sphere
+// or a torus about the axis lie, turned into it.
+// Its points run from `start` up to `end` (radians) from the direction across the axis towards
+// `sense` times the direction along it.
+struct Ring {
+  double along;
+  double across;
+  double radius;
+  double start = -std::numbers::pi;
+  double end = std::numbers::pi;
+  double sense = 1.0;
+
+  gp_XY At(double angle) const {
+    return {across + radius * std::cos(angle), along + sense * radius * std::sin(angle)};
+  }
+  bool Holds(const gp_XY& direction) const {
+    return HoldsAngle(start, end, std::atan2(sense * direction.Y(), direction.X()));
+  }
+};
 struct AxialBox {
   Range along;
   Range across;
+  std::optional<Ring> ring;  // Of a sphere or a torus, within the box.
 };
 
 // The axis of a cylinder, a circle or a torus.
@@ -492,47 +513,151 @@ Range AlongLine(const Carrier& carrier, const Line& axis) {
   return {std::min(low, high), std::max(low, high)};
 }
 
+// The angle of a sphere's latitude, or of a torus about its tube, runs from across its axis
+// towards the axis's direction.
+Ring LimitedRing(Ring ring, const ParamBox& limits, double sense) {
+  ring.start = limits.low[1];
+  ring.end = limits.high[1];
+  ring.sense = sense > 0 ? 1.0 : -1.0;
+  return ring;
+}
+
 std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, const Line& axis,
                                    Bounds& bounds) {
   if (const auto* point = std::get_if<Point>(&form))
-    return AxialBox{Exactly(Along(point->at, axis)), Exactly(DistanceToLine(point->at, axis))};
+    return AxialBox{Exactly(Along(point->at, axis)), Exactly(DistanceToLine(point->at, axis)), {}};
   if (const auto* line = std::get_if<Line>(&form)) {
     if (!bounds.AreParallel(line->direction, axis.direction)) return std::nullopt;
-    return AxialBox{AlongLine(carrier, axis), Exactly(DistanceToLine(line->origin, axis))};
+    return AxialBox{AlongLine(carrier, axis), Exactly(DistanceToLine(line->origin, axis)), {}};
   }
   if (const auto* circle = std::get_if<Circle>(&form)) {
     if (!bounds.AreParallel(circle->normal, axis.direction) ||
         !IsOnAxis(circle->centre, axis, bounds))
       return std::nullopt;
-    return AxialBox{Exactly(Along(circle->centre, axis)), Exactly(circle->radius)};
+    return AxialBox{Exactly(Along(circle->centre, axis)), Exactly(circle->radius), {}};
   }
   if (const auto* plane = std::get_if<Plane>(&form)) {
     if (!bounds.AreParallel(plane->normal, axis.direction)) return std::nullopt;
     const double height = Along(plane->origin, axis);
     return AxialBox{Exactly(height),
-                    {plane->ClearanceFrom(axis.origin + height * axis.direction), kUnbounded}};
+                    {plane->ClearanceFrom(axis.origin + height * axis.direction), kUnbounded},
+                    {}};
   }
   const auto* shell = std::get_if<Shell>(&form);
   if (!shell) return std::nullopt;
   const double radius = shell->radius;
   if (const auto* centre = std::get_if<Point>(&shell->core)) {
     if (!IsOnAxis(centre->at, axis, bounds)) return std::nullopt;
-    return AxialBox{Spread(Along(centre->at, axis), radius), {0.0, radius}};
+    const double along = Along(centre->at, axis);
+    Ring ring{along, 0.0, radius};
+    if (shell->patch) {
+      const gp_XYZ up = Xyz(shell->patch->frame.Direction());
+      if (bounds.AreParallel(up, axis.direction))
+        ring = LimitedRing(ring, shell->patch->limits, up.Dot(axis.direction));
+    }
+    return AxialBox{Spread(along, radius), {0.0, radius}, ring};
   }
   if (const auto* line = std::get_if<Line>(&shell->core)) {
     if (!bounds.AreParallel(line->direction, axis.direction) ||
         !IsOnAxis(line->origin, axis, bounds))
       return std::nullopt;
-    return AxialBox{AlongCylinder(carrier, axis), Exactly(radius)};
+    return AxialBox{AlongCylinder(carrier, axis), Exactly(radius), {}};
   }
   const auto& core = std::get<Circle>(shell->core);
   if (!bounds.AreParallel(core.normal, axis.direction) || !IsOnAxis(core.centre, axis, bounds))
     return std::nullopt;
-  return AxialBox{Spread(Along(core.centre, axis), radius), Spread(core.radius, radius)};
+  const double along = Along(core.centre, axis);
+  const Ring ring{along, core.radius, radius};
+  return AxialBox{Spread(along, radius), Spread(core.radius, radius),
+                  LimitedRing(ring, carrier.Limits(), core.normal.Dot(axis.direction))};
 }
 
 double GapBetween(const Range& one, const Range& other) {
   return std::max({one.low - other.high, other.low - one.high, 0.0});
+}
+
+// Of the centre of a ring from the points of a box in the half plane, or of its own ring.
+Range FromCentre(const Ring& ring, const AxialBox& box) {
+  if (box.ring) {
+    const double apart = std::hypot(ring.along - box.ring->along, ring.across - box.ring->across);
+    return Around(apart, box.ring->radius);
+  }
+  const auto beyond = [](double at, const Range& range) {
+    return std::max({range.low - at, at - range.high, 0.0});
+  };
+  const auto farthest = [](double at, const Range& range) {
+    return std::max(std::abs(at - range.low), std::abs(at - range.high));
+  };
+  return {std::hypot(beyond(ring.along, box.along), beyond(ring.across, box.across)),
+          std::hypot(farthest(ring.along, box.along), farthest(ring.across, box.across))};
+}
+
+double DistanceToSegment(const gp_XY& point, const gp_XY& start, const gp_XY& end) {
+  const gp_XY along = end - start;
+  const double length = along.SquareModulus();
+  const double share =
+      length > 0.0 ? std::clamp((point - start).Dot(along) / length, 0.0, 1.0) : 0.0;
+  return (point - (start + share * along)).Modulus();
+}
+
+double DistanceToRing(const gp_XY& point, const Ring& ring) {
+  const gp_XY offset = point - gp_XY(ring.across, ring.along);
+  if (offset.Modulus() > 0.0 && ring.Holds(offset)) return std::abs(offset.Modulus() - ring.radius);
+  return std::min((point - ring.At(ring.start)).Modulus(), (point - ring.At(ring.end)).Modulus());
+}
+
+// Of the points of a ring from a segment: at the ends of either, where a normal of the segment
+// through the centre meets the ring, or nothing where they cross.
+double RingToSegment(const Ring& ring, const gp_XY& start, const gp_XY& end) {
+  double least = std::min({DistanceToSegment(ring.At(ring.start), start, end),
+                           DistanceToSegment(ring.At(ring.end), start, end),
+                           DistanceToRing(start, ring), DistanceToRing(end, ring)});
+  const gp_XY centre(ring.across, ring.along);
+  const gp_XY along = end - start;
+  const double length = along.Modulus();
+  if (length == 0.0) return least;
+  const gp_XY direction = along / length;
+  const gp_XY normal(-direction.Y(), direction.X());
+  const double height = (centre - start).Dot(normal);  // Of the centre over the segment's line.
+  const double foot = (centre - start).Dot(direction);
+  for (const double side : {-1.0, 1.0}) {
+    const gp_XY towards = side * normal;
+    const gp_XY point = centre + ring.radius * towards;
+    const double at = (point - start).Dot(direction);
+    if (ring.Holds(towards) && at >= 0.0 && at <= length)
+      least = std::min(least, std::abs((point - start).Dot(normal)));
+    // Where the line crosses the circle.
+    if (std::abs(height) <= ring.radius) {
+      const double half = std::sqrt(ring.radius * ring.radius - height * height);
+      const double crossing = foot + side * half;
+      const gp_XY point = start + crossing * direction;
+      if (crossing >= 0.0 && crossing <= length && ring.Holds(point - centre)) return 0.0;
+    }
+  }
+  return least;
+}
+
+// A box that is a point or a segment, as in the half plane a circle, a line, a cylinder or a
+// plane about the axis is, and its far end where it has none: beyond the ring nothing is nearer.
+std::optional<std::pair<gp_XY, gp_XY>> AsSegment(const AxialBox& box, const Ring& ring) {
+  const bool thinAlong = box.along.low == box.along.high;
+  const bool thinAcross = box.across.low == box.across.high;
+  if (!thinAlong && !thinAcross) return std::nullopt;
+  const double far = std::abs(ring.across) + std::abs(ring.along) + 2 * ring.radius;
+  const auto bounded = [&](double value, double other) {
+    return std::isfinite(value) ? value : std::abs(other) + far;
+  };
+  return std::pair{
+      gp_XY(box.across.low, box.along.low),
+      gp_XY(bounded(box.across.high, box.across.low), bounded(box.along.high, box.along.low))};
+}
+
+double RingFloor(const Ring& ring, const AxialBox& box) {
+  const double floor = GapOf(ring.radius, FromCentre(ring, box));
+  if (box.ring) return floor;
+  const auto segment = AsSegment(box, ring);
+  if (!segment) return floor;
+  return std::max(floor, RingToSegment(ring, segment->first, segment->second));
 }
 
 // Points about one axis keep apart by at least both what lies between their spans along it and
@@ -543,7 +668,13 @@ double AxialFloor(const Carrier& first, const Form& one, const Carrier& second, 
   if (!box1) return 0.0;
   const auto box2 = AxialBoxOf(second, other, axis, bounds);
   if (!box2) return 0.0;
-  return std::hypot(GapBetween(box1->along, box2->along), GapBetween(box1->across, box2->across));
+  double floor =
+      std::hypot(GapBetween(box1->along, box2->along), GapBetween(box1->across, box2->across));
+  // Turning each point about the axis into the half plane keeps it no nearer to any other.
+  for (const auto& [ringed, boxed] : {std::pair{&*box1, &*box2}, {&*box2, &*box1}}) {
+    if (ringed->ring) floor = std::max(floor, RingFloor(*ringed->ring, *boxed));
+  }
+  return floor;
 }
 
 }  // namespace
