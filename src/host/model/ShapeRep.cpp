@@ -91,7 +91,7 @@ ZORVar<ZOR3DBodyRep> MakeShapeRep(const ZORShapeRef& shape, const ZORColor& colo
   rep->Defer({.box = [shape] { return shape->GetBoxAroundMeshes(); },
               .sketch = [shape] { return shape->GetSketch(); },
               .makeCells = [shape, color](ZOR3DBodyRep& cells) { AddCells(cells, *shape, color); },
-              .prepare = [shape] { shape->PrepareMesh(); },
+              .prepare = [shape](bool alone) { shape->PrepareMesh(alone); },
               .color = color});
   return rep;
 }

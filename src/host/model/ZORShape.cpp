@@ -181,12 +181,12 @@ bool ZORShape::HasMesh() const {
   return mesh_ || meshes_;
 }
 
-void ZORShape::PrepareMesh() const {
+void ZORShape::PrepareMesh(bool alone) const {
   const std::scoped_lock lock(meshing_);
   if (meshes_) return;
   if (!mesh_) {
     ZORCheckedBodyMesh made =
-        Attempt([&] { return MakeCheckedMesh(*body_); }).value_or(ZORCheckedBodyMesh());
+        Attempt([&] { return MakeCheckedMesh(*body_, alone); }).value_or(ZORCheckedBodyMesh());
     mesh_ = std::move(made.mesh);
     strayToTell_ = made.strayPastSag;
   }

@@ -52,8 +52,8 @@ void ZOR3DBodyRep::MakeChildren() const {
   self.GeometryChanged();
 }
 
-void ZOR3DBodyRep::PrepareChildren() const {
-  if (deferral_ && deferral_->deferral.prepare) deferral_->deferral.prepare();
+void ZOR3DBodyRep::PrepareChildren(bool alone) const {
+  if (deferral_ && deferral_->deferral.prepare) deferral_->deferral.prepare(alone);
 }
 
 ZORMathBox ZOR3DBodyRep::ComputeContentBox() const {

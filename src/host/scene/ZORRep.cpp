@@ -93,21 +93,22 @@ void GatherDeferred(const ZORRep& rep, std::unordered_set<const ZORRep*>& seen,
 }  // namespace
 
 void MakeDeferred(const std::vector<const ZORRep*>& reps) {
+  const std::size_t threadCount =
+      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPreparingThreads);
+  const bool alone = reps.size() < threadCount;
   std::atomic<std::size_t> next = 0;
   std::mutex failureLock;
   std::exception_ptr failure;
   const auto work = [&] {
     try {
       for (std::size_t turn = next++; turn < reps.size(); turn = next++)
-        reps[turn]->PrepareChildren();
+        reps[turn]->PrepareChildren(alone);
     } catch (...) {
       const std::scoped_lock lock(failureLock);
       if (!failure) failure = std::current_exception();
       next = reps.size();
     }
   };
-  const std::size_t threadCount =
-      std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPreparingThreads);
   {
     std::vector<std::jthread> helpers;
     for (std::size_t i = 1; i < std::min(threadCount, reps.size()); ++i) helpers.emplace_back(work);

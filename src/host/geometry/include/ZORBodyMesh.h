@@ -44,7 +44,8 @@ struct ZORCheckedBodyMesh {
   ZORBodyMesh mesh;
   double strayPastSag = 0;  // in millimetres
 };
-ZORCheckedBodyMesh MakeCheckedMesh(const ZORBody& body);
+// `alone`: no other mesh is being made beside it, and it may take several threads.
+ZORCheckedBodyMesh MakeCheckedMesh(const ZORBody& body, bool alone = false);
 
 // A box that holds every mesh of the body, whatever its sag, since their points lie on its cells;
 // empty for an empty body. Throws `ZORError` when the kernel fails.

@@ -1,5 +1,7 @@
 #include "ShapeMesh.h"
 
+#include <unistd.h>
+
 #include <BRepAdaptor_Curve.hxx>
 #include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
@@ -17,6 +19,7 @@
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -54,8 +57,21 @@ double EdgeDiagonalOf(const TopoDS_Shape& shape) {
 
 // The kernel's second Delaunay triangulator places the same points as its default, and joins them
 // two to three times as fast on doubly curved faces, where most of the points of a mesh lie.
+// The process that started the kernel's pool of threads. A process forked from it inherits a pool
+// whose threads it does not have, and would wait for them for ever.
+std::atomic<pid_t> poolOwner = 0;
+
+MeshThreads AllowedThreads(MeshThreads wanted) {
+  if (wanted == MeshThreads::One) return wanted;
+  pid_t owner = 0;
+  const pid_t self = getpid();
+  return poolOwner.compare_exchange_strong(owner, self) || owner == self ? wanted
+                                                                         : MeshThreads::One;
+}
+
 void Triangulate(const TopoDS_Shape& shape, double sag, MeshThreads threads,
                  double angle = kMeshFacetAngle * kAngleMargin) {
+  threads = AllowedThreads(threads);
   BRepMesh_IncrementalMesh mesher;
   mesher.SetShape(shape);
   IMeshTools_Parameters& parameters = mesher.ChangeParameters();
@@ -286,9 +302,10 @@ ZORBodyMesh MeshShapeToShow(const TopoDS_Shape& shape, MeshThreads threads) {
 
 ZORBodyMesh MakeDisplayMesh(const ZORBody& body) { return MakeCheckedMesh(body).mesh; }
 
-ZORCheckedBodyMesh MakeCheckedMesh(const ZORBody& body) {
+ZORCheckedBodyMesh MakeCheckedMesh(const ZORBody& body, bool alone) {
   return kernel::Call("tessellate a body", [&] {
-    CheckedMesh checked = MeshAndCheckShape(kernel::ShapeOf(body), MeshThreads::One);
+    CheckedMesh checked =
+        MeshAndCheckShape(kernel::ShapeOf(body), alone ? MeshThreads::Many : MeshThreads::One);
     return ZORCheckedBodyMesh{std::move(checked.mesh), checked.KeepsToSag() ? 0.0 : checked.stray};
   });
 }

@@ -4,8 +4,8 @@
 
 #include "ZORBodyMesh.h"
 
-// How many threads the mesher may take. The kernel's pool of threads does not survive a fork, so
-// only a process that forks no more, such as the reader's child, may take many.
+// How many threads the mesher may take. The kernel's pool of threads does not survive a fork, so a
+// process forked from one that has taken many takes one.
 enum class MeshThreads { One, Many };
 
 // The mesh's lists follow the order of `kernel::MapCells`. The shape is left without triangles.

@@ -59,8 +59,8 @@ class ZORShape : public ZORBlob {
   const ZORShapeMeshes& GetMeshes() const;
   bool HasMesh() const;
   // Makes the meshes without telling of their stray, which `GetMeshes` does. Shapes may make theirs
-  // on several threads at once.
-  void PrepareMesh() const;
+  // on several threads at once; one made `alone` may take several threads itself.
+  void PrepareMesh(bool alone = false) const;
   // What stands for the mesh in the window until it is made; null once it is, or when the reading
   // gave nothing coarser.
   std::shared_ptr<const ZOR3DBodyRep::Sketch> GetSketch() const;

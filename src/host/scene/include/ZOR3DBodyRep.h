@@ -37,8 +37,9 @@ class ZOR3DBodyRep : public ZOR3DBagRep {
     // Null where there is nothing coarser to draw, and the cells are drawn.
     std::function<std::shared_ptr<const Sketch>()> sketch;
     std::function<void(ZOR3DBodyRep&)> makeCells;
-    // Does the slow part of that, the mesh, touching nothing that another body's does.
-    std::function<void()> prepare;
+    // Does the slow part of that, the mesh, touching nothing that another body's does; `alone`
+    // when it may take several threads itself.
+    std::function<void(bool alone)> prepare;
     ZORColor color = kDefaultColor;
   };
   // The cells are made when something asks for the children, the tree over them or a cell, and
@@ -64,7 +65,7 @@ class ZOR3DBodyRep : public ZOR3DBagRep {
   void DrawContent(ZORRender& render) override;
   ZORMathBox ComputeContentBox() const override;
   void MakeChildren() const override;
-  void PrepareChildren() const override;
+  void PrepareChildren(bool alone) const override;
 
  private:
   struct Deferred {

@@ -113,8 +113,9 @@ class ZORRep : public ZORI3DGeoVisu {
   virtual ZORMathBox ComputeContentBox() const;
   // Makes the children of a deferred rep.
   virtual void MakeChildren() const {}
-  // Of that, what reads nothing but the rep's own sources, and may run beside another's.
-  virtual void PrepareChildren() const {}
+  // Of that, what reads nothing but the rep's own sources, and may run beside another's; `alone`
+  // when fewer run than there are threads, and it may take several.
+  virtual void PrepareChildren(bool /*alone*/) const {}
   friend void MakeDeferred(const std::vector<const ZORRep*>& reps);
   // Draws a leaf's geometry or a bag's children; the render already has attributes and matrix.
   virtual void DrawContent(ZORRender& render);
