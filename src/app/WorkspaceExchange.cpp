@@ -75,8 +75,8 @@ std::string PathRule(std::string_view word) {
 std::string ProblemOfExport(ZORIQEPDBIntegration& measure, const std::string& path) {
   std::string problem;
   const ZORProblemHandler earlier =
-      SetProblemHandler([&problem](const std::string& text) { problem = text; });
-  const ScopeExit restore([&] { SetProblemHandler(earlier); });
+      SetOperationProblemHandler([&problem](const std::string& text) { problem = text; });
+  const ScopeExit restore([&] { SetOperationProblemHandler(earlier); });
   measure.ExportFile(path, {}, 0);
   return problem;
 }
@@ -169,8 +169,8 @@ void Workspace::ImportMeasure(const std::string& path) {
         ZORSiMuFindMeasureContainers(&GetDocument(), kMeasureContainerType, true);
     std::string problem = "it cannot be read";
     const ZORProblemHandler earlier =
-        SetProblemHandler([&problem](const std::string& text) { problem = text; });
-    const ScopeExit restore([&] { SetProblemHandler(earlier); });
+        SetOperationProblemHandler([&problem](const std::string& text) { problem = text; });
+    const ScopeExit restore([&] { SetOperationProblemHandler(earlier); });
     if (container && SUCCEEDED(container->ImportFile(path))) return;
     throw Refusal(ExitStatus::NoResult, "damaged in " + path + ", and not imported: " +
                                             Listed({{root.GetAttributeValue("name"), problem}}));

@@ -106,8 +106,8 @@ class Import {
   std::optional<std::string> Read(ZORIMorvexUnstream& reader, const ZORLightXmlElement& element) {
     std::string problem = "it cannot be read";
     const ZORProblemHandler earlier =
-        SetProblemHandler([&problem](const std::string& text) { problem = text; });
-    const ScopeExit restore([&] { SetProblemHandler(earlier); });
+        SetOperationProblemHandler([&problem](const std::string& text) { problem = text; });
+    const ScopeExit restore([&] { SetOperationProblemHandler(earlier); });
     ZORTransaction transaction(document_, "Import");
     const auto result = Attempt(
         [&] { return reader.Unstream(&element, &document_.GetRootContainer(), &manager_); });

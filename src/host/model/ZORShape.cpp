@@ -197,7 +197,7 @@ void ZORShape::PrepareMesh(bool alone) const {
 const ZORShapeMeshes& ZORShape::GetMeshes() const {
   PrepareMesh();
   if (const double stray = std::exchange(strayToTell_, 0); stray > 0)
-    ReportProblem(StrayWarning(stray));
+    ReportProblemAside(StrayWarning(stray));
   meshToShow_.reset();
   sketch_.reset();
   return *meshes_;

@@ -54,6 +54,11 @@ ZORProblemHandler& ProblemHandler() {
   return handler;
 }
 
+ZORProblemHandler& OperationProblemHandler() {
+  static ZORProblemHandler handler;
+  return handler;
+}
+
 }  // namespace
 
 const char* ZORGetEnv(const char* name) { return std::getenv(name); }
@@ -141,6 +146,14 @@ void WriteFileAtomically(const std::string& path, std::string_view content) {
 }
 
 void ReportProblem(const std::string& text) {
+  if (OperationProblemHandler()) {
+    OperationProblemHandler()(text);
+  } else {
+    ReportProblemAside(text);
+  }
+}
+
+void ReportProblemAside(const std::string& text) {
   if (ProblemHandler()) {
     ProblemHandler()(text);
   } else {
@@ -150,4 +163,8 @@ void ReportProblem(const std::string& text) {
 
 ZORProblemHandler SetProblemHandler(ZORProblemHandler handler) {
   return std::exchange(ProblemHandler(), std::move(handler));
+}
+
+ZORProblemHandler SetOperationProblemHandler(ZORProblemHandler handler) {
+  return std::exchange(OperationProblemHandler(), std::move(handler));
 }

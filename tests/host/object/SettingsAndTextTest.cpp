@@ -2,6 +2,8 @@
 
 #include <array>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "TestEnvironment.h"
 #include "ZORError.h"
@@ -39,6 +41,26 @@ TEST(Settings, ADamagedEntryGivesAWarningAndCostsItsKeyAlone) {
   // What cannot be read costs the user's entries alone.
   ASSERT_NE(ZORSettingRepository::GetRepository("Unreadable"), nullptr);
   EXPECT_NE(warning.find("Unreadable.settings: it is a directory"), std::string::npos) << warning;
+}
+
+// An import takes the problems told while it runs as the reason why a measure was refused; what a
+// mesh made on need tells of itself must reach the user all the same.
+TEST(Problems, AnOperationCollectsItsOwnAndWhatIsAsideReachesTheUser) {
+  std::vector<std::string> user;
+  std::vector<std::string> operation;
+  const ZORProblemHandler earlier =
+      SetProblemHandler([&](const std::string& text) { user.push_back(text); });
+  const ScopeExit restore([&] { SetProblemHandler(earlier); });
+  {
+    const ZORProblemHandler before =
+        SetOperationProblemHandler([&](const std::string& text) { operation.push_back(text); });
+    const ScopeExit done([&] { SetOperationProblemHandler(before); });
+    ReportProblem("damaged");
+    ReportProblemAside("the mesh strays");
+  }
+  ReportProblem("later");
+  EXPECT_EQ(operation, std::vector<std::string>{"damaged"});
+  EXPECT_EQ(user, (std::vector<std::string>{"the mesh strays", "later"}));
 }
 
 TEST(Files, AFailedReadOrWriteIsAHostError) {

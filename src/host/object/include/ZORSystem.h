@@ -29,8 +29,15 @@ void WriteFileAtomically(const std::string& path, std::string_view content);
 // Writes to an open file descriptor, however many calls it takes. On false, `errno` tells why.
 bool WriteAll(int file, std::string_view content);
 
-// Tells the user, in one line, of a problem that no caller gets to see.
+// Tells the user, in one line, of a problem that no caller gets to see; while an operation
+// collects its problems, to that operation.
 void ReportProblem(const std::string& text);
+// The same for a problem of none of the operations under way, such as what a mesh made on need
+// tells of it: it always reaches the user.
+void ReportProblemAside(const std::string& text);
 // Problems go to standard error while the handler is empty. Returns the earlier handler.
 using ZORProblemHandler = std::function<void(const std::string&)>;
 ZORProblemHandler SetProblemHandler(ZORProblemHandler handler);
+// An operation that tells its own problems, as the reason why it failed, collects them with this
+// handler while it runs, and sets the earlier one back. Returns the earlier handler.
+ZORProblemHandler SetOperationProblemHandler(ZORProblemHandler handler);
