@@ -92,6 +92,11 @@ ZORVar<ZOR3DBodyRep> MakeShapeRep(const ZORShapeRef& shape, const ZORColor& colo
               .sketch = [shape] { return shape->GetSketch(); },
               .makeCells = [shape, color](ZOR3DBodyRep& cells) { AddCells(cells, *shape, color); },
               .prepare = [shape](bool alone) { shape->PrepareMesh(alone); },
+              // Meshing goes by the faces, each on its own.
+              .weight =
+                  [shape] {
+                    return static_cast<std::size_t>(shape->GetBody()->GetCellCount(ZORCell::kFace));
+                  },
               .color = color});
   return rep;
 }

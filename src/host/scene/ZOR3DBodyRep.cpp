@@ -56,6 +56,10 @@ void ZOR3DBodyRep::PrepareChildren(bool alone) const {
   if (deferral_ && deferral_->deferral.prepare) deferral_->deferral.prepare(alone);
 }
 
+std::size_t ZOR3DBodyRep::PreparingWeight() const {
+  return deferral_ && deferral_->deferral.weight ? deferral_->deferral.weight() : 0;
+}
+
 ZORMathBox ZOR3DBodyRep::ComputeContentBox() const {
   if (!deferral_) return ZOR3DBagRep::ComputeContentBox();
   if (!deferral_->box) deferral_->box = deferral_->deferral.box();

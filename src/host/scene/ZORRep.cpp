@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <thread>
 #include <unordered_set>
@@ -79,6 +80,8 @@ namespace {
 
 // Making a body's children is mostly meshing it, which takes one thread.
 constexpr std::size_t kMostPreparingThreads = 4;
+// A rep is heavy when its weight is at least half of what falls to each thread.
+constexpr std::size_t kHeavyShareDivisor = 2;
 
 void GatherDeferred(const ZORRep& rep, std::unordered_set<const ZORRep*>& seen,
                     std::vector<const ZORRep*>& deferred) {
@@ -90,31 +93,55 @@ void GatherDeferred(const ZORRep& rep, std::unordered_set<const ZORRep*>& seen,
   for (const ZORRep_var& child : rep.GetChildren()) GatherDeferred(*child, seen, deferred);
 }
 
+struct PreparingTurn {
+  std::size_t rep;  // its place in the list given
+  bool alone;       // it may take several threads
+};
+
+// The heaviest first, so that none is left to end alone; and one heavy enough to hold up the others
+// on a single thread may take several threads itself, as when the bodies are meshed at reading.
+std::vector<PreparingTurn> PreparingTurns(const std::vector<std::size_t>& weights,
+                                          std::size_t threadCount) {
+  const std::size_t total = std::accumulate(weights.begin(), weights.end(), std::size_t{0});
+  std::vector<PreparingTurn> turns;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    turns.push_back({i, weights.size() < threadCount ||
+                            (total > 0 && weights[i] * threadCount * kHeavyShareDivisor >= total)});
+  }
+  std::ranges::stable_sort(turns, std::ranges::greater(),
+                           [&](const PreparingTurn& turn) { return weights[turn.rep]; });
+  return turns;
+}
+
 }  // namespace
 
 void MakeDeferred(const std::vector<const ZORRep*>& reps) {
   const std::size_t threadCount =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPreparingThreads);
-  const bool alone = reps.size() < threadCount;
+  std::vector<std::size_t> weights;
+  for (const ZORRep* rep : reps) weights.push_back(rep->PreparingWeight());
+  const std::vector<PreparingTurn> turns = PreparingTurns(weights, threadCount);
   std::atomic<std::size_t> next = 0;
   std::mutex failureLock;
   std::exception_ptr failure;
   const auto work = [&] {
     try {
-      for (std::size_t turn = next++; turn < reps.size(); turn = next++)
-        reps[turn]->PrepareChildren(alone);
+      for (std::size_t turn = next++; turn < turns.size(); turn = next++)
+        reps[turns[turn].rep]->PrepareChildren(turns[turn].alone);
     } catch (...) {
       const std::scoped_lock lock(failureLock);
       if (!failure) failure = std::current_exception();
-      next = reps.size();
+      next = turns.size();
     }
   };
   {
     std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < std::min(threadCount, reps.size()); ++i) helpers.emplace_back(work);
+    for (std::size_t i = 1; i < std::min(threadCount, turns.size()); ++i)
+      helpers.emplace_back(work);
     work();
   }
   if (failure) std::rethrow_exception(failure);
+  // In the order given, as what making them tells comes in that order.
   for (const ZORRep* rep : reps) rep->MakeChildren();
 }
 

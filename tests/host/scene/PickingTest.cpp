@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "MathChecks.h"
@@ -130,6 +131,37 @@ TEST_F(PickingTest, ADeferredBodyIsDrawnByItsSketchAndMadeWhenABeamMeetsItsBox) 
   EXPECT_EQ(made, (std::vector<int>{0, 1, 1}));
   EXPECT_EQ(LeafAt({15, 5, 0}), nullptr);
   EXPECT_EQ(made, (std::vector<int>{0, 1, 1})) << "the beam meets no body's box";
+}
+
+// Of many deferred bodies, one with most of the work may take several threads, since on one it
+// would hold up the others long after they end; the light ones take one each. Their cells are made
+// in the order asked, which is that of what making them tells.
+TEST(MakeDeferredTest, AHeavyBodyAmongManyMayTakeSeveralThreads) {
+  const std::vector<std::size_t> weights = {1, 2, 60, 1, 3, 1};
+  std::mutex lock;
+  std::vector<int> alone(weights.size(), -1);
+  std::vector<std::size_t> made;
+  std::vector<ZOR3DBodyRep_var> bodies;
+  std::vector<const ZORRep*> reps;
+  for (std::size_t i = 0; i < weights.size(); ++i) {
+    bodies.push_back(MakeRef<ZOR3DBodyRep>());
+    bodies.back()->Defer({.box =
+                              [] {
+                                return ZORMathBox{{0, 0, 0}, {1, 1, 1}};
+                              },
+                          .makeCells = [&made, i](ZOR3DBodyRep&) { made.push_back(i); },
+                          .prepare =
+                              [&, i](bool mayTakeMany) {
+                                const std::scoped_lock held(lock);
+                                alone[i] = mayTakeMany ? 1 : 0;
+                              },
+                          .weight = [&weights, i] { return weights[i]; }});
+    reps.push_back(bodies.back().Get());
+  }
+  MakeDeferred(reps);
+  EXPECT_EQ(alone, (std::vector<int>{0, 0, 1, 0, 0, 0}));
+  EXPECT_EQ(made, (std::vector<std::size_t>{0, 1, 2, 3, 4, 5}));
+  EXPECT_TRUE(std::ranges::none_of(bodies, [](const auto& body) { return body->IsDeferred(); }));
 }
 
 TEST_F(PickingTest, ADetailIsDrawnAndPickedOnlyWhileItsBagIsLargeOnTheScreen) {

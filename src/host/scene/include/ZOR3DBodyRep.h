@@ -40,6 +40,8 @@ class ZOR3DBodyRep : public ZOR3DBagRep {
     // Does the slow part of that, the mesh, touching nothing that another body's does; `alone`
     // when it may take several threads itself.
     std::function<void(bool alone)> prepare;
+    // How much work that is, against other bodies' weights: none when unknown.
+    std::function<std::size_t()> weight;
     ZORColor color = kDefaultColor;
   };
   // The cells are made when something asks for the children, the tree over them or a cell, and
@@ -66,6 +68,7 @@ class ZOR3DBodyRep : public ZOR3DBagRep {
   ZORMathBox ComputeContentBox() const override;
   void MakeChildren() const override;
   void PrepareChildren(bool alone) const override;
+  std::size_t PreparingWeight() const override;
 
  private:
   struct Deferred {

@@ -116,6 +116,8 @@ class ZORRep : public ZORI3DGeoVisu {
   // Of that, what reads nothing but the rep's own sources, and may run beside another's; `alone`
   // when fewer run than there are threads, and it may take several.
   virtual void PrepareChildren(bool /*alone*/) const {}
+  // How much work preparing them is, against other reps' weights; 0 when unknown.
+  virtual std::size_t PreparingWeight() const { return 0; }
   friend void MakeDeferred(const std::vector<const ZORRep*>& reps);
   // Draws a leaf's geometry or a bag's children; the render already has attributes and matrix.
   virtual void DrawContent(ZORRender& render);
