@@ -51,6 +51,14 @@ ZORMathBox Overlap(const ZORMathBox& first, const ZORMathBox& second) {
            std::min(first.high.z, second.high.z)}};
 }
 
+// As the reading counts a body with a face that the mesher cannot cover among the unsound ones.
+constexpr const char* kHolesWarning =
+    "a body has faces that could not be meshed; approximate measures and picks on it may be wrong";
+
+bool HasHoles(const ZORBodyMesh& mesh) {
+  return std::ranges::any_of(mesh.faces, [](const auto& face) { return face.triangles.empty(); });
+}
+
 std::string StrayWarning(double stray) {
   std::ostringstream text;
   text << "the mesh of a body strays from its faces by up to " << stray
@@ -189,6 +197,7 @@ void ZORShape::PrepareMesh(bool alone) const {
         Attempt([&] { return MakeCheckedMesh(*body_, alone); }).value_or(ZORCheckedBodyMesh());
     mesh_ = std::move(made.mesh);
     strayToTell_ = made.strayPastSag;
+    holesToTell_ = HasHoles(*mesh_);
   }
   meshes_ = MeshesOf(*std::move(mesh_));
   mesh_.reset();
@@ -198,6 +207,7 @@ const ZORShapeMeshes& ZORShape::GetMeshes() const {
   PrepareMesh();
   if (const double stray = std::exchange(strayToTell_, 0); stray > 0)
     ReportProblemAside(StrayWarning(stray));
+  if (std::exchange(holesToTell_, false)) ReportProblemAside(kHolesWarning);
   meshToShow_.reset();
   sketch_.reset();
   return *meshes_;

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_MakeWire.hxx>
 #include <BRepCheck_Analyzer.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <GeomAPI_ProjectPointOnSurf.hxx>
+#include <Geom_Plane.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <algorithm>
@@ -16,6 +19,8 @@
 #include "Kernel.h"
 #include "StepText.h"
 #include "TestEnvironment.h"
+#include "ZORScope.h"
+#include "ZORShape.h"
 #include "ZORShapeMakers.h"
 #include "ZORStepFile.h"
 #include "ZORSystem.h"
@@ -245,4 +250,44 @@ TEST(ShapeMeshTest, AModelReadToBeShownGetsCoarseMeshesAndLeavesTheStrayToTheFin
   EXPECT_EQ(lifted.warning, "");
   const ZORStepBody& square = lifted.definitions.at(0).bodies.at(0);
   EXPECT_NEAR(MakeCheckedMesh(*shapes::FromBytes(square.shape)).strayPastSag, kLift, 1e-9);
+}
+
+namespace {
+
+// A face on the plane z = 0 whose border crosses itself, as a bow tie: the kernel's mesher gives it
+// no triangles.
+TopoDS_Shape BowTie() {
+  const std::array<gp_Pnt, 4> corners{gp_Pnt(0, 0, 0), gp_Pnt(10, 10, 0), gp_Pnt(10, 0, 0),
+                                      gp_Pnt(0, 10, 0)};
+  BRepBuilderAPI_MakeWire border;
+  for (std::size_t i = 0; i < corners.size(); ++i)
+    border.Add(BRepBuilderAPI_MakeEdge(corners.at(i), corners.at((i + 1) % corners.size())));
+  TopoDS_Face face;
+  BRep_Builder builder;
+  builder.MakeFace(face, new Geom_Plane(gp::XOY()), Precision::Confusion());
+  builder.Add(face, border.Wire());
+  return face;
+}
+
+}  // namespace
+
+// The reading counts such a body among the unsound ones; a body read without its mesh tells of it
+// once its mesh is made, to the user even while an import collects the problems of its own.
+TEST(ShapeMeshTest, AFaceLeftWithoutTrianglesIsToldWhenTheMeshIsMade) {
+  const ZORVar<ZORBody> body = kernel::MakeBody(BowTie());
+  const ZORCheckedBodyMesh checked = MakeCheckedMesh(*body);
+  ASSERT_EQ(checked.mesh.faces.size(), 1U);
+  EXPECT_TRUE(checked.mesh.faces[0].triangles.empty());
+
+  std::vector<std::string> told;
+  const ZORProblemHandler earlier =
+      SetProblemHandler([&](const std::string& text) { told.push_back(text); });
+  const ScopeExit restore([&] { SetProblemHandler(earlier); });
+  const ZORProblemHandler importing = SetOperationProblemHandler([](const std::string&) {});
+  const ScopeExit imported([&] { SetOperationProblemHandler(importing); });
+  const ZORShape shape(body);
+  shape.GetMeshes();
+  shape.GetMeshes();
+  EXPECT_EQ(told, std::vector<std::string>{"a body has faces that could not be meshed; approximate "
+                                           "measures and picks on it may be wrong"});
 }

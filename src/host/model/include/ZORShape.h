@@ -91,11 +91,12 @@ class ZORShape : public ZORBlob {
   int dimension_;
   // Empty for a shape made since the document was read.
   std::string stored_;
-  mutable std::mutex meshing_;  // over `mesh_`, `meshes_` and `strayToTell_`
+  mutable std::mutex meshing_;  // over `mesh_`, `meshes_`, `strayToTell_` and `holesToTell_`
   // As it was read, until it becomes `meshes_`.
   mutable std::optional<ZORBodyMesh> mesh_;
   mutable std::optional<ZORShapeMeshes> meshes_;
   mutable double strayToTell_ = 0;
+  mutable bool holesToTell_ = false;  // faces that a mesh made on need left without triangles
   // Until the sketch is made from it.
   mutable std::optional<ZORBodyMesh> meshToShow_;
   mutable std::shared_ptr<const ZOR3DBodyRep::Sketch> sketch_;
