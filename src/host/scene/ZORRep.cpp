@@ -118,8 +118,9 @@ std::vector<PreparingTurn> PreparingTurns(const std::vector<std::size_t>& weight
 void MakeDeferred(const std::vector<const ZORRep*>& reps) {
   const std::size_t threadCount =
       std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, kMostPreparingThreads);
-  std::vector<std::size_t> weights;
-  for (const ZORRep* rep : reps) weights.push_back(rep->PreparingWeight());
+  std::vector<std::size_t> weights(reps.size());
+  std::transform(reps.begin(), reps.end(), weights.begin(),
+                 [](const ZORRep* rep) { return rep->PreparingWeight(); });
   const std::vector<PreparingTurn> turns = PreparingTurns(weights, threadCount);
   std::atomic<std::size_t> next = 0;
   std::mutex failureLock;
