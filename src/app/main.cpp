@@ -3,6 +3,8 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 
@@ -172,9 +174,15 @@ int Fail(ExitStatus status, std::string line) {
   return static_cast<int>(status);
 }
 
-}  // namespace
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kChecksLeaks = true;
+#elif defined(__has_feature)
+constexpr bool kChecksLeaks = __has_feature(address_sanitizer);
+#else
+constexpr bool kChecksLeaks = false;
+#endif
 
-int main(int argc, char** argv) {
+int Outcome(int argc, char** argv) {
   try {
     Run(argc, argv);
     return static_cast<int>(ExitStatus::Done);
@@ -183,4 +191,18 @@ int main(int argc, char** argv) {
   } catch (const std::exception& error) {
     return Fail(ExitStatus::NoResult, error.what());
   }
+}
+
+}  // namespace
+
+// The system takes back all that the program holds when it ends. Destroying the static objects of
+// some seventy libraries first costs twice the program's own work on a small model once it is
+// read, so the program ends as soon as its output is out, except where a leak check needs them
+// destroyed.
+int main(int argc, char** argv) {
+  const int status = Outcome(argc, argv);
+  if (kChecksLeaks) return status;
+  std::cout.flush();
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
