@@ -19,6 +19,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
+#include <limits>
 
 #include "Kernel.h"
 #include "RandomPlacements.h"
@@ -180,6 +181,33 @@ TEST(CellMemory, CopiesOfASolidLieAsFarApartAsTheirPlacesSay) {
     const std::optional<search::Gap> gap = search::NearestGap(one, other);
     ASSERT_TRUE(gap) << copies.name;
     EXPECT_NEAR(gap->distance, copies.distance, 1e-9) << copies.name;
+  }
+}
+
+// Searches of the same cells share what they learnt: one that ended at its reach must not keep a
+// later one that reaches farther from the gap, and one that found the gap tells it again.
+TEST(CellMemory, SearchesOfTheSameCellsFindWhatAFreshSearchFinds) {
+  RandomPlacements random(13);
+  for (const CopiesCase& copies : Copies()) {
+    const gp_Trsf first = RandomPlace(random, 100);
+    const TopoDS_Shape one = Placed(copies.solid, first);
+    const TopoDS_Shape other = Placed(copies.solid, first * copies.motion);
+    const auto searched = [&](double reach) {
+      search::ShapeIndex index1(one);
+      search::ShapeIndex index2(other);
+      return search::NearestGap(index1, index2, reach);
+    };
+    EXPECT_FALSE(searched(copies.distance / 2)) << copies.name;
+    const std::optional<search::Gap> gap = searched(std::numeric_limits<double>::infinity());
+    ASSERT_TRUE(gap) << copies.name;
+    EXPECT_NEAR(gap->distance, copies.distance, 1e-9) << copies.name;
+    for (const double reach : {copies.distance + 1, std::numeric_limits<double>::infinity()}) {
+      const std::optional<search::Gap> again = searched(reach);
+      ASSERT_TRUE(again) << copies.name;
+      EXPECT_EQ(again->distance, gap->distance) << copies.name;
+      for (const int side : {0, 1})
+        EXPECT_TRUE(again->feet[side].point.IsEqual(gap->feet[side].point, 0.0)) << copies.name;
+    }
   }
 }
 

@@ -123,6 +123,20 @@ void DescentRests::Grow() {
   }
 }
 
+bool FruitlessSearches::FindsNone(std::uint64_t other, double below) const {
+  const auto known = std::ranges::find(searches_, other, &std::pair<std::uint64_t, double>::first);
+  return known != searches_.end() && below <= known->second;
+}
+
+void FruitlessSearches::Remember(std::uint64_t other, double below) {
+  const auto known = std::ranges::find(searches_, other, &std::pair<std::uint64_t, double>::first);
+  if (known == searches_.end()) {
+    searches_.emplace_back(other, below);
+  } else {
+    known->second = std::max(known->second, below);
+  }
+}
+
 Params Facet::ParamsAt(const Weights& weights) const {
   Params result{};
   for (int i = 0; i < simplex.size; ++i) {
