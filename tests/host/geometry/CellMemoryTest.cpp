@@ -80,6 +80,32 @@ bool AreSame(const Facetting& first, const Facetting& second) {
   return true;
 }
 
+// A cutting told the most pieces that a stretch may ask for stops judging the lines across a
+// stretch once one asks for them, and cuts where it would have cut judging every line.
+TEST(Cuts, AreTheSameWhereTheyStopAtTheMostPieces) {
+  const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(gp_Pnt(1, 2, 3), 7).Shape();
+  const TopoDS_Shape cone = BRepPrimAPI_MakeCone(gp::XOY(), 6, 2, 9).Shape();
+  for (const TopoDS_Shape& shape : {Torus(), SplineEdge(), ball, cone}) {
+    for (const TopoDS_Shape& cell : CurvesAndSurfaces(shape)) {
+      const search::Carrier carrier = search::Carrier::Of(cell);
+      for (int direction = 0; direction < carrier.Dimension(); ++direction) {
+        const double range = carrier.Limits().high[direction] - carrier.Limits().low[direction];
+        for (const double most : {2.0, 3.0}) {
+          // Long stretches ask for the most; of the short ones, the lines across a surface ask
+          // for more where they run longer or turn more.
+          const auto pieces = [&](const search::Stretch& stretch) {
+            if (stretch.span > range / 3 || stretch.chord > 3) return most;
+            return stretch.chord < 1 && stretch.TurnsLessThan(0.3) ? 1.0 : 2.0;
+          };
+          EXPECT_EQ(search::Cuts(carrier, direction, pieces, most),
+                    search::Cuts(carrier, direction, pieces))
+              << "direction " << direction << ", at most " << most;
+        }
+      }
+    }
+  }
+}
+
 // Placed anew, a cell of a geometry that was facetted before takes the facets it had, moved: the
 // same corners, moved, as the geometry at its new place has at the same parameters, and the same
 // sags but for the rounding at the new place, which lies far out.

@@ -25,10 +25,12 @@ std::vector<double> FlatCuts(const Carrier& carrier, int direction) {
   constexpr double kRoundingSlack = 1.001;
   const int minSteps = carrier.Dimension() == 2 ? kMinSurfaceSteps : 1;
   const double range = carrier.Limits().high[direction] - carrier.Limits().low[direction];
-  return Cuts(carrier, direction, [&](const Stretch& stretch) {
+  constexpr double kHalves = 2.0;
+  const auto pieceCount = [&](const Stretch& stretch) {
     const bool isShort = stretch.span <= kRoundingSlack * range / minSteps;
-    return isShort && stretch.TurnsLessThan(kFacetTurn) ? 1.0 : 2.0;
-  });
+    return isShort && stretch.TurnsLessThan(kFacetTurn) ? 1.0 : kHalves;
+  };
+  return Cuts(carrier, direction, pieceCount, kHalves);
 }
 
 Facet FacetThrough(const Carrier& carrier, std::initializer_list<Params> corners) {
