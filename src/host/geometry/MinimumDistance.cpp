@@ -68,6 +68,9 @@ ZORMathPoint TrustedMeetingPoint(const Flat& first, const Flat& second) {
 }
 
 thread_local double currentReach = std::numeric_limits<double>::infinity();
+// Distances that differ by less than this many millimetres are equal, and one that comes this near
+// to the reach does not beat it.
+constexpr double kTie = 1e-9;
 
 // The index of the cells of `body` that a search of it against `other` needs. A body that is no
 // flat keeps its own cells, so a copy of it can share the index of an earlier copy; the piece of
@@ -103,7 +106,8 @@ ZORBodyDistance BetweenBorders(const ZORBody& first, const ZORBody& second) {
   const auto firstIndex = IndexNear(first, firstFlat.has_value(), second);
   const auto secondIndex = IndexNear(second, secondFlat.has_value(), first);
   const double reach = ZORDistanceWithin::Reach();
-  const std::optional<search::Gap> gap = search::NearestGap(*firstIndex, *secondIndex, reach);
+  const std::optional<search::Gap> gap =
+      search::NearestGap(*firstIndex, *secondIndex, reach - kTie);
   if (!gap && std::isfinite(reach) && !firstIndex->IsEmpty() && !secondIndex->IsEmpty())
     return {reach, AnyEnd(first), AnyEnd(second)};
   if (!gap) throw ZORError("cannot measure a distance to an empty body");

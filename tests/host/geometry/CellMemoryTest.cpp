@@ -19,6 +19,7 @@
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
+#include <limits>
 
 #include "Kernel.h"
 #include "RandomPlacements.h"
@@ -77,6 +78,32 @@ bool AreSame(const Facetting& first, const Facetting& second) {
     }
   }
   return true;
+}
+
+// A cutting told the most pieces that a stretch may ask for stops judging the lines across a
+// stretch once one asks for them, and cuts where it would have cut judging every line.
+TEST(Cuts, AreTheSameWhereTheyStopAtTheMostPieces) {
+  const TopoDS_Shape ball = BRepPrimAPI_MakeSphere(gp_Pnt(1, 2, 3), 7).Shape();
+  const TopoDS_Shape cone = BRepPrimAPI_MakeCone(gp::XOY(), 6, 2, 9).Shape();
+  for (const TopoDS_Shape& shape : {Torus(), SplineEdge(), ball, cone}) {
+    for (const TopoDS_Shape& cell : CurvesAndSurfaces(shape)) {
+      const search::Carrier carrier = search::Carrier::Of(cell);
+      for (int direction = 0; direction < carrier.Dimension(); ++direction) {
+        const double range = carrier.Limits().high[direction] - carrier.Limits().low[direction];
+        for (const double most : {2.0, 3.0}) {
+          // Long stretches ask for the most; of the short ones, the lines across a surface ask
+          // for more where they run longer or turn more.
+          const auto pieces = [&](const search::Stretch& stretch) {
+            if (stretch.span > range / 3 || stretch.chord > 3) return most;
+            return stretch.chord < 1 && stretch.TurnsLessThan(0.3) ? 1.0 : 2.0;
+          };
+          EXPECT_EQ(search::Cuts(carrier, direction, pieces, most),
+                    search::Cuts(carrier, direction, pieces))
+              << "direction " << direction << ", at most " << most;
+        }
+      }
+    }
+  }
 }
 
 // Placed anew, a cell of a geometry that was facetted before takes the facets it had, moved: the
@@ -180,6 +207,33 @@ TEST(CellMemory, CopiesOfASolidLieAsFarApartAsTheirPlacesSay) {
     const std::optional<search::Gap> gap = search::NearestGap(one, other);
     ASSERT_TRUE(gap) << copies.name;
     EXPECT_NEAR(gap->distance, copies.distance, 1e-9) << copies.name;
+  }
+}
+
+// Searches of the same cells share what they learnt: one that ended at its reach must not keep a
+// later one that reaches farther from the gap, and one that found the gap tells it again.
+TEST(CellMemory, SearchesOfTheSameCellsFindWhatAFreshSearchFinds) {
+  RandomPlacements random(13);
+  for (const CopiesCase& copies : Copies()) {
+    const gp_Trsf first = RandomPlace(random, 100);
+    const TopoDS_Shape one = Placed(copies.solid, first);
+    const TopoDS_Shape other = Placed(copies.solid, first * copies.motion);
+    const auto searched = [&](double reach) {
+      search::ShapeIndex index1(one);
+      search::ShapeIndex index2(other);
+      return search::NearestGap(index1, index2, reach);
+    };
+    EXPECT_FALSE(searched(copies.distance / 2)) << copies.name;
+    const std::optional<search::Gap> gap = searched(std::numeric_limits<double>::infinity());
+    ASSERT_TRUE(gap) << copies.name;
+    EXPECT_NEAR(gap->distance, copies.distance, 1e-9) << copies.name;
+    for (const double reach : {copies.distance + 1, std::numeric_limits<double>::infinity()}) {
+      const std::optional<search::Gap> again = searched(reach);
+      ASSERT_TRUE(again) << copies.name;
+      EXPECT_EQ(again->distance, gap->distance) << copies.name;
+      for (const int side : {0, 1})
+        EXPECT_TRUE(again->feet[side].point.IsEqual(gap->feet[side].point, 0.0)) << copies.name;
+    }
   }
 }
 

@@ -110,7 +110,7 @@ TEST(MinimumDistance, MatchesClosedFormsInAnyFrameAndAsSplines) {
 
 // The line passes over the circle twice within a few degrees, and is lower on one of the passes.
 // A search that only asks whether a pair beats a distance gets the exact gap where it does, and a
-// distance no shorter where it does not, in either order.
+// distance no shorter where it does not or only ties with it, in either order.
 TEST(MinimumDistance, NeedsOnlyBeExactWithinTheReachOfItsScope) {
   const Body ball = Sphere({}, 5);
   const Body other = Sphere({3, 4, 12}, 2);  // 6 apart.
@@ -126,6 +126,11 @@ TEST(MinimumDistance, NeedsOnlyBeExactWithinTheReachOfItsScope) {
         const double ended = ZORCreateDistanceBodyBody(*first, *second).distance;
         EXPECT_GE(ended, 5.5);
         EXPECT_LT(ended, 6);
+      }
+      {
+        // A gap that only ties with the reach does not beat it, and need not be searched.
+        const ZORDistanceWithin tied(6 + 0.5e-9);
+        EXPECT_GE(ZORCreateDistanceBodyBody(*first, *second).distance, 6 + 0.5e-9);
       }
       EXPECT_NEAR(ZORCreateDistanceBodyBody(*first, *second).distance, 6, 1e-9);
     }

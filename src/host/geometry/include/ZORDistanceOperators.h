@@ -27,9 +27,9 @@ struct ZORBodyDistance {
 ZORBodyDistance ZORCreateDistanceBodyBody(const ZORBody& first, const ZORBody& second);
 
 // While one lives, the minimum distances on its thread need only be exact when shorter than
-// `reach`: one that is not may end early and report a distance no shorter than `reach`, between
-// points that need not be the nearest. For searches that only ask whether a pair beats the best
-// found so far. They nest; the innermost holds.
+// `reach` by more than 1e-9 mm, which makes them equal: one that is not may end early and report
+// a distance no shorter than `reach`, between points that need not be the nearest. For searches
+// that only ask whether a pair beats the best found so far. They nest; the innermost holds.
 class ZORDistanceWithin {
  public:
   explicit ZORDistanceWithin(double reach);

@@ -4,8 +4,10 @@
 #include <BVH_BoxSet.hxx>
 #include <BVH_Tools.hxx>
 #include <BVH_Traverse.hxx>
+#include <algorithm>
 #include <cmath>
 #include <gp_XYZ.hxx>
+#include <limits>
 
 namespace search {
 
@@ -16,9 +18,10 @@ class BoxTree {
 
   // Visits the pairs of boxes within reach of each other, the nearer branches first, as
   // `visit(item, otherItem, boxDistance)`. `reach()` gives the distance beyond which a pair is of
-  // no interest; it may shrink during the walk.
+  // no interest; it may shrink during the walk. Answers the least distance of the boxes that it
+  // passed by as beyond reach, infinite where it passed by none.
   template <class Reach, class Visit>
-  void WalkAgainst(BoxTree& other, const Reach& reach, const Visit& visit);
+  double WalkAgainst(BoxTree& other, const Reach& reach, const Visit& visit);
 
  private:
   using Boxes = BVH_BoxSet<double, 3>;
@@ -42,7 +45,13 @@ class BoxTree::PairWalk : public BVH_PairTraverse<double, 3, Boxes> {
     return left < right;
   }
 
-  bool RejectMetric(const double& distance) const override { return distance > reach_(); }
+  bool RejectMetric(const double& distance) const override {
+    if (!(distance > reach_())) return false;
+    passedBy_ = std::min(passedBy_, distance);
+    return true;
+  }
+
+  double PassedBy() const { return passedBy_; }
 
   bool RejectNode(const BVH_Vec3d& low1, const BVH_Vec3d& high1, const BVH_Vec3d& low2,
                   const BVH_Vec3d& high2, double& distance) const override {
@@ -63,14 +72,17 @@ class BoxTree::PairWalk : public BVH_PairTraverse<double, 3, Boxes> {
 
   const Reach& reach_;
   const Visit& visit_;
+  mutable double passedBy_ = std::numeric_limits<double>::infinity();
 };
 
 template <class Reach, class Visit>
-void BoxTree::WalkAgainst(BoxTree& other, const Reach& reach, const Visit& visit) {
-  if (boxes_.Size() == 0 || other.boxes_.Size() == 0) return;
+double BoxTree::WalkAgainst(BoxTree& other, const Reach& reach, const Visit& visit) {
+  if (boxes_.Size() == 0 || other.boxes_.Size() == 0)
+    return std::numeric_limits<double>::infinity();
   PairWalk<Reach, Visit> walk(reach, visit);
   walk.SetBVHSets(&boxes_, &other.boxes_);
   walk.Select();
+  return walk.PassedBy();
 }
 
 }  // namespace search

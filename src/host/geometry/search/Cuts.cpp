@@ -17,8 +17,11 @@ constexpr double kMaxCutCount = 2e6;
 
 class Cutter {
  public:
-  Cutter(const Carrier& carrier, int direction, const PieceCount& pieceCount)
-      : carrier_(carrier), direction_(direction), pieceCount_(pieceCount) {}
+  Cutter(const Carrier& carrier, int direction, const PieceCount& pieceCount, double mostPieces)
+      : carrier_(carrier),
+        direction_(direction),
+        pieceCount_(pieceCount),
+        mostPieces_(mostPieces) {}
 
   // Extends `cuts` as far as `to`.
   void CutUpTo(double to, int depth, std::vector<double>& cuts) const {
@@ -39,7 +42,7 @@ class Cutter {
     const int across = 1 - direction_;
     const int lineCount = carrier_.Dimension() == 2 ? kProbeLineCount : 1;
     double pieces = 1.0;
-    for (int line = 0; line < lineCount; ++line) {
+    for (int line = 0; line < lineCount && pieces < mostPieces_; ++line) {
       Params start{};
       start[across] = std::lerp(carrier_.Limits().low[across], carrier_.Limits().high[across],
                                 line / (kProbeLineCount - 1.0));
@@ -54,6 +57,7 @@ class Cutter {
   const Carrier& carrier_;
   int direction_;
   const PieceCount& pieceCount_;
+  double mostPieces_;
 };
 
 }  // namespace
@@ -84,8 +88,9 @@ Stretch StretchOf(const Carrier& carrier, const Params& from, const Params& to) 
   return stretch;
 }
 
-std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount& pieceCount) {
-  const Cutter cutter(carrier, direction, pieceCount);
+std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount& pieceCount,
+                         double mostPieces) {
+  const Cutter cutter(carrier, direction, pieceCount, mostPieces);
   const std::vector<double> knots = carrier.Breaks(direction, GeomAbs_CN);
   std::vector<double> cuts{knots.front()};
   for (std::size_t i = 1; i < knots.size(); ++i) cutter.CutUpTo(knots[i], 0, cuts);

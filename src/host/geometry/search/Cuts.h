@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <vector>
 
 #include "Carrier.h"
@@ -28,6 +29,9 @@ using PieceCount = std::function<double(const Stretch&)>;
 
 // Parameters in `direction`, limits included, between which `pieceCount` is content. No piece spans
 // a knot, so none hides a small feature. Throws a `ZORError` when millions are asked for.
-std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount& pieceCount);
+// `pieceCount` never asks for more than `mostPieces`: once a stretch asks for as many, the rest of
+// the parameter lines across it need not be judged.
+std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount& pieceCount,
+                         double mostPieces = std::numeric_limits<double>::infinity());
 
 }  // namespace search

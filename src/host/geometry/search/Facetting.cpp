@@ -25,10 +25,12 @@ std::vector<double> FlatCuts(const Carrier& carrier, int direction) {
   constexpr double kRoundingSlack = 1.001;
   const int minSteps = carrier.Dimension() == 2 ? kMinSurfaceSteps : 1;
   const double range = carrier.Limits().high[direction] - carrier.Limits().low[direction];
-  return Cuts(carrier, direction, [&](const Stretch& stretch) {
+  constexpr double kHalves = 2.0;
+  const auto pieceCount = [&](const Stretch& stretch) {
     const bool isShort = stretch.span <= kRoundingSlack * range / minSteps;
-    return isShort && stretch.TurnsLessThan(kFacetTurn) ? 1.0 : 2.0;
-  });
+    return isShort && stretch.TurnsLessThan(kFacetTurn) ? 1.0 : kHalves;
+  };
+  return Cuts(carrier, direction, pieceCount, kHalves);
 }
 
 Facet FacetThrough(const Carrier& carrier, std::initializer_list<Params> corners) {
@@ -120,6 +122,20 @@ void DescentRests::Grow() {
     if (!slot.used) continue;
     SlotOf(slot.start) = slot;
     ++count_;
+  }
+}
+
+bool FruitlessSearches::FindsNone(std::uint64_t other, double below) const {
+  const auto known = std::ranges::find(searches_, other, &std::pair<std::uint64_t, double>::first);
+  return known != searches_.end() && below <= known->second;
+}
+
+void FruitlessSearches::Remember(std::uint64_t other, double below) {
+  const auto known = std::ranges::find(searches_, other, &std::pair<std::uint64_t, double>::first);
+  if (known == searches_.end()) {
+    searches_.emplace_back(other, below);
+  } else {
+    known->second = std::max(known->second, below);
   }
 }
 

@@ -73,6 +73,19 @@ class DescentRests {
   std::size_t count_ = 0;
 };
 
+// Searches from the cell of one facetting towards that of others that found no gap, by the other's
+// id. Such a search depends on nothing but the distance below which it takes a gap: one that takes
+// only gaps shorter still makes no descent that the first did not, and finds none either.
+class FruitlessSearches {
+ public:
+  // Whether a search that takes only gaps shorter than `below` is known to find none.
+  bool FindsNone(std::uint64_t other, double below) const;
+  void Remember(std::uint64_t other, double below);
+
+ private:
+  std::vector<std::pair<std::uint64_t, double>> searches_;  // Few: the cells that one met.
+};
+
 // A carrier cut into nearly flat facets: they bound its distance to others from below and give
 // the points from which a descent starts.
 class Facetting {
@@ -90,6 +103,8 @@ class Facetting {
   // one measure, for its rival pairs of elements and for what lies in a solid, start the same
   // descents again.
   DescentRests& GetRests() const { return rests_; }
+  // Searches of its cell that found nothing, kept as long as the facetting for the same reason.
+  FruitlessSearches& GetFruitless() const { return fruitless_; }
   const Facet& GetFacet(int index) const { return facets_[index]; }
   std::size_t FacetCount() const { return facets_.size(); }
   BoxTree& GetTree() { return tree_; }
@@ -114,6 +129,7 @@ class Facetting {
   BoxTree tree_;
   Bnd_Box box_;
   mutable DescentRests rests_;
+  mutable FruitlessSearches fruitless_;
 };
 
 }  // namespace search

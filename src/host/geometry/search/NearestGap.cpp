@@ -1,6 +1,7 @@
 #include "NearestGap.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -109,15 +110,44 @@ class GapSearch {
     double boxDistance;
   };
 
+  // The most that a gap of two cells of this precedence may come to and still win, whatever the
+  // precedence of their facets.
+  double WinningBelow(const Precedence& precedence) const {
+    if (!best_) return limit_;
+    const auto cellsOf = [](const Precedence& each) {
+      return std::pair{each.dimensions, each.cells};
+    };
+    return best_->distance + (cellsOf(precedence) <= cellsOf(precedence_) ? kTie : -kTie);
+  }
+
+  // As `CouldWin`; what does not counts towards the least that the cells searched came to.
+  bool Passes(double distance, const Precedence& precedence) {
+    if (CouldWin(distance, precedence)) return true;
+    least_ = std::min(least_, distance);
+    return false;
+  }
+
+  // Two cells of the same facettings, of the same geometry and place, make the same search again,
+  // which found nothing before where it took more.
   void SearchCells(const Cells& cells, double boxDistance) {
     const Precedence precedence{
         dimensions_, std::minmax({cells[0]->GetRank(), cells[1]->GetRank()}), {}};
     if (!CouldWin(boxDistance, precedence)) return;
     Facetting& first = cells[0]->GetFacetting();
+    const std::uint64_t second = cells[1]->GetFacetting().GetId();
+    if (first.GetFruitless().FindsNone(second, WinningBelow(precedence))) return;
+    const std::pair outcomes{wins_, unsettled_};
+    least_ = std::numeric_limits<double>::infinity();
+    SearchFacets(cells, precedence);
+    if (std::pair{wins_, unsettled_} == outcomes) first.GetFruitless().Remember(second, least_);
+  }
+
+  void SearchFacets(const Cells& cells, const Precedence& precedence) {
+    Facetting& first = cells[0]->GetFacetting();
     Facetting& second = cells[1]->GetFacetting();
     // Facing cells tie all along a band, where facets could only find the same gap again.
     const double floor = FloorOf(cells, first, second);
-    if (!CouldWin(floor, precedence)) return;
+    if (!Passes(floor, precedence)) return;
     CellPair pair{cells, {&first, &second}, floor, precedence};
     bool onBand = IsOnBand(floor);
     const auto visit = [&](int facet1, int facet2, double facetBoxDistance) {
@@ -126,8 +156,12 @@ class GapSearch {
       onBand = IsOnBand(floor);
     };
     const auto reach = [&] { return onBand ? -1.0 : Reach(); };
-    first.GetTree().WalkAgainst(second.GetTree(), reach, visit);
-    if (onBand) SearchBand(pair);
+    const double passedBy = first.GetTree().WalkAgainst(second.GetTree(), reach, visit);
+    if (onBand) {
+      SearchBand(pair);
+    } else {
+      least_ = std::min(least_, passedBy);
+    }
   }
 
   // Whether no point of cells kept `floor` apart comes nearer than the best gap by a tie: then
@@ -144,27 +178,28 @@ class GapSearch {
     };
     const double reach = best_->distance + kTie;
     const auto withinReach = [reach] { return reach; };
-    pair.facettings[0]->GetTree().WalkAgainst(pair.facettings[1]->GetTree(), withinReach, collect);
+    least_ = std::min(least_, pair.facettings[0]->GetTree().WalkAgainst(
+                                  pair.facettings[1]->GetTree(), withinReach, collect));
     // Of two pairs that count alike, the one met first in the walk wins, as it would have there.
     std::ranges::stable_sort(facetPairs, {}, &FacetPair::facets);
     for (const FacetPair& facetPair : facetPairs) {
       pair.precedence.facets = facetPair.facets;
-      if (!CouldWin(pair.floor, pair.precedence)) return;  // Neither this one nor any after it.
+      if (!Passes(pair.floor, pair.precedence)) return;  // Neither this one nor any after it.
       SearchFacetPair(pair, facetPair);
     }
   }
 
   void SearchFacetPair(CellPair& pair, const FacetPair& facetPair) {
     pair.precedence.facets = facetPair.facets;
-    if (!CouldWin(std::max(facetPair.boxDistance, pair.floor), pair.precedence)) return;
+    if (!Passes(std::max(facetPair.boxDistance, pair.floor), pair.precedence)) return;
     const Facet& first = pair.facettings[0]->GetFacet(facetPair.indices[0]);
     const Facet& second = pair.facettings[1]->GetFacet(facetPair.indices[1]);
     // Rounding may put the parting planes a little farther apart than the nearest points.
     const double parted = PartingGap(first.simplex, second.simplex) - kTie;
-    if (!CouldWin(parted - first.sag - second.sag, pair.precedence)) return;
+    if (!Passes(parted - first.sag - second.sag, pair.precedence)) return;
     const SimplexGap flat = NearestPoints(first.simplex, second.simplex);
     const double bound = std::max(flat.distance - first.sag - second.sag, pair.floor);
-    if (!CouldWin(bound, pair.precedence)) return;
+    if (!Passes(bound, pair.precedence)) return;
     for (const SimplexGap& start : DescentStarts(first, second, flat)) {
       std::array sliders{pair.facettings[0]->SliderOn(first, start.first),
                          pair.facettings[1]->SliderOn(second, start.second)};
@@ -179,6 +214,7 @@ class GapSearch {
       sliders[1].at = rest.at[1];
       const double reserve = rest.reserve;
       if (reserve > 0.0) {
+        ++unsettled_;
         const double hoped = (sliders[1].Point() - sliders[0].Point()).Modulus() - reserve;
         unsettledBound_ = std::min(unsettledBound_, std::max(bound, hoped));
       }
@@ -191,12 +227,13 @@ class GapSearch {
     const gp_XYZ point1 = sliders[0].Point();
     const gp_XYZ point2 = sliders[1].Point();
     const double distance = (point2 - point1).Modulus();
-    if (!CouldWin(distance, precedence)) return;
+    if (!Passes(distance, precedence)) return;
     if (!cells[0]->Holds(sliders[0].at) || !cells[1]->Holds(sliders[1].at)) return;
     best_ = Gap{distance,
                 {Foot{point1, sliders[0].at, cells[0]->GetShape()},
                  Foot{point2, sliders[1].at, cells[1]->GetShape()}}};
     precedence_ = precedence;
+    ++wins_;
   }
 
   // Gaps no shorter than this are of no interest.
@@ -206,6 +243,12 @@ class GapSearch {
   Precedence precedence_;
   // The shortest gap that a descent which did not come to rest might have reached.
   double unsettledBound_ = std::numeric_limits<double>::infinity();
+  // How many gaps won, and how many descents did not come to rest.
+  int wins_ = 0;
+  int unsettled_ = 0;
+  // How near the cells searched now came, or would have come where a bound ruled them out. A gap
+  // that they did not take, as the face did not hold it, is not counted: it never wins.
+  double least_ = std::numeric_limits<double>::infinity();
 };
 
 }  // namespace
