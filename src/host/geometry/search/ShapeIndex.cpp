@@ -1,8 +1,10 @@
 #include "ShapeIndex.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
+#include <BndLib_Add3dCurve.hxx>
 #include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TopExp.hxx>
@@ -222,9 +224,23 @@ class IndexMemory {
 
 }  // namespace
 
-Bnd_Box BoxAround(const TopoDS_Shape& shape) {
+Bnd_Box KernelBox(const TopoDS_Shape& shape) {
   Bnd_Box box;
-  BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
+  if (shape.ShapeType() == TopAbs_VERTEX) {
+    const TopoDS_Vertex& vertex = TopoDS::Vertex(shape);
+    box.Add(BRep_Tool::Pnt(vertex));
+    box.Enlarge(BRep_Tool::Tolerance(vertex));
+  } else if (shape.ShapeType() == TopAbs_EDGE && BRep_Tool::IsGeometric(TopoDS::Edge(shape))) {
+    const TopoDS_Edge& edge = TopoDS::Edge(shape);
+    BndLib_Add3dCurve::Add(BRepAdaptor_Curve(edge), BRep_Tool::Tolerance(edge), box);
+  } else {
+    BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
+  }
+  return box;
+}
+
+Bnd_Box BoxAround(const TopoDS_Shape& shape) {
+  Bnd_Box box = KernelBox(shape);
   if (box.IsOpen()) return box;
   const auto addBulge = [&](const TopoDS_Shape& cell) {
     if (OutgrowsKernelBox(cell)) box.Add(RememberedFacetting(cell)->GetBox());
