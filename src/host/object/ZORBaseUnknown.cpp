@@ -1,6 +1,8 @@
 #include "ZORBaseUnknown.h"
 
+#include <array>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <mutex>
 #include <shared_mutex>
@@ -28,20 +30,60 @@ const void* PlaceOf(const ZORBaseUnknown& object) {
 
 }  // namespace
 
+namespace {
+
+std::atomic<std::uint64_t> castTables = 0;
+
+}  // namespace
+
 struct ZORKnownCasts::Places {
   mutable std::shared_mutex lock;
   std::unordered_map<const void*, Answer> answers;
+  // Tells this table from any other, even one made later at the same address.
+  const std::uint64_t serial = ++castTables;
 };
 
 ZORKnownCasts::ZORKnownCasts() : places_(std::make_unique<Places>()) {}
 
 ZORKnownCasts::~ZORKnownCasts() = default;
 
+namespace {
+
+// The latest answers that this thread was given, each where its table and place fall: an answer
+// never changes, and the shared table takes a lock for each query.
+class ThreadCasts {
+ public:
+  struct Slot {
+    std::uint64_t table = 0;  // None is 0.
+    const void* place = nullptr;
+    ZORKnownCasts::Answer answer = 0;
+  };
+
+  // The high bits of a hash of both: tables of virtual functions are aligned, so the low bits of
+  // a place say little.
+  static Slot& At(std::uint64_t table, const void* place) {
+    thread_local std::array<Slot, kSlots> slots{};
+    const std::uint64_t bits = table * kSpread ^ reinterpret_cast<std::uintptr_t>(place);
+    return slots[bits * kSpread >> (kBits - kSlotBits)];
+  }
+
+ private:
+  static constexpr int kBits = 64;
+  static constexpr int kSlotBits = 8;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+  static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15U;
+};
+
+}  // namespace
+
 std::optional<ZORKnownCasts::Answer> ZORKnownCasts::AnswerAt(const ZORBaseUnknown& object) const {
   const void* place = PlaceOf(object);
+  ThreadCasts::Slot& slot = ThreadCasts::At(places_->serial, place);
+  if (slot.table == places_->serial && slot.place == place) return slot.answer;
   const std::shared_lock lock(places_->lock);
   const auto known = places_->answers.find(place);
   if (known == places_->answers.end()) return std::nullopt;
+  slot = {places_->serial, place, known->second};
   return known->second;
 }
 

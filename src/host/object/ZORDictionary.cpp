@@ -1,5 +1,7 @@
 #include "ZORDictionary.h"
 
+#include <array>
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -35,6 +37,41 @@ struct Tables {
   std::map<TypeAndInterface, const ZORDictionary::Entry*> byClassAndInterface;
   std::map<std::string, ZORCommandFactory, std::less<>> commands;
   RememberedFinds remembered;
+};
+
+// Counts the entries made, so that a thread knows when what it remembers may be wrong.
+std::atomic<std::uint64_t> entriesMade = 0;
+
+// The latest answers of `ZORDictionary::Find` on this thread, each where its type and interface
+// fall: most queries ask again for an answer of a moment before, and the shared memory of answers
+// takes a lock for each. A slot holds while no type gets a base or an extension and the
+// dictionary no entry.
+class ThreadFinds {
+ public:
+  static ThreadFinds& OfThisThread() {
+    thread_local ThreadFinds finds;
+    return finds;
+  }
+
+  struct Slot {
+    TypeAndInterface key{nullptr, nullptr};
+    const ZORDictionary::Entry* entry = nullptr;
+    std::uint64_t revision = 0;
+    std::uint64_t entries = 0;
+    bool filled = false;
+  };
+
+  // The high bits of the hash: both pointers are aligned, so the low ones are the same for all.
+  Slot& At(const TypeAndInterface& key) {
+    return slots_[HashOfPair{}(key)*kSpread >> (kBits - kSlotBits)];
+  }
+
+ private:
+  static constexpr int kBits = 64;
+  static constexpr int kSlotBits = 8;
+  static constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;
+  static constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15U;
+  std::array<Slot, kSlots> slots_{};
 };
 
 // Never destroyed: static objects of any library may make queries while the process ends.
@@ -80,6 +117,7 @@ ZORFillDictionary::ZORFillDictionary(ZORMetaClass* classMeta, ZORMetaClass* inte
   tables.entries.push_back({classMeta, interfaceMeta, creator});
   tables.byClassAndInterface[{classMeta, interfaceMeta}] = &tables.entries.back();
   tables.remembered.answers.clear();
+  ++entriesMade;
 }
 
 ZORFillDictionary::ZORFillDictionary(std::string_view commandClass, ZORCommandFactory factory) {
@@ -94,12 +132,11 @@ std::vector<ZORDictionary::Entry> ZORDictionary::Entries() {
   return {tables.entries.begin(), tables.entries.end()};
 }
 
-const ZORDictionary::Entry* ZORDictionary::Find(const ZORMetaClass* type,
-                                                const ZORMetaClass* interfaceMeta) {
-  if (type == nullptr) return nullptr;
+namespace {
+
+const ZORDictionary::Entry* FindShared(const TypeAndInterface& key, std::uint64_t revision) {
   Tables& tables = TheTables();
-  const TypeAndInterface key{type, interfaceMeta};
-  const std::uint64_t revision = ZORMetaClass::Revision();
+  const auto [type, interfaceMeta] = key;
   {
     const std::shared_lock lock(tables.lock);
     const RememberedFinds& remembered = tables.remembered;
@@ -114,8 +151,25 @@ const ZORDictionary::Entry* ZORDictionary::Find(const ZORMetaClass* type,
     remembered.answers.clear();
     remembered.revision = revision;
   }
-  const Entry* entry = SearchEntries(tables, type, interfaceMeta);
+  const ZORDictionary::Entry* entry = SearchEntries(tables, type, interfaceMeta);
   remembered.answers[key] = entry;
+  return entry;
+}
+
+}  // namespace
+
+const ZORDictionary::Entry* ZORDictionary::Find(const ZORMetaClass* type,
+                                                const ZORMetaClass* interfaceMeta) {
+  if (type == nullptr) return nullptr;
+  const TypeAndInterface key{type, interfaceMeta};
+  // Read before the answer is found, so that an entry made meanwhile leaves the slot stale.
+  const std::uint64_t revision = ZORMetaClass::Revision();
+  const std::uint64_t entries = entriesMade;
+  ThreadFinds::Slot& slot = ThreadFinds::OfThisThread().At(key);
+  if (slot.filled && slot.key == key && slot.revision == revision && slot.entries == entries)
+    return slot.entry;
+  const Entry* entry = FindShared(key, revision);
+  slot = {key, entry, revision, entries, true};
   return entry;
 }
 

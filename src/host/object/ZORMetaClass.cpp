@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <atomic>
 #include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -10,17 +13,26 @@ constexpr std::string_view kPlaceholderLateType = "0";
 
 std::atomic<std::uint64_t> revision = 0;
 
+// The types by name, and a hashed index of the same: every object of a late type looks its type up
+// by name when it is made, and the names share long prefixes that a tree compares again at each
+// level. The index views the names that the registry holds, which never move.
+struct Types {
+  std::map<std::string, ZORMetaClass, std::less<>> registry;
+  std::unordered_map<std::string_view, ZORMetaClass*> byName;
+};
+
 // Never destroyed: static objects of any library may ask for a type while the process ends.
-std::map<std::string, ZORMetaClass, std::less<>>& Registry() {
-  static auto* const registry = new std::map<std::string, ZORMetaClass, std::less<>>;
-  return *registry;
+Types& Registry() {
+  static auto* const types = new Types;
+  return *types;
 }
 
 }  // namespace
 
 ZORMetaClass* ZORMetaClass::Lookup(std::string_view name) {
-  const auto found = Registry().find(name);
-  return found == Registry().end() ? nullptr : &found->second;
+  const auto& byName = Registry().byName;
+  const auto found = byName.find(name);
+  return found == byName.end() ? nullptr : found->second;
 }
 
 std::uint64_t ZORMetaClass::Revision() { return revision; }
@@ -59,7 +71,10 @@ void ZORMetaClass::SetExtensionOf(ZORMetaClass* lateType) {
 
 ZORMetaClass* fct_FindMetaObject(std::string_view name) {
   if (ZORMetaClass* known = ZORMetaClass::Lookup(name)) return known;
-  return &Registry().try_emplace(std::string(name), name).first->second;
+  Types& types = Registry();
+  auto& [key, meta] = *types.registry.try_emplace(std::string(name), name).first;
+  types.byName.emplace(key, &meta);
+  return &meta;
 }
 
 ZORMetaClass* fct_RetrieveMetaObject(std::string_view className, ENUMTypeOfClass kind,

@@ -15,9 +15,12 @@ int LongestAxis(const ZORMathBox& box) {
 }  // namespace
 
 ZORBoxTree::ZORBoxTree(std::span<const ZORMathBox> boxes) {
+  items_.reserve(boxes.size());
   for (std::uint32_t item = 0; item < boxes.size(); ++item)
     if (!boxes[item].IsEmpty()) items_.push_back(item);
   if (items_.empty()) return;
+  // A tree of n leaves has 2n - 1 nodes, and each leaf holds an item at least.
+  nodes_.reserve(2 * items_.size() - 1);
   std::vector<ZORMathPoint> centres(boxes.size());
   for (const std::uint32_t item : items_) centres[item] = boxes[item].Centre();
   nodes_.push_back({{}, 0, static_cast<std::uint32_t>(items_.size())});

@@ -15,7 +15,7 @@ using Visu = ZORVar<ZORExtIVisu>;
 template <class Interface>
 Visu VisuOf(ZORBaseUnknown* object) {
   const ZORVar<Interface> visu = object;
-  return dynamic_cast<ZORExtIVisu*>(visu.Get());
+  return visu ? visu->GetExtVisu() : nullptr;
 }
 
 std::vector<Visu> AllVisus(ZORBaseUnknown* object) {

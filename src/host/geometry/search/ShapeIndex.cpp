@@ -1,14 +1,17 @@
 #include "ShapeIndex.h"
 
+#include <BRepAdaptor_Curve.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
+#include <BndLib_Add3dCurve.hxx>
 #include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Datum3D.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
+#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_TShape.hxx>
@@ -72,24 +75,49 @@ bool AreConfused(const Params& a, const Params& b) {
   return std::hypot(a[0] - b[0], a[1] - b[1]) < Precision::PConfusion();
 }
 
-using CellMaps = std::array<TopTools_IndexedMapOfShape, kCellTypes.size()>;
-
-void AddCells(const TopoDS_Shape& shape, CellMaps& cells) {
-  const auto* type = std::ranges::find(kCellTypes, shape.ShapeType());
-  if (type != kCellTypes.end()) {
-    TopTools_IndexedMapOfShape& ofType = cells[type - kCellTypes.begin()];
-    const int known = ofType.Extent();
-    // What a cell met before holds, is met already.
-    if (ofType.Add(shape) <= known) return;
+// The cells of one dimension, each once, in the order in which a walk first meets them. Most
+// indices are of one face, with a few edges and vertices: a look along the list finds a cell met
+// before sooner than a map, which each index would allocate and free.
+class CellList {
+ public:
+  // False where the cell was met before.
+  bool Add(const TopoDS_Shape& cell) {
+    if (cells_.size() < kFewCells) {
+      const auto isSame = [&](const TopoDS_Shape& each) { return each.IsSame(cell); };
+      if (std::ranges::any_of(cells_, isSame)) return false;
+    } else {
+      if (met_.IsEmpty()) {
+        for (const TopoDS_Shape& each : cells_) met_.Add(each);
+      }
+      if (!met_.Add(cell)) return false;
+    }
+    cells_.push_back(cell);
+    return true;
   }
+
+  const std::vector<TopoDS_Shape>& Cells() const { return cells_; }
+
+ private:
+  static constexpr std::size_t kFewCells = 24;
+
+  std::vector<TopoDS_Shape> cells_;
+  TopTools_MapOfShape met_;  // Of every cell, once there are many.
+};
+
+using CellLists = std::array<CellList, kCellTypes.size()>;
+
+void AddCells(const TopoDS_Shape& shape, CellLists& cells) {
+  const auto* type = std::ranges::find(kCellTypes, shape.ShapeType());
+  // What a cell met before holds, is met already.
+  if (type != kCellTypes.end() && !cells[type - kCellTypes.begin()].Add(shape)) return;
   if (shape.ShapeType() == TopAbs_VERTEX) return;
   for (TopoDS_Iterator part(shape); part.More(); part.Next()) AddCells(part.Value(), cells);
 }
 
 // The vertices, edges and faces of `shape`, each in the order of `TopExp::MapShapes`: in one walk,
 // where that takes a walk for each type.
-CellMaps CellsOf(const TopoDS_Shape& shape) {
-  CellMaps cells;
+CellLists CellsOf(const TopoDS_Shape& shape) {
+  CellLists cells;
   AddCells(shape, cells);
   return cells;
 }
@@ -196,9 +224,23 @@ class IndexMemory {
 
 }  // namespace
 
-Bnd_Box BoxAround(const TopoDS_Shape& shape) {
+Bnd_Box KernelBox(const TopoDS_Shape& shape) {
   Bnd_Box box;
-  BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
+  if (shape.ShapeType() == TopAbs_VERTEX) {
+    const TopoDS_Vertex& vertex = TopoDS::Vertex(shape);
+    box.Add(BRep_Tool::Pnt(vertex));
+    box.Enlarge(BRep_Tool::Tolerance(vertex));
+  } else if (shape.ShapeType() == TopAbs_EDGE && BRep_Tool::IsGeometric(TopoDS::Edge(shape))) {
+    const TopoDS_Edge& edge = TopoDS::Edge(shape);
+    BndLib_Add3dCurve::Add(BRepAdaptor_Curve(edge), BRep_Tool::Tolerance(edge), box);
+  } else {
+    BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
+  }
+  return box;
+}
+
+Bnd_Box BoxAround(const TopoDS_Shape& shape) {
+  Bnd_Box box = KernelBox(shape);
   if (box.IsOpen()) return box;
   const auto addBulge = [&](const TopoDS_Shape& cell) {
     if (OutgrowsKernelBox(cell)) box.Add(RememberedFacetting(cell)->GetBox());
@@ -281,15 +323,20 @@ FaceClassifier& IndexedCell::Classifier() {
 }
 
 ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
-  const std::array<TopTools_IndexedMapOfShape, kCellTypes.size()> allCells = CellsOf(shape);
+  const CellLists allCells = CellsOf(shape);
+  std::size_t count = 0;
+  for (const CellList& cells : allCells) count += cells.Cells().size();
+  cells_.reserve(count);
+  boxes_.reserve(count);
   for (std::size_t dimension = 0; dimension < kCellTypes.size(); ++dimension) {
-    const TopTools_IndexedMapOfShape& cells = allCells[dimension];
-    for (int i = 1; i <= cells.Extent(); ++i) {
-      if (IsCollapsedEdge(cells(i))) continue;
-      const Bnd_Box box = RememberedBox(cells(i), [&] { return CellBox(cells(i)); });
+    const std::vector<TopoDS_Shape>& cells = allCells[dimension].Cells();
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const TopoDS_Shape& cell = cells[i];
+      if (IsCollapsedEdge(cell)) continue;
+      const Bnd_Box box = RememberedBox(cell, [&] { return CellBox(cell); });
       const int item = static_cast<int>(cells_.size());
       trees_[dimension].Add(item, box.CornerMin().XYZ(), box.CornerMax().XYZ());
-      cells_.emplace_back(cells(i), item, i - 1);
+      cells_.emplace_back(cell, item, static_cast<int>(i));
       boxes_.push_back(box);
     }
   }

@@ -19,6 +19,11 @@ namespace search {
 inline constexpr std::array<std::pair<int, int>, 9> kDimensionOrder{
     {{0, 0}, {0, 1}, {1, 0}, {1, 1}, {0, 2}, {2, 0}, {1, 2}, {2, 1}, {2, 2}}};
 
+// The kernel's box of `shape` from its exact geometry, as `BRepBndLib::Add` gives it. A lone vertex
+// or edge it boxes itself, without the kernel's walks over the faces, edges and vertices of a
+// cell, which cost an index of a face more than the boxes.
+Bnd_Box KernelBox(const TopoDS_Shape& shape);
+
 // A box around `shape`, from its exact geometry: never too small, at times too large.
 Bnd_Box BoxAround(const TopoDS_Shape& shape);
 

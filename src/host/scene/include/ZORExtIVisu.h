@@ -12,6 +12,7 @@ class ZORExtIVisu : public virtual ZORIVisu {
 
   ZORRep* GiveRep() override { return rep_.Get(); }
   ZORRep* GetRep() override;
+  ZORExtIVisu* GetExtVisu() final { return this; }
   // A `ZORModifyVisProperties` has the properties applied again; any other change rebuilds.
   int ModifyRep(const ZORNotification& change) override;
 

@@ -4,6 +4,7 @@
 
 #include "ZORBaseUnknown.h"
 
+class ZORExtIVisu;
 class ZORPathElement;
 class ZORRep;
 class ZORRepPath;
@@ -33,6 +34,10 @@ class ZORIVisu : public virtual ZORBaseUnknown {
   virtual HRESULT BuildHighlightLook(const ZORPathElement& /*path*/, ZORRepPath& /*reps*/) {
     return S_OK;
   }
+  // The visualisation base of the object that answers for this interface; null where it derives
+  // from none. Decoding a pick asks it of every object of the path, and a cast across the virtual
+  // bases costs far more.
+  virtual ZORExtIVisu* GetExtVisu() { return nullptr; }
 };
 using ZORIVisu_var = ZORVar<ZORIVisu>;
 

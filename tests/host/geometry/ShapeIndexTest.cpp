@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include <BRepAlgoAPI_Cut.hxx>
+#include <BRepBndLib.hxx>
+#include <BRepBuilderAPI_MakeEdge.hxx>
+#include <BRepBuilderAPI_NurbsConvert.hxx>
+#include <BRepPrimAPI_MakeBox.hxx>
+#include <BRepPrimAPI_MakeCone.hxx>
+#include <BRepPrimAPI_MakeCylinder.hxx>
+#include <BRepPrimAPI_MakeSphere.hxx>
+#include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRep_Builder.hxx>
+#include <BRep_Tool.hxx>
+#include <GeomAPI_PointsToBSpline.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
+#include <TopoDS.hxx>
+#include <TopoDS_Compound.hxx>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "search/ShapeIndex.h"
+
+namespace {
+
+struct IndexCase {
+  std::string name;
+  TopoDS_Shape shape;
+};
+
+// A plate whose top face has more edges and vertices than faces have as a rule.
+TopoDS_Shape DrilledPlate() {
+  constexpr int kHoles = 30;
+  TopoDS_Compound drills;
+  BRep_Builder builder;
+  builder.MakeCompound(drills);
+  for (int hole = 0; hole < kHoles; ++hole) {
+    const gp_Ax2 axis(gp_Pnt(-45 + 3 * hole, 0, -1), gp::DZ());
+    builder.Add(drills, BRepPrimAPI_MakeCylinder(axis, 1, 6).Shape());
+  }
+  const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(-50, -10, 0), 100, 20, 4).Shape();
+  return BRepAlgoAPI_Cut(plate, drills).Shape();
+}
+
+// Two copies of one box: the same geometry at two places, which are two sets of cells.
+TopoDS_Shape TwoPlacedBoxes() {
+  const TopoDS_Shape box = BRepPrimAPI_MakeBox(10, 20, 30).Shape();
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(40, 0, 0));
+  TopoDS_Compound both;
+  BRep_Builder builder;
+  builder.MakeCompound(both);
+  builder.Add(both, box);
+  builder.Add(both, box.Moved(TopLoc_Location(shift)));
+  return both;
+}
+
+std::vector<IndexCase> IndexCases() {
+  const TopoDS_Shape plate = DrilledPlate();
+  TopExp_Explorer top(plate, TopAbs_FACE);
+  for (; top.More(); top.Next()) {
+    TopTools_IndexedMapOfShape edges;
+    TopExp::MapShapes(top.Current(), TopAbs_EDGE, edges);
+    if (edges.Extent() > 30) break;
+  }
+  const TopoDS_Shape cylinder = BRepPrimAPI_MakeCylinder(5, 10).Shape();
+  return {{"a box", BRepPrimAPI_MakeBox(10, 20, 30).Shape()},
+          {"a cylinder, whose side meets its seam twice", cylinder},
+          {"the side of the cylinder alone", TopExp_Explorer(cylinder, TopAbs_FACE).Current()},
+          {"a sphere, whose poles collapse edges", BRepPrimAPI_MakeSphere(7).Shape()},
+          {"a drilled plate", plate},
+          {"the drilled face of the plate", top.Current()},
+          {"two placed copies of a box", TwoPlacedBoxes()}};
+}
+
+bool IsCollapsed(const TopoDS_Shape& cell) {
+  return cell.ShapeType() == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(cell));
+}
+
+}  // namespace
+
+// The index lists the cells of each dimension as the kernel's map of them does, collapsed edges
+// left out: vertices, then edges, then faces, each once.
+TEST(ShapeIndex, ListsEachCellOnceInTheKernelsOrder) {
+  constexpr std::array kTypes{TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE};
+  for (const IndexCase& each : IndexCases()) {
+    ASSERT_FALSE(each.shape.IsNull()) << each.name;
+    const search::ShapeIndex index(each.shape);
+    int rank = 0;
+    for (const TopAbs_ShapeEnum type : kTypes) {
+      TopTools_IndexedMapOfShape cells;
+      TopExp::MapShapes(each.shape, type, cells);
+      for (int i = 1; i <= cells.Extent(); ++i) {
+        const search::IndexedCell* cell = index.Find(cells(i));
+        if (IsCollapsed(cells(i))) {
+          EXPECT_EQ(cell, nullptr) << each.name;
+          continue;
+        }
+        ASSERT_NE(cell, nullptr) << each.name << ", cell " << i << " of type " << type;
+        EXPECT_EQ(cell->GetOrder(), i - 1) << each.name;
+        EXPECT_EQ(cell->GetRank(), rank) << each.name;
+        ++rank;
+      }
+    }
+  }
+}
+
+namespace {
+
+// A wavy curve, alone: an edge of no face.
+TopoDS_Shape SplineEdge() {
+  TColgp_Array1OfPnt points(1, 4);
+  points.SetValue(1, gp_Pnt(5, 0, 0));
+  points.SetValue(2, gp_Pnt(8, 1, 4));
+  points.SetValue(3, gp_Pnt(6, -2, 9));
+  points.SetValue(4, gp_Pnt(9, 0, 12));
+  return BRepBuilderAPI_MakeEdge(GeomAPI_PointsToBSpline(points).Curve()).Shape();
+}
+
+// Lines, circles, splines, collapsed edges at the poles of a sphere and seams, at places of their
+// own and under a turn.
+std::vector<IndexCase> BoxCases() {
+  const TopoDS_Shape torus = BRepPrimAPI_MakeTorus(gp::XOY(), 20, 5).Shape();
+  const gp_Ax2 tilted(gp_Pnt(1, 2, 3), gp_Dir(1, 2, 2));
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(gp_Pnt(4, -3, 2), gp_Dir(1, 1, 0)), 0.7);
+  turn.SetTranslationPart(gp_Vec(30, -12, 5));
+  return {{"a box", BRepPrimAPI_MakeBox(10, 20, 30).Shape()},
+          {"a tilted cylinder", BRepPrimAPI_MakeCylinder(tilted, 4, 9).Shape()},
+          {"a cone", BRepPrimAPI_MakeCone(tilted, 9, 3, 12).Shape()},
+          {"a piece of a sphere", BRepPrimAPI_MakeSphere(tilted, 6, -0.5, 1.2, 4.0).Shape()},
+          {"a torus", torus},
+          {"a torus of splines", BRepBuilderAPI_NurbsConvert(torus).Shape()},
+          {"a turned torus", torus.Moved(TopLoc_Location(turn))},
+          {"a spline edge", SplineEdge()},
+          {"a drilled plate", DrilledPlate()}};
+}
+
+std::array<std::uint64_t, 7> BitsOf(const Bnd_Box& box) {
+  std::array<double, 6> bounds{};
+  box.Get(bounds[0], bounds[1], bounds[2], bounds[3], bounds[4], bounds[5]);
+  std::array<std::uint64_t, 7> bits{};
+  for (std::size_t i = 0; i < bounds.size(); ++i) bits[i] = std::bit_cast<std::uint64_t>(bounds[i]);
+  bits[6] = std::bit_cast<std::uint64_t>(box.GetGap());
+  return bits;
+}
+
+}  // namespace
+
+// The searches order their cells by these boxes, so a box that differs in the last bit from the
+// kernel's may move a tie.
+TEST(ShapeIndex, BoxesEachCellBitForBitAsTheKernelDoes) {
+  for (const IndexCase& each : BoxCases()) {
+    int cells = 0;
+    for (const TopAbs_ShapeEnum type : {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE}) {
+      for (TopExp_Explorer cell(each.shape, type); cell.More(); cell.Next(), ++cells) {
+        Bnd_Box kernel;
+        BRepBndLib::Add(cell.Current(), kernel, /*useTriangulation=*/false);
+        const Bnd_Box ours = search::KernelBox(cell.Current());
+        ASSERT_EQ(ours.IsVoid(), kernel.IsVoid()) << each.name << ", cell " << cells;
+        if (kernel.IsVoid()) continue;
+        EXPECT_EQ(BitsOf(ours), BitsOf(kernel)) << each.name << ", cell " << cells;
+      }
+    }
+    EXPECT_GT(cells, 0) << each.name;
+  }
+}
