@@ -52,10 +52,16 @@ struct NearestPair {
 // The same one of several equally near pairs every time.
 std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& second);
 
+struct NearPair : NearestPair {
+  // Whether some pair of elements lies no farther apart than the tolerance asked, as `ComeWithin`
+  // tells; told only where `least` is no more than that tolerance, and false elsewhere.
+  bool meets = false;
+};
+
 // A pair no nearer than the nearest, on elements as good to start from in a search on the exact
 // geometry, found far sooner: where the tessellation cannot tell a nearer pair from the one found,
 // and within the meshes of each one found on the way, the search goes no further. The same one
 // every time.
-std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second);
+std::optional<NearPair> FindNearPair(const Shape& first, const Shape& second, double tolerance);
 
 }  // namespace facetted

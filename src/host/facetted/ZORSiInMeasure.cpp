@@ -166,16 +166,19 @@ std::optional<ZORFacettedGap> ZORSiInMeasure::GapBetween(const ZORFacettedSide& 
   if (sides.AreBothInfinite()) {
     return MakeGap(sides.NearestPointsOfFlats(first.pick), {first.path, second.path});
   }
-  const auto pair = nearestOnly ? facetted::FindNearestPair(sides.first, sides.second)
-                                : facetted::FindNearPair(sides.first, sides.second);
+  std::optional<facetted::NearPair> pair;
+  if (!nearestOnly) {
+    pair = facetted::FindNearPair(sides.first, sides.second, kMeetingTolerance);
+  } else if (auto nearest = facetted::FindNearestPair(sides.first, sides.second)) {
+    pair = facetted::NearPair{*std::move(nearest)};
+  }
   if (!pair) return std::nullopt;
   double apart = nearestOnly ? std::sqrt(pair->points.SquareDistance()) : pair->least;
   if (!nearestOnly && apart <= kMeetingTolerance) {
     // Where the borders meet, the nearest pair tells where, as it always has: a rough pair is one
     // of many that touch. The boxes of what the rough search left out often meet where the
     // facets keep far apart.
-    if (facetted::ComeWithin(sides.first, sides.second, kMeetingTolerance))
-      return MeasureBetween(first, second);
+    if (pair->meets) return MeasureBetween(first, second);
     apart = kMeetingTolerance;
   }
   const double gap = std::sqrt(pair->points.SquareDistance());
