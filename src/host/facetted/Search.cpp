@@ -184,6 +184,9 @@ class Meeting {
  public:
   Meeting(ClusterTree& firsts, ClusterTree& seconds, double tolerance)
       : tolerance_(tolerance), search_{firsts, seconds, limit_, visit_} {}
+  // The search holds the limit and the visitor of this one.
+  Meeting(const Meeting&) = delete;
+  Meeting& operator=(const Meeting&) = delete;
 
   bool FromRoots() {
     const Range roots = search_.firsts.Roots();
@@ -290,19 +293,51 @@ std::optional<NearestElement> FindNearest(const Shape& shape, const ZORMathPoint
   return nearest;
 }
 
-std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& second) {
+namespace {
+
+std::optional<NearestPair> NearestPairOf(ClusterTree& firsts, ClusterTree& seconds) {
   std::optional<NearestPair> nearest;
   double limit = kNoLimit;
-  SearchPairs(first, second, limit, [&](const Element& one, const Element& other) {
+  const std::function<void(const Element&, const Element&)> visit = [&](const Element& one,
+                                                                        const Element& other) {
     const auto points = ClosestPointsWithin(one.simplex, other.simplex, limit);
     if (!points) return;
     const double distance = std::sqrt(points->SquareDistance());
     if (!(distance < limit)) return;
     limit = distance - kTieMargin;
     nearest = {*points, one.cluster, other.cluster, std::max(limit, 0.0)};
-  });
+  };
+  DepthFirst search{firsts, seconds, limit, visit};
+  const Range roots = firsts.Roots();
+  for (Id root = roots.begin; root < roots.end; ++root) search.Run(root, seconds.Roots());
   return nearest;
 }
+
+std::optional<NearPair> NearPairOf(ClusterTree& firsts, ClusterTree& seconds, double tolerance);
+
+}  // namespace
+
+std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& second) {
+  return PairSearch(first, second).Nearest();
+}
+
+std::optional<NearPair> FindNearPair(const Shape& first, const Shape& second, double tolerance) {
+  return PairSearch(first, second).Near(tolerance);
+}
+
+PairSearch::PairSearch(const Shape& first, const Shape& second)
+    : firsts_(std::make_unique<ClusterTree>(first)),
+      seconds_(std::make_unique<ClusterTree>(second)) {}
+
+PairSearch::~PairSearch() = default;
+
+std::optional<NearestPair> PairSearch::Nearest() { return NearestPairOf(*firsts_, *seconds_); }
+
+std::optional<NearPair> PairSearch::Near(double tolerance) {
+  return NearPairOf(*firsts_, *seconds_, tolerance);
+}
+
+namespace {
 
 // Once a pair of meshes has held the nearest pair so far, the rest of them is left to the exact
 // measure of their faces, which finds its own nearest points there, even after another pair has
@@ -312,9 +347,7 @@ std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& seco
 // Every pair of elements that is not left out keeps at least the last limit apart. Where that is
 // clearly beyond the tolerance, only what was left out can meet within it, which spares looking
 // again at all the rest, as along facing surfaces whose boxes meet.
-std::optional<NearPair> FindNearPair(const Shape& first, const Shape& second, double tolerance) {
-  ClusterTree firsts(first);
-  ClusterTree seconds(second);
+std::optional<NearPair> NearPairOf(ClusterTree& firsts, ClusterTree& seconds, double tolerance) {
   std::optional<NearPair> near;
   double limit = kNoLimit;
   double leftOut = kNoLimit;
@@ -354,5 +387,7 @@ std::optional<NearPair> FindNearPair(const Shape& first, const Shape& second, do
   }
   return near;
 }
+
+}  // namespace
 
 }  // namespace facetted

@@ -3,6 +3,7 @@
 // Branch and bound over the trees of one shape or of two.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Cluster.h"
@@ -63,5 +64,26 @@ struct NearPair : NearestPair {
 // and within the meshes of each one found on the way, the search goes no further. The same one
 // every time.
 std::optional<NearPair> FindNearPair(const Shape& first, const Shape& second, double tolerance);
+
+class ClusterTree;
+
+// The searches of pairs between two shapes, one after the other, on the trees of their clusters:
+// each would work out the bounds of the same elements again. The shapes must outlive it.
+class PairSearch {
+ public:
+  PairSearch(const Shape& first, const Shape& second);
+  PairSearch(const PairSearch&) = delete;
+  PairSearch& operator=(const PairSearch&) = delete;
+  ~PairSearch();
+
+  // As `FindNearestPair`.
+  std::optional<NearestPair> Nearest();
+  // As `FindNearPair`.
+  std::optional<NearPair> Near(double tolerance);
+
+ private:
+  std::unique_ptr<ClusterTree> firsts_;
+  std::unique_ptr<ClusterTree> seconds_;
+};
 
 }  // namespace facetted
