@@ -82,8 +82,9 @@ Split WhichToSplit(const Cluster& first, const Cluster& second) {
   return second.IsFinal() ? Split::Neither : Split::Second;
 }
 
-// Pairs of clusters, both in meshes, that a search leaves out, with the distance of their boxes.
-using Leave = std::function<bool(ClusterTree::Id, ClusterTree::Id, double)>;
+// Pairs of clusters, both in meshes, that a search leaves out, as numbers and as clusters, with the
+// distance of their boxes.
+using Leave = std::function<bool(Id, Id, const Cluster&, const Cluster&, double)>;
 
 // Goes down the pairs depth first, the nearer parts first at each level, in an order that the
 // meeting points and the one of equally near pairs that are found depend on.
@@ -128,7 +129,7 @@ struct DepthFirst {
     const Cluster& one = firsts.At(first);
     const Cluster& other = seconds.At(second);
     const bool inMeshes = one.IsInMesh() && other.IsInMesh();
-    if (leave && inMeshes && (*leave)(first, second, apart)) return;
+    if (leave && inMeshes && (*leave)(first, second, one, other, apart)) return;
     // Pairs left out below a bag must still be met.
     if ((inMeshes || !leave) && FinalKeepsApart(first, second)) return;
     switch (WhichToSplit(one, other)) {
@@ -359,10 +360,11 @@ std::optional<NearPair> NearPairOf(ClusterTree& firsts, ClusterTree& seconds, do
       return one.SharesMeshWith(pair.first) && other.SharesMeshWith(pair.second);
     });
   };
-  const Leave leave = [&](Id one, Id other, double apart) {
-    if (!holds(firsts.At(one), seconds.At(other))) return false;
+  const Leave leave = [&](Id first, Id second, const Cluster& one, const Cluster& other,
+                          double apart) {
+    if (!holds(one, other)) return false;
     leftOut = std::min(leftOut, apart);
-    left.push_back({one, other, apart});
+    left.push_back({first, second, apart});
     return true;
   };
   const auto visit = [&](const Element& one, const Element& other) {
