@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <span>
 
 #include "ClusterTree.h"
 
@@ -45,6 +46,13 @@ struct SingleSearch {
 using Id = ClusterTree::Id;
 using Range = ClusterTree::Range;
 
+// A pair of clusters that a search left out, with the distance of their boxes.
+struct LeftOut {
+  Id first;
+  Id second;
+  double apart;
+};
+
 // Visits the pairs of elements of two final clusters that their bounds do not keep `limit` apart.
 // The box around all elements of a cluster comes no nearer than those of the elements in it.
 template <class Visit>
@@ -74,8 +82,9 @@ Split WhichToSplit(const Cluster& first, const Cluster& second) {
   return second.IsFinal() ? Split::Neither : Split::Second;
 }
 
-// Pairs of clusters, both in meshes, that a search leaves out, with the distance of their boxes.
-using Leave = std::function<bool(const Cluster&, const Cluster&, double)>;
+// Pairs of clusters, both in meshes, that a search leaves out, as numbers and as clusters, with the
+// distance of their boxes.
+using Leave = std::function<bool(Id, Id, const Cluster&, const Cluster&, double)>;
 
 // Goes down the pairs depth first, the nearer parts first at each level, in an order that the
 // meeting points and the one of equally near pairs that are found depend on.
@@ -120,7 +129,7 @@ struct DepthFirst {
     const Cluster& one = firsts.At(first);
     const Cluster& other = seconds.At(second);
     const bool inMeshes = one.IsInMesh() && other.IsInMesh();
-    if (leave && inMeshes && (*leave)(one, other, apart)) return;
+    if (leave && inMeshes && (*leave)(first, second, one, other, apart)) return;
     // Pairs left out below a bag must still be met.
     if ((inMeshes || !leave) && FinalKeepsApart(first, second)) return;
     switch (WhichToSplit(one, other)) {
@@ -169,6 +178,48 @@ bool ComeWithin(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second, 
   DepthFirst{firsts, seconds, limit, visit}.Descend(first, second, 0);
   return found;
 }
+
+// Whether some pair of elements lies no farther apart than a tolerance, from the roots down or
+// below some pairs of clusters alone.
+class Meeting {
+ public:
+  Meeting(ClusterTree& firsts, ClusterTree& seconds, double tolerance)
+      : tolerance_(tolerance), search_{firsts, seconds, limit_, visit_} {}
+  // The search holds the limit and the visitor of this one.
+  Meeting(const Meeting&) = delete;
+  Meeting& operator=(const Meeting&) = delete;
+
+  bool FromRoots() {
+    const Range roots = search_.firsts.Roots();
+    for (Id root = roots.begin; root < roots.end; ++root)
+      search_.Run(root, search_.seconds.Roots());
+    return found_;
+  }
+
+  // As a search from the roots would go below each pair where it meets it.
+  bool Below(std::span<const LeftOut> pairs) {
+    for (const LeftOut& pair : pairs) {
+      if (found_) break;
+      if (pair.apart < limit_) search_.Descend(pair.first, pair.second, pair.apart);
+    }
+    return found_;
+  }
+
+ private:
+  double tolerance_;
+  bool found_ = false;
+  // The search visits pairs nearer than its limit; one at the tolerance itself counts.
+  double limit_ = std::nextafter(tolerance_, kNoLimit);
+  std::function<void(const Element&, const Element&)> visit_ = [this](const Element& one,
+                                                                      const Element& other) {
+    if (found_ ||
+        ClosestPoints(one.simplex, other.simplex).SquareDistance() > tolerance_ * tolerance_)
+      return;
+    found_ = true;
+    limit_ = 0;
+  };
+  DepthFirst search_;
+};
 
 struct MeshPairSearch {
   ClusterTree& firsts;
@@ -224,16 +275,9 @@ void SearchMeshPairs(const Shape& first, const Shape& second, double distance,
 }
 
 bool ComeWithin(const Shape& first, const Shape& second, double tolerance) {
-  bool found = false;
-  // The search visits pairs nearer than its limit; one at the tolerance itself counts.
-  double limit = std::nextafter(tolerance, kNoLimit);
-  SearchPairs(first, second, limit, [&](const Element& one, const Element& other) {
-    if (found || ClosestPoints(one.simplex, other.simplex).SquareDistance() > tolerance * tolerance)
-      return;
-    found = true;
-    limit = 0;
-  });
-  return found;
+  ClusterTree firsts(first);
+  ClusterTree seconds(second);
+  return Meeting(firsts, seconds, tolerance).FromRoots();
 }
 
 std::optional<NearestElement> FindNearest(const Shape& shape, const ZORMathPoint& point) {
@@ -250,28 +294,65 @@ std::optional<NearestElement> FindNearest(const Shape& shape, const ZORMathPoint
   return nearest;
 }
 
-std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& second) {
+namespace {
+
+std::optional<NearestPair> NearestPairOf(ClusterTree& firsts, ClusterTree& seconds) {
   std::optional<NearestPair> nearest;
   double limit = kNoLimit;
-  SearchPairs(first, second, limit, [&](const Element& one, const Element& other) {
+  const std::function<void(const Element&, const Element&)> visit = [&](const Element& one,
+                                                                        const Element& other) {
     const auto points = ClosestPointsWithin(one.simplex, other.simplex, limit);
     if (!points) return;
     const double distance = std::sqrt(points->SquareDistance());
     if (!(distance < limit)) return;
     limit = distance - kTieMargin;
     nearest = {*points, one.cluster, other.cluster, std::max(limit, 0.0)};
-  });
+  };
+  DepthFirst search{firsts, seconds, limit, visit};
+  const Range roots = firsts.Roots();
+  for (Id root = roots.begin; root < roots.end; ++root) search.Run(root, seconds.Roots());
   return nearest;
 }
+
+std::optional<NearPair> NearPairOf(ClusterTree& firsts, ClusterTree& seconds, double tolerance);
+
+}  // namespace
+
+std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& second) {
+  return PairSearch(first, second).Nearest();
+}
+
+std::optional<NearPair> FindNearPair(const Shape& first, const Shape& second, double tolerance) {
+  return PairSearch(first, second).Near(tolerance);
+}
+
+PairSearch::PairSearch(const Shape& first, const Shape& second)
+    : firsts_(std::make_unique<ClusterTree>(first)),
+      seconds_(std::make_unique<ClusterTree>(second)) {}
+
+PairSearch::~PairSearch() = default;
+
+std::optional<NearestPair> PairSearch::Nearest() { return NearestPairOf(*firsts_, *seconds_); }
+
+std::optional<NearPair> PairSearch::Near(double tolerance) {
+  return NearPairOf(*firsts_, *seconds_, tolerance);
+}
+
+namespace {
 
 // Once a pair of meshes has held the nearest pair so far, the rest of them is left to the exact
 // measure of their faces, which finds its own nearest points there, even after another pair has
 // taken the lead. What is left out may be nearer
 // than what is found, by as much as the bounds of its boxes tell.
-std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second) {
-  std::optional<NearestPair> near;
+//
+// Every pair of elements that is not left out keeps at least the last limit apart. Where that is
+// clearly beyond the tolerance, only what was left out can meet within it, which spares looking
+// again at all the rest, as along facing surfaces whose boxes meet.
+std::optional<NearPair> NearPairOf(ClusterTree& firsts, ClusterTree& seconds, double tolerance) {
+  std::optional<NearPair> near;
   double limit = kNoLimit;
   double leftOut = kNoLimit;
+  std::vector<LeftOut> left;
   // The pairs of meshes that have held the nearest pair so far.
   std::vector<std::pair<Cluster, Cluster>> held;
   const auto holds = [&](const Cluster& one, const Cluster& other) {
@@ -279,9 +360,11 @@ std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second)
       return one.SharesMeshWith(pair.first) && other.SharesMeshWith(pair.second);
     });
   };
-  const Leave leave = [&](const Cluster& one, const Cluster& other, double apart) {
+  const Leave leave = [&](Id first, Id second, const Cluster& one, const Cluster& other,
+                          double apart) {
     if (!holds(one, other)) return false;
     leftOut = std::min(leftOut, apart);
+    left.push_back({first, second, apart});
     return true;
   };
   const auto visit = [&](const Element& one, const Element& other) {
@@ -290,16 +373,23 @@ std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second)
     const double distance = std::sqrt(points->SquareDistance());
     if (!(distance < limit)) return;
     limit = distance - std::max(kTieMargin, one.cluster.Sag() + other.cluster.Sag());
-    near = {*points, one.cluster, other.cluster, 0};
+    near = NearPair{{*points, one.cluster, other.cluster, 0}};
     if (!holds(one.cluster, other.cluster)) held.emplace_back(one.cluster, other.cluster);
   };
-  ClusterTree firsts(first);
-  ClusterTree seconds(second);
   DepthFirst search{firsts, seconds, limit, visit, &leave};
   const Range roots = firsts.Roots();
   for (Id root = roots.begin; root < roots.end; ++root) search.Run(root, seconds.Roots());
-  if (near) near->least = std::max(std::min(limit, leftOut), 0.0);
+  if (!near) return near;
+  near->least = std::max(std::min(limit, leftOut), 0.0);
+  if (near->least <= tolerance) {
+    // The bounds that kept the rest at the limit are rounded by far less than the tolerance.
+    constexpr double kClearlyBeyond = 2;
+    Meeting meeting(firsts, seconds, tolerance);
+    near->meets = limit > kClearlyBeyond * tolerance ? meeting.Below(left) : meeting.FromRoots();
+  }
   return near;
 }
+
+}  // namespace
 
 }  // namespace facetted

@@ -3,6 +3,7 @@
 // Branch and bound over the trees of one shape or of two.
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "Cluster.h"
@@ -52,10 +53,37 @@ struct NearestPair {
 // The same one of several equally near pairs every time.
 std::optional<NearestPair> FindNearestPair(const Shape& first, const Shape& second);
 
+struct NearPair : NearestPair {
+  // Whether some pair of elements lies no farther apart than the tolerance asked, as `ComeWithin`
+  // tells; told only where `least` is no more than that tolerance, and false elsewhere.
+  bool meets = false;
+};
+
 // A pair no nearer than the nearest, on elements as good to start from in a search on the exact
 // geometry, found far sooner: where the tessellation cannot tell a nearer pair from the one found,
 // and within the meshes of each one found on the way, the search goes no further. The same one
 // every time.
-std::optional<NearestPair> FindNearPair(const Shape& first, const Shape& second);
+std::optional<NearPair> FindNearPair(const Shape& first, const Shape& second, double tolerance);
+
+class ClusterTree;
+
+// The searches of pairs between two shapes, one after the other, on the trees of their clusters:
+// each would work out the bounds of the same elements again. The shapes must outlive it.
+class PairSearch {
+ public:
+  PairSearch(const Shape& first, const Shape& second);
+  PairSearch(const PairSearch&) = delete;
+  PairSearch& operator=(const PairSearch&) = delete;
+  ~PairSearch();
+
+  // As `FindNearestPair`.
+  std::optional<NearestPair> Nearest();
+  // As `FindNearPair`.
+  std::optional<NearPair> Near(double tolerance);
+
+ private:
+  std::unique_ptr<ClusterTree> firsts_;
+  std::unique_ptr<ClusterTree> seconds_;
+};
 
 }  // namespace facetted

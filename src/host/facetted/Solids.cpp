@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -132,8 +131,36 @@ void ForEachSharedPoint(const ZORMesh& mesh, Visit visit) {
   for (const ZORMesh::Side& side : mesh.GetOutline()) visit(points[side.from]);
 }
 
+// Each shared point of the meshes, with its mesh and the first mesh that holds it.
+struct SharedPoint {
+  PointKey key;
+  std::size_t mesh;
+  std::size_t owner;
+};
+
+// In the order in which the meshes hold them. Sorting them once costs far less than a tree of
+// their keys.
+std::vector<SharedPoint> SharedPointsOf(const MeshGroup& group) {
+  std::vector<SharedPoint> points;
+  for (std::size_t mesh = 0; mesh < group.meshes.size(); ++mesh) {
+    ForEachSharedPoint(*group.meshes[mesh], [&](const ZORMathPoint& point) {
+      points.push_back({KeyOf(point), mesh, mesh});
+    });
+  }
+  std::vector<std::size_t> order(points.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return points[a].key < points[b].key; });
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    const SharedPoint& before = points[order[i - 1]];
+    if (points[order[i]].key == before.key) points[order[i]].owner = before.owner;
+  }
+  return points;
+}
+
 // One mesh of each set of meshes that share corners. What keeps apart from the borders of a solid
-// lies in it or out of it as such a set.
+// lies in it or out of it as such a set. The sets are joined in the order of the points, which
+// decides the mesh that stands for each.
 std::vector<std::size_t> OneMeshOfEachPiece(const MeshGroup& group) {
   std::vector<std::size_t> leader(group.meshes.size());
   std::iota(leader.begin(), leader.end(), 0);
@@ -141,12 +168,8 @@ std::vector<std::size_t> OneMeshOfEachPiece(const MeshGroup& group) {
     while (leader[mesh] != mesh) mesh = leader[mesh] = leader[leader[mesh]];
     return mesh;
   };
-  std::map<PointKey, std::size_t> owners;
-  for (std::size_t mesh = 0; mesh < group.meshes.size(); ++mesh) {
-    ForEachSharedPoint(*group.meshes[mesh], [&](const ZORMathPoint& point) {
-      const auto [owner, isNew] = owners.try_emplace(KeyOf(point), mesh);
-      if (!isNew) leader[find(mesh)] = find(owner->second);
-    });
+  for (const SharedPoint& point : SharedPointsOf(group)) {
+    if (point.owner != point.mesh) leader[find(point.mesh)] = find(point.owner);
   }
   std::vector<std::size_t> pieces;
   for (std::size_t mesh = 0; mesh < leader.size(); ++mesh) {

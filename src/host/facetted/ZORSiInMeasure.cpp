@@ -120,6 +120,24 @@ std::optional<ZORFacettedGap> NestedGap(const ZORSiInMeasure& measure, const Sid
   return ZORFacettedGap{{sides.path1, sides.path2}, 0.0, point, point, nesting};
 }
 
+// Of the pair found, unless a side lies in a solid of the other; the borders keep at least `apart`
+// apart.
+ZORFacettedGap GapOf(const ZORSiInMeasure& measure, const Sides& sides,
+                     const facetted::NearestPair& pair, double apart) {
+  const double gap = std::sqrt(pair.points.SquareDistance());
+  if (gap > kMeetingTolerance) {
+    if (auto nested = NestedGap(measure, sides, apart)) return *nested;
+  }
+  return MakeGap(pair.points, sides.ElementsOf(pair.first, pair.second));
+}
+
+std::optional<ZORFacettedGap> NearestGap(const ZORSiInMeasure& measure, const Sides& sides,
+                                         facetted::PairSearch& search) {
+  const auto nearest = search.Nearest();
+  if (!nearest) return std::nullopt;
+  return GapOf(measure, sides, *nearest, std::sqrt(nearest->points.SquareDistance()));
+}
+
 void Append(std::vector<Simplex>& elements, const std::vector<Simplex>& more) {
   elements.insert(elements.end(), more.begin(), more.end());
 }
@@ -166,24 +184,19 @@ std::optional<ZORFacettedGap> ZORSiInMeasure::GapBetween(const ZORFacettedSide& 
   if (sides.AreBothInfinite()) {
     return MakeGap(sides.NearestPointsOfFlats(first.pick), {first.path, second.path});
   }
-  const auto pair = nearestOnly ? facetted::FindNearestPair(sides.first, sides.second)
-                                : facetted::FindNearPair(sides.first, sides.second);
+  facetted::PairSearch search(sides.first, sides.second);
+  if (nearestOnly) return NearestGap(*this, sides, search);
+  const auto pair = search.Near(kMeetingTolerance);
   if (!pair) return std::nullopt;
-  double apart = nearestOnly ? std::sqrt(pair->points.SquareDistance()) : pair->least;
-  if (!nearestOnly && apart <= kMeetingTolerance) {
+  double apart = pair->least;
+  if (apart <= kMeetingTolerance) {
     // Where the borders meet, the nearest pair tells where, as it always has: a rough pair is one
     // of many that touch. The boxes of what the rough search left out often meet where the
     // facets keep far apart.
-    if (facetted::ComeWithin(sides.first, sides.second, kMeetingTolerance))
-      return MeasureBetween(first, second);
+    if (pair->meets) return NearestGap(*this, sides, search);
     apart = kMeetingTolerance;
   }
-  const double gap = std::sqrt(pair->points.SquareDistance());
-  if (gap > kMeetingTolerance) {
-    // The borders keep at least this far apart.
-    if (auto nested = NestedGap(*this, sides, apart)) return nested;
-  }
-  return MakeGap(pair->points, sides.ElementsOf(pair->first, pair->second));
+  return GapOf(*this, sides, *pair, apart);
 }
 
 std::vector<ZORElementPair> ZORSiInMeasure::FindElementsWithin(const ZORFacettedSide& first,

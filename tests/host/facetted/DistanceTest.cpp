@@ -392,7 +392,7 @@ TEST(FacettedDistance, RoughSearchBoundsTheNearestGapFromBelow) {
     const auto [first, second] = RandomAssemblies(part, dice, seed);
     const facetted::Shape one(ZORRepPath(first.rep), false);
     const facetted::Shape other(ZORRepPath(second.rep), false);
-    const auto near = facetted::FindNearPair(one, other).value();
+    const auto near = facetted::FindNearPair(one, other, 0.001).value();
     const double nearest = BruteForce(first, second);
     const double found = std::sqrt(near.points.SquareDistance());
     EXPECT_GE(found, nearest - 1e-9);
@@ -416,6 +416,54 @@ TEST(FacettedDistance, TellsWhetherTwoShapesComeWithinATolerance) {
     const facetted::Shape other(ZORRepPath(above), false);
     EXPECT_EQ(facetted::ComeWithin(one, other, 0.001), known.within) << known.gap;
     EXPECT_EQ(facetted::ComeWithin(other, one, 0.001), known.within) << known.gap;
+  }
+}
+
+// A square of `count` by `count` quads from `corner` along `u` and `v`, as one mesh, with the point
+// at the middle moved by `bump`.
+ZORRep_var Grid(const ZORMathPoint& corner, const ZORMathVector& u, const ZORMathVector& v,
+                int count, const ZORMathVector& bump = {}) {
+  Points points;
+  for (int i = 0; i <= count; ++i) {
+    for (int j = 0; j <= count; ++j) {
+      const bool middle = 2 * i == count && 2 * j == count;
+      points.push_back(corner + u * (double(i) / count) + v * (double(j) / count) +
+                       (middle ? bump : ZORMathVector()));
+    }
+  }
+  std::vector<std::uint32_t> indices;
+  const auto at = [&](int i, int j) { return static_cast<std::uint32_t>(i * (count + 1) + j); };
+  for (int i = 0; i < count; ++i) {
+    for (int j = 0; j < count; ++j) {
+      indices.insert(indices.end(), {at(i, j), at(i + 1, j), at(i + 1, j + 1)});
+      indices.insert(indices.end(), {at(i, j), at(i + 1, j + 1), at(i, j + 1)});
+    }
+  }
+  return Bag({MakeRef<ZOR3DFaceRep>(ZORMesh::MakeTriangles(points, indices))});
+}
+
+// Where the least gap of a near pair leaves it open, the near search tells whether the two come
+// within the tolerance. Two grids facing each other aslant, 1 mm apart, have boxes that meet all
+// along; a point of one moved towards the other closes the gap there alone.
+TEST(FacettedDistance, NearSearchTellsWhetherTheShapesComeWithinATolerance) {
+  constexpr double kTolerance = 0.001;
+  const ZORMathVector normal = ZORMathVector(1, 1, 1).Normalized();
+  const ZORMathVector u = ZORMathVector(1, -1, 0).Normalized() * 20;
+  const ZORMathVector v = normal.Cross(u);
+  const ZORRep_var below = Grid({}, u, v, 16);
+  const struct {
+    double closest;  // of the moved point to the grid below
+    bool within;
+  } cases[]{{1, false}, {0.002, false}, {0.001, true}, {0.0004, true}, {0, true}};
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.closest);
+    const ZORRep_var above = Grid(ZORMathPoint(normal), u, v, 16, normal * (known.closest - 1));
+    const facetted::Shape one(ZORRepPath(below), false);
+    const facetted::Shape other(ZORRepPath(above), false);
+    const auto near = facetted::FindNearPair(one, other, kTolerance).value();
+    EXPECT_LE(near.least, kTolerance);
+    EXPECT_EQ(near.meets, known.within);
+    EXPECT_EQ(facetted::ComeWithin(one, other, kTolerance), known.within);
   }
 }
 
