@@ -206,6 +206,61 @@ TEST(CarrierFloor, KeepsWhatPassesThroughAHoleFromItsRim) {
   }
 }
 
+// A triangle in the plane y = 0 with corners (0, 0, 0), (40, 0, 0) and (40, 0, 30), as the side of
+// a wedge: a ball or a point beside it keeps from it what lies between it and the triangle's
+// nearest point, also where it stands past the bounds of the triangle's parameters, which come
+// nearer than the triangle does.
+TEST(CarrierFloor, KeepsWhatStandsBesideATriangleFromItsNearestPoint) {
+  const Body triangle = Polygon({{0, 0, 0}, {40, 0, 0}, {40, 0, 30}});
+  struct Beside {
+    const char* name;
+    Body body;
+    int dimension;
+    double gap;
+  };
+  const std::vector<Beside> cases{
+      // Across from the slope, 22 from it in the plane.
+      {"a ball past the slope", Sphere({-10, 5, 20}, 2), ZORCell::kFace, std::hypot(5, 22) - 2},
+      {"a ball past the sharp corner", Sphere({-30, 4, 10}, 2), ZORCell::kFace,
+       std::hypot(4, 30, 10) - 2},
+      {"a ball past the square corner", Sphere({50, -6, -8}, 2), ZORCell::kFace,
+       std::hypot(6, 10, 8) - 2},
+      {"a ball over the triangle's bounds", Sphere({10, 3, 25}, 2), ZORCell::kFace,
+       std::hypot(3, 14) - 2},
+      {"a point past the sharp corner", Point({-30, 4, 10}), ZORCell::kVertex,
+       std::hypot(4, 30, 10)},
+      {"a point past the top", Point({44, -3, 40}), ZORCell::kVertex, std::hypot(4, 3, 10)},
+  };
+  RandomPlacements random(43);
+  for (const Beside& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const TopoDS_Shape side = FaceOn(Moved(triangle, frame), GeomAbs_Plane);
+      const TopoDS_Shape other = CellsOf(Moved(known.body, frame)).back();
+      for (const auto& [one, two] : {std::pair{side, other}, std::pair{other, side}}) {
+        const double floor = FloorBetween(one, two);
+        EXPECT_LE(floor, BRepExtrema_DistShapeShape(one, two).Value() + 1e-9);
+        EXPECT_NEAR(floor, known.gap, 1e-9);
+      }
+    }
+  }
+  // Anywhere about it, and about a plate with a hole, the floor never passes the distance.
+  const Body plate = Cut(Box({-10, -10, 0}, {10, 10, 4}), Cylinder({0, 0, -1}, {0, 0, 6}, 5));
+  const TopoDS_Shape top = CellThrough(plate, ZORCell::kFace, GeomAbs_Plane, {0, 7, 4});
+  const TopoDS_Shape side = FaceOn(triangle, GeomAbs_Plane);
+  for (int trial = 0; trial < 40; ++trial) {
+    const ZORMathVector offset = random.Vector(60);
+    const ZORMathPoint centre(offset.x, offset.y, offset.z);
+    for (const Body& body : {Sphere(centre, 1 + trial % 3), Point(centre)}) {
+      const TopoDS_Shape other = CellsOf(body).back();
+      for (const TopoDS_Shape& face : {top, side}) {
+        EXPECT_LE(FloorBetween(face, other), BRepExtrema_DistShapeShape(face, other).Value() + 1e-9)
+            << trial;
+      }
+    }
+  }
+}
+
 // A ball of radius 2 beside the upper half of a sphere of radius 10 about the origin, or beside a
 // cylinder of radius 5 from the origin up to 10: the nearest point of the piece lies across from
 // the ball's centre where the piece reaches there, or else on its rim.

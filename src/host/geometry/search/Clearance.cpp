@@ -14,13 +14,14 @@ double PlaneFaceClearance(const Carrier& carrier,
   // the classifier finds in it: between one of those and a point outside lies the border.
   Params at{};
   ElSLib::Parameters(carrier.Surface().Plane(), gp_Pnt(point), at[0], at[1]);
-  // The face lies within the bounds of its parameters.
+  // The face lies within the bounds of its parameters: a point beyond them lies outside it, and
+  // its nearest point of the face is one of the border, where that can tell.
   const ParamBox& limits = carrier.Limits();
   const double offU = std::max({limits.low[0] - at[0], at[0] - limits.high[0], 0.0});
   const double offV = std::max({limits.low[1] - at[1], at[1] - limits.high[1], 0.0});
-  if (offU > 0.0 || offV > 0.0) return std::hypot(offU, offV);
   FaceClassifier& face = classifier();
   const std::optional<double> distance = face.DistanceToBorder(at);
+  if (offU > 0.0 || offV > 0.0) return std::max(std::hypot(offU, offV), distance.value_or(0.0));
   if (!distance || face.Classify(at, Precision::PConfusion()) != TopAbs_OUT) return 0.0;
   // The classifier counts points nearer to the border than its tolerance as on it, which is more
   // than the rounding of the distance.
