@@ -261,6 +261,36 @@ TEST(CarrierFloor, KeepsWhatStandsBesideATriangleFromItsNearestPoint) {
   }
 }
 
+// A segment from the origin to (40, 0, 0): a ball or a point keeps from it what lies between it and
+// the segment's nearest point, an end where it stands past one.
+TEST(CarrierFloor, KeepsWhatStandsBesideASegmentFromItsNearestPoint) {
+  const Body segment = Segment({0, 0, 0}, {40, 0, 0});
+  const struct {
+    const char* name;
+    Body body;
+    double gap;
+  } cases[]{
+      {"a ball beside the middle", Sphere({25, 3, 4}, 2), 5 - 2},
+      {"a ball past the start", Sphere({-12, 3, 4}, 2), 13 - 2},
+      {"a ball past the end", Sphere({52, -4, 3}, 2), 13 - 2},
+      {"a point past the end", Point({46, 2, 3}), 7},
+  };
+  RandomPlacements random(47);
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const TopoDS_Shape line = CellThrough(Moved(segment, frame), ZORCell::kEdge, GeomAbs_Line,
+                                            frame * ZORMathPoint(20, 0, 0));
+      const TopoDS_Shape other = CellsOf(Moved(known.body, frame)).back();
+      for (const auto& [one, two] : {std::pair{line, other}, std::pair{other, line}}) {
+        const double floor = FloorBetween(one, two);
+        EXPECT_LE(floor, BRepExtrema_DistShapeShape(one, two).Value() + 1e-9);
+        EXPECT_NEAR(floor, known.gap, 1e-9);
+      }
+    }
+  }
+}
+
 // A ball of radius 2 beside the upper half of a sphere of radius 10 about the origin, or beside a
 // cylinder of radius 5 from the origin up to 10: the nearest point of the piece lies across from
 // the ball's centre where the piece reaches there, or else on its rim.

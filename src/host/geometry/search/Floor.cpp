@@ -24,12 +24,19 @@ constexpr double kUnbounded = std::numeric_limits<double>::infinity();
 // within the region is given up from the floor.
 constexpr double kParallelSine = 1e-12;
 
+// Distances, or places along a line, that lie within it.
+struct Range {
+  double low = 0.0;
+  double high = kUnbounded;
+};
+
 struct Point {
   gp_XYZ at;
 };
 struct Line {
   gp_XYZ origin;
-  gp_XYZ direction;  // Of unit length.
+  gp_XYZ direction;           // Of unit length.
+  std::optional<Range> span;  // Of an edge: where its points lie along it from the origin.
 };
 struct Circle {
   gp_XYZ centre;
@@ -48,11 +55,6 @@ struct Plane {
 };
 // The points this far from a core: a sphere about a point, a cylinder about a line, a torus about
 // a circle.
-// Distances, or places along a line, that lie within it.
-struct Range {
-  double low = 0.0;
-  double high = kUnbounded;
-};
 
 // The points of a sphere whose longitude and latitude, in radians, lie within limits.
 struct SpherePatch {
@@ -96,7 +98,11 @@ std::optional<Form> FormOf(const Carrier& carrier) {
     const GeomAdaptor_Curve& curve = carrier.Curve();
     if (curve.GetType() == GeomAbs_Line) {
       const gp_Lin line = curve.Line();
-      return Line{Xyz(line.Location()), Xyz(line.Direction())};
+      const gp_XYZ origin = Xyz(line.Location());
+      const gp_XYZ direction = Xyz(line.Direction());
+      const double low = (carrier.Value(carrier.Limits().low) - origin).Dot(direction);
+      const double high = (carrier.Value(carrier.Limits().high) - origin).Dot(direction);
+      return Line{origin, direction, Range{std::min(low, high), std::max(low, high)}};
     }
     if (curve.GetType() == GeomAbs_Circle) {
       const gp_Circ circle = curve.Circle();
@@ -272,7 +278,12 @@ Range Between(const Point& core, const Thin& form, Bounds& /*bounds*/) {
       [&](const auto& other) -> Range {
         using Other = std::decay_t<decltype(other)>;
         if constexpr (std::is_same_v<Other, Point>) return Exactly((other.at - at).Modulus());
-        if constexpr (std::is_same_v<Other, Line>) return {DistanceToLine(at, other)};
+        if constexpr (std::is_same_v<Other, Line>) {
+          if (!other.span) return {DistanceToLine(at, other)};
+          const double along = (at - other.origin).Dot(other.direction);
+          const double beyond = std::max({other.span->low - along, along - other.span->high, 0.0});
+          return {std::hypot(DistanceToLine(at, other), beyond)};
+        }
         if constexpr (std::is_same_v<Other, Circle>) {
           const auto [along, across] = AlongAndAcross(at, other);
           return {std::hypot(along, across - other.radius),
