@@ -53,14 +53,13 @@ struct Plane {
     return clearance && *clearance ? std::max((*clearance)(point), 0.0) : 0.0;
   }
 };
-// The points this far from a core: a sphere about a point, a cylinder about a line, a torus about
-// a circle.
-
 // The points of a sphere whose longitude and latitude, in radians, lie within limits.
 struct SpherePatch {
   gp_Ax3 frame;  // Longitude runs from x towards y, latitude towards the main direction.
   ParamBox limits;
 };
+// The points this far from a core: a sphere about a point, a cylinder about a line, a torus about
+// a circle.
 struct Shell {
   std::variant<Point, Line, Circle> core;
   double radius;
