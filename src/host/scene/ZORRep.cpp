@@ -1,9 +1,6 @@
 #include "ZORRep.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
 #include <numeric>
 #include <optional>
 #include <thread>
@@ -11,6 +8,7 @@
 #include <utility>
 
 #include "ZORRender.h"
+#include "ZORTurns.h"
 
 namespace {
 
@@ -122,26 +120,8 @@ void MakeDeferred(const std::vector<const ZORRep*>& reps) {
   std::transform(reps.begin(), reps.end(), weights.begin(),
                  [](const ZORRep* rep) { return rep->PreparingWeight(); });
   const std::vector<PreparingTurn> turns = PreparingTurns(weights, threadCount);
-  std::atomic<std::size_t> next = 0;
-  std::mutex failureLock;
-  std::exception_ptr failure;
-  const auto work = [&] {
-    try {
-      for (std::size_t turn = next++; turn < turns.size(); turn = next++)
-        reps[turns[turn].rep]->PrepareChildren(turns[turn].alone);
-    } catch (...) {
-      const std::scoped_lock lock(failureLock);
-      if (!failure) failure = std::current_exception();
-      next = turns.size();
-    }
-  };
-  {
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < std::min(threadCount, turns.size()); ++i)
-      helpers.emplace_back(work);
-    work();
-  }
-  if (failure) std::rethrow_exception(failure);
+  TakeTurns(turns.size(), threadCount,
+            [&](std::size_t turn) { reps[turns[turn].rep]->PrepareChildren(turns[turn].alone); });
   // In the order given, as what making them tells comes in that order.
   for (const ZORRep* rep : reps) rep->MakeChildren();
 }

@@ -1,11 +1,10 @@
 #include "MeshingThreads.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
-#include <mutex>
 #include <numeric>
 #include <thread>
+
+#include "ZORTurns.h"
 
 namespace {
 
@@ -30,22 +29,6 @@ void MeshOnThreads(const std::vector<std::size_t>& sizes,
     return isHeavy ? MeshThreads::Many : MeshThreads::One;
   };
 
-  std::atomic<std::size_t> next = 0;
-  std::mutex failureLock;
-  std::exception_ptr failure;
-  const auto work = [&] {
-    try {
-      for (std::size_t turn = next++; turn < order.size(); turn = next++)
-        each(order[turn], threadsFor(order[turn]));
-    } catch (...) {
-      const std::scoped_lock lock(failureLock);
-      if (!failure) failure = std::current_exception();
-      next = order.size();
-    }
-  };
-  std::vector<std::jthread> helpers;
-  for (std::size_t i = 1; i < std::min(threadCount, order.size()); ++i) helpers.emplace_back(work);
-  work();
-  helpers.clear();
-  if (failure) std::rethrow_exception(failure);
+  TakeTurns(order.size(), threadCount,
+            [&](std::size_t turn) { each(order[turn], threadsFor(order[turn])); });
 }
