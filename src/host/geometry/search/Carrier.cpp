@@ -6,6 +6,9 @@
 #include <Standard_NullObject.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TopoDS.hxx>
+#include <bit>
+#include <cmath>
+#include <limits>
 
 namespace search {
 namespace {
@@ -105,6 +108,140 @@ std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) con
   }
   breaks.push_back(high);
   return breaks;
+}
+
+// The sines and cosines of the latest angles, by their bits. One slot for each hash: an angle
+// that takes the slot of another is worked out again, which only costs time.
+struct Sampler::Remembered {
+  std::uint64_t bits = 0;
+  bool known = false;
+  SineCosine turn{};
+};
+
+namespace {
+
+// Enough for the parameter lines and the middles of the facets of one carrier.
+constexpr int kRememberedBits = 10;
+
+template <class Axes>
+std::array<gp_XYZ, 4> FrameOf(const Axes& axes) {
+  return {axes.XDirection().XYZ(), axes.YDirection().XYZ(), axes.Direction().XYZ(),
+          axes.Location().XYZ()};
+}
+
+}  // namespace
+
+Sampler::Sampler(const Carrier& carrier) : carrier_(carrier) {
+  std::array<gp_XYZ, 4> frame;
+  if (carrier.Dimension() == 1 && carrier.Curve().GetType() == GeomAbs_Circle) {
+    const gp_Circ circle = carrier.Curve().Circle();
+    form_ = Form::Circle;
+    frame = FrameOf(circle.Position());
+    radius_ = circle.Radius();
+  } else if (carrier.Dimension() == 2) {
+    const GeomAdaptor_Surface& surface = carrier.Surface();
+    switch (surface.GetType()) {
+      case GeomAbs_Cylinder:
+        form_ = Form::Cylinder;
+        frame = FrameOf(surface.Cylinder().Position());
+        radius_ = surface.Cylinder().Radius();
+        break;
+      case GeomAbs_Cone:
+        form_ = Form::Cone;
+        frame = FrameOf(surface.Cone().Position());
+        radius_ = surface.Cone().RefRadius();
+        halfAngle_ = Turn(surface.Cone().SemiAngle());
+        break;
+      case GeomAbs_Sphere:
+        form_ = Form::Sphere;
+        frame = FrameOf(surface.Sphere().Position());
+        radius_ = surface.Sphere().Radius();
+        break;
+      case GeomAbs_Torus:
+        form_ = Form::Torus;
+        frame = FrameOf(surface.Torus().Position());
+        radius_ = surface.Torus().MajorRadius();
+        minorRadius_ = surface.Torus().MinorRadius();
+        break;
+      default:
+        break;
+    }
+  }
+  if (form_ == Form::Other) return;
+  x_ = frame[0];
+  y_ = frame[1];
+  z_ = frame[2];
+  origin_ = frame[3];
+  remembered_ = std::make_unique<Remembered[]>(std::size_t{1} << kRememberedBits);
+}
+
+Sampler::~Sampler() = default;
+
+Sampler::SineCosine Sampler::Turn(double angle) const {
+  SineCosine turn;
+  if (!remembered_) {
+    ::sincos(angle, &turn.sine, &turn.cosine);
+    return turn;
+  }
+  const auto bits = std::bit_cast<std::uint64_t>(angle);
+  Remembered& slot = remembered_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kRememberedBits)];
+  if (!slot.known || slot.bits != bits) {
+    ::sincos(angle, &slot.turn.sine, &slot.turn.cosine);
+    slot.bits = bits;
+    slot.known = true;
+  }
+  return slot.turn;
+}
+
+// The sums in the order of the kernel's own evaluators, which rounding tells apart.
+gp_XYZ Sampler::InFrame(double x, double y, double z) const {
+  return {x * x_.X() + y * y_.X() + z * z_.X() + origin_.X(),
+          x * x_.Y() + y * y_.Y() + z * z_.Y() + origin_.Y(),
+          x * x_.Z() + y * y_.Z() + z * z_.Z() + origin_.Z()};
+}
+
+gp_XYZ Sampler::OnTorus(const SineCosine& u, const SineCosine& v) const {
+  // Like the kernel, it takes what rounding leaves of a zero for a zero.
+  constexpr double kRoundingsOfZero = 10;
+  const double zero =
+      (minorRadius_ + radius_) * kRoundingsOfZero * std::numeric_limits<double>::epsilon();
+  const auto cleaned = [&](double value) { return std::abs(value) <= zero ? 0.0 : value; };
+  const double fromAxis = v.cosine * minorRadius_ + radius_;
+  return InFrame(cleaned(u.cosine * fromAxis), cleaned(fromAxis * u.sine),
+                 cleaned(v.sine * minorRadius_));
+}
+
+gp_XYZ Sampler::Value(const Params& at) const {
+  switch (form_) {
+    case Form::Circle: {
+      const SineCosine u = Turn(at[0]);
+      // The plane of a circle takes no share of its axis, not even a zero.
+      const double x = u.cosine * radius_;
+      const double y = radius_ * u.sine;
+      return {x * x_.X() + y * y_.X() + origin_.X(), x * x_.Y() + y * y_.Y() + origin_.Y(),
+              x * x_.Z() + y * y_.Z() + origin_.Z()};
+    }
+    case Form::Cylinder: {
+      const SineCosine u = Turn(at[0]);
+      return InFrame(radius_ * u.cosine, radius_ * u.sine, at[1]);
+    }
+    case Form::Cone: {
+      const SineCosine u = Turn(at[0]);
+      const double fromAxis = halfAngle_.sine * at[1] + radius_;
+      return InFrame(u.cosine * fromAxis, fromAxis * u.sine, at[1] * halfAngle_.cosine);
+    }
+    case Form::Sphere: {
+      const SineCosine u = Turn(at[0]);
+      const SineCosine v = Turn(at[1]);
+      const double fromAxis = radius_ * v.cosine;
+      return InFrame(u.cosine * fromAxis, u.sine * fromAxis, radius_ * v.sine);
+    }
+    case Form::Torus:
+      return OnTorus(Turn(at[0]), Turn(at[1]));
+    case Form::Other:
+      break;
+  }
+  return carrier_.Value(at);
 }
 
 }  // namespace search

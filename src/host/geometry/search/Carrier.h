@@ -5,7 +5,9 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Shape.hxx>
 #include <array>
+#include <cstdint>
 #include <gp_XYZ.hxx>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -64,6 +66,41 @@ class Carrier {
   gp_XYZ point_;
   GeomAdaptor_Curve curve_;
   GeomAdaptor_Surface surface_;
+};
+
+// The points of a carrier at many parameters, the same to the last bit as `Carrier::Value` gives
+// them. On circles, cylinders, cones, spheres and tori it works out the sine and cosine of each
+// parameter once: cutting a carrier into facets reads the same parameter lines again and again,
+// and the sines and cosines are most of the cost of a point. Keeps `carrier`, which must outlive
+// it; one thread at a time.
+class Sampler {
+ public:
+  explicit Sampler(const Carrier& carrier);
+  ~Sampler();
+
+  const Carrier& GetCarrier() const { return carrier_; }
+  gp_XYZ Value(const Params& at) const;
+
+ private:
+  enum class Form { Other, Circle, Cylinder, Cone, Sphere, Torus };
+  struct SineCosine {
+    double sine;
+    double cosine;
+  };
+  struct Remembered;
+
+  SineCosine Turn(double angle) const;
+  gp_XYZ InFrame(double x, double y, double z) const;
+  gp_XYZ OnTorus(const SineCosine& u, const SineCosine& v) const;
+
+  const Carrier& carrier_;
+  Form form_ = Form::Other;
+  // The frame of the elementary carrier: its x, y and z directions and its origin.
+  gp_XYZ x_, y_, z_, origin_;
+  double radius_ = 0.0;
+  double minorRadius_ = 0.0;    // Of a torus.
+  SineCosine halfAngle_{0, 1};  // Of a cone.
+  std::unique_ptr<Remembered[]> remembered_;
 };
 
 }  // namespace search

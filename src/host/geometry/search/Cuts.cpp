@@ -17,8 +17,9 @@ constexpr double kMaxCutCount = 2e6;
 
 class Cutter {
  public:
-  Cutter(const Carrier& carrier, int direction, const PieceCount& pieceCount, double mostPieces)
-      : carrier_(carrier),
+  Cutter(const Sampler& sampler, int direction, const PieceCount& pieceCount, double mostPieces)
+      : sampler_(sampler),
+        carrier_(sampler.GetCarrier()),
         direction_(direction),
         pieceCount_(pieceCount),
         mostPieces_(mostPieces) {}
@@ -49,11 +50,12 @@ class Cutter {
       Params end = start;
       start[direction_] = from;
       end[direction_] = to;
-      pieces = std::max(pieces, pieceCount_(StretchOf(carrier_, start, end)));
+      pieces = std::max(pieces, pieceCount_(StretchOf(sampler_, start, end)));
     }
     return pieces;
   }
 
+  const Sampler& sampler_;
   const Carrier& carrier_;
   int direction_;
   const PieceCount& pieceCount_;
@@ -76,22 +78,32 @@ double RoundingNear(const gp_XYZ& point) {
 }
 
 Stretch StretchOf(const Carrier& carrier, const Params& from, const Params& to) {
-  const Simplex chord{2, {carrier.Value(from), carrier.Value(to)}};
+  return StretchOf(Sampler(carrier), from, to);
+}
+
+Stretch StretchOf(const Sampler& sampler, const Params& from, const Params& to) {
+  const Carrier& carrier = sampler.GetCarrier();
+  const Simplex chord{2, {sampler.Value(from), sampler.Value(to)}};
   Stretch stretch{std::hypot(to[0] - from[0], to[1] - from[1]),
                   (chord.corners[1] - chord.corners[0]).Modulus(), 0.0,
                   std::max(RoundingNear(chord.corners[0]), RoundingNear(chord.corners[1]))};
   if (carrier.IsLineOrPlane()) return stretch;
   for (const double share : {0.25, 0.5, 0.75}) {
     const Params between{std::lerp(from[0], to[0], share), std::lerp(from[1], to[1], share)};
-    stretch.sag = std::max(stretch.sag, DistanceTo(chord, carrier.Value(between)));
+    stretch.sag = std::max(stretch.sag, DistanceTo(chord, sampler.Value(between)));
   }
   return stretch;
 }
 
 std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount& pieceCount,
                          double mostPieces) {
-  const Cutter cutter(carrier, direction, pieceCount, mostPieces);
-  const std::vector<double> knots = carrier.Breaks(direction, GeomAbs_CN);
+  return Cuts(Sampler(carrier), direction, pieceCount, mostPieces);
+}
+
+std::vector<double> Cuts(const Sampler& sampler, int direction, const PieceCount& pieceCount,
+                         double mostPieces) {
+  const Cutter cutter(sampler, direction, pieceCount, mostPieces);
+  const std::vector<double> knots = sampler.GetCarrier().Breaks(direction, GeomAbs_CN);
   std::vector<double> cuts{knots.front()};
   for (std::size_t i = 1; i < knots.size(); ++i) cutter.CutUpTo(knots[i], 0, cuts);
   return cuts;

@@ -23,6 +23,7 @@ struct Stretch {
 double RoundingNear(const gp_XYZ& point);
 
 Stretch StretchOf(const Carrier& carrier, const Params& from, const Params& to);
+Stretch StretchOf(const Sampler& sampler, const Params& from, const Params& to);
 
 // Into how many equal pieces a stretch must be cut; 1 or less when it is fine as it is.
 using PieceCount = std::function<double(const Stretch&)>;
@@ -32,6 +33,9 @@ using PieceCount = std::function<double(const Stretch&)>;
 // `pieceCount` never asks for more than `mostPieces`: once a stretch asks for as many, the rest of
 // the parameter lines across it need not be judged.
 std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount& pieceCount,
+                         double mostPieces = std::numeric_limits<double>::infinity());
+// The same, on the carrier of `sampler`.
+std::vector<double> Cuts(const Sampler& sampler, int direction, const PieceCount& pieceCount,
                          double mostPieces = std::numeric_limits<double>::infinity());
 
 }  // namespace search

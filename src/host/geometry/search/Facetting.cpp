@@ -20,7 +20,8 @@ constexpr int kMinSurfaceSteps = 4;
 // Keeps a descent off a kink by this share of the range, so that it reads its own side of it.
 constexpr double kKinkClearance = 1e-11;
 
-std::vector<double> FlatCuts(const Carrier& carrier, int direction) {
+std::vector<double> FlatCuts(const Sampler& sampler, int direction) {
+  const Carrier& carrier = sampler.GetCarrier();
   if (carrier.IsLineOrPlane()) return carrier.Breaks(direction, GeomAbs_CN);
   constexpr double kRoundingSlack = 1.001;
   const int minSteps = carrier.Dimension() == 2 ? kMinSurfaceSteps : 1;
@@ -30,15 +31,15 @@ std::vector<double> FlatCuts(const Carrier& carrier, int direction) {
     const bool isShort = stretch.span <= kRoundingSlack * range / minSteps;
     return isShort && stretch.TurnsLessThan(kFacetTurn) ? 1.0 : kHalves;
   };
-  return Cuts(carrier, direction, pieceCount, kHalves);
+  return Cuts(sampler, direction, pieceCount, kHalves);
 }
 
-Facet FacetThrough(const Carrier& carrier, std::initializer_list<Params> corners) {
+Facet FacetThrough(const Sampler& sampler, std::initializer_list<Params> corners) {
   Facet facet;
   facet.simplex.size = 0;
   for (const Params& corner : corners) {
     facet.params[facet.simplex.size] = corner;
-    facet.simplex.corners[facet.simplex.size++] = carrier.Value(corner);
+    facet.simplex.corners[facet.simplex.size++] = sampler.Value(corner);
   }
   return facet;
 }
@@ -46,11 +47,11 @@ Facet FacetThrough(const Carrier& carrier, std::initializer_list<Params> corners
 // A carrier at the crossings of its cuts, where neighbouring quads share their corners.
 class CutGrid {
  public:
-  CutGrid(const Carrier& carrier, const std::vector<double>& us, const std::vector<double>& vs)
+  CutGrid(const Sampler& sampler, const std::vector<double>& us, const std::vector<double>& vs)
       : rowLength_(vs.size()) {
     values_.reserve(us.size() * vs.size());
     for (const double u : us) {
-      for (const double v : vs) values_.push_back(carrier.Value({u, v}));
+      for (const double v : vs) values_.push_back(sampler.Value({u, v}));
     }
   }
 
@@ -72,13 +73,13 @@ Facet QuadTriangle(const Params& low, const Params& turn, const Params& high,
 }
 
 // Both triangles of a quad probe the middle of their shared diagonal, given as `diagonalMiddle`.
-double TriangleSag(const Carrier& carrier, const Facet& triangle, const gp_XYZ& diagonalMiddle) {
+double TriangleSag(const Sampler& sampler, const Facet& triangle, const gp_XYZ& diagonalMiddle) {
   constexpr double kThird = 1.0 / 3.0;
   constexpr std::array<Weights, 3> kProbes{
       {{0.5, 0.5, 0.0}, {0.0, 0.5, 0.5}, {kThird, kThird, kThird}}};
   double sag = DistanceTo(triangle.simplex, diagonalMiddle);
   for (const Weights& probe : kProbes) {
-    sag = std::max(sag, DistanceTo(triangle.simplex, carrier.Value(triangle.ParamsAt(probe))));
+    sag = std::max(sag, DistanceTo(triangle.simplex, sampler.Value(triangle.ParamsAt(probe))));
   }
   return sag;
 }
@@ -152,20 +153,21 @@ Facetting::Facetting(Carrier carrier)
     : id_(NextId()),
       carrier_(std::move(carrier)),
       kinks_{carrier_.Breaks(0, GeomAbs_C1), carrier_.Breaks(1, GeomAbs_C1)} {
+  const Sampler sampler(carrier_);
   if (carrier_.Dimension() == 0) {
-    Add(FacetThrough(carrier_, {Params{}}));
+    Add(FacetThrough(sampler, {Params{}}));
     return;
   }
-  const std::vector<double> us = FlatCuts(carrier_, 0);
+  const std::vector<double> us = FlatCuts(sampler, 0);
   if (carrier_.Dimension() == 1) {
-    for (std::size_t i = 1; i < us.size(); ++i) AddSegment(us[i - 1], us[i]);
+    for (std::size_t i = 1; i < us.size(); ++i) AddSegment(sampler, us[i - 1], us[i]);
     return;
   }
-  const std::vector<double> vs = FlatCuts(carrier_, 1);
-  const CutGrid grid(carrier_, us, vs);
+  const std::vector<double> vs = FlatCuts(sampler, 1);
+  const CutGrid grid(sampler, us, vs);
   for (std::size_t i = 1; i < us.size(); ++i) {
     for (std::size_t j = 1; j < vs.size(); ++j) {
-      AddQuad({us[i - 1], vs[j - 1]}, {us[i], vs[j]},
+      AddQuad(sampler, {us[i - 1], vs[j - 1]}, {us[i], vs[j]},
               {grid.At(i - 1, j - 1), grid.At(i, j - 1), grid.At(i - 1, j), grid.At(i, j)});
     }
   }
@@ -196,19 +198,20 @@ Slider Facetting::SliderOn(const Facet& facet, const Weights& start) const {
   return {&carrier_, range, facet.ParamsAt(start)};
 }
 
-void Facetting::AddSegment(double from, double to) {
-  Facet segment = FacetThrough(carrier_, {{from, 0.0}, {to, 0.0}});
-  segment.sag = kSagSafety * StretchOf(carrier_, {from, 0.0}, {to, 0.0}).sag;
+void Facetting::AddSegment(const Sampler& sampler, double from, double to) {
+  Facet segment = FacetThrough(sampler, {{from, 0.0}, {to, 0.0}});
+  segment.sag = kSagSafety * StretchOf(sampler, {from, 0.0}, {to, 0.0}).sag;
   Add(segment);
 }
 
-void Facetting::AddQuad(const Params& low, const Params& high, const QuadCorners& values) {
+void Facetting::AddQuad(const Sampler& sampler, const Params& low, const Params& high,
+                        const QuadCorners& values) {
   std::array<Facet, 2> triangles{
       QuadTriangle(low, {high[0], low[1]}, high, {values[0], values[1], values[3]}),
       QuadTriangle(low, {low[0], high[1]}, high, {values[0], values[2], values[3]})};
-  const gp_XYZ diagonalMiddle = carrier_.Value(triangles[0].ParamsAt({0.5, 0.0, 0.5}));
+  const gp_XYZ diagonalMiddle = sampler.Value(triangles[0].ParamsAt({0.5, 0.0, 0.5}));
   for (Facet& triangle : triangles) {
-    triangle.sag = kSagSafety * TriangleSag(carrier_, triangle, diagonalMiddle);
+    triangle.sag = kSagSafety * TriangleSag(sampler, triangle, diagonalMiddle);
     Add(triangle);
   }
 }

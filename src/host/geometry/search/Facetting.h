@@ -118,8 +118,9 @@ class Facetting {
   // The values at the low corner, at (high, low), at (low, high) and at the high corner.
   using QuadCorners = std::array<gp_XYZ, 4>;
 
-  void AddSegment(double from, double to);
-  void AddQuad(const Params& low, const Params& high, const QuadCorners& values);
+  void AddSegment(const Sampler& sampler, double from, double to);
+  void AddQuad(const Sampler& sampler, const Params& low, const Params& high,
+               const QuadCorners& values);
   void Add(Facet facet);
 
   std::uint64_t id_;
