@@ -121,7 +121,7 @@ struct Sampler::Remembered {
 namespace {
 
 // Enough for the parameter lines and the middles of the facets of one carrier.
-constexpr int kRememberedBits = 10;
+constexpr int kRememberedBits = 9;
 
 template <class Axes>
 std::array<gp_XYZ, 4> FrameOf(const Axes& axes) {
@@ -177,7 +177,7 @@ Sampler::Sampler(const Carrier& carrier) : carrier_(carrier) {
 
 Sampler::~Sampler() = default;
 
-Sampler::SineCosine Sampler::Turn(double angle) const {
+inline Sampler::SineCosine Sampler::Turn(double angle) const {
   SineCosine turn;
   if (!remembered_) {
     ::sincos(angle, &turn.sine, &turn.cosine);
@@ -194,7 +194,7 @@ Sampler::SineCosine Sampler::Turn(double angle) const {
 }
 
 // The sums in the order of the kernel's own evaluators, which rounding tells apart.
-gp_XYZ Sampler::InFrame(double x, double y, double z) const {
+inline gp_XYZ Sampler::InFrame(double x, double y, double z) const {
   return {x * x_.X() + y * y_.X() + z * z_.X() + origin_.X(),
           x * x_.Y() + y * y_.Y() + z * z_.Y() + origin_.Y(),
           x * x_.Z() + y * y_.Z() + z * z_.Z() + origin_.Z()};

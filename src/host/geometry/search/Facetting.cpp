@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <atomic>
 #include <bit>
+#include <cmath>
+#include <functional>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "Cuts.h"
@@ -72,16 +76,73 @@ Facet QuadTriangle(const Params& low, const Params& turn, const Params& high,
   return facet;
 }
 
+// A point where the sag of a triangle is sampled, and no less than its distance from the triangle:
+// its distance from the triangle's point of the same weights.
+struct SagProbe {
+  gp_XYZ point;
+  double reach = 0.0;
+};
+
+// How much more than the reach of a probe rounding may make of its distance from `triangle`: the
+// distances of points of the size of their coordinates, and the direction of a thin triangle's
+// normal, are only as good as rounding.
+double RoundingOfDistances(const Simplex& triangle, double farthest) {
+  constexpr double kRoundings = 64;
+  const auto& [a, b, c] = triangle.corners;
+  double size = 1.0;
+  for (const gp_XYZ& corner : triangle.corners) {
+    size = std::max({size, std::abs(corner.X()), std::abs(corner.Y()), std::abs(corner.Z())});
+  }
+  const double across =
+      std::max({(b - a).SquareModulus(), (c - a).SquareModulus(), (c - b).SquareModulus()});
+  // The distance of a point over a triangle with area is taken along its normal.
+  const double area = (b - a).Crossed(c - a).Modulus();
+  const double thinness = area > 0.0 ? 1.0 + across / area : 1.0;
+  return kRoundings * std::numeric_limits<double>::epsilon() *
+         (size + farthest + (std::sqrt(across) + farthest) * thinness);
+}
+
+// The greatest distance of the probes from `triangle`, as `DistanceTo` gives them. A probe whose
+// reach leaves it nearer than the greatest found so far cannot change it, so the farthest reach
+// goes first, and the probes that then lie nearer are passed by: on a smooth carrier most do.
+double GreatestDistance(const Simplex& triangle, const std::array<SagProbe, 4>& probes) {
+  std::size_t first = 0;
+  bool finite = true;
+  for (std::size_t i = 0; i < probes.size(); ++i) {
+    finite = finite && std::isfinite(probes[i].reach);
+    if (probes[i].reach > probes[first].reach) first = i;
+  }
+  // What is not a number has no order: all are measured, in the order given.
+  if (!finite) first = 0;
+  double greatest = DistanceTo(triangle, probes[first].point);
+  std::optional<double> rounding;
+  for (std::size_t i = 0; i < probes.size(); ++i) {
+    if (i == first) continue;
+    if (finite && probes[i].reach < greatest) {
+      if (!rounding) rounding = RoundingOfDistances(triangle, probes[first].reach);
+      if (probes[i].reach + *rounding < greatest) continue;
+    }
+    greatest = std::max(greatest, DistanceTo(triangle, probes[i].point));
+  }
+  return greatest;
+}
+
 // Both triangles of a quad probe the middle of their shared diagonal, given as `diagonalMiddle`.
 double TriangleSag(const Sampler& sampler, const Facet& triangle, const gp_XYZ& diagonalMiddle) {
   constexpr double kThird = 1.0 / 3.0;
   constexpr std::array<Weights, 3> kProbes{
       {{0.5, 0.5, 0.0}, {0.0, 0.5, 0.5}, {kThird, kThird, kThird}}};
-  double sag = DistanceTo(triangle.simplex, diagonalMiddle);
-  for (const Weights& probe : kProbes) {
-    sag = std::max(sag, DistanceTo(triangle.simplex, sampler.Value(triangle.ParamsAt(probe))));
-  }
-  return sag;
+  const auto& [a, b, c] = triangle.simplex.corners;
+  // The points of the triangle with the weights of the probes, first that of the diagonal's middle.
+  const std::array<gp_XYZ, 4> within{(a + c) * 0.5, (a + b) * 0.5, (b + c) * 0.5,
+                                     (a + b + c) * kThird};
+  std::array<SagProbe, 4> probes;
+  probes[0].point = diagonalMiddle;
+  for (std::size_t i = 1; i < probes.size(); ++i)
+    probes[i].point = sampler.Value(triangle.ParamsAt(kProbes[i - 1]));
+  for (std::size_t i = 0; i < probes.size(); ++i)
+    probes[i].reach = (probes[i].point - within[i]).Modulus();
+  return GreatestDistance(triangle.simplex, probes);
 }
 
 std::uint64_t NextId() {
