@@ -221,10 +221,12 @@ Facetting::Facetting(Carrier carrier)
   }
   const std::vector<double> us = FlatCuts(sampler, 0);
   if (carrier_.Dimension() == 1) {
+    facets_.reserve(us.size() - 1);
     for (std::size_t i = 1; i < us.size(); ++i) AddSegment(sampler, us[i - 1], us[i]);
     return;
   }
   const std::vector<double> vs = FlatCuts(sampler, 1);
+  facets_.reserve(2 * (us.size() - 1) * (vs.size() - 1));
   const CutGrid grid(sampler, us, vs);
   for (std::size_t i = 1; i < us.size(); ++i) {
     for (std::size_t j = 1; j < vs.size(); ++j) {
