@@ -1,6 +1,7 @@
 #include "Cuts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -10,8 +11,11 @@
 namespace search {
 namespace {
 
-// A surface is judged along this many of its parameter lines.
+// A surface is judged along this many of its parameter lines, from the middle out: a stretch is
+// cut as soon as one line asks for the most pieces, and on a surface of revolution the middle
+// lines run farthest from the axis and turn the most.
 constexpr int kProbeLineCount = 7;
+constexpr std::array<int, kProbeLineCount> kProbeLineOrder{3, 2, 4, 1, 5, 0, 6};
 constexpr int kMaxDepth = 12;
 constexpr double kMaxCutCount = 2e6;
 
@@ -43,7 +47,8 @@ class Cutter {
     const int across = 1 - direction_;
     const int lineCount = carrier_.Dimension() == 2 ? kProbeLineCount : 1;
     double pieces = 1.0;
-    for (int line = 0; line < lineCount && pieces < mostPieces_; ++line) {
+    for (int i = 0; i < lineCount && pieces < mostPieces_; ++i) {
+      const int line = lineCount == 1 ? 0 : kProbeLineOrder[i];
       Params start{};
       start[across] = std::lerp(carrier_.Limits().low[across], carrier_.Limits().high[across],
                                 line / (kProbeLineCount - 1.0));
