@@ -5,7 +5,9 @@
 #include <BRepPrimAPI_MakeCylinder.hxx>
 #include <BRepPrimAPI_MakeSphere.hxx>
 #include <BRepPrimAPI_MakeTorus.hxx>
+#include <BRep_Tool.hxx>
 #include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <algorithm>
 
 #include "Kernel.h"
@@ -34,10 +36,16 @@ double FarthestSample(const search::Carrier& carrier, const Facet& facet) {
   return farthest;
 }
 
+// The sag of a segment stands above that of the stretch of the curve between its ends.
+double SegmentSag(const search::Carrier& carrier, const Facet& segment) {
+  return kSagOverSampled * search::StretchOf(carrier, segment.params[0], segment.params[1]).sag;
+}
+
 // The sag is found without measuring every sample against its facet, where a sample plainly lies
-// nearer than the farthest; it is still the sag that measuring every one gives, to the last bit,
-// as the tie of a pair of facets may turn on it. Poles and apexes make facets without area, and far
-// from the origin rounding is most of every distance.
+// nearer than the farthest, and a segment takes that of the stretch that its cuts judged; it is
+// still the sag that measuring every sample gives, to the last bit, as the tie of a pair of facets
+// may turn on it. Poles and apexes make facets without area, and far from the origin rounding is
+// most of every distance.
 TEST(Facetting, SagsAreThoseOfTheFarthestSampleOfEachFacet) {
   const std::vector<std::pair<const char*, TopoDS_Shape>> solids{
       {"ball", BRepPrimAPI_MakeSphere(gp_Pnt(1, 2, 3), 7).Shape()},
@@ -50,20 +58,24 @@ TEST(Facetting, SagsAreThoseOfTheFarthestSampleOfEachFacet) {
   for (const double reach : {0.0, 1e5, 1e15}) {
     const TopLoc_Location place(kernel::ToKernel(random.Placement(reach)));
     for (const auto& [name, solid] : solids) {
-      for (TopExp_Explorer face(solid.Moved(place), TopAbs_FACE); face.More(); face.Next()) {
-        SCOPED_TRACE(std::string(name) + " within " + std::to_string(reach));
-        const search::Facetting facetting(search::Carrier::Of(face.Current()));
-        const search::Carrier& carrier = facetting.GetCarrier();
-        int strays = 0;
-        for (int i = 0; i < static_cast<int>(facetting.FacetCount()); ++i) {
-          const Facet& facet = facetting.GetFacet(i);
-          if (facet.simplex.size != 3) continue;
-          const double sag = kSagOverSampled * FarthestSample(carrier, facet) +
-                             search::RoundingNear(facet.simplex.corners[0]);
-          if (facet.sag != sag && ++strays <= 3)
-            ADD_FAILURE() << "facet " << i << ": " << facet.sag << " against " << sag;
+      for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
+        for (TopExp_Explorer cell(solid.Moved(place), type); cell.More(); cell.Next()) {
+          if (type == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(cell.Current()))) continue;
+          SCOPED_TRACE(std::string(name) + " within " + std::to_string(reach));
+          const search::Facetting facetting(search::Carrier::Of(cell.Current()));
+          const search::Carrier& carrier = facetting.GetCarrier();
+          int strays = 0;
+          for (int i = 0; i < static_cast<int>(facetting.FacetCount()); ++i) {
+            const Facet& facet = facetting.GetFacet(i);
+            const double sag =
+                (facet.simplex.size == 3 ? kSagOverSampled * FarthestSample(carrier, facet)
+                                         : SegmentSag(carrier, facet)) +
+                search::RoundingNear(facet.simplex.corners[0]);
+            if (facet.sag != sag && ++strays <= 3)
+              ADD_FAILURE() << "facet " << i << ": " << facet.sag << " against " << sag;
+          }
+          EXPECT_EQ(strays, 0);
         }
-        EXPECT_EQ(strays, 0);
       }
     }
   }

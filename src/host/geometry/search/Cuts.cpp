@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "Simplex.h"
 #include "ZORError.h"
@@ -21,29 +22,34 @@ constexpr double kMaxCutCount = 2e6;
 
 class Cutter {
  public:
-  Cutter(const Sampler& sampler, int direction, const PieceCount& pieceCount, double mostPieces)
+  Cutter(const Sampler& sampler, int direction, const PieceCount& pieceCount, double mostPieces,
+         std::vector<std::optional<Stretch>>* stretches)
       : sampler_(sampler),
         carrier_(sampler.GetCarrier()),
         direction_(direction),
         pieceCount_(pieceCount),
-        mostPieces_(mostPieces) {}
+        mostPieces_(mostPieces),
+        stretches_(stretches) {}
 
   // Extends `cuts` as far as `to`.
   void CutUpTo(double to, int depth, std::vector<double>& cuts) const {
     const double from = cuts.back();
-    const double pieces = depth < kMaxDepth ? std::ceil(PiecesFor(from, to)) : 1.0;
+    std::optional<Stretch> judged;
+    const double pieces = depth < kMaxDepth ? std::ceil(PiecesFor(from, to, judged)) : 1.0;
     if (!(static_cast<double>(cuts.size()) + pieces < kMaxCutCount)) {
       throw ZORError("the geometry takes too many points at this accuracy");
     }
     if (pieces <= 1.0) {
       cuts.push_back(to);
+      if (stretches_) stretches_->push_back(judged);
       return;
     }
     for (int i = 1; i <= pieces; ++i) CutUpTo(std::lerp(from, to, i / pieces), depth + 1, cuts);
   }
 
  private:
-  double PiecesFor(double from, double to) const {
+  // Of a curve, `judged` gets the stretch from `from` to `to`.
+  double PiecesFor(double from, double to, std::optional<Stretch>& judged) const {
     const int across = 1 - direction_;
     const int lineCount = carrier_.Dimension() == 2 ? kProbeLineCount : 1;
     double pieces = 1.0;
@@ -55,7 +61,9 @@ class Cutter {
       Params end = start;
       start[direction_] = from;
       end[direction_] = to;
-      pieces = std::max(pieces, pieceCount_(StretchOf(sampler_, start, end)));
+      const Stretch stretch = StretchOf(sampler_, start, end);
+      if (lineCount == 1) judged = stretch;
+      pieces = std::max(pieces, pieceCount_(stretch));
     }
     return pieces;
   }
@@ -65,6 +73,7 @@ class Cutter {
   int direction_;
   const PieceCount& pieceCount_;
   double mostPieces_;
+  std::vector<std::optional<Stretch>>* stretches_;
 };
 
 }  // namespace
@@ -106,8 +115,9 @@ std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount
 }
 
 std::vector<double> Cuts(const Sampler& sampler, int direction, const PieceCount& pieceCount,
-                         double mostPieces) {
-  const Cutter cutter(sampler, direction, pieceCount, mostPieces);
+                         double mostPieces, std::vector<std::optional<Stretch>>* stretches) {
+  const Cutter cutter(sampler, direction, pieceCount, mostPieces,
+                      sampler.GetCarrier().Dimension() == 1 ? stretches : nullptr);
   const std::vector<double> knots = sampler.GetCarrier().Breaks(direction, GeomAbs_CN);
   std::vector<double> cuts{knots.front()};
   for (std::size_t i = 1; i < knots.size(); ++i) cutter.CutUpTo(knots[i], 0, cuts);

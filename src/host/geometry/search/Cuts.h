@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "Carrier.h"
@@ -34,8 +35,11 @@ using PieceCount = std::function<double(const Stretch&)>;
 // the parameter lines across it need not be judged.
 std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount& pieceCount,
                          double mostPieces = std::numeric_limits<double>::infinity());
-// The same, on the carrier of `sampler`.
+// The same, on the carrier of `sampler`. Of a curve, `stretches` gets the stretch from each cut to
+// the next as it was judged, none where a piece was not: one of the most pieces a stretch may
+// take at the greatest depth.
 std::vector<double> Cuts(const Sampler& sampler, int direction, const PieceCount& pieceCount,
-                         double mostPieces = std::numeric_limits<double>::infinity());
+                         double mostPieces = std::numeric_limits<double>::infinity(),
+                         std::vector<std::optional<Stretch>>* stretches = nullptr);
 
 }  // namespace search

@@ -23,7 +23,9 @@ constexpr int kMinSurfaceSteps = 4;
 // Keeps a descent off a kink by this share of the range, so that it reads its own side of it.
 constexpr double kKinkClearance = 1e-11;
 
-std::vector<double> FlatCuts(const Sampler& sampler, int direction) {
+// Of a curve, `stretches` gets the stretches between the cuts, as `Cuts` gives them.
+std::vector<double> FlatCuts(const Sampler& sampler, int direction,
+                             std::vector<std::optional<Stretch>>* stretches = nullptr) {
   const Carrier& carrier = sampler.GetCarrier();
   if (carrier.IsLineOrPlane()) return carrier.Breaks(direction, GeomAbs_CN);
   constexpr double kRoundingSlack = 1.001;
@@ -34,7 +36,7 @@ std::vector<double> FlatCuts(const Sampler& sampler, int direction) {
     const bool isShort = stretch.span <= kRoundingSlack * range / minSteps;
     return isShort && stretch.TurnsLessThan(kFacetTurn) ? 1.0 : kHalves;
   };
-  return Cuts(sampler, direction, pieceCount, kHalves);
+  return Cuts(sampler, direction, pieceCount, kHalves, stretches);
 }
 
 Facet FacetThrough(const Sampler& sampler, std::initializer_list<Params> corners) {
@@ -218,10 +220,15 @@ Facetting::Facetting(Carrier carrier)
     Add(FacetThrough(sampler, {Params{}}));
     return;
   }
-  const std::vector<double> us = FlatCuts(sampler, 0);
+  // Of a curve, the stretches that the cuts judged are those of its segments.
+  std::vector<std::optional<Stretch>> stretches;
+  const std::vector<double> us = FlatCuts(sampler, 0, &stretches);
   if (carrier_.Dimension() == 1) {
     facets_.reserve(us.size() - 1);
-    for (std::size_t i = 1; i < us.size(); ++i) AddSegment(sampler, us[i - 1], us[i]);
+    for (std::size_t i = 1; i < us.size(); ++i) {
+      const std::optional<Stretch> judged = i <= stretches.size() ? stretches[i - 1] : std::nullopt;
+      AddSegment(sampler, us[i - 1], us[i], judged);
+    }
     return;
   }
   const std::vector<double> vs = FlatCuts(sampler, 1);
@@ -260,9 +267,10 @@ Slider Facetting::SliderOn(const Facet& facet, const Weights& start) const {
   return {&carrier_, range, facet.ParamsAt(start)};
 }
 
-void Facetting::AddSegment(const Sampler& sampler, double from, double to) {
+void Facetting::AddSegment(const Sampler& sampler, double from, double to,
+                           const std::optional<Stretch>& stretch) {
   Facet segment = FacetThrough(sampler, {{from, 0.0}, {to, 0.0}});
-  segment.sag = kSagSafety * StretchOf(sampler, {from, 0.0}, {to, 0.0}).sag;
+  segment.sag = kSagSafety * (stretch ? *stretch : StretchOf(sampler, {from, 0.0}, {to, 0.0})).sag;
   Add(segment);
 }
 

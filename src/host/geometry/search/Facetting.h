@@ -4,10 +4,12 @@
 #include <array>
 #include <cstdint>
 #include <gp_Trsf.hxx>
+#include <optional>
 #include <vector>
 
 #include "BoxTree.h"
 #include "Carrier.h"
+#include "Cuts.h"
 #include "Descent.h"
 #include "Simplex.h"
 
@@ -118,7 +120,9 @@ class Facetting {
   // The values at the low corner, at (high, low), at (low, high) and at the high corner.
   using QuadCorners = std::array<gp_XYZ, 4>;
 
-  void AddSegment(const Sampler& sampler, double from, double to);
+  // `stretch` is the one from `from` to `to`, where it is known.
+  void AddSegment(const Sampler& sampler, double from, double to,
+                  const std::optional<Stretch>& stretch);
   void AddQuad(const Sampler& sampler, const Params& low, const Params& high,
                const QuadCorners& values);
   void Add(Facet facet);
