@@ -124,7 +124,10 @@ TEST(MinimumDistance, MatchesClosedFormsOfSpheresAgainstSplines) {
       {"a ball over a spline ring", Sphere({0, 0, 15}, 3), ring, 25 - 5 - 3},
       {"a ball beside a spline shaft", Sphere({20, 0, 5}, 3), AsNurbs(Cylinder({}, {0, 0, 10}, 8)),
        20 - 8 - 3},
-      // Its seam runs along x, where it comes 0.014 farther from the shaft than the ball does.
+      // The ball's seam runs along x, where it comes 0.003 and 0.014 farther than the ball does.
+      {"a ball in a spline circle, beside its seam",
+       Sphere({std::cos(5 * ZORDegreeToRadian), std::sin(5 * ZORDegreeToRadian), 0}, 3),
+       AsNurbs(Circle({}, ZORMathK, 12)), 12 - 1 - 3},
       {"a ball beside a spline shaft, off its seam", Sphere({}, 3),
        AsNurbs(Cylinder({12, 1, -10}, {0, 0, 20}, 5)), std::sqrt(145) - 5 - 3},
   };

@@ -65,9 +65,13 @@ bool IsSphere(const Carrier& carrier) {
   return carrier.Dimension() == 2 && carrier.Surface().GetType() == GeomAbs_Sphere;
 }
 
-// A surface whose distance from a sphere no closed form tells, as a spline's.
+// A curve or a surface whose distance from a sphere no closed form tells, as a spline's.
 bool HasNoClosedForm(const Carrier& carrier) {
-  if (carrier.Dimension() != 2) return false;
+  if (carrier.Dimension() == 0) return false;
+  if (carrier.Dimension() == 1) {
+    const GeomAbs_CurveType type = carrier.Curve().GetType();
+    return type != GeomAbs_Line && type != GeomAbs_Circle;
+  }
   switch (carrier.Surface().GetType()) {
     case GeomAbs_Plane:
     case GeomAbs_Cylinder:
@@ -105,8 +109,8 @@ std::optional<double> NearestDistance(const Facetting& facetting, const gp_XYZ& 
   return nearest;
 }
 
-// What a sphere keeps from a surface that lies outside it: what the surface keeps from its centre,
-// less its radius, all round, as where the surface turns about an axis through the centre.
+// What a sphere keeps from a curve or a surface that lies outside it: what that keeps from its
+// centre, less its radius, all round, as where it turns about an axis through the centre.
 // It is found by descents, which come to rest far within this margin.
 double CentreFloor(const Carrier& sphere, const Facetting& other) {
   constexpr double kMargin = kTie / 4;
