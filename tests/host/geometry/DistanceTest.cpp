@@ -108,6 +108,44 @@ TEST(MinimumDistance, MatchesClosedFormsInAnyFrameAndAsSplines) {
   }
 }
 
+// A ball or a dome against splines: those that turn about an axis through its centre keep one
+// distance from it all round a band, which is what they keep from the centre less the radius.
+TEST(MinimumDistance, MatchesClosedFormsOfSpheresAgainstSplines) {
+  const Body ring = AsNurbs(Torus({}, ZORMathK, 20, 5));
+  const struct {
+    const char* name;
+    Body sphere;
+    Body spline;
+    double distance;
+  } cases[]{
+      {"a dome under a spline dome", Cut(Sphere({}, 10), Box({-20, -20, -20}, {20, 20, 0})),
+       Skin(AsNurbs(Sphere({}, 13))), 3},
+      {"a ball in a spline ring", Sphere({}, 5), ring, 20 - 5 - 5},
+      {"a ball over a spline ring", Sphere({0, 0, 15}, 3), ring, 25 - 5 - 3},
+      {"a ball beside a spline shaft", Sphere({20, 0, 5}, 3), AsNurbs(Cylinder({}, {0, 0, 10}, 8)),
+       20 - 8 - 3},
+      // The ball's seam runs along x, where it comes 0.003 and 0.014 farther than the ball does.
+      {"a ball in a spline circle, beside its seam",
+       Sphere({std::cos(5 * ZORDegreeToRadian), std::sin(5 * ZORDegreeToRadian), 0}, 3),
+       AsNurbs(Circle({}, ZORMathK, 12)), 12 - 1 - 3},
+      {"a ball beside a spline shaft, off its seam", Sphere({}, 3),
+       AsNurbs(Cylinder({12, 1, -10}, {0, 0, 20}, 5)), std::sqrt(145) - 5 - 3},
+  };
+  RandomPlacements random(61);
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(500)}) {
+      const Body sphere = Moved(known.sphere, frame);
+      const Body spline = Moved(known.spline, frame);
+      for (const auto& [first, second] : {std::pair{sphere, spline}, std::pair{spline, sphere}}) {
+        const ZORBodyDistance gap = ZORCreateDistanceBodyBody(*first, *second);
+        EXPECT_NEAR(gap.distance, known.distance, 1e-7);
+        EXPECT_NEAR(gap.first.point.DistanceTo(gap.second.point), known.distance, 1e-7);
+      }
+    }
+  }
+}
+
 // The line passes over the circle twice within a few degrees, and is lower on one of the passes.
 // A search that only asks whether a pair beats a distance gets the exact gap where it does, and a
 // distance no shorter where it does not or only ties with it, in either order.

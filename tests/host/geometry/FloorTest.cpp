@@ -438,3 +438,116 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfTrimmedPiecesAboutAnAxis) {
   }
   EXPECT_GT(positive, 500);
 }
+
+namespace {
+
+// Pieces about the z axis, and others about an axis beside it: their points keep apart by what lies
+// between their spans along the axes, which they reach where their rims pass over each other.
+TEST(CarrierFloor, KeepsPiecesAboutParallelAxesApartByTheirSpansAlongThem) {
+  const Body below = Box({-50, -50, -50}, {50, 50, 0});
+  const Body above = Box({-50, -50, 0}, {50, 50, 50});
+  const ZORMathVector aside(0.3, 0.2, 0);
+  // A zone of a sphere of radius 10 from z = 1 up to z = 9, and one turned over about z = 12.
+  const Body zone =
+      Cut(Cut(Sphere({}, 10), Box({-20, -20, -20}, {20, 20, 1})), Box({-20, -20, 9}, {20, 20, 20}));
+  const Body facingZone =
+      Moved(zone, ZORMathTransformation(aside) *
+                      ZORMathTransformation::Rotation(ZORMathI, ZORPI, {0, 0, 12}));
+  // The lower half of a tube of radius 2 about a circle of radius 10 in z = 8: from z = 6 up.
+  const Body tube =
+      Cut(Torus({0, 0, 8}, ZORMathK, 10, 2), Moved(above, ZORMathTransformation(ZORMathK * 8)));
+  struct Cell {
+    Body body;
+    int dimension;
+    int type;
+    ZORMathPoint on;
+  };
+  const struct {
+    const char* name;
+    Cell first;
+    Cell second;
+    double gap;
+  } cases[]{
+      {"domes facing",
+       {zone, ZORCell::kFace, GeomAbs_Sphere, {std::sqrt(75), 0, 5}},
+       {facingZone, ZORCell::kFace, GeomAbs_Sphere, ZORMathPoint(std::sqrt(75), 0, 19) + aside},
+       6},
+      {"tube halves facing",
+       {Cut(Torus({}, ZORMathK, 10, 2), above), ZORCell::kFace, GeomAbs_Torus, {10, 0, -2}},
+       {Cut(Torus(ZORMathPoint(0, 0, 5) + aside, ZORMathK, 10, 2),
+            Moved(below, ZORMathTransformation(ZORMathK * 5))),
+        ZORCell::kFace, GeomAbs_Torus, ZORMathPoint(10, 0, 7) + aside},
+       5},
+      {"cones narrow end to narrow end",
+       {Cone({}, {0, 0, 8}, 4, 1), ZORCell::kFace, GeomAbs_Cone, {2.5, 0, 4}},
+       {Cone(ZORMathPoint(0, 0, 19) + aside, {0, 0, -8}, 4, 1), ZORCell::kFace, GeomAbs_Cone,
+        ZORMathPoint(2.5, 0, 15) + aside},
+       3},
+      // Across the axis, its top at (10, 0, 3), under the tube's lowest circle.
+      {"an arc under the tube",
+       {Arc({7, 0, 0}, {10 - 3 * std::sqrt(0.5), 0, 3 * std::sqrt(0.5)}, {10, 0, 3}),
+        ZORCell::kEdge,
+        GeomAbs_Circle,
+        {7, 0, 0}},
+       {tube, ZORCell::kFace, GeomAbs_Torus, {10, 0, 6}},
+       3},
+      {"a slanted segment under the tube",
+       {Segment({13, 0, 0}, {10, 0, 3}), ZORCell::kEdge, GeomAbs_Line, {13, 0, 0}},
+       {tube, ZORCell::kFace, GeomAbs_Torus, {10, 0, 6}},
+       3},
+  };
+  RandomPlacements random(53);
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const auto cellOf = [&](const Cell& cell) {
+        return CellThrough(Moved(cell.body, frame), cell.dimension, cell.type, frame * cell.on);
+      };
+      const TopoDS_Shape one = cellOf(known.first);
+      const TopoDS_Shape other = cellOf(known.second);
+      for (const auto& [a, b] : {std::pair{one, other}, std::pair{other, one}}) {
+        const double floor = FloorBetween(a, b);
+        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
+        EXPECT_NEAR(floor, known.gap, 1e-9);
+      }
+    }
+  }
+}
+
+// Pieces whose axes run side by side, at random along and about them: the floor never passes the
+// distance of their cells.
+TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesAboutParallelAxes) {
+  const Body halfSpace = Box({0, -50, -50}, {50, 50, 50});
+  const std::vector<Body> pieces{
+      Cut(Cut(Sphere({}, 5), Box({-9, -9, -9}, {9, 9, 1})), halfSpace),
+      Cut(Torus({}, ZORMathK, 6, 2), Box({-9, -9, 0}, {9, 9, 9})),
+      Cut(Cone({}, {0, 0, 8}, 4, 1), halfSpace),
+      Cut(Cylinder({}, {0, 0, 9}, 3), halfSpace),
+      Arc({3, 0, 0}, {3 * std::sqrt(0.5), 0, 3 * std::sqrt(0.5)}, {0, 0, 3}),
+      Segment({4, 1, 0}, {2, 0, 5}),
+  };
+  RandomPlacements random(59);
+  const ZORMathTransformation frame = random.Placement(300);
+  int positive = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Body one = Moved(pieces[i], frame);
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+      const ZORMathVector aside = random.Vector(2);
+      const ZORMathVector shift(aside.x, aside.y, random.Vector(12).z);
+      const ZORMathTransformation about =
+          ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
+      const Body other = Moved(pieces[j], frame * ZORMathTransformation(shift) * about);
+      for (const TopoDS_Shape& cell : CellsOf(one)) {
+        for (const TopoDS_Shape& otherCell : CellsOf(other)) {
+          const double floor = FloorBetween(cell, otherCell);
+          const double distance = BRepExtrema_DistShapeShape(cell, otherCell).Value();
+          EXPECT_LE(floor, distance + 1e-9) << i << " " << j;
+          if (floor > 0) ++positive;
+        }
+      }
+    }
+  }
+  EXPECT_GT(positive, 200);
+}
+
+}  // namespace

@@ -70,8 +70,15 @@ struct Shell {
 struct Hull {
   std::vector<gp_XYZ> poles;
 };
+// A cone's points lie about its axis, on a line of the half plane of distances along and across it.
+struct Cone {
+  Line axis;
+  double radius;  // Where the parameter along the axis is 0.
+  double sine;    // Of the half angle: how much farther from the axis a point lies for each
+  double cosine;  // unit of the parameter, and how much farther along it.
+};
 using Thin = std::variant<Point, Line, Circle, Plane>;
-using Form = std::variant<Point, Line, Circle, Plane, Shell, Hull>;
+using Form = std::variant<Point, Line, Circle, Plane, Shell, Hull, Cone>;
 
 Hull HullOf(const TColgp_Array1OfPnt& poles) {
   Hull hull;
@@ -136,6 +143,12 @@ std::optional<Form> FormOf(const Carrier& carrier) {
       if (torus.MinorRadius() > torus.MajorRadius()) return std::nullopt;
       const Circle core{Xyz(torus.Location()), Xyz(torus.Axis().Direction()), torus.MajorRadius()};
       return Shell{core, torus.MinorRadius(), std::nullopt, std::nullopt};
+    }
+    case GeomAbs_Cone: {
+      const gp_Cone cone = surface.Cone();
+      const gp_Ax1 axis = cone.Axis();
+      return Cone{Line{Xyz(axis.Location()), Xyz(axis.Direction())}, cone.RefRadius(),
+                  std::sin(cone.SemiAngle()), std::cos(cone.SemiAngle())};
     }
     case GeomAbs_BSplineSurface:
       return HullOf(surface.BSpline()->Poles());
@@ -386,7 +399,8 @@ Range Between(const Core& core, const Form& form, Bounds& bounds) {
   return std::visit(
       [&](const auto& thin) -> Range {
         using Each = std::decay_t<decltype(thin)>;
-        if constexpr (std::is_same_v<Each, Shell> || std::is_same_v<Each, Hull>) {
+        if constexpr (std::is_same_v<Each, Shell> || std::is_same_v<Each, Hull> ||
+                      std::is_same_v<Each, Cone>) {
           return {};
         } else {
           return Between(core, Thin{thin}, bounds);
@@ -451,6 +465,7 @@ double SizeOf(const Form& form) {
           for (const gp_XYZ& pole : each.poles) most = std::max(most, size(pole));
           return most;
         }
+        if constexpr (std::is_same_v<Each, Cone>) return size(each.axis.origin) + each.radius;
         return 0.0;
       },
       form);
@@ -482,10 +497,14 @@ struct AxialBox {
   std::optional<Ring> ring;  // Of a sphere or a torus, within the box.
 };
 
-// The axis of a cylinder, a circle or a torus.
+// The axis of a cylinder, a cone, a circle or a torus, and that of the latitudes of a piece of a
+// sphere.
 std::optional<Line> AxisOf(const Form& form) {
   if (const auto* circle = std::get_if<Circle>(&form)) return Line{circle->centre, circle->normal};
+  if (const auto* cone = std::get_if<Cone>(&form)) return cone->axis;
   if (const auto* shell = std::get_if<Shell>(&form)) {
+    if (const auto* centre = std::get_if<Point>(&shell->core); centre && shell->patch)
+      return Line{centre->at, Xyz(shell->patch->frame.Direction())};
     if (const auto* line = std::get_if<Line>(&shell->core)) return *line;
     if (const auto* circle = std::get_if<Circle>(&shell->core))
       return Line{circle->centre, circle->normal};
@@ -493,12 +512,56 @@ std::optional<Line> AxisOf(const Form& form) {
   return std::nullopt;
 }
 
-// Whether a point lies on the axis, the offset counted.
-bool IsOnAxis(const gp_XYZ& point, const Line& axis, Bounds& bounds) {
+// How far a line through `point` along the axis lies beside it: 0 where it lies on it, what it
+// lies off then counted as given up.
+double Beside(const gp_XYZ& point, const Line& axis, Bounds& bounds) {
   const double off = DistanceToLine(point, axis);
-  if (off > kParallelSine * (1 + (point - axis.origin).Modulus())) return false;
+  if (off > kParallelSine * (1 + (point - axis.origin).Modulus())) return off;
   bounds.Give(off);
-  return true;
+  return 0.0;
+}
+
+// The box of points about their own axis, which lies `beside` this far beside the axis: their
+// distances from the two axes differ by no more than that, and they no longer lie on a ring.
+AxialBox Beside(AxialBox box, double beside) {
+  if (beside == 0.0) return box;
+  box.across = {std::max(box.across.low - beside, 0.0), box.across.high + beside};
+  box.ring.reset();
+  return box;
+}
+
+// Each value of `range` times `scale`, moved by `shift`.
+Range Mapped(const Range& range, double scale, double shift) {
+  const double low = shift + scale * range.low;
+  const double high = shift + scale * range.high;
+  return {std::min(low, high), std::max(low, high)};
+}
+
+Range Magnitudes(const Range& range) {
+  if (range.low <= 0.0 && range.high >= 0.0) return {0.0, std::max(-range.low, range.high)};
+  return {std::min(std::abs(range.low), std::abs(range.high)),
+          std::max(std::abs(range.low), std::abs(range.high))};
+}
+
+// The sine and the cosine of the angles from `low` up to `high`, in radians: their values at the
+// ends, and the peaks that lie between.
+Range SineOver(double low, double high) {
+  constexpr double kQuarter = std::numbers::pi / 2;
+  Range range{std::min(std::sin(low), std::sin(high)), std::max(std::sin(low), std::sin(high))};
+  if (HoldsAngle(low, high, kQuarter)) range.high = 1.0;
+  if (HoldsAngle(low, high, -kQuarter)) range.low = -1.0;
+  return range;
+}
+
+Range CosineOver(double low, double high) {
+  Range range{std::min(std::cos(low), std::cos(high)), std::max(std::cos(low), std::cos(high))};
+  if (HoldsAngle(low, high, 0.0)) range.high = 1.0;
+  if (HoldsAngle(low, high, std::numbers::pi)) range.low = -1.0;
+  return range;
+}
+
+double SenseAlong(const gp_XYZ& direction, const Line& axis) {
+  return direction.Dot(axis.direction) > 0 ? 1.0 : -1.0;
 }
 
 double Along(const gp_XYZ& point, const Line& axis) {
@@ -532,54 +595,129 @@ Ring LimitedRing(Ring ring, const ParamBox& limits, double sense) {
   return ring;
 }
 
+// Of the points of a segment or a plane's rectangle of parameters, from its corners: a distance
+// from a line is greatest at a corner of what is flat and convex. None where it has no bounds.
+std::optional<AxialBox> CornersBox(const std::vector<gp_XYZ>& corners, const Line& axis) {
+  AxialBox box{{kUnbounded, -kUnbounded}, {0.0, 0.0}, {}};
+  for (const gp_XYZ& corner : corners) {
+    if (!std::isfinite(corner.Modulus())) return std::nullopt;
+    const double along = Along(corner, axis);
+    box.along = {std::min(box.along.low, along), std::max(box.along.high, along)};
+    box.across.high = std::max(box.across.high, DistanceToLine(corner, axis));
+  }
+  return box;
+}
+
+std::optional<AxialBox> SegmentBox(const Carrier& carrier, const Line& axis) {
+  const ParamBox& limits = carrier.Limits();
+  return CornersBox({carrier.Value(limits.low), carrier.Value(limits.high)}, axis);
+}
+
+std::optional<AxialBox> RectangleBox(const Carrier& carrier, const Line& axis) {
+  const ParamBox& limits = carrier.Limits();
+  return CornersBox({carrier.Value(limits.low), carrier.Value({limits.high[0], limits.low[1]}),
+                     carrier.Value({limits.low[0], limits.high[1]}), carrier.Value(limits.high)},
+                    axis);
+}
+
+// Of the points of an arc of a circle, along the axis: the circle's turn towards the axis is a
+// cosine of its angle.
+Range ArcAlong(const Carrier& carrier, const Line& axis) {
+  const gp_Circ circle = carrier.Curve().Circle();
+  const double x = Xyz(circle.XAxis().Direction()).Dot(axis.direction);
+  const double y = Xyz(circle.YAxis().Direction()).Dot(axis.direction);
+  const double phase = std::atan2(y, x);
+  const Range turn = CosineOver(carrier.Limits().low[0] - phase, carrier.Limits().high[0] - phase);
+  return Mapped(turn, circle.Radius() * std::hypot(x, y), Along(Xyz(circle.Location()), axis));
+}
+
+// A sphere's points, with its latitudes where they turn about the axis.
+AxialBox SphereBox(const Point& centre, double radius, const std::optional<SpherePatch>& patch,
+                   const Line& axis, Bounds& bounds) {
+  const double along = Along(centre.at, axis);
+  const double beside = Beside(centre.at, axis, bounds);
+  const Ring ring{along, 0.0, radius};
+  if (patch) {
+    const gp_XYZ up = Xyz(patch->frame.Direction());
+    if (bounds.AreParallel(up, axis.direction)) {
+      const double sense = SenseAlong(up, axis);
+      const double low = patch->limits.low[1];
+      const double high = patch->limits.high[1];
+      const AxialBox box{Mapped(SineOver(low, high), sense * radius, along),
+                         Magnitudes(Mapped(CosineOver(low, high), radius, 0.0)),
+                         LimitedRing(ring, patch->limits, sense)};
+      return Beside(box, beside);
+    }
+  }
+  // About an axis beside it, a whole sphere is as near to it and as far from it as its centre,
+  // less and more its radius.
+  if (beside > 0.0) return AxialBox{Spread(along, radius), Around(beside, radius), {}};
+  return AxialBox{Spread(along, radius), {0.0, radius}, ring};
+}
+
+// A torus's points, with the arc about its tube where they turn about the axis.
+AxialBox TorusBox(const Carrier& carrier, const Circle& core, double radius, const Line& axis,
+                  double beside) {
+  const double along = Along(core.centre, axis);
+  const double sense = SenseAlong(core.normal, axis);
+  const double low = carrier.Limits().low[1];
+  const double high = carrier.Limits().high[1];
+  const Ring ring{along, core.radius, radius};
+  const AxialBox box{Mapped(SineOver(low, high), sense * radius, along),
+                     Mapped(CosineOver(low, high), radius, core.radius),
+                     LimitedRing(ring, carrier.Limits(), sense)};
+  return Beside(box, beside);
+}
+
+// A cone's points: along and away from its axis both in step with the parameter along it.
+AxialBox ConeBox(const Carrier& carrier, const Cone& cone, const Line& axis, double beside) {
+  const Range span{carrier.Limits().low[1], carrier.Limits().high[1]};
+  const double sense = SenseAlong(cone.axis.direction, axis);
+  const AxialBox box{Mapped(span, sense * cone.cosine, Along(cone.axis.origin, axis)),
+                     Magnitudes(Mapped(span, cone.sine, cone.radius)),
+                     {}};
+  return Beside(box, beside);
+}
+
 std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, const Line& axis,
                                    Bounds& bounds) {
   if (const auto* point = std::get_if<Point>(&form))
     return AxialBox{Exactly(Along(point->at, axis)), Exactly(DistanceToLine(point->at, axis)), {}};
   if (const auto* line = std::get_if<Line>(&form)) {
-    if (!bounds.AreParallel(line->direction, axis.direction)) return std::nullopt;
+    if (!bounds.AreParallel(line->direction, axis.direction)) return SegmentBox(carrier, axis);
     return AxialBox{AlongLine(carrier, axis), Exactly(DistanceToLine(line->origin, axis)), {}};
   }
   if (const auto* circle = std::get_if<Circle>(&form)) {
-    if (!bounds.AreParallel(circle->normal, axis.direction) ||
-        !IsOnAxis(circle->centre, axis, bounds))
-      return std::nullopt;
-    return AxialBox{Exactly(Along(circle->centre, axis)), Exactly(circle->radius), {}};
+    const double beside = Beside(circle->centre, axis, bounds);
+    if (!bounds.AreParallel(circle->normal, axis.direction))
+      return Beside(AxialBox{ArcAlong(carrier, axis), {0.0, circle->radius}, {}}, beside);
+    const AxialBox box{Exactly(Along(circle->centre, axis)), Exactly(circle->radius), {}};
+    return Beside(box, beside);
   }
   if (const auto* plane = std::get_if<Plane>(&form)) {
-    if (!bounds.AreParallel(plane->normal, axis.direction)) return std::nullopt;
+    if (!bounds.AreParallel(plane->normal, axis.direction)) return RectangleBox(carrier, axis);
     const double height = Along(plane->origin, axis);
     return AxialBox{Exactly(height),
                     {plane->ClearanceFrom(axis.origin + height * axis.direction), kUnbounded},
                     {}};
   }
+  if (const auto* cone = std::get_if<Cone>(&form)) {
+    if (!bounds.AreParallel(cone->axis.direction, axis.direction)) return std::nullopt;
+    return ConeBox(carrier, *cone, axis, Beside(cone->axis.origin, axis, bounds));
+  }
   const auto* shell = std::get_if<Shell>(&form);
   if (!shell) return std::nullopt;
   const double radius = shell->radius;
-  if (const auto* centre = std::get_if<Point>(&shell->core)) {
-    if (!IsOnAxis(centre->at, axis, bounds)) return std::nullopt;
-    const double along = Along(centre->at, axis);
-    Ring ring{along, 0.0, radius};
-    if (shell->patch) {
-      const gp_XYZ up = Xyz(shell->patch->frame.Direction());
-      if (bounds.AreParallel(up, axis.direction))
-        ring = LimitedRing(ring, shell->patch->limits, up.Dot(axis.direction));
-    }
-    return AxialBox{Spread(along, radius), {0.0, radius}, ring};
-  }
+  if (const auto* centre = std::get_if<Point>(&shell->core))
+    return SphereBox(*centre, radius, shell->patch, axis, bounds);
   if (const auto* line = std::get_if<Line>(&shell->core)) {
-    if (!bounds.AreParallel(line->direction, axis.direction) ||
-        !IsOnAxis(line->origin, axis, bounds))
-      return std::nullopt;
-    return AxialBox{AlongCylinder(carrier, axis), Exactly(radius), {}};
+    if (!bounds.AreParallel(line->direction, axis.direction)) return std::nullopt;
+    const AxialBox box{AlongCylinder(carrier, axis), Exactly(radius), {}};
+    return Beside(box, Beside(line->origin, axis, bounds));
   }
   const auto& core = std::get<Circle>(shell->core);
-  if (!bounds.AreParallel(core.normal, axis.direction) || !IsOnAxis(core.centre, axis, bounds))
-    return std::nullopt;
-  const double along = Along(core.centre, axis);
-  const Ring ring{along, core.radius, radius};
-  return AxialBox{Spread(along, radius), Spread(core.radius, radius),
-                  LimitedRing(ring, carrier.Limits(), core.normal.Dot(axis.direction))};
+  if (!bounds.AreParallel(core.normal, axis.direction)) return std::nullopt;
+  return TorusBox(carrier, core, radius, axis, Beside(core.centre, axis, bounds));
 }
 
 double GapBetween(const Range& one, const Range& other) {

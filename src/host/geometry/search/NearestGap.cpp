@@ -61,6 +61,75 @@ double FloorOf(const std::array<IndexedCell*, 2>& cells, const Facetting& first,
                {clearanceOf(cells[0]), clearanceOf(cells[1])});
 }
 
+bool IsSphere(const Carrier& carrier) {
+  return carrier.Dimension() == 2 && carrier.Surface().GetType() == GeomAbs_Sphere;
+}
+
+// A curve or a surface whose distance from a sphere no closed form tells, as a spline's.
+bool HasNoClosedForm(const Carrier& carrier) {
+  if (carrier.Dimension() == 0) return false;
+  if (carrier.Dimension() == 1) {
+    const GeomAbs_CurveType type = carrier.Curve().GetType();
+    return type != GeomAbs_Line && type != GeomAbs_Circle;
+  }
+  switch (carrier.Surface().GetType()) {
+    case GeomAbs_Plane:
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone:
+    case GeomAbs_Sphere:
+    case GeomAbs_Torus:
+      return false;
+    default:
+      return true;
+  }
+}
+
+// How near the points of a facetting's carrier come to `point`, from descents off each facet that
+// could come nearer than those before; none where a descent does not come to rest. A point has
+// no parameters, so this is far cheaper than a search between two carriers.
+std::optional<double> NearestDistance(const Facetting& facetting, const gp_XYZ& point) {
+  std::vector<std::pair<double, int>> bounds;
+  bounds.reserve(facetting.FacetCount());
+  for (std::size_t i = 0; i < facetting.FacetCount(); ++i) {
+    const Facet& facet = facetting.GetFacet(static_cast<int>(i));
+    bounds.emplace_back(DistanceTo(facet.simplex, point) - facet.sag, static_cast<int>(i));
+  }
+  std::ranges::sort(bounds);
+  const Carrier probe(point);
+  const Simplex at{1, {point}};
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const auto& [bound, index] : bounds) {
+    if (bound >= nearest) break;
+    const Facet& facet = facetting.GetFacet(index);
+    std::array sliders{Slider{&probe, {}, {}},
+                       facetting.SliderOn(facet, NearestPoints(at, facet.simplex).second)};
+    if (Descend(sliders) > 0.0) return std::nullopt;
+    nearest = std::min(nearest, (sliders[1].Point() - point).Modulus());
+  }
+  return nearest;
+}
+
+// What a sphere keeps from a curve or a surface that lies outside it: what that keeps from its
+// centre, less its radius, all round, as where it turns about an axis through the centre.
+// It is found by descents, which come to rest far within this margin.
+double CentreFloor(const Carrier& sphere, const Facetting& other) {
+  constexpr double kMargin = kTie / 4;
+  const gp_Sphere form = sphere.Surface().Sphere();
+  const std::optional<double> apart = NearestDistance(other, form.Location().XYZ());
+  if (!apart) return 0.0;
+  return std::max(*apart - form.Radius() - kMargin, 0.0);
+}
+
+// The same where either is a sphere and the other has no closed form; 0 else.
+double CentreFloorOf(const Facetting& first, const Facetting& second) {
+  double floor = 0.0;
+  for (const auto& [sphere, other] : {std::pair{&first, &second}, {&second, &first}}) {
+    if (IsSphere(sphere->GetCarrier()) && HasNoClosedForm(other->GetCarrier()))
+      floor = std::max(floor, CentreFloor(sphere->GetCarrier(), *other));
+  }
+  return floor;
+}
+
 class GapSearch {
  public:
   explicit GapSearch(double reach) : limit_(reach) {}
@@ -146,7 +215,9 @@ class GapSearch {
     Facetting& first = cells[0]->GetFacetting();
     Facetting& second = cells[1]->GetFacetting();
     // Facing cells tie all along a band, where facets could only find the same gap again.
-    const double floor = FloorOf(cells, first, second);
+    double floor = FloorOf(cells, first, second);
+    if (!Passes(floor, precedence)) return;
+    floor = std::max(floor, CentreFloorOf(first, second));
     if (!Passes(floor, precedence)) return;
     CellPair pair{cells, {&first, &second}, floor, precedence};
     bool onBand = IsOnBand(floor);
