@@ -233,7 +233,7 @@ class CrossingSearch {
   // curves over the rectangles of parameters about the faces, and splits a curve that closes on
   // itself where no edge passes: each piece of the contact must hold a crossing and run out of
   // the rectangle of each face that is not a closed form, in whose parameters the kernel follows
-  // it; or lie outside one of the faces. The facets fill these rectangles.
+  // it; or hold none and lie outside one of the faces. The facets fill these rectangles.
   bool EachContactEndsOnEdges(IndexedCell& first, IndexedCell& second) const {
     const std::array<Facetting*, 2> facets{&first.GetFacetting(), &second.GetFacetting()};
     const int count1 = static_cast<int>(facets[0]->FacetCount());
@@ -271,11 +271,14 @@ class CrossingSearch {
     }
     const std::array<bool, 2> followed{!IsClosedForm(facets[0]->GetCarrier()),
                                        !IsClosedForm(facets[1]->GetCarrier())};
+    std::vector<bool> seen(pieces.Size(), false);
     return std::ranges::none_of(meetings, [&](const Meeting& meeting) {
       const int piece = pieces.Find(meeting.facets[0]);
-      const bool ends = crossed[piece] && (!followed[0] || runsOut[0][piece]) &&
-                        (!followed[1] || runsOut[1][piece]);
-      if (ends) return false;
+      if (crossed[piece])
+        return (followed[0] && !runsOut[0][piece]) || (followed[1] && !runsOut[1][piece]);
+      // A piece that holds no crossing lies inside both faces nowhere, or everywhere.
+      if (seen[piece]) return false;
+      seen[piece] = true;
       std::array sliders{
           facets[0]->SliderOn(facets[0]->GetFacet(meeting.facets[0]), meeting.weights[0]),
           facets[1]->SliderOn(facets[1]->GetFacet(meeting.facets[1]), meeting.weights[1])};
