@@ -229,65 +229,94 @@ class CrossingSearch {
   }
 
   // Whether the kernel marks every corner of the contact of two faces, as their facets that meet
-  // make it up, where an edge or a vertex of one meets the other. It cuts the two in
-  // curves over the rectangles of parameters about the faces, and splits a curve that closes on
-  // itself where no edge passes: each piece of the contact must hold a crossing and run out of
-  // the rectangle of each face that is not a closed form, in whose parameters the kernel follows
-  // it; or hold none and lie outside one of the faces. The facets fill these rectangles.
+  // make it up, where an edge or a vertex of one meets the other. It cuts the two in curves over
+  // the rectangles of parameters about the faces, and splits a curve that closes on itself where
+  // no edge passes: each piece of the contact must hold a crossing and run out of the rectangle of
+  // each face that is not a closed form, in whose parameters the kernel follows it; or hold none
+  // and lie outside one of the faces. The facets fill these rectangles.
   bool EachContactEndsOnEdges(IndexedCell& first, IndexedCell& second) const {
     const std::array<Facetting*, 2> facets{&first.GetFacetting(), &second.GetFacetting()};
-    const int count1 = static_cast<int>(facets[0]->FacetCount());
-    Pieces pieces(count1 + static_cast<int>(facets[1]->FacetCount()));
-    struct Meeting {
-      std::array<int, 2> facets;
-      std::array<Weights, 2> weights;
-    };
-    std::vector<Meeting> meetings;
-    const auto visit = [&](int index1, int index2, double) {
-      const Facet& facet1 = facets[0]->GetFacet(index1);
-      const Facet& facet2 = facets[1]->GetFacet(index2);
-      const SimplexGap flat = NearestPoints(facet1.simplex, facet2.simplex);
-      if (flat.distance - facet1.sag - facet2.sag > kContact) return;
-      pieces.Join(index1, count1 + index2);
-      meetings.push_back({{index1, index2}, {flat.first, flat.second}});
-    };
-    facets[0]->GetTree().WalkAgainst(facets[1]->GetTree(), Reach, visit);
-
-    // Of each piece, as its first item tells it.
-    std::vector<bool> crossed(pieces.Size(), false);
-    for (const gp_XYZ& point : points_) {
-      if (!OnPiece(*facets[0], point) || !OnPiece(*facets[1], point)) continue;
-      MarkFacetsAt(*facets[0], point, 0, pieces, crossed);
-      MarkFacetsAt(*facets[1], point, count1, pieces, crossed);
-    }
-    std::array<std::vector<bool>, 2> runsOut{std::vector<bool>(pieces.Size(), false),
-                                             std::vector<bool>(pieces.Size(), false)};
-    for (const Meeting& meeting : meetings) {
-      for (int side = 0; side < 2; ++side) {
-        const Facet& facet = facets[side]->GetFacet(meeting.facets[side]);
-        if (OnBorder(facet, facets[side]->GetCarrier().Limits()))
-          runsOut[side][pieces.Find(meeting.facets[0])] = true;
-      }
-    }
+    Contact contact = ContactOf(facets);
+    const std::vector<bool> crossed = CrossedPieces(facets, contact);
+    std::array<std::vector<bool>, 2> runsOut;
+    for (int side = 0; side < 2; ++side) runsOut[side] = PiecesOnBorder(facets, contact, side);
     const std::array<bool, 2> followed{!IsClosedForm(facets[0]->GetCarrier()),
                                        !IsClosedForm(facets[1]->GetCarrier())};
-    std::vector<bool> seen(pieces.Size(), false);
-    return std::ranges::none_of(meetings, [&](const Meeting& meeting) {
-      const int piece = pieces.Find(meeting.facets[0]);
+    std::vector<bool> seen(contact.pieces.Size(), false);
+    return std::ranges::none_of(contact.meetings, [&](const FacetMeeting& meeting) {
+      const int piece = contact.pieces.Find(meeting.facets[0]);
       if (crossed[piece])
         return (followed[0] && !runsOut[0][piece]) || (followed[1] && !runsOut[1][piece]);
       // A piece that holds no crossing lies inside both faces nowhere, or everywhere.
       if (seen[piece]) return false;
       seen[piece] = true;
-      std::array sliders{
-          facets[0]->SliderOn(facets[0]->GetFacet(meeting.facets[0]), meeting.weights[0]),
-          facets[1]->SliderOn(facets[1]->GetFacet(meeting.facets[1]), meeting.weights[1])};
-      std::array rest = sliders;
-      Descend(rest);
-      // Where the descent misses the contact, the facets tell where it lies.
-      if ((rest[0].Point() - rest[1].Point()).Modulus() <= kContact) sliders = rest;
-      return first.Holds(sliders[0].at) && second.Holds(sliders[1].at);
+      return InsideBoth(first, second, meeting);
     });
+  }
+
+  // Two facets that meet, with their nearest points.
+  struct FacetMeeting {
+    std::array<int, 2> facets;
+    std::array<Weights, 2> weights;
+  };
+
+  // The facets of two facettings that meet, and the pieces that they make up. The facets of the
+  // second are the items after those of the first.
+  struct Contact {
+    Pieces pieces;
+    std::vector<FacetMeeting> meetings;
+  };
+
+  static Contact ContactOf(const std::array<Facetting*, 2>& facets) {
+    const int count1 = static_cast<int>(facets[0]->FacetCount());
+    Contact contact{Pieces(count1 + static_cast<int>(facets[1]->FacetCount())), {}};
+    const auto visit = [&](int index1, int index2, double) {
+      const Facet& facet1 = facets[0]->GetFacet(index1);
+      const Facet& facet2 = facets[1]->GetFacet(index2);
+      const SimplexGap flat = NearestPoints(facet1.simplex, facet2.simplex);
+      if (flat.distance - facet1.sag - facet2.sag > kContact) return;
+      contact.pieces.Join(index1, count1 + index2);
+      contact.meetings.push_back({{index1, index2}, {flat.first, flat.second}});
+    };
+    facets[0]->GetTree().WalkAgainst(facets[1]->GetTree(), Reach, visit);
+    return contact;
+  }
+
+  // Of each piece, as its first item tells it: whether a crossing on both facettings lies on it.
+  std::vector<bool> CrossedPieces(const std::array<Facetting*, 2>& facets, Contact& contact) const {
+    std::vector<bool> crossed(contact.pieces.Size(), false);
+    const int count1 = static_cast<int>(facets[0]->FacetCount());
+    for (const gp_XYZ& point : points_) {
+      if (!OnPiece(*facets[0], point) || !OnPiece(*facets[1], point)) continue;
+      MarkFacetsAt(*facets[0], point, 0, contact.pieces, crossed);
+      MarkFacetsAt(*facets[1], point, count1, contact.pieces, crossed);
+    }
+    return crossed;
+  }
+
+  // Of each piece: whether it reaches the border of the rectangle of the facetting on `side`.
+  static std::vector<bool> PiecesOnBorder(const std::array<Facetting*, 2>& facets, Contact& contact,
+                                          int side) {
+    std::vector<bool> onBorder(contact.pieces.Size(), false);
+    const ParamBox& limits = facets[side]->GetCarrier().Limits();
+    for (const FacetMeeting& meeting : contact.meetings) {
+      if (OnBorder(facets[side]->GetFacet(meeting.facets[side]), limits))
+        onBorder[contact.pieces.Find(meeting.facets[0])] = true;
+    }
+    return onBorder;
+  }
+
+  // Whether the two cells hold the contact near the meeting of their facets.
+  static bool InsideBoth(IndexedCell& first, IndexedCell& second, const FacetMeeting& meeting) {
+    Facetting& facets1 = first.GetFacetting();
+    Facetting& facets2 = second.GetFacetting();
+    std::array sliders{facets1.SliderOn(facets1.GetFacet(meeting.facets[0]), meeting.weights[0]),
+                       facets2.SliderOn(facets2.GetFacet(meeting.facets[1]), meeting.weights[1])};
+    std::array rest = sliders;
+    Descend(rest);
+    // Where the descent misses the contact, the facets tell where it lies.
+    if ((rest[0].Point() - rest[1].Point()).Modulus() <= kContact) sliders = rest;
+    return first.Holds(sliders[0].at) && second.Holds(sliders[1].at);
   }
 
   // Whether a corner of the facet lies on the border of the rectangle of parameters.
