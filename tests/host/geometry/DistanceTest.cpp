@@ -638,4 +638,29 @@ TEST(Intersection, CornersOfASplineAndACurvedFaceAreThoseOfTheWholeSection) {
   }
 }
 
+// The first of the vertices nearest to the point, in the order of the body.
+ZORMathPoint FirstNearest(const Body& body, const ZORMathPoint& point) {
+  const ZORListPtrZORCell vertices = body->GetAllCells(ZORCell::kVertex);
+  const auto nearest = std::ranges::min_element(vertices, {}, [&](const ZORCell_var& vertex) {
+    return vertex->GetPoint().DistanceTo(point);
+  });
+  return (*nearest)->GetPoint();
+}
+
+// Where corners found without cutting the faces tie for the nearest to the pick, the first of
+// them is the first of the kernel's whole section, whose order they do not keep.
+TEST(Intersection, CornersNearAPickTieAsThoseOfTheWholeSection) {
+  const Body plate = AsNurbs(Polygon({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}));
+  // The post crosses the plate's edge at (0, 3, 0) and (0, 7, 0), and its seam the plate at
+  // (2, 5, 0): all three are 2 from (0, 5, 0).
+  const Body post = FaceThrough(Cylinder({0, 5, -1}, {0, 0, 2}, 2), {0, 7, 0});
+  ASSERT_TRUE(post);
+  ZORGeoFactory factory;
+  const Body whole = ZORCreateTopIntersect(factory, *plate, *post);
+  for (const ZORMathPoint& pick : {ZORMathPoint(0, 5, 0), ZORMathPoint(0, 5, 1)}) {
+    const Body near = ZORCreateTopCornersNear(factory, *plate, *post, pick);
+    EXPECT_EQ(FirstNearest(near, pick), FirstNearest(whole, pick));
+  }
+}
+
 }  // namespace
