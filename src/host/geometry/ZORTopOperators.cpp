@@ -1,12 +1,16 @@
 #include "ZORTopOperators.h"
 
+#include <BOPAlgo_PaveFiller.hxx>
+#include <BOPAlgo_Section.hxx>
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepBuilderAPI_MakeVertex.hxx>
 #include <BRepBuilderAPI_Transform.hxx>
+#include <BRep_Tool.hxx>
 #include <Precision.hxx>
+#include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
@@ -49,15 +53,52 @@ ZORBody_var IntersectFlats(const Flat& first, const Flat& second, double resolut
   return PointBody(meeting);
 }
 
+// The kernel would take a shape that is given twice for one operand.
+TopoDS_Shape ToolFor(const TopoDS_Shape& first, const TopoDS_Shape& second) {
+  return first.IsSame(second) ? BRepBuilderAPI_Copy(second).Shape() : second;
+}
+
 ZORBody_var IntersectShapes(const TopoDS_Shape& first, const TopoDS_Shape& second) {
-  // The kernel would take a shape that is given twice for one operand.
-  const TopoDS_Shape tool = first.IsSame(second) ? BRepBuilderAPI_Copy(second).Shape() : second;
+  const TopoDS_Shape tool = ToolFor(first, second);
   BRepAlgoAPI_Section section(first, tool, /*PerformNow=*/false);
   section.SetNonDestructive(true);
   section.SetToFillHistory(false);
   section.Build();
   if (!section.IsDone() || section.HasErrors()) throw ZORError("cannot intersect the two bodies");
   return kernel::MakeBody(section.Shape());
+}
+
+// The steps of the kernel's section that find where the edges and vertices of each shape meet the
+// other, without the step that cuts the faces with each other: that took most of a section of two
+// curved faces, and adds no vertex where the curves that it makes end on edges.
+class EdgeMeetings : public BOPAlgo_PaveFiller {
+ protected:
+  void PerformFF(const Message_ProgressRange& /*range*/) override {}
+};
+
+// The vertices of the kernel's section of the two, as its first steps mark them; none where those
+// fail. The section's settings are the kernel's defaults, as they are for `IntersectShapes`.
+std::optional<std::vector<gp_XYZ>> CornersOnEdges(const TopoDS_Shape& first,
+                                                  const TopoDS_Shape& second) {
+  TopTools_ListOfShape operands;
+  operands.Append(first);
+  operands.Append(ToolFor(first, second));
+  EdgeMeetings meetings;
+  meetings.SetArguments(operands);
+  meetings.SetNonDestructive(true);
+  meetings.Perform();
+  if (meetings.HasErrors()) return std::nullopt;
+  BOPAlgo_Section section;
+  section.SetArguments(operands);
+  section.SetToFillHistory(false);
+  section.PerformWithFiller(meetings);
+  if (section.HasErrors()) return std::nullopt;
+  const TopTools_IndexedMapOfShape vertices = kernel::MapCells(section.Shape(), ZORCell::kVertex);
+  std::vector<gp_XYZ> corners;
+  corners.reserve(vertices.Extent());
+  for (int i = 1; i <= vertices.Extent(); ++i)
+    corners.push_back(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))).XYZ());
+  return corners;
 }
 
 }  // namespace
@@ -119,21 +160,84 @@ ZORBody_var ZORCreateTopCrossings(ZORGeoFactory& factory, const ZORBody& first,
   }));
 }
 
+namespace {
+
+struct FoundCorners {
+  std::vector<gp_XYZ> points;
+  // The kernel found them, in an order of its own that is not that of its whole section.
+  bool outOfOrder = false;
+};
+
+// The corners of two finite bodies, without the kernel's whole section where it can be spared; none
+// where it cannot.
+std::optional<FoundCorners> CornersWithoutSection(ZORGeoFactory& factory, const ZORBody& first,
+                                                  const ZORBody& second) {
+  const std::optional<search::Corners> corners = Attempt([&] {
+    return kernel::Call("find where the two bodies cross", [&] {
+      search::ShapeIndex firstIndex(kernel::ShapeOf(first));
+      search::ShapeIndex secondIndex(kernel::ShapeOf(second));
+      return search::FindCorners(firstIndex, secondIndex, factory.GetResolution());
+    });
+  });
+  // Fewer crossings than the ends of one arc: the bodies touch, or meet along closed curves only.
+  if (!corners || std::ssize(corners->crossings) < kEndsOfAnArc) return std::nullopt;
+  switch (corners->work) {
+    case search::CornerWork::kNone:
+      return FoundCorners{corners->crossings};
+    case search::CornerWork::kEdges: {
+      const std::optional<std::vector<gp_XYZ>> onEdges =
+          Attempt([&] {
+            return kernel::Call("find where the two bodies cross", [&] {
+              return CornersOnEdges(kernel::ShapeOf(first), kernel::ShapeOf(second));
+            });
+          }).value_or(std::nullopt);
+      if (!onEdges) return std::nullopt;
+      return FoundCorners{*onEdges, /*outOfOrder=*/true};
+    }
+    case search::CornerWork::kFaces:
+      break;
+  }
+  return std::nullopt;
+}
+
+// Whether two different corners are equally near to `pick` and nearer than any other.
+bool NearestTie(const std::vector<gp_XYZ>& corners, const ZORMathPoint& pick) {
+  std::optional<gp_XYZ> nearest;
+  double least = 0;
+  bool tie = false;
+  for (const gp_XYZ& corner : corners) {
+    const double distance = ZORMathPoint(corner.X(), corner.Y(), corner.Z()).DistanceTo(pick);
+    if (nearest && distance == least && !corner.IsEqual(*nearest, 0)) tie = true;
+    if (nearest && distance >= least) continue;
+    nearest = corner;
+    least = distance;
+    tie = false;
+  }
+  return tie;
+}
+
+ZORBody_var BodyOfCorners(ZORGeoFactory& factory, const std::vector<gp_XYZ>& corners) {
+  return factory.Hold(kernel::MakeBody(kernel::Assemble(VerticesAt(corners))));
+}
+
+}  // namespace
+
 ZORBody_var ZORCreateTopCorners(ZORGeoFactory& factory, const ZORBody& first,
                                 const ZORBody& second) {
   if (first.IsInfinite() || second.IsInfinite())
     return ZORCreateTopIntersect(factory, first, second);
   // Where the corners cannot be found, the kernel's section may still cut the two.
-  const std::optional<std::vector<gp_XYZ>> corners =
-      Attempt([&] {
-        return kernel::Call("find where the two bodies cross", [&] {
-          search::ShapeIndex firstIndex(kernel::ShapeOf(first));
-          search::ShapeIndex secondIndex(kernel::ShapeOf(second));
-          return search::AllCorners(firstIndex, secondIndex, factory.GetResolution());
-        });
-      }).value_or(std::nullopt);
-  // Fewer crossings than the ends of one arc: the bodies touch, or meet along closed curves only.
-  if (!corners || std::ssize(*corners) < kEndsOfAnArc)
+  const std::optional<FoundCorners> corners = CornersWithoutSection(factory, first, second);
+  if (!corners) return ZORCreateTopIntersect(factory, first, second);
+  return BodyOfCorners(factory, corners->points);
+}
+
+ZORBody_var ZORCreateTopCornersNear(ZORGeoFactory& factory, const ZORBody& first,
+                                    const ZORBody& second, const ZORMathPoint& pick) {
+  if (first.IsInfinite() || second.IsInfinite())
     return ZORCreateTopIntersect(factory, first, second);
-  return factory.Hold(kernel::MakeBody(kernel::Assemble(VerticesAt(*corners))));
+  const std::optional<FoundCorners> corners = CornersWithoutSection(factory, first, second);
+  if (!corners || (corners->outOfOrder && NearestTie(corners->points, pick)))
+    return ZORCreateTopIntersect(factory, first, second);
+  return BodyOfCorners(factory, corners->points);
 }

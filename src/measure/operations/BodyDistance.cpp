@@ -64,13 +64,15 @@ ZORRealisedItemType RealisedType(const ZORBody& body, const ZORCell* support,
 
 // The vertices in which two bodies meet, as `ComputeIntersectionCells` gives them, without cutting
 // the faces of two finite bodies that cross: that took most of a measure of overlapping parts.
-ZORListPtrZORCell CornersOf(ZORGeoFactory& factory, const ZORBody& first, const ZORBody& second) {
+ZORListPtrZORCell CornersOf(ZORGeoFactory& factory, const ZORBody& first, const ZORBody& second,
+                            const ZORMathPoint& pick) {
   const bool twoSolids =
       first.GetDimension() == ZORCell::kVolume && second.GetDimension() == ZORCell::kVolume;
   if (twoSolids || first.IsInfinite() || second.IsInfinite()) {
     return ComputeIntersectionCells(factory, first, second, ZORCell::kVertex);
   }
-  const auto corners = Attempt([&] { return ZORCreateTopCorners(factory, first, second); });
+  const auto corners =
+      Attempt([&] { return ZORCreateTopCornersNear(factory, first, second, pick); });
   if (!corners) return {};
   factory.Remove(*corners);
   return (*corners)->GetAllCells(ZORCell::kVertex);
@@ -82,9 +84,9 @@ std::optional<ZORMathPoint> CrossingNearPick(ZORMeasureOperations& self, const D
                                              const PairDistance& result) {
   const bool twoFaces = result.type1 == Face && result.type2 == Face;
   if (twoFaces || gap.distance > factory.GetResolution()) return std::nullopt;
-  const ZORListPtrZORCell vertices = CornersOf(factory, *gap.firstBody, *gap.secondBody);
-  if (vertices.size() < 2) return std::nullopt;
   const ZORMathPoint& pick = self.IsAnEdge() ? call.first.point : call.second.point;
+  const ZORListPtrZORCell vertices = CornersOf(factory, *gap.firstBody, *gap.secondBody, pick);
+  if (vertices.size() < 2) return std::nullopt;
   return NearestCellPoint(vertices, pick, kCrossingReach);
 }
 

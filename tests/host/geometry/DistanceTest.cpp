@@ -630,4 +630,75 @@ TEST(Intersection, CornersHoldTheContactsOfCurvedPiecesThatNoEdgeCrosses) {
   }
 }
 
+// Where a spline face and a curved face cross, the corners are found without cutting the faces
+// wherever that gives the same vertices as the kernel's whole section: each is one of its own.
+TEST(Intersection, CornersOfASplineAndACurvedFaceAreThoseOfTheWholeSection) {
+  const Body plate = AsNurbs(Polygon({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}));
+  const Body post = FaceThrough(Cylinder({0, 5, -1}, {0, 0, 2}, 2), {0, 7, 0});
+  const Body tube = AsNurbs(Skin(Cylinder({0, 0, -5}, {0, 0, 10}, 3)));
+  // It crosses the seam of the tube; a bar through both walls meets the other one in a closed
+  // curve that only its own seam crosses, which the kernel splits.
+  const Body bar = FaceThrough(Cylinder({0, 0, 1}, {5, 0, 0}, 0.5), {2, 0, 1.5});
+  const Body crossbar = FaceThrough(Cylinder({-5, 0, 1}, {10, 0, 0}, 0.5), {0, 0, 1.5});
+  // The inside of the ring meets the tube in a closed curve about (-3, 0, 0) that no edge
+  // crosses, and the rod crosses the tube at (0, ±3, 2).
+  const Body ring = FaceThrough(Torus({0.6, 0, 0}, ZORMathK, 5, 1.5), {-2.9, 0, 0});
+  const Body rod = Segment({0, -5, 2}, {0, 5, 2});
+  // The curve through the pole of the ball is split there.
+  const Body shaft = Skin(Cylinder({0, 0, -2}, {0, 0, 4}, 1.5));
+  const Body ball = AsNurbs(Skin(Sphere({1.5, 0.1, 0.05}, 1)));
+  struct Meeting {
+    const char* name;
+    Body first;
+    Body second;
+  };
+  const std::vector<Meeting> cases{
+      {"a post through the border of a spline plate", plate, post},
+      {"a bar through the wall of a spline tube", tube, bar},
+      {"a bar through both walls of a spline tube", tube, crossbar},
+      {"a ring through a spline tube beside a rod", tube, Group({ring, rod})},
+      {"a shaft through the pole of a spline ball", shaft, ball},
+  };
+  ZORGeoFactory factory;
+  for (const Meeting& known : cases) {
+    ASSERT_TRUE(known.first && known.second) << known.name;
+    const Body corners = ZORCreateTopCorners(factory, *known.first, *known.second);
+    const Body whole = ZORCreateTopIntersect(factory, *known.first, *known.second);
+    ASSERT_EQ(corners->GetCellCount(ZORCell::kVertex), whole->GetCellCount(ZORCell::kVertex))
+        << known.name;
+    for (const ZORCell_var& vertex : whole->GetAllCells(ZORCell::kVertex)) {
+      const ZORMathPoint point = vertex->GetPoint();
+      EXPECT_TRUE(std::ranges::any_of(
+          corners->GetAllCells(ZORCell::kVertex),
+          [&](const ZORCell_var& corner) { return corner->GetPoint() == point; }))
+          << known.name;
+    }
+  }
+}
+
+// The first of the vertices nearest to the point, in the order of the body.
+ZORMathPoint FirstNearest(const Body& body, const ZORMathPoint& point) {
+  const ZORListPtrZORCell vertices = body->GetAllCells(ZORCell::kVertex);
+  const auto nearest = std::ranges::min_element(vertices, {}, [&](const ZORCell_var& vertex) {
+    return vertex->GetPoint().DistanceTo(point);
+  });
+  return (*nearest)->GetPoint();
+}
+
+// Where corners found without cutting the faces tie for the nearest to the pick, the first of
+// them is the first of the kernel's whole section, whose order they do not keep.
+TEST(Intersection, CornersNearAPickTieAsThoseOfTheWholeSection) {
+  const Body plate = AsNurbs(Polygon({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}));
+  // The post crosses the plate's edge at (0, 3, 0) and (0, 7, 0), and its seam the plate at
+  // (2, 5, 0): all three are 2 from (0, 5, 0).
+  const Body post = FaceThrough(Cylinder({0, 5, -1}, {0, 0, 2}, 2), {0, 7, 0});
+  ASSERT_TRUE(post);
+  ZORGeoFactory factory;
+  const Body whole = ZORCreateTopIntersect(factory, *plate, *post);
+  for (const ZORMathPoint& pick : {ZORMathPoint(0, 5, 0), ZORMathPoint(0, 5, 1)}) {
+    const Body near = ZORCreateTopCornersNear(factory, *plate, *post, pick);
+    EXPECT_EQ(FirstNearest(near, pick), FirstNearest(whole, pick));
+  }
+}
+
 }  // namespace

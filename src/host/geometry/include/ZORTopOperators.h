@@ -33,8 +33,16 @@ ZORBody_var ZORCreateTopCrossings(ZORGeoFactory& factory, const ZORBody& first,
 // The vertices of the intersection of two bodies, at a small part of its cost where they cross.
 // Each arc of the curves in which two finite bodies meet ends where an edge of one passes through
 // or ends on the other: where there are two such crossings or more, the body holds these vertices.
-// Where there are fewer, where two curved faces meet, where a curved face meets a plane with no
-// crossing on both, or where a curved edge or face touches the other without crossing it, the
-// intersection may have vertices that no crossing marks, and the body is the whole intersection.
+// Where there are fewer, where a curved face meets a plane with no crossing on both, or where a
+// curved edge or face touches the other without crossing it, the intersection may have vertices
+// that no crossing marks, and the body is the whole intersection. Where two curved faces meet, the
+// body holds the vertices of the whole intersection, found without cutting the faces where that
+// gives them all, in an order of its own.
 ZORBody_var ZORCreateTopCorners(ZORGeoFactory& factory, const ZORBody& first,
                                 const ZORBody& second);
+
+// The same, for a choice of the vertex nearest to `pick`, the first of those equally near: where
+// two vertices of the whole intersection tie for it, the body is the whole intersection, in its
+// own order.
+ZORBody_var ZORCreateTopCornersNear(ZORGeoFactory& factory, const ZORBody& first,
+                                    const ZORBody& second, const ZORMathPoint& pick);

@@ -1,7 +1,11 @@
 #include "Crossings.h"
 
+#include <BRep_Tool.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace search {
 namespace {
@@ -61,6 +65,53 @@ std::vector<std::array<Weights, 2>> CornerStarts(const Facet& first, const Facet
   return starts;
 }
 
+// Sets of items joined by pairs, each told by one of its items.
+class Pieces {
+ public:
+  explicit Pieces(int count) : parent_(count) { std::iota(parent_.begin(), parent_.end(), 0); }
+
+  int Size() const { return static_cast<int>(parent_.size()); }
+
+  int Find(int item) {
+    while (parent_[item] != item) item = parent_[item] = parent_[parent_[item]];
+    return item;
+  }
+
+  void Join(int item1, int item2) { parent_[Find(item1)] = Find(item2); }
+
+ private:
+  std::vector<int> parent_;
+};
+
+// A plane, a cylinder, a cone, a sphere or a torus: the kernel cuts two of them in closed form.
+bool IsClosedForm(const Carrier& carrier) {
+  switch (carrier.Surface().GetType()) {
+    case GeomAbs_Plane:
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone:
+    case GeomAbs_Sphere:
+    case GeomAbs_Torus:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HasAPole(const TopoDS_Shape& face) {
+  for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {
+    if (BRep_Tool::Degenerated(TopoDS::Edge(edges.Current()))) return true;
+  }
+  return false;
+}
+
+// Whether the kernel splits the curves in which two faces meet only where an edge or a vertex of
+// one meets the other, where these curves close on themselves nowhere.
+bool KernelSplitsOnlyAtEdges(IndexedCell& first, IndexedCell& second) {
+  const bool closedForms = IsClosedForm(first.GetFacetting().GetCarrier()) &&
+                           IsClosedForm(second.GetFacetting().GetCarrier());
+  return !closedForms && !HasAPole(first.GetShape()) && !HasAPole(second.GetShape());
+}
+
 class CrossingSearch {
  public:
   explicit CrossingSearch(double resolution) : resolution_(resolution) {}
@@ -72,26 +123,48 @@ class CrossingSearch {
     first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), Reach, visit);
   }
 
-  // Whether two faces meet where the kernel's section may mark a corner that no crossing marks:
-  // two curved faces, whose curves of intersection the kernel may split anywhere; or a plane and a
-  // curved face that hold no crossing, which may meet along a closed curve, or touch at a point.
-  // (A plane and a curved face that hold a crossing are taken to meet in arcs that end in them.)
-  bool FacesMeetApart(ShapeIndex& first, ShapeIndex& second) const {
-    bool meet = false;
-    const auto reach = [&] { return meet ? -1.0 : kContact; };
+  // What the kernel's section needs, beyond the crossings, to mark every corner where faces meet:
+  // nothing where only planes meet, or a plane and a curved face that hold a crossing (taken to
+  // meet in arcs that end in crossings); the edges alone where curved faces meet in arcs that
+  // crossings bound and the kernel splits nowhere else; the faces cut with each other where a
+  // plane and a curved face hold no crossing, which may meet along a closed curve or touch at a
+  // point, and where the kernel may split a curve of two faces where no edge passes. Where the
+  // kernel finds the corners on the edges, it finds those of a plane and a curved face too, and
+  // these must then meet as two curved faces do.
+  CornerWork FaceWork(ShapeIndex& first, ShapeIndex& second) const {
+    CornerWork work = CornerWork::kNone;
+    std::vector<std::array<IndexedCell*, 2>> planeMeetings;
+    const auto reach = [&] { return work == CornerWork::kFaces ? -1.0 : kContact; };
     const auto visit = [&](int item1, int item2, double) {
-      Facetting& facets1 = first.GetCell(item1).GetFacetting();
-      Facetting& facets2 = second.GetCell(item2).GetFacetting();
+      IndexedCell& cell1 = first.GetCell(item1);
+      IndexedCell& cell2 = second.GetCell(item2);
+      Facetting& facets1 = cell1.GetFacetting();
+      Facetting& facets2 = cell2.GetFacetting();
       const int planes =
           int{facets1.GetCarrier().IsLineOrPlane()} + int{facets2.GetCarrier().IsLineOrPlane()};
-      if (meet || planes == 2) return;
-      const bool marked = planes == 1 && std::ranges::any_of(points_, [&](const gp_XYZ& point) {
-                            return OnPiece(facets1, point) && OnPiece(facets2, point);
-                          });
-      meet = !marked && FacetsMeet(facets1, facets2);
+      if (work == CornerWork::kFaces || planes == 2 || !FacetsMeet(facets1, facets2)) return;
+      if (planes == 1) {
+        const bool marked = std::ranges::any_of(points_, [&](const gp_XYZ& point) {
+          return OnPiece(facets1, point) && OnPiece(facets2, point);
+        });
+        if (marked)
+          planeMeetings.push_back({&cell1, &cell2});
+        else
+          work = CornerWork::kFaces;
+        return;
+      }
+      work = EdgesMarkAllCorners(cell1, cell2) ? CornerWork::kEdges : CornerWork::kFaces;
     };
     first.GetTree(2).WalkAgainst(second.GetTree(2), reach, visit);
-    return meet;
+    if (work != CornerWork::kEdges) return work;
+    const bool edgesDo = std::ranges::all_of(planeMeetings, [&](const auto& cells) {
+      return EdgesMarkAllCorners(*cells[0], *cells[1]);
+    });
+    return edgesDo ? CornerWork::kEdges : CornerWork::kFaces;
+  }
+
+  bool EdgesMarkAllCorners(IndexedCell& first, IndexedCell& second) const {
+    return KernelSplitsOnlyAtEdges(first, second) && EachContactEndsOnEdges(first, second);
   }
 
   // Whether a curved cell touched the other where the search took the contact as running along.
@@ -155,6 +228,115 @@ class CrossingSearch {
     return false;
   }
 
+  // Whether the kernel marks every corner of the contact of two faces, as their facets that meet
+  // make it up, where an edge or a vertex of one meets the other. It cuts the two in curves over
+  // the rectangles of parameters about the faces, and splits a curve that closes on itself where
+  // no edge passes: each piece of the contact must hold a crossing and run out of the rectangle of
+  // each face that is not a closed form, in whose parameters the kernel follows it; or hold none
+  // and lie outside one of the faces. The facets fill these rectangles.
+  bool EachContactEndsOnEdges(IndexedCell& first, IndexedCell& second) const {
+    const std::array<Facetting*, 2> facets{&first.GetFacetting(), &second.GetFacetting()};
+    Contact contact = ContactOf(facets);
+    const std::vector<bool> crossed = CrossedPieces(facets, contact);
+    std::array<std::vector<bool>, 2> runsOut;
+    for (int side = 0; side < 2; ++side) runsOut[side] = PiecesOnBorder(facets, contact, side);
+    const std::array<bool, 2> followed{!IsClosedForm(facets[0]->GetCarrier()),
+                                       !IsClosedForm(facets[1]->GetCarrier())};
+    std::vector<bool> seen(contact.pieces.Size(), false);
+    return std::ranges::none_of(contact.meetings, [&](const FacetMeeting& meeting) {
+      const int piece = contact.pieces.Find(meeting.facets[0]);
+      if (crossed[piece])
+        return (followed[0] && !runsOut[0][piece]) || (followed[1] && !runsOut[1][piece]);
+      // A piece that holds no crossing lies inside both faces nowhere, or everywhere.
+      if (seen[piece]) return false;
+      seen[piece] = true;
+      return InsideBoth(first, second, meeting);
+    });
+  }
+
+  // Two facets that meet, with their nearest points.
+  struct FacetMeeting {
+    std::array<int, 2> facets;
+    std::array<Weights, 2> weights;
+  };
+
+  // The facets of two facettings that meet, and the pieces that they make up. The facets of the
+  // second are the items after those of the first.
+  struct Contact {
+    Pieces pieces;
+    std::vector<FacetMeeting> meetings;
+  };
+
+  static Contact ContactOf(const std::array<Facetting*, 2>& facets) {
+    const int count1 = static_cast<int>(facets[0]->FacetCount());
+    Contact contact{Pieces(count1 + static_cast<int>(facets[1]->FacetCount())), {}};
+    const auto visit = [&](int index1, int index2, double) {
+      const Facet& facet1 = facets[0]->GetFacet(index1);
+      const Facet& facet2 = facets[1]->GetFacet(index2);
+      const SimplexGap flat = NearestPoints(facet1.simplex, facet2.simplex);
+      if (flat.distance - facet1.sag - facet2.sag > kContact) return;
+      contact.pieces.Join(index1, count1 + index2);
+      contact.meetings.push_back({{index1, index2}, {flat.first, flat.second}});
+    };
+    facets[0]->GetTree().WalkAgainst(facets[1]->GetTree(), Reach, visit);
+    return contact;
+  }
+
+  // Of each piece, as its first item tells it: whether a crossing on both facettings lies on it.
+  std::vector<bool> CrossedPieces(const std::array<Facetting*, 2>& facets, Contact& contact) const {
+    std::vector<bool> crossed(contact.pieces.Size(), false);
+    const int count1 = static_cast<int>(facets[0]->FacetCount());
+    for (const gp_XYZ& point : points_) {
+      if (!OnPiece(*facets[0], point) || !OnPiece(*facets[1], point)) continue;
+      MarkFacetsAt(*facets[0], point, 0, contact.pieces, crossed);
+      MarkFacetsAt(*facets[1], point, count1, contact.pieces, crossed);
+    }
+    return crossed;
+  }
+
+  // Of each piece: whether it reaches the border of the rectangle of the facetting on `side`.
+  static std::vector<bool> PiecesOnBorder(const std::array<Facetting*, 2>& facets, Contact& contact,
+                                          int side) {
+    std::vector<bool> onBorder(contact.pieces.Size(), false);
+    const ParamBox& limits = facets[side]->GetCarrier().Limits();
+    for (const FacetMeeting& meeting : contact.meetings) {
+      if (OnBorder(facets[side]->GetFacet(meeting.facets[side]), limits))
+        onBorder[contact.pieces.Find(meeting.facets[0])] = true;
+    }
+    return onBorder;
+  }
+
+  // Whether the two cells hold the contact near the meeting of their facets.
+  static bool InsideBoth(IndexedCell& first, IndexedCell& second, const FacetMeeting& meeting) {
+    Facetting& facets1 = first.GetFacetting();
+    Facetting& facets2 = second.GetFacetting();
+    std::array sliders{facets1.SliderOn(facets1.GetFacet(meeting.facets[0]), meeting.weights[0]),
+                       facets2.SliderOn(facets2.GetFacet(meeting.facets[1]), meeting.weights[1])};
+    std::array rest = sliders;
+    Descend(rest);
+    // Where the descent misses the contact, the facets tell where it lies.
+    if ((rest[0].Point() - rest[1].Point()).Modulus() <= kContact) sliders = rest;
+    return first.Holds(sliders[0].at) && second.Holds(sliders[1].at);
+  }
+
+  // Whether a corner of the facet lies on the border of the rectangle of parameters.
+  static bool OnBorder(const Facet& facet, const ParamBox& limits) {
+    return std::ranges::any_of(facet.params, [&](const Params& at) {
+      return at[0] <= limits.low[0] || at[0] >= limits.high[0] || at[1] <= limits.low[1] ||
+             at[1] >= limits.high[1];
+    });
+  }
+
+  // Marks the pieces of the facets that hold the point; the facets are items from `first` on.
+  static void MarkFacetsAt(const Facetting& facets, const gp_XYZ& point, int first, Pieces& pieces,
+                           std::vector<bool>& marked) {
+    for (std::size_t i = 0; i < facets.FacetCount(); ++i) {
+      const Facet& facet = facets.GetFacet(static_cast<int>(i));
+      if (DistanceTo(facet.simplex, point) - facet.sag <= kContact)
+        marked[pieces.Find(first + static_cast<int>(i))] = true;
+    }
+  }
+
   static bool FacetsMeet(Facetting& facets1, Facetting& facets2) {
     bool meet = false;
     const auto reach = [&] { return meet ? -1.0 : kContact; };
@@ -200,10 +382,16 @@ std::vector<gp_XYZ> Crossings(ShapeIndex& first, ShapeIndex& second, double reso
 
 std::optional<std::vector<gp_XYZ>> AllCorners(ShapeIndex& first, ShapeIndex& second,
                                               double resolution) {
+  Corners corners = FindCorners(first, second, resolution);
+  if (corners.work != CornerWork::kNone) return std::nullopt;
+  return std::move(corners.crossings);
+}
+
+Corners FindCorners(ShapeIndex& first, ShapeIndex& second, double resolution) {
   CrossingSearch search(resolution);
   SearchBorders(search, first, second);
-  if (search.SkippedATouch() || search.FacesMeetApart(first, second)) return std::nullopt;
-  return search.Result();
+  if (search.SkippedATouch()) return {search.Result(), CornerWork::kFaces};
+  return {search.Result(), search.FaceWork(first, second)};
 }
 
 }  // namespace search

@@ -19,4 +19,25 @@ std::vector<gp_XYZ> Crossings(ShapeIndex& first, ShapeIndex& second, double reso
 std::optional<std::vector<gp_XYZ>> AllCorners(ShapeIndex& first, ShapeIndex& second,
                                               double resolution);
 
+// What it takes to find every corner of the intersection of two shapes.
+enum class CornerWork {
+  kNone,  // The crossings are all the corners.
+  // The corners are those that the kernel finds where an edge or a vertex of one meets the other,
+  // without cutting the faces with each other: two curved faces meet, and all faces that meet do so
+  // in arcs that the crossings bound and that run out of the rectangle of parameters of each face
+  // that is not a closed form, no two of them closed forms, none with a pole. The kernel splits a
+  // curve that closes on itself, a curve of two closed forms where its branches join, and a curve
+  // through a pole there, at points through which no edge passes.
+  kEdges,
+  kFaces,  // The faces must be cut with each other.
+};
+
+struct Corners {
+  std::vector<gp_XYZ> crossings;
+  CornerWork work = CornerWork::kFaces;
+};
+
+// The crossings, and what it takes to find every corner beyond them.
+Corners FindCorners(ShapeIndex& first, ShapeIndex& second, double resolution);
+
 }  // namespace search
