@@ -37,7 +37,8 @@ ClusterTree::ClusterTree(const Shape& shape)
     : nodes_(TakeSpare<Node>()),
       finals_(TakeSpare<Final>()),
       elements_(TakeSpare<ElementBounds>()) {
-  roots_ = Append(Cluster::Roots(shape));
+  std::vector<Cluster> roots = Cluster::Roots(shape);
+  roots_ = Append(roots);
 }
 
 ClusterTree::~ClusterTree() {
@@ -48,7 +49,9 @@ ClusterTree::~ClusterTree() {
 
 ClusterTree::Range ClusterTree::Parts(Id cluster) {
   if (!nodes_[cluster].parts) {
-    const Range parts = Append(At(cluster).Split());
+    // Split before appending: that may move the cluster.
+    At(cluster).SplitInto(parts_);
+    const Range parts = Append(parts_);
     nodes_[cluster].parts = parts;
   }
   return *nodes_[cluster].parts;
@@ -80,9 +83,11 @@ const ClusterTree::Final& ClusterTree::Known(Id cluster) {
   return finals_.emplace_back(final);
 }
 
-ClusterTree::Range ClusterTree::Append(std::vector<Cluster> clusters) {
+ClusterTree::Range ClusterTree::Append(std::vector<Cluster>& clusters) {
   Range range{static_cast<Id>(nodes_.size()), 0};
-  for (Cluster& cluster : clusters) nodes_.push_back({std::move(cluster), {}});
+  for (Cluster& cluster : clusters)
+    nodes_.emplace_back(std::move(cluster), std::nullopt, kNotKnown);
+  clusters.clear();
   range.end = static_cast<Id>(nodes_.size());
   return range;
 }

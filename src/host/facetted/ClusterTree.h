@@ -59,7 +59,8 @@ class ClusterTree {
     Id final = kNotKnown;  // in `finals_`
   };
 
-  Range Append(std::vector<Cluster> clusters);
+  // Empties `clusters`.
+  Range Append(std::vector<Cluster>& clusters);
   const Final& Known(Id cluster);
 
   std::vector<Node> nodes_;
@@ -67,6 +68,8 @@ class ClusterTree {
   std::vector<Final> finals_;
   // Of the final clusters so far, each one's together.
   std::vector<ElementBounds> elements_;
+  // The parts of the cluster being split, before they join the tree.
+  std::vector<Cluster> parts_;
 };
 
 }  // namespace facetted
