@@ -48,7 +48,7 @@ class Cluster {
   // Whether both lie in one mesh at one place in the scene.
   bool SharesMeshWith(const Cluster& other) const {
     return mesh_ == other.mesh_ && subElement_ == other.subElement_ &&
-           place_->toScene == other.place_->toScene;
+           (place_ == other.place_ || place_->toScene == other.place_->toScene);
   }
 
   ZORRep* Rep() const { return place_->rep; }
