@@ -53,6 +53,17 @@ struct LeftOut {
   double apart;
 };
 
+// Whether the capsules around the elements of two final clusters keep them farther apart than
+// `limit`; `ones` and `others` are those elements.
+bool CapsulesKeepApart(ClusterTree& firsts, Id first, const ClusterTree::Elements& ones,
+                       ClusterTree& seconds, Id second, const ClusterTree::Elements& others,
+                       double limit) {
+  if (!Capsule::MayTell(ones.widest, others.widest, limit)) return false;
+  const Capsule* one = firsts.CapsuleOf(first);
+  const Capsule* other = seconds.CapsuleOf(second);
+  return one && other && one->KeepsFartherThan(*other, limit);
+}
+
 // Visits the pairs of elements of two final clusters that their bounds do not keep `limit` apart.
 // The box around all elements of a cluster comes no nearer than those of the elements in it.
 template <class Visit>
@@ -61,6 +72,7 @@ void VisitElements(ClusterTree& firsts, Id first, ClusterTree& seconds, Id secon
   const ClusterTree::Elements ones = firsts.ElementsOf(first);
   const ClusterTree::Elements others = seconds.ElementsOf(second);
   if (ones.box.SquareGapTo(others.box) > limit * limit) return;
+  if (CapsulesKeepApart(firsts, first, ones, seconds, second, others, limit)) return;
   for (const ElementBounds& one : ones.each) {
     // The limit may have shrunk with the pair before.
     if (one.Box().SquareGapTo(others.box) > limit * limit) continue;
