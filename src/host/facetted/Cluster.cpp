@@ -52,16 +52,32 @@ double Cluster::Sag() const {
   return bag ? bag->GetBox().Diagonal() * kMeshSagRatio : 0;
 }
 
+Cluster::Cluster(const Cluster& tree, const ZORBoxTree::Node& node)
+    : shape_(tree.shape_),
+      place_(tree.place_),
+      mesh_(tree.mesh_),
+      subElement_(tree.subElement_),
+      node_(&node),
+      box_(node.box, place_->toScene, place_->frame) {}
+
 std::vector<Cluster> Cluster::Split() const {
-  if (!node_->IsLeaf()) return {At(Tree().Left(*node_)), At(Tree().Right(*node_))};
   std::vector<Cluster> parts;
+  SplitInto(parts);
+  return parts;
+}
+
+void Cluster::SplitInto(std::vector<Cluster>& parts) const {
+  if (!node_->IsLeaf()) {
+    parts.push_back(Cluster(*this, Tree().Left(*node_)));
+    parts.push_back(Cluster(*this, Tree().Right(*node_)));
+    return;
+  }
   for (const std::uint32_t item : Tree().Items(*node_)) {
     ZORRep& child = *Rep()->GetChildren()[item];
     if (!shape_->Counts(child)) continue;
     const Occurrence below{&child, Below(place_->toScene, child), place_};
     Enter(*shape_, std::make_shared<Occurrence>(below), parts);
   }
-  return parts;
 }
 
 std::vector<Simplex> Cluster::Elements() const {
@@ -101,12 +117,5 @@ ZORRepPath Cluster::Prolong(ZORRepPath path) const {
 }
 
 const ZORBoxTree& Cluster::Tree() const { return mesh_ ? mesh_->GetTree() : Rep()->GetChildTree(); }
-
-Cluster Cluster::At(const ZORBoxTree::Node& node) const {
-  Cluster part = *this;
-  part.node_ = &node;
-  part.box_ = OrientedBox(node.box, place_->toScene, place_->frame);
-  return part;
-}
 
 }  // namespace facetted

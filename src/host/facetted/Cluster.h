@@ -30,6 +30,8 @@ class Cluster {
   // Whether it holds elements, and cannot be split.
   bool IsFinal() const { return IsInMesh() && node_->IsLeaf(); }
   std::vector<Cluster> Split() const;
+  // The same, after what `parts` holds already.
+  void SplitInto(std::vector<Cluster>& parts) const;
   // Of a final cluster, in the coordinates of the scene.
   std::vector<Simplex> Elements() const;
   template <class Visit>
@@ -46,7 +48,7 @@ class Cluster {
   // Whether both lie in one mesh at one place in the scene.
   bool SharesMeshWith(const Cluster& other) const {
     return mesh_ == other.mesh_ && subElement_ == other.subElement_ &&
-           place_->toScene == other.place_->toScene;
+           (place_ == other.place_ || place_->toScene == other.place_->toScene);
   }
 
   ZORRep* Rep() const { return place_->rep; }
@@ -57,9 +59,10 @@ class Cluster {
   using Place = std::shared_ptr<const Occurrence>;
 
   Cluster(const Shape& shape, Place place, const ZORMesh* mesh, int subElement);
+  // A node of the same tree.
+  Cluster(const Cluster& tree, const ZORBoxTree::Node& node);
   static void Enter(const Shape& shape, const Place& place, std::vector<Cluster>& clusters);
   const ZORBoxTree& Tree() const;
-  Cluster At(const ZORBoxTree::Node& node) const;
 
   const Shape* shape_;
   Place place_;

@@ -1,5 +1,6 @@
 #include "ClusterTree.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace facetted {
@@ -37,7 +38,8 @@ ClusterTree::ClusterTree(const Shape& shape)
     : nodes_(TakeSpare<Node>()),
       finals_(TakeSpare<Final>()),
       elements_(TakeSpare<ElementBounds>()) {
-  roots_ = Append(Cluster::Roots(shape));
+  std::vector<Cluster> roots = Cluster::Roots(shape);
+  roots_ = Append(roots);
 }
 
 ClusterTree::~ClusterTree() {
@@ -48,7 +50,9 @@ ClusterTree::~ClusterTree() {
 
 ClusterTree::Range ClusterTree::Parts(Id cluster) {
   if (!nodes_[cluster].parts) {
-    const Range parts = Append(At(cluster).Split());
+    // Split before appending: that may move the cluster.
+    At(cluster).SplitInto(parts_);
+    const Range parts = Append(parts_);
     nodes_[cluster].parts = parts;
   }
   return *nodes_[cluster].parts;
@@ -57,7 +61,8 @@ ClusterTree::Range ClusterTree::Parts(Id cluster) {
 ClusterTree::Elements ClusterTree::ElementsOf(Id cluster) {
   const Final& final = Known(cluster);
   const std::span<const ElementBounds> all = elements_;
-  return {all.subspan(final.elements.begin, final.elements.end - final.elements.begin), final.box};
+  return {all.subspan(final.elements.begin, final.elements.end - final.elements.begin), final.box,
+          final.widest};
 }
 
 const Layer* ClusterTree::LayerOf(Id cluster) {
@@ -65,24 +70,35 @@ const Layer* ClusterTree::LayerOf(Id cluster) {
   return final.layer ? &*final.layer : nullptr;
 }
 
-const ClusterTree::Final& ClusterTree::Known(Id cluster) {
+const Capsule* ClusterTree::CapsuleOf(Id cluster) {
+  Final& final = Known(cluster);
+  if (!final.capsule) final.capsule = Capsule::Around(ElementsOf(cluster).each);
+  return *final.capsule ? &**final.capsule : nullptr;
+}
+
+ClusterTree::Final& ClusterTree::Known(Id cluster) {
   Node& node = nodes_[cluster];
   if (node.final != kNotKnown) return finals_[node.final];
   constexpr double kNone = std::numeric_limits<double>::infinity();
-  Final final{{}, {{kNone, kNone, kNone}, {-kNone, -kNone, -kNone}}, {}};
+  Final final{{}, {{kNone, kNone, kNone}, {-kNone, -kNone, -kNone}}, 0, {}, {}};
   final.elements.begin = static_cast<Id>(elements_.size());
-  node.cluster.ForEachElement(
-      [&](const Simplex& element) { final.box.Add(elements_.emplace_back(element).Box()); });
+  node.cluster.ForEachElement([&](const Simplex& element) {
+    const ElementBounds& bounds = elements_.emplace_back(element);
+    final.box.Add(bounds.Box());
+    final.widest = std::max(final.widest, bounds.Width());
+  });
   final.elements.end = static_cast<Id>(elements_.size());
-  final.layer =
-      Layer::Around(std::span<const ElementBounds>(elements_).subspan(final.elements.begin));
+  const auto elements = std::span<const ElementBounds>(elements_).subspan(final.elements.begin);
+  final.layer = Layer::Around(elements);
   node.final = static_cast<Id>(finals_.size());
   return finals_.emplace_back(final);
 }
 
-ClusterTree::Range ClusterTree::Append(std::vector<Cluster> clusters) {
+ClusterTree::Range ClusterTree::Append(std::vector<Cluster>& clusters) {
   Range range{static_cast<Id>(nodes_.size()), 0};
-  for (Cluster& cluster : clusters) nodes_.push_back({std::move(cluster), {}});
+  for (Cluster& cluster : clusters)
+    nodes_.emplace_back(std::move(cluster), std::nullopt, kNotKnown);
+  clusters.clear();
   range.end = static_cast<Id>(nodes_.size());
   return range;
 }

@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "Capsule.h"
 #include "Cluster.h"
 #include "ElementBounds.h"
 #include "Layer.h"
@@ -37,20 +38,26 @@ class ClusterTree {
   Range Parts(Id cluster);
   struct Elements {
     std::span<const ElementBounds> each;
-    AxisBox box;  // around all of them
+    AxisBox box;        // around all of them
+    double widest = 0;  // of their widths
   };
   // Of a final cluster, in the coordinates of the scene; the span holds until the elements of a
   // cluster not asked before are asked.
   Elements ElementsOf(Id cluster);
   // Of a final cluster: the layer around its elements, or null when they have none.
   const Layer* LayerOf(Id cluster);
+  // Of a final cluster: the capsule around its elements, or null when they have none.
+  const Capsule* CapsuleOf(Id cluster);
 
  private:
   // What is known of a final cluster once its elements have been asked.
   struct Final {
     Range elements;  // in `elements_`
     AxisBox box;     // around them
+    double widest = 0;
     std::optional<Layer> layer;
+    // Once looked for: only pairs of final clusters need it.
+    std::optional<std::optional<Capsule>> capsule;
   };
   static constexpr Id kNotKnown = ~Id{0};
   struct Node {
@@ -59,14 +66,17 @@ class ClusterTree {
     Id final = kNotKnown;  // in `finals_`
   };
 
-  Range Append(std::vector<Cluster> clusters);
-  const Final& Known(Id cluster);
+  // Empties `clusters`.
+  Range Append(std::vector<Cluster>& clusters);
+  Final& Known(Id cluster);
 
   std::vector<Node> nodes_;
   Range roots_;
   std::vector<Final> finals_;
   // Of the final clusters so far, each one's together.
   std::vector<ElementBounds> elements_;
+  // The parts of the cluster being split, before they join the tree.
+  std::vector<Cluster> parts_;
 };
 
 }  // namespace facetted

@@ -20,10 +20,27 @@ double SquareDistanceToSegment(const ZORMathPoint& point, const ZORMathPoint& fr
   return (point - (from + along * (reach / length))).SquareNorm();
 }
 
-// No more than the distance between two segments. Where the nearest points of their lines may lie
-// inside both, it is the distance of the lines, which is no more; else one of the ends is nearest.
-// Lines nearly parallel are kept apart by how far the second's ends lie off the first's line,
-// along the one direction that turns the first's line into a point.
+// How far all of `near` lies beyond all of `far` along a unit direction.
+double ProjectionGap(const Simplex& near, const Simplex& far, const ZORMathVector& direction) {
+  double nearest = std::numeric_limits<double>::infinity();
+  for (const ZORMathPoint& corner : near.Corners())
+    nearest = std::min(nearest, corner.AsVector().Dot(direction));
+  double farthest = -std::numeric_limits<double>::infinity();
+  for (const ZORMathPoint& corner : far.Corners())
+    farthest = std::max(farthest, corner.AsVector().Dot(direction));
+  return nearest - farthest;
+}
+
+}  // namespace
+
+double SquareDistanceToSegment(const ZORMathPoint& point, const std::array<ZORMathPoint, 2>& ends) {
+  return SquareDistanceToSegment(point, ends[0], ends[1]);
+}
+
+// Where the nearest points of their lines may lie inside both, it is the distance of the lines,
+// which is no more; else one of the ends is nearest. Lines nearly parallel are kept apart by how
+// far the second's ends lie off the first's line, along the one direction that turns the first's
+// line into a point.
 double SegmentGap(const std::array<ZORMathPoint, 2>& first,
                   const std::array<ZORMathPoint, 2>& second) {
   const double ends = std::min({SquareDistanceToSegment(first[0], second[0], second[1]),
@@ -57,19 +74,6 @@ double SegmentGap(const std::array<ZORMathPoint, 2>& first,
   const double height = between.Dot(normal);
   return std::sqrt(std::min(ends, height * height / normalLength));
 }
-
-// How far all of `near` lies beyond all of `far` along a unit direction.
-double ProjectionGap(const Simplex& near, const Simplex& far, const ZORMathVector& direction) {
-  double nearest = std::numeric_limits<double>::infinity();
-  for (const ZORMathPoint& corner : near.Corners())
-    nearest = std::min(nearest, corner.AsVector().Dot(direction));
-  double farthest = -std::numeric_limits<double>::infinity();
-  for (const ZORMathPoint& corner : far.Corners())
-    farthest = std::max(farthest, corner.AsVector().Dot(direction));
-  return nearest - farthest;
-}
-
-}  // namespace
 
 void AxisBox::Add(const AxisBox& other) {
   for (std::size_t axis = 0; axis < 3; ++axis) {

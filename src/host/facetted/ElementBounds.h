@@ -8,6 +8,13 @@
 
 namespace facetted {
 
+// Squared, from the point to the segment between the ends.
+double SquareDistanceToSegment(const ZORMathPoint& point, const std::array<ZORMathPoint, 2>& ends);
+
+// No more than the distance between the two segments.
+double SegmentGap(const std::array<ZORMathPoint, 2>& first,
+                  const std::array<ZORMathPoint, 2>& second);
+
 // An axis-aligned box in the scene.
 struct AxisBox {
   std::array<double, 3> low{};
@@ -29,6 +36,12 @@ class ElementBounds {
 
   const Simplex& Element() const { return element_; }
   const AxisBox& Box() const { return box_; }
+  // Of a triangle, its longest side; of a segment, itself.
+  const std::array<ZORMathPoint, 2>& Axis() const { return axis_; }
+  // Whether it is far narrower than long.
+  bool IsThin() const { return thin_; }
+  // How far it reaches off its axis.
+  double Width() const { return width_; }
 
   // Squared, so that it compares with a squared distance without a root.
   double SquareLowerBound(const ElementBounds& other) const;

@@ -53,6 +53,17 @@ struct LeftOut {
   double apart;
 };
 
+// Whether the capsules around the elements of two final clusters keep them farther apart than
+// `limit`; `ones` and `others` are those elements.
+bool CapsulesKeepApart(ClusterTree& firsts, Id first, const ClusterTree::Elements& ones,
+                       ClusterTree& seconds, Id second, const ClusterTree::Elements& others,
+                       double limit) {
+  if (!Capsule::MayTell(ones.widest, others.widest, limit)) return false;
+  const Capsule* one = firsts.CapsuleOf(first);
+  const Capsule* other = seconds.CapsuleOf(second);
+  return one && other && one->KeepsFartherThan(*other, limit);
+}
+
 // Visits the pairs of elements of two final clusters that their bounds do not keep `limit` apart.
 // The box around all elements of a cluster comes no nearer than those of the elements in it.
 template <class Visit>
@@ -61,6 +72,7 @@ void VisitElements(ClusterTree& firsts, Id first, ClusterTree& seconds, Id secon
   const ClusterTree::Elements ones = firsts.ElementsOf(first);
   const ClusterTree::Elements others = seconds.ElementsOf(second);
   if (ones.box.SquareGapTo(others.box) > limit * limit) return;
+  if (CapsulesKeepApart(firsts, first, ones, seconds, second, others, limit)) return;
   for (const ElementBounds& one : ones.each) {
     // The limit may have shrunk with the pair before.
     if (one.Box().SquareGapTo(others.box) > limit * limit) continue;
@@ -94,6 +106,8 @@ struct DepthFirst {
   const double& limit;
   const std::function<void(const Element&, const Element&)>& visit;
   const Leave* leave = nullptr;
+  // How many more pairs of clusters it may go down to, where that is counted.
+  std::size_t* allowance = nullptr;
   // The parts waiting at every level, each level after the one above; no level allocates once
   // the deepest has been reached.
   std::vector<std::pair<double, Id>> waiting{};
@@ -126,6 +140,10 @@ struct DepthFirst {
 
   // `apart` is the distance of the two clusters' boxes.
   void Descend(Id first, Id second, double apart) {
+    if (allowance) {
+      if (*allowance == 0) return;
+      --*allowance;
+    }
     const Cluster& one = firsts.At(first);
     const Cluster& other = seconds.At(second);
     const bool inMeshes = one.IsInMesh() && other.IsInMesh();
@@ -193,7 +211,16 @@ class Meeting {
     const Range roots = search_.firsts.Roots();
     for (Id root = roots.begin; root < roots.end; ++root)
       search_.Run(root, search_.seconds.Roots());
-    return found_;
+    return found_.has_value();
+  }
+
+  // As `FromRoots`, but nothing where the search gives up after that many pairs of clusters.
+  std::optional<bool> FromRootsWithin(std::size_t pairs) {
+    search_.allowance = &pairs;
+    const bool found = FromRoots();
+    search_.allowance = nullptr;
+    if (!found && pairs == 0) return std::nullopt;
+    return found;
   }
 
   // As a search from the roots would go below each pair where it meets it.
@@ -202,20 +229,23 @@ class Meeting {
       if (found_) break;
       if (pair.apart < limit_) search_.Descend(pair.first, pair.second, pair.apart);
     }
-    return found_;
+    return found_.has_value();
   }
+
+  // The first pair found that lies within the tolerance.
+  const std::optional<NearestPair>& Found() const { return found_; }
 
  private:
   double tolerance_;
-  bool found_ = false;
+  std::optional<NearestPair> found_;
   // The search visits pairs nearer than its limit; one at the tolerance itself counts.
   double limit_ = std::nextafter(tolerance_, kNoLimit);
   std::function<void(const Element&, const Element&)> visit_ = [this](const Element& one,
                                                                       const Element& other) {
-    if (found_ ||
-        ClosestPoints(one.simplex, other.simplex).SquareDistance() > tolerance_ * tolerance_)
-      return;
-    found_ = true;
+    if (found_) return;
+    const PointPair points = ClosestPoints(one.simplex, other.simplex);
+    if (points.SquareDistance() > tolerance_ * tolerance_) return;
+    found_ = NearestPair{points, one.cluster, other.cluster, 0};
     limit_ = 0;
   };
   DepthFirst search_;
@@ -349,6 +379,14 @@ namespace {
 // clearly beyond the tolerance, only what was left out can meet within it, which spares looking
 // again at all the rest, as along facing surfaces whose boxes meet.
 std::optional<NearPair> NearPairOf(ClusterTree& firsts, ClusterTree& seconds, double tolerance) {
+  // Two that meet well within the tolerance, as touching and crossing parts do, are mostly told so
+  // far sooner than a near pair is found, which would then count for nothing: the search for
+  // whether they meet would find such a pair at the end. Where boxes meet all along facing
+  // surfaces, that search may take as long as the near one, and gives up.
+  constexpr std::size_t kFirstLook = 256;  // pairs of clusters
+  Meeting wellWithin(firsts, seconds, tolerance / 2);
+  if (wellWithin.FromRootsWithin(kFirstLook).value_or(false))
+    return NearPair{*wellWithin.Found(), true};
   std::optional<NearPair> near;
   double limit = kNoLimit;
   double leftOut = kNoLimit;

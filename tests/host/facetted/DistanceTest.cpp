@@ -2,6 +2,7 @@
 
 #include <random>
 
+#include "Capsule.h"
 #include "ElementBounds.h"
 #include "FacettedScenes.h"
 #include "Layer.h"
@@ -203,6 +204,68 @@ TEST(SimplexDistance, BoundsNeverPassTheDistanceAndRuleOutThinTrianglesApart) {
   }
   EXPECT_GT(thinApart, 1000);
   EXPECT_GT(thinRuledOut, thinApart * 9 / 10);
+}
+
+// The strips of a finely meshed cylinder lie in bundles that neither their boxes nor their layers
+// keep apart, as along the legs of a table over another: the capsule around a bundle must never
+// pass the distance between two of them, placed every way, nearly along each other too, and must
+// rule out nearly all of those well apart, short of their distance by little more than its width.
+TEST(SimplexDistance, CapsulesNeverPassTheDistanceAndRuleOutBundlesOfStripsApart) {
+  Dice dice(5);
+  // Strips one degree wide of a cylinder of radius 5 about the z axis, from `from` degrees.
+  const auto bundle = [](double from, int strips, double length) {
+    std::vector<Simplex> triangles;
+    const auto at = [](double degrees, double z) {
+      const double turn = degrees * ZORPI / 180;
+      return ZORMathPoint(5 * std::cos(turn), 5 * std::sin(turn), z);
+    };
+    for (int i = 0; i < strips; ++i) {
+      const double start = from + i;
+      triangles.push_back(Simplex::Triangle(at(start, 0), at(start + 1, 0), at(start + 1, length)));
+      triangles.push_back(
+          Simplex::Triangle(at(start, 0), at(start + 1, length), at(start, length)));
+    }
+    return triangles;
+  };
+  const auto placed = [](std::vector<Simplex> elements, const ZORMathTransformation& toScene) {
+    for (Simplex& element : elements) {
+      for (ZORMathPoint& corner : element.corner) corner = toScene * corner;
+    }
+    return std::vector<facetted::ElementBounds>(elements.begin(), elements.end());
+  };
+  int apart = 0;
+  int ruledOut = 0;
+  for (int round = 0; round < 2000; ++round) {
+    const auto first =
+        placed(bundle(dice.Number(180), 1 + round % 4, 20 + std::abs(dice.Number(50))),
+               dice.Placement(10));
+    // Every other one stands along the same axis, shifted a little aside, above or below it.
+    const ZORMathTransformation toScene =
+        round % 2 == 0 ? dice.Placement(40)
+                       : ZORMathTransformation(ZORMathVector(dice.Vector(0.5).x, dice.Vector(0.5).y,
+                                                             dice.Number(120)));
+    const auto second = placed(bundle(dice.Number(180), 1 + round / 4 % 4, 75), toScene);
+    double distance = ZORMathBox::kFar;
+    for (const facetted::ElementBounds& one : first) {
+      for (const facetted::ElementBounds& other : second)
+        distance = std::min(distance, DistanceOf(one.Element(), other.Element()));
+    }
+    const auto capsule = facetted::Capsule::Around(first);
+    const auto otherCapsule = facetted::Capsule::Around(second);
+    ASSERT_TRUE(capsule && otherCapsule) << round;
+    ASSERT_FALSE(capsule->KeepsFartherThan(*otherCapsule, distance + 1e-12)) << round;
+    ASSERT_FALSE(otherCapsule->KeepsFartherThan(*capsule, distance + 1e-12)) << round;
+    if (distance > 10) {
+      ++apart;
+      ruledOut += capsule->KeepsFartherThan(*otherCapsule, distance - 1);
+    }
+  }
+  EXPECT_GT(apart, 500);
+  EXPECT_GT(ruledOut, apart * 9 / 10);
+  // Triangles as wide as long are no bundle of strips.
+  const std::vector<facetted::ElementBounds> wide{
+      facetted::ElementBounds(Simplex::Triangle({0, 0, 0}, {1, 0, 0}, {0, 1, 0}))};
+  EXPECT_FALSE(facetted::Capsule::Around(wide));
 }
 
 // Facets that face each other across a gap narrower than they are wide, as on two concentric
