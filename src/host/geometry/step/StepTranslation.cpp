@@ -154,6 +154,12 @@ struct MeshedBody {
   double strayPastSag = 0;  // how far its mesh strays from it beyond the sag, when it does
 };
 
+// A heavy body's cells are checked on several threads, as it is meshed: the kernel's check gives
+// the same answer either way.
+bool IsSound(const TopoDS_Shape& shape, MeshThreads threads) {
+  return BRepCheck_Analyzer(shape, /*GeomControls=*/true, threads == MeshThreads::Many).IsValid();
+}
+
 bool HasHoles(const ZORBodyMesh& mesh) {
   return std::ranges::any_of(mesh.faces, [](const auto& face) { return face.triangles.empty(); });
 }
@@ -166,18 +172,18 @@ MeshedBody CheckAsRestored(const ZORStepBody& body, StepMeshes meshes, MeshThrea
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
   switch (meshes) {
     case StepMeshes::None:
-      return {BRepCheck_Analyzer(restored).IsValid()};
+      return {IsSound(restored, threads)};
     case StepMeshes::ToShow: {
       const ZORBodyMesh shown = MeshShapeToShow(restored, threads);
       meshBytes = BytesOfMesh(shown);
-      return {!HasHoles(shown) && BRepCheck_Analyzer(restored).IsValid()};
+      return {!HasHoles(shown) && IsSound(restored, threads)};
     }
     case StepMeshes::ToMeasure:
       break;
   }
   const CheckedMesh checked = MeshAndCheckShape(restored, threads);
   meshBytes = BytesOfMesh(checked.mesh);
-  return {!HasHoles(checked.mesh) && BRepCheck_Analyzer(restored).IsValid(),
+  return {!HasHoles(checked.mesh) && IsSound(restored, threads),
           checked.KeepsToSag() ? 0.0 : checked.stray};
 }
 
