@@ -157,7 +157,8 @@ struct MeshedBody {
 // A heavy body's cells are checked on several threads, as it is meshed: the kernel's check gives
 // the same answer either way.
 bool IsSound(const TopoDS_Shape& shape, MeshThreads threads) {
-  return BRepCheck_Analyzer(shape, /*GeomControls=*/true, threads == MeshThreads::Many).IsValid();
+  const bool onThreads = AllowedThreads(threads) == MeshThreads::Many;
+  return BRepCheck_Analyzer(shape, /*GeomControls=*/true, onThreads).IsValid();
 }
 
 bool HasHoles(const ZORBodyMesh& mesh) {
