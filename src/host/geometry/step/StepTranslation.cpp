@@ -154,10 +154,15 @@ struct MeshedBody {
   double strayPastSag = 0;  // how far its mesh strays from it beyond the sag, when it does
 };
 
-// A heavy body's cells are checked on several threads, as it is meshed: the kernel's check gives
-// the same answer either way.
-bool IsSound(const TopoDS_Shape& shape, MeshThreads threads) {
-  const bool onThreads = AllowedThreads(threads) == MeshThreads::Many;
+// Starting the kernel's threads costs more than they save on the check of a small body: a screw of
+// 25 KB of shape takes some 10 ms, a body of this many bytes some 100 ms.
+constexpr std::size_t kLeastBytesCheckedOnThreads = std::size_t{256} << 10;
+
+// A large body that is heavy among the file's is checked on several threads: the kernel's check
+// gives the same answer either way.
+bool IsSound(const ZORStepBody& body, const TopoDS_Shape& shape, MeshThreads threads) {
+  const bool onThreads = body.shape.size() >= kLeastBytesCheckedOnThreads &&
+                         AllowedThreads(threads) == MeshThreads::Many;
   return BRepCheck_Analyzer(shape, /*GeomControls=*/true, onThreads).IsValid();
 }
 
@@ -173,18 +178,18 @@ MeshedBody CheckAsRestored(const ZORStepBody& body, StepMeshes meshes, MeshThrea
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
   switch (meshes) {
     case StepMeshes::None:
-      return {IsSound(restored, threads)};
+      return {IsSound(body, restored, threads)};
     case StepMeshes::ToShow: {
       const ZORBodyMesh shown = MeshShapeToShow(restored, threads);
       meshBytes = BytesOfMesh(shown);
-      return {!HasHoles(shown) && IsSound(restored, threads)};
+      return {!HasHoles(shown) && IsSound(body, restored, threads)};
     }
     case StepMeshes::ToMeasure:
       break;
   }
   const CheckedMesh checked = MeshAndCheckShape(restored, threads);
   meshBytes = BytesOfMesh(checked.mesh);
-  return {!HasHoles(checked.mesh) && IsSound(restored, threads),
+  return {!HasHoles(checked.mesh) && IsSound(body, restored, threads),
           checked.KeepsToSag() ? 0.0 : checked.stray};
 }
 
