@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepPrimAPI_MakeBox.hxx>
@@ -7,6 +10,7 @@
 #include <Interface_Static.hxx>
 #include <STEPControl_Writer.hxx>
 #include <TopoDS_Compound.hxx>
+#include <cstdlib>
 #include <gp_Pln.hxx>
 #include <string>
 #include <vector>
@@ -37,16 +41,22 @@ TopoDS_Shape CompoundOf(const std::vector<TopoDS_Shape>& members) {
   return compound;
 }
 
-// Each of `roots` transferred on its own: a root of the file.
+// Each of `roots` transferred on its own: a root of the file. The kernel's writer keeps some of
+// what it takes for good, so it writes in a child process, whose memory goes with it.
 std::string Written(const std::string& name, const std::vector<TopoDS_Shape>& roots,
                     Compounds compounds) {
-  const int earlier = Interface_Static::IVal("write.step.assembly");
-  STEPControl_Writer writer;
-  Interface_Static::SetIVal("write.step.assembly", static_cast<int>(compounds));
-  for (const TopoDS_Shape& root : roots) writer.Transfer(root, STEPControl_AsIs);
-  Interface_Static::SetIVal("write.step.assembly", earlier);
   const std::string path = ScratchPath(name);
-  writer.Write(path.c_str());
+  const pid_t child = fork();
+  if (child == 0) {
+    dup2(open("/dev/null", O_WRONLY), STDOUT_FILENO);
+    STEPControl_Writer writer;  // which makes the setting known first
+    Interface_Static::SetIVal("write.step.assembly", static_cast<int>(compounds));
+    for (const TopoDS_Shape& root : roots) writer.Transfer(root, STEPControl_AsIs);
+    _exit(writer.Write(path.c_str()) == IFSelect_RetDone ? EXIT_SUCCESS : EXIT_FAILURE);
+  }
+  int status = 0;
+  EXPECT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << name;
   return path;
 }
 
