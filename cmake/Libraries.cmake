@@ -11,7 +11,11 @@ add_library(occt INTERFACE)
 target_include_directories(occt SYSTEM INTERFACE ${OCCT_INCLUDE_DIR})
 target_link_libraries(occt INTERFACE
   TKernel TKMath TKG2d TKG3d TKGeomBase TKBRep TKGeomAlgo TKTopAlgo TKPrim TKBO TKBool TKFillet
-  TKShHealing TKMesh TKCDF TKLCAF TKCAF TKXCAF TKXSBase TKSTEPBase TKSTEPAttr TKSTEP TKXDESTEP)
+  TKShHealing TKMesh TKXSBase TKSTEPBase TKSTEPAttr TKSTEP)
+# The kernel's assembly documents, for what writes assemblies. They pull in the kernel's viewer and
+# some forty libraries more, which the program does without: it reads a file's assemblies itself.
+add_library(occt_assemblies INTERFACE)
+target_link_libraries(occt_assemblies INTERFACE occt TKCDF TKLCAF TKCAF TKXCAF TKXDESTEP)
 
 # These libraries lie on the compiler's own search path, where any file could include them. A target
 # that links `without_<name>` finds a header that stops the build in their place.

@@ -28,6 +28,22 @@
 
 namespace {
 
+// The process that started the kernel's pool of threads. A process forked from it inherits a pool
+// whose threads it does not have, and would wait for them for ever.
+std::atomic<pid_t> poolOwner = 0;
+
+}  // namespace
+
+MeshThreads AllowedThreads(MeshThreads wanted) {
+  if (wanted == MeshThreads::One) return wanted;
+  pid_t owner = 0;
+  const pid_t self = getpid();
+  return poolOwner.compare_exchange_strong(owner, self) || owner == self ? wanted
+                                                                         : MeshThreads::One;
+}
+
+namespace {
+
 // The mesher takes its limits as aims and overshoots them on doubly curved faces.
 constexpr double kSagMargin = 0.4;
 constexpr double kAngleMargin = 0.9;
@@ -57,18 +73,6 @@ double EdgeDiagonalOf(const TopoDS_Shape& shape) {
 
 // The kernel's second Delaunay triangulator places the same points as its default, and joins them
 // two to three times as fast on doubly curved faces, where most of the points of a mesh lie.
-// The process that started the kernel's pool of threads. A process forked from it inherits a pool
-// whose threads it does not have, and would wait for them for ever.
-std::atomic<pid_t> poolOwner = 0;
-
-MeshThreads AllowedThreads(MeshThreads wanted) {
-  if (wanted == MeshThreads::One) return wanted;
-  pid_t owner = 0;
-  const pid_t self = getpid();
-  return poolOwner.compare_exchange_strong(owner, self) || owner == self ? wanted
-                                                                         : MeshThreads::One;
-}
-
 void Triangulate(const TopoDS_Shape& shape, double sag, MeshThreads threads,
                  double angle = kMeshFacetAngle * kAngleMargin) {
   threads = AllowedThreads(threads);

@@ -8,6 +8,10 @@
 // process forked from one that has taken many takes one.
 enum class MeshThreads { One, Many };
 
+// `wanted`, or one where the pool belongs to a process that this one was forked from. Every call of
+// the kernel that may take its pool of threads asks this first.
+MeshThreads AllowedThreads(MeshThreads wanted);
+
 // The mesh's lists follow the order of `kernel::MapCells`. The shape is left without triangles.
 ZORBodyMesh MeshShape(const TopoDS_Shape& shape, MeshThreads threads);
 

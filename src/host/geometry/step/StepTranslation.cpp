@@ -7,17 +7,13 @@
 #include <Interface_Check.hxx>
 #include <Interface_CheckIterator.hxx>
 #include <Message_ProgressIndicator.hxx>
-#include <STEPCAFControl_Reader.hxx>
+#include <Message_ProgressScope.hxx>
+#include <STEPControl_Reader.hxx>
 #include <StepRepr_RepresentationItem.hxx>
 #include <TCollection_HAsciiString.hxx>
-#include <TDF_LabelIntegerMap.hxx>
-#include <TDataStd_Name.hxx>
-#include <TDocStd_Document.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TransferBRep.hxx>
 #include <Transfer_TransientProcess.hxx>
-#include <XCAFDoc_DocumentTool.hxx>
-#include <XCAFDoc_ShapeTool.hxx>
 #include <XSControl_TransferReader.hxx>
 #include <XSControl_WorkSession.hxx>
 #include <algorithm>
@@ -31,8 +27,8 @@
 #include "Kernel.h"
 #include "MeshingThreads.h"
 #include "StepFileBytes.h"
-#include "StepReaderModes.h"
 #include "StepStrings.h"
+#include "StepStructure.h"
 #include "ZORError.h"
 #include "ZORSystem.h"
 #include "mesh/ShapeBytes.h"
@@ -41,15 +37,6 @@
 namespace {
 
 using ItemNames = std::unordered_map<const TopoDS_TShape*, std::string>;
-
-std::string Utf8(const TCollection_ExtendedString& text) {
-  return DecodedString(TCollection_AsciiString(text).ToCString());
-}
-
-std::string NameOf(const TDF_Label& label) {
-  Handle(TDataStd_Name) name;
-  return label.FindAttribute(TDataStd_Name::GetID(), name) ? Utf8(name->Get()) : std::string();
-}
 
 // The names that the file gives to its solids, surfaces, curves and points.
 ItemNames NamesOfItems(const Handle(Transfer_TransientProcess) & transfer) {
@@ -97,34 +84,38 @@ class KernelProgress : public Message_ProgressIndicator {
   std::function<void()> advance_;
 };
 
-// Turns the kernel's assembly document into definitions, each made once.
+// Turns the file's structure into definitions, each made once.
 class DefinitionCollector {
  public:
-  DefinitionCollector(ZORStepFile& file, ItemNames names, std::function<void()> advance)
-      : file_(file), names_(std::move(names)), advance_(std::move(advance)) {}
+  DefinitionCollector(ZORStepFile& file, const StepStructure& structure, ItemNames names,
+                      std::function<void()> advance)
+      : file_(file),
+        structure_(structure),
+        names_(std::move(names)),
+        advance_(std::move(advance)),
+        indices_(structure.nodes.size()) {}
 
-  // `label` is a use of a definition, or a definition that nothing uses.
-  ZORStepInstance InstanceOf(const TDF_Label& label) {
-    TDF_Label definition = label;
-    if (!XCAFDoc_ShapeTool::GetReferredShape(label, definition)) return {{}, IndexOf(label), {}};
-    return {NameOf(label), IndexOf(definition),
-            kernel::ToTransformation(XCAFDoc_ShapeTool::GetLocation(label).Transformation())};
+  // `node` is a use of a definition, or a definition that nothing uses.
+  ZORStepInstance InstanceOf(std::size_t node) {
+    const StepNode& use = structure_.nodes[node];
+    if (!use.placed) return {{}, IndexOf(node), {}};
+    return {use.name, IndexOf(*use.placed),
+            kernel::ToTransformation(use.location.Transformation())};
   }
 
   int BodyCount() const { return bodyCount_; }
 
  private:
-  std::size_t IndexOf(const TDF_Label& label) {
-    if (const int* known = indices_.Seek(label)) return static_cast<std::size_t>(*known);
-    ZORStepDefinition definition{NameOf(label), {}, {}};
-    TDF_LabelSequence components;
-    if (XCAFDoc_ShapeTool::GetComponents(label, components)) {
-      for (const TDF_Label& component : components)
-        definition.instances.push_back(InstanceOf(component));
+  std::size_t IndexOf(std::size_t node) {
+    if (indices_[node]) return *indices_[node];
+    const StepNode& made = structure_.nodes[node];
+    ZORStepDefinition definition{made.name, {}, {}};
+    if (!made.uses.empty()) {
+      for (const std::size_t use : made.uses) definition.instances.push_back(InstanceOf(use));
     } else {
-      AddBodies(XCAFDoc_ShapeTool::GetShape(label), definition.bodies);
+      AddBodies(made.shape, definition.bodies);
     }
-    indices_.Bind(label, static_cast<int>(file_.definitions.size()));
+    indices_[node] = file_.definitions.size();
     file_.definitions.push_back(std::move(definition));
     return file_.definitions.size() - 1;
   }
@@ -148,9 +139,10 @@ class DefinitionCollector {
   }
 
   ZORStepFile& file_;
+  const StepStructure& structure_;
   ItemNames names_;
-  TDF_LabelIntegerMap indices_;
   std::function<void()> advance_;
+  std::vector<std::optional<std::size_t>> indices_;  // of each node's definition, once made
   int bodyCount_ = 0;
 };
 
@@ -161,6 +153,18 @@ struct MeshedBody {
   bool isSound = false;
   double strayPastSag = 0;  // how far its mesh strays from it beyond the sag, when it does
 };
+
+// Starting the kernel's threads costs more than they save on the check of a small body: a screw of
+// 25 KB of shape takes some 10 ms, a body of this many bytes some 100 ms.
+constexpr std::size_t kLeastBytesCheckedOnThreads = std::size_t{256} << 10;
+
+// A large body that is heavy among the file's is checked on several threads: the kernel's check
+// gives the same answer either way.
+bool IsSound(const ZORStepBody& body, const TopoDS_Shape& shape, MeshThreads threads) {
+  const bool onThreads = body.shape.size() >= kLeastBytesCheckedOnThreads &&
+                         AllowedThreads(threads) == MeshThreads::Many;
+  return BRepCheck_Analyzer(shape, /*GeomControls=*/true, onThreads).IsValid();
+}
 
 bool HasHoles(const ZORBodyMesh& mesh) {
   return std::ranges::any_of(mesh.faces, [](const auto& face) { return face.triangles.empty(); });
@@ -174,18 +178,18 @@ MeshedBody CheckAsRestored(const ZORStepBody& body, StepMeshes meshes, MeshThrea
   const TopoDS_Shape restored = ShapeOfBytes(body.shape);
   switch (meshes) {
     case StepMeshes::None:
-      return {BRepCheck_Analyzer(restored).IsValid()};
+      return {IsSound(body, restored, threads)};
     case StepMeshes::ToShow: {
       const ZORBodyMesh shown = MeshShapeToShow(restored, threads);
       meshBytes = BytesOfMesh(shown);
-      return {!HasHoles(shown) && BRepCheck_Analyzer(restored).IsValid()};
+      return {!HasHoles(shown) && IsSound(body, restored, threads)};
     }
     case StepMeshes::ToMeasure:
       break;
   }
   const CheckedMesh checked = MeshAndCheckShape(restored, threads);
   meshBytes = BytesOfMesh(checked.mesh);
-  return {!HasHoles(checked.mesh) && BRepCheck_Analyzer(restored).IsValid(),
+  return {!HasHoles(checked.mesh) && IsSound(body, restored, threads),
           checked.KeepsToSag() ? 0.0 : checked.stray};
 }
 
@@ -273,29 +277,26 @@ class PlainFile {
 
 std::vector<std::string> TranslateStepFile(const std::string& path, StepMeshes meshBodies,
                                            const StepAdvance& advance) {
-  XCAFDoc_ShapeTool::SetAutoNaming(false);
-  STEPCAFControl_Reader reader;
-  ReadOnlyNamesAndStructure(reader);
+  STEPControl_Reader reader;
   const PlainFile plain(path);
   if (reader.ReadFile(plain.Path().c_str()) != IFSelect_RetDone)
     return Refusal("is not a STEP file, or is cut short or damaged");
-  const Handle(XSControl_WorkSession) session = reader.Reader().WS();
+  const Handle(XSControl_WorkSession) session = reader.WS();
   const int loadFailures = CountFailures(session->ModelCheckList(/*complete=*/false));
   const bool damaged = loadFailures > 0;
   advance(damaged);
 
-  Handle(TDocStd_Document) document = new TDocStd_Document("XmlXCAF");
-  XCAFDoc_DocumentTool::SetLengthUnit(document, 1, UnitsMethods_LengthUnit_Millimeter);
   const Handle(KernelProgress) progress = new KernelProgress([&] { advance(damaged); });
-  if (!reader.Transfer(document, progress->Start()))
-    return Refusal("holds no geometry that can be read");
+  const int rootCount = reader.NbRootsForTransfer();
+  Message_ProgressScope roots(progress->Start(), nullptr, std::max(rootCount, 1));
+  for (int root = 1; root <= rootCount; ++root) reader.TransferOneRoot(root, roots.Next());
+  if (reader.NbShapes() == 0) return Refusal("holds no geometry that can be read");
   const Handle(Transfer_TransientProcess) transfer = session->TransferReader()->TransientProcess();
 
   ZORStepFile file;
-  DefinitionCollector collector(file, NamesOfItems(transfer), [&] { advance(damaged); });
-  TDF_LabelSequence roots;
-  XCAFDoc_DocumentTool::ShapeTool(document->Main())->GetFreeShapes(roots);
-  for (const TDF_Label& root : roots) file.roots.push_back(collector.InstanceOf(root));
+  const StepStructure structure = StructureOf(reader);
+  DefinitionCollector collector(file, structure, NamesOfItems(transfer), [&] { advance(damaged); });
+  for (const std::size_t root : structure.roots) file.roots.push_back(collector.InstanceOf(root));
   if (collector.BodyCount() == 0) return Refusal("holds no geometry that can be read");
   MeshedBodies meshed = CheckBodies(file, meshBodies, [&] { advance(damaged); });
   file.warning =
