@@ -242,7 +242,8 @@ TEST(CellMemory, SearchesOfTheSameCellsFindWhatAFreshSearchFinds) {
 namespace {
 
 // Plates with round holes, with a slot of two arcs, and the faces of turned solids: the curves of
-// parameters of their edges are segments and arcs.
+// parameters of their edges are segments and arcs. One plate lies at a place of its own, turned,
+// so that its faces and edges carry the move.
 std::vector<TopoDS_Face> FacesOfSegmentsAndArcs() {
   const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(-20, -10, 0), 40, 20, 4).Shape();
   TopoDS_Shape drilled = plate;
@@ -251,10 +252,14 @@ std::vector<TopoDS_Face> FacesOfSegmentsAndArcs() {
     drilled = BRepAlgoAPI_Cut(drilled, BRepPrimAPI_MakeCylinder(axis, 4, 6).Shape()).Shape();
   }
   const gp_Ax2 tilted(gp_Pnt(1, 2, 3), gp_Dir(1, 2, 2));
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(gp_Pnt(4, -3, 2), gp_Dir(1, 1, 1)), 0.9);
+  turn.SetTranslationPart(gp_Vec(25, -7, 3));
   std::vector<TopoDS_Face> faces;
-  for (const TopoDS_Shape& solid : {drilled, BRepPrimAPI_MakeCylinder(tilted, 4, 9, 5.0).Shape(),
-                                    BRepPrimAPI_MakeCone(tilted, 9, 3, 12).Shape(), Torus(),
-                                    BRepPrimAPI_MakeSphere(tilted, 6, -0.5, 1.2, 4.0).Shape()}) {
+  for (const TopoDS_Shape& solid :
+       {drilled, Placed(drilled, turn), BRepPrimAPI_MakeCylinder(tilted, 4, 9, 5.0).Shape(),
+        BRepPrimAPI_MakeCone(tilted, 9, 3, 12).Shape(), Torus(),
+        BRepPrimAPI_MakeSphere(tilted, 6, -0.5, 1.2, 4.0).Shape()}) {
     for (TopExp_Explorer face(solid, TopAbs_FACE); face.More(); face.Next())
       faces.push_back(TopoDS::Face(face.Current()));
   }

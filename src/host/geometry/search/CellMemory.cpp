@@ -1,15 +1,16 @@
 #include "CellMemory.h"
 
 #include <BRepAdaptor_Surface.hxx>
-#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_TShape.hxx>
 #include <algorithm>
 #include <array>
@@ -146,16 +147,45 @@ class Memory {
 // The gap between the edges of a face that its classifier checks first, as the kernel's default.
 constexpr double kGapCheckTolerance = 0.1;
 
+// A copy of `shape` on the same geometry, down to edges of its own, so that curves of parameters
+// can be added to them without changing the host's shape; the vertices are the shape's own. The
+// kernel's copy copies each vertex too, through a modifier, at many times the cost. `edges` holds
+// the copies made so far: a seam lies twice in its wire, once each way, and stays one edge.
+TopoDS_Shape CopyDownToEdges(const TopoDS_Shape& shape,
+                             std::vector<std::pair<const TopoDS_TShape*, TopoDS_Shape>>& edges) {
+  if (shape.ShapeType() == TopAbs_VERTEX) return shape;
+  const bool isEdge = shape.ShapeType() == TopAbs_EDGE;
+  if (isEdge) {
+    const auto copied =
+        std::ranges::find(edges, shape.TShape().get(), [](const auto& each) { return each.first; });
+    if (copied != edges.end())
+      return copied->second.Located(shape.Location(), /*theRaiseExc=*/false)
+          .Oriented(shape.Orientation());
+  }
+  // The parts keep their places and orientations relative to the copy, which takes those of the
+  // shape once it holds them.
+  TopoDS_Shape copy = shape.EmptyCopied();
+  copy.Location(TopLoc_Location());
+  copy.Orientation(TopAbs_FORWARD);
+  const BRep_Builder builder;
+  for (TopoDS_Iterator part(shape, /*cumOri=*/false, /*cumLoc=*/false); part.More(); part.Next())
+    builder.Add(copy, isEdge ? part.Value() : CopyDownToEdges(part.Value(), edges));
+  if (isEdge) edges.emplace_back(shape.TShape().get(), copy);
+  copy.Location(shape.Location(), /*theRaiseExc=*/false);
+  copy.Orientation(shape.Orientation());
+  return copy;
+}
+
 TopoDS_Face WithCurvesOfParameters(const TopoDS_Face& face) {
-  TopoDS_Face copy = TopoDS::Face(BRepBuilderAPI_Copy(face, /*copyGeom=*/false).Shape());
-  copy.Orientation(face.Orientation());
+  std::vector<std::pair<const TopoDS_TShape*, TopoDS_Shape>> edges;
+  TopoDS_Face copy = TopoDS::Face(CopyDownToEdges(face, edges));
   TopLoc_Location place;
   const Handle(Geom_Surface)& surface = BRep_Tool::Surface(copy, place);
   if (!surface.IsNull() && GeomAdaptor_Surface(surface).GetType() == GeomAbs_Plane) {
-    TopTools_ListOfShape edges;
+    TopTools_ListOfShape faceEdges;
     for (TopExp_Explorer edge(copy, TopAbs_EDGE); edge.More(); edge.Next())
-      edges.Append(edge.Current());
-    BRepLib::BuildPCurveForEdgesOnPlane(edges, copy);
+      faceEdges.Append(edge.Current());
+    BRepLib::BuildPCurveForEdgesOnPlane(faceEdges, copy);
   }
   return copy;
 }
