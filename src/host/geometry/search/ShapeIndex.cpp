@@ -82,6 +82,7 @@ class CellList {
  public:
   // False where the cell was met before.
   bool Add(const TopoDS_Shape& cell) {
+    if (cells_.empty()) cells_.reserve(kFewCells);
     if (cells_.size() < kFewCells) {
       const auto isSame = [&](const TopoDS_Shape& each) { return each.IsSame(cell); };
       if (std::ranges::any_of(cells_, isSame)) return false;
