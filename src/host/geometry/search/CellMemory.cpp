@@ -315,9 +315,9 @@ gp_XY AlongPlane(const gp_Pln& plane, const gp_Dir& direction) {
 // The piece that an edge of a line or a circle draws on the plane of its face, in the plane's
 // parameters: its shadow, which the kernel would project anew for each edge and each use. None
 // for other curves, and for a line or a circle that leaves the plane, whose shadow is shorter.
-// `plane` is the face's plane where it stands before `planeMove` places it.
+// `plane` is the face's plane where it stands before its move, which `intoPlane` undoes.
 std::optional<BorderPiece> PieceOnPlane(const TopoDS_Edge& edge, const gp_Pln& plane,
-                                        const gp_Trsf& planeMove) {
+                                        const gp_Trsf& intoPlane) {
   TopLoc_Location place;
   double first = 0.0;
   double last = 0.0;
@@ -325,7 +325,7 @@ std::optional<BorderPiece> PieceOnPlane(const TopoDS_Edge& edge, const gp_Pln& p
   if (curve.IsNull() || !(first < last)) return std::nullopt;
   const GeomAdaptor_Curve adaptor(curve, first, last);
   // Into the frame of the plane, where its parameters are those of the face.
-  const gp_Trsf move = planeMove.Inverted() * place.Transformation();
+  const gp_Trsf move = intoPlane * place.Transformation();
   const gp_Dir& normal = plane.Axis().Direction();
   if (adaptor.GetType() == GeomAbs_Line) {
     const gp_Pnt start = adaptor.Value(first).Transformed(move);
@@ -358,11 +358,13 @@ class FaceClassifier::Borders {
     const std::optional<gp_Pln> plane = surface.GetType() == GeomAbs_Plane
                                             ? std::optional(surface.Surface().Plane())
                                             : std::nullopt;
+    const gp_Trsf intoPlane = surface.Trsf().Inverted();
+    borders->pieces_.reserve(kFewPieces);
     double tolerance = 0.0;
     for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next()) {
       const TopoDS_Edge& each = TopoDS::Edge(edge.Current());
       std::optional<BorderPiece> piece =
-          plane ? PieceOnPlane(each, *plane, surface.Trsf()) : std::nullopt;
+          plane ? PieceOnPlane(each, *plane, intoPlane) : std::nullopt;
       if (!piece) piece = PieceOfCurveOfParameters(each, face);
       if (!piece) return nullptr;
       borders->pieces_.push_back(*piece);
@@ -373,6 +375,7 @@ class FaceClassifier::Borders {
         std::max(surface.UResolution(tolerance), surface.VResolution(tolerance));
     borders->margin_ = kMarginFactor * std::max(resolution, kLeastMargin);
     if (!borders->IsClosed()) return nullptr;
+    borders->turned_.reserve(borders->pieces_.size());
     for (const BorderPiece& piece : borders->pieces_)
       borders->turned_.push_back(
           std::visit([](const auto& each) -> BorderPiece { return Turned(each); }, piece));
@@ -409,6 +412,8 @@ class FaceClassifier::Borders {
   // of that, and of the tolerance asked for.
   static constexpr double kLeastMargin = 1e-9;
   static constexpr double kMarginFactor = 100;
+  // As many pieces as most faces have.
+  static constexpr std::size_t kFewPieces = 8;
 
   // Each end of a piece meets an end of another.
   bool IsClosed() const {
