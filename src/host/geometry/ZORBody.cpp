@@ -107,7 +107,10 @@ struct ZORBody::CellTable {
   Row& RowOf(const ZORBody& body, int dimension) {
     std::optional<Row>& row = rows.at(dimension);
     if (!row) {
-      row.emplace(kernel::MapCells(kernel::ShapeOf(body), dimension));
+      // The kernel's maps have no move: the map is handed over, not copied.
+      TopTools_IndexedMapOfShape shapes = kernel::MapCells(kernel::ShapeOf(body), dimension);
+      row.emplace();
+      row->shapes.Exchange(shapes);
       row->cells.resize(row->shapes.Extent());
     }
     return *row;
