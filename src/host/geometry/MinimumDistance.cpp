@@ -4,11 +4,11 @@
 #include <Precision.hxx>
 #include <Standard_Failure.hxx>
 #include <TopExp.hxx>
-#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedDataMapOfShapeListOfShape.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <algorithm>
 #include <cmath>
 #include <gp_Pnt2d.hxx>
@@ -82,15 +82,25 @@ std::shared_ptr<search::ShapeIndex> IndexNear(const ZORBody& body, bool isFlat,
   return isFlat ? std::make_shared<search::ShapeIndex>(shape) : search::SharedIndexOf(shape);
 }
 
-// The cell that `body.GetCell(dimension, 0)` gives for the lowest dimension of the body: the first
-// that a walk of its shape meets. A rival that ends at the reach is dropped at once, and numbering
-// all of its cells to name one cost more than the rest of its measure.
+// The first shape of `type` in a walk of `shape`, the one that `kernel::MapCells` numbers first.
+std::optional<TopoDS_Shape> FirstOfType(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
+  if (shape.IsNull() || shape.ShapeType() > type) return std::nullopt;
+  if (shape.ShapeType() == type) return shape;
+  for (TopoDS_Iterator part(shape); part.More(); part.Next()) {
+    if (std::optional<TopoDS_Shape> found = FirstOfType(part.Value(), type)) return found;
+  }
+  return std::nullopt;
+}
+
+// The cell that `body.GetCell(dimension, 0)` gives for the lowest dimension of the body. A rival
+// that ends at the reach is dropped at once, and numbering all of its cells to name one cost more
+// than the rest of its measure.
 ZORCell_var FirstCellOfLowestDimension(const ZORBody& body) {
   for (const TopAbs_ShapeEnum type : {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE}) {
-    const TopExp_Explorer first(kernel::ShapeOf(body), type);
-    if (!first.More()) continue;
+    const std::optional<TopoDS_Shape> first = FirstOfType(kernel::ShapeOf(body), type);
+    if (!first) continue;
     return kernel::MakeCell(std::make_shared<const ZORKernelShape>(
-        first.Current(), body.IsInfinite(), body.GetKernel()->axisSystemOrigin));
+        *first, body.IsInfinite(), body.GetKernel()->axisSystemOrigin));
   }
   return nullptr;
 }
