@@ -26,13 +26,7 @@ std::string ProgramPath() {
 
 ScopedSwitch::ScopedSwitch(std::string name, const std::string& value) : name_(std::move(name)) {
   if (const char* earlier = ZORGetEnv(name_.c_str())) earlier_ = earlier;
-  setenv(name_.c_str(), value.c_str(), 1);
+  ZORSetEnv(name_.c_str(), value.c_str());
 }
 
-ScopedSwitch::~ScopedSwitch() {
-  if (earlier_) {
-    setenv(name_.c_str(), earlier_->c_str(), 1);
-  } else {
-    unsetenv(name_.c_str());
-  }
-}
+ScopedSwitch::~ScopedSwitch() { ZORSetEnv(name_.c_str(), earlier_ ? earlier_->c_str() : nullptr); }

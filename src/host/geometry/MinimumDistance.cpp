@@ -8,6 +8,7 @@
 #include <TopTools_ListOfShape.hxx>
 #include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <algorithm>
 #include <cmath>
 #include <gp_Pnt2d.hxx>
@@ -81,16 +82,36 @@ std::shared_ptr<search::ShapeIndex> IndexNear(const ZORBody& body, bool isFlat,
   return isFlat ? std::make_shared<search::ShapeIndex>(shape) : search::SharedIndexOf(shape);
 }
 
+// The first shape of `type` in a walk of `shape`, the one that `kernel::MapCells` numbers first.
+std::optional<TopoDS_Shape> FirstOfType(const TopoDS_Shape& shape, TopAbs_ShapeEnum type) {
+  if (shape.IsNull() || shape.ShapeType() > type) return std::nullopt;
+  if (shape.ShapeType() == type) return shape;
+  for (TopoDS_Iterator part(shape); part.More(); part.Next()) {
+    if (std::optional<TopoDS_Shape> found = FirstOfType(part.Value(), type)) return found;
+  }
+  return std::nullopt;
+}
+
+// The cell that `body.GetCell(dimension, 0)` gives for the lowest dimension of the body. A rival
+// that ends at the reach is dropped at once, and numbering all of its cells to name one cost more
+// than the rest of its measure.
+ZORCell_var FirstCellOfLowestDimension(const ZORBody& body) {
+  for (const TopAbs_ShapeEnum type : {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE}) {
+    const std::optional<TopoDS_Shape> first = FirstOfType(kernel::ShapeOf(body), type);
+    if (!first) continue;
+    return kernel::MakeCell(std::make_shared<const ZORKernelShape>(
+        *first, body.IsInfinite(), body.GetKernel()->axisSystemOrigin));
+  }
+  return nullptr;
+}
+
 // A point of the body, on a cell of its lowest dimension, for a distance that stands for one no
 // shorter.
 ZORDistanceEnd AnyEnd(const ZORBody& body) {
-  for (const int dimension : {ZORCell::kVertex, ZORCell::kEdge, ZORCell::kFace}) {
-    if (body.GetCellCount(dimension) == 0) continue;
-    const ZORCell_var cell = body.GetCell(dimension, 0);
-    const search::Carrier carrier = search::Carrier::Of(kernel::ShapeOf(*cell));
-    return {kernel::ToPoint(gp_Pnt(carrier.Value(carrier.Limits().low))), cell};
-  }
-  return {};
+  const ZORCell_var cell = FirstCellOfLowestDimension(body);
+  if (!cell) return {};
+  const search::Carrier carrier = search::Carrier::Of(kernel::ShapeOf(*cell));
+  return {kernel::ToPoint(gp_Pnt(carrier.Value(carrier.Limits().low))), cell};
 }
 
 // The distance between the vertices, edges and faces of the two bodies.

@@ -41,6 +41,9 @@ void FindDomains(const TopoDS_Shape& shape, Holders holders, bool placed, const 
     if (shape.ShapeType() == kDomainKinds[kind].type && !holders[kDomainKinds[kind].outer])
       take(kind, shape);
   }
+  // An edge holds only its vertices, which lie in it, so no domain: the walk need not visit the
+  // two ends of each edge of each face.
+  if (shape.ShapeType() == TopAbs_EDGE) return;
   holders.set(shape.ShapeType());
   for (TopoDS_Iterator part(shape, placed, placed); part.More(); part.Next())
     FindDomains(part.Value(), holders, placed, take);
@@ -107,7 +110,10 @@ struct ZORBody::CellTable {
   Row& RowOf(const ZORBody& body, int dimension) {
     std::optional<Row>& row = rows.at(dimension);
     if (!row) {
-      row.emplace(kernel::MapCells(kernel::ShapeOf(body), dimension));
+      // The kernel's maps have no move: the map is handed over, not copied.
+      TopTools_IndexedMapOfShape shapes = kernel::MapCells(kernel::ShapeOf(body), dimension);
+      row.emplace();
+      row->shapes.Exchange(shapes);
       row->cells.resize(row->shapes.Extent());
     }
     return *row;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,21 @@ ZORProblemHandler& OperationProblemHandler() {
 }  // namespace
 
 const char* ZORGetEnv(const char* name) { return std::getenv(name); }
+
+namespace {
+std::atomic<unsigned long> envChanges{0};
+}  // namespace
+
+void ZORSetEnv(const char* name, const char* value) {
+  if (value != nullptr) {
+    setenv(name, value, 1);
+  } else {
+    unsetenv(name);
+  }
+  ++envChanges;
+}
+
+unsigned long ZOREnvChanges() { return envChanges.load(); }
 
 std::string ResourcePath(std::string_view relativePath) {
   static const fs::path directory = FindResourceDirectory();

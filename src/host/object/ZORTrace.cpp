@@ -5,7 +5,20 @@
 
 #include "ZORSystem.h"
 
-bool ZORTrace::IsActive() const { return ZORGetEnv(name_) != nullptr; }
+// It is asked before each line that a trace might write, many times in a measure, and a look
+// through the environment each time cost a cheap measure a hundredth of its time.
+bool ZORTrace::IsActive() const {
+  struct Known {
+    const char* name = nullptr;
+    unsigned long changes = 0;
+    bool isActive = false;
+  };
+  thread_local Known known;
+  const unsigned long changes = ZOREnvChanges();
+  if (known.name != name_ || known.changes != changes)
+    known = {name_, changes, ZORGetEnv(name_) != nullptr};
+  return known.isActive;
+}
 
 std::string ZORTrace::AddressText(const void* address) {
   std::array<char, 32> text{};

@@ -46,6 +46,8 @@ TEST(Body, TellsTheDimensionOfItsSoleDomain) {
       {"open polyline", Polyline({{0, 0, 9}, {1, 0, 9}, {1, 1, 9}}), 1},
       {"edge", ZORBody::FromCells({EdgeOf(box)}), 1},
       {"point", Point({50, 0, 0}), 0},
+      {"point beside an edge", Group({Segment({0, 0, 0}, {1, 0, 0}), Point({50, 0, 0})}),
+       std::nullopt},
       {"two faces apart",
        Group({Polygon({{5, 0, 0}, {6, 0, 0}, {5, 1, 0}}),
               Polygon({{9, 0, 0}, {8, 0, 0}, {9, 1, 0}})}),

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_NurbsConvert.hxx>
@@ -13,6 +14,7 @@
 #include <BRepPrimAPI_MakeTorus.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Tool.hxx>
+#include <ElSLib.hxx>
 #include <GeomAPI_PointsToBSpline.hxx>
 #include <Geom_BSplineCurve.hxx>
 #include <TColgp_Array1OfPnt.hxx>
@@ -242,19 +244,35 @@ TEST(CellMemory, SearchesOfTheSameCellsFindWhatAFreshSearchFinds) {
 namespace {
 
 // Plates with round holes, with a slot of two arcs, and the faces of turned solids: the curves of
-// parameters of their edges are segments and arcs.
-std::vector<TopoDS_Face> FacesOfSegmentsAndArcs() {
-  const TopoDS_Shape plate = BRepPrimAPI_MakeBox(gp_Pnt(-20, -10, 0), 40, 20, 4).Shape();
-  TopoDS_Shape drilled = plate;
+// parameters of their edges are segments and arcs. One plate lies at a place of its own, turned,
+// so that its faces and edges carry the move.
+// 40 by 20 by 4 mm, from (-20, -10, 0), with a hole of radius 4 about x = -12, y = 1 and a slot
+// of two such holes about x = 3 and x = 5.
+TopoDS_Shape DrilledPlate() {
+  TopoDS_Shape drilled = BRepPrimAPI_MakeBox(gp_Pnt(-20, -10, 0), 40, 20, 4).Shape();
   for (const double x : {-12.0, 3.0, 5.0}) {
     const gp_Ax2 axis(gp_Pnt(x, 1, -1), gp::DZ());
     drilled = BRepAlgoAPI_Cut(drilled, BRepPrimAPI_MakeCylinder(axis, 4, 6).Shape()).Shape();
   }
+  return drilled;
+}
+
+gp_Trsf PlateTurn() {
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(gp_Pnt(4, -3, 2), gp_Dir(1, 1, 1)), 0.9);
+  turn.SetTranslationPart(gp_Vec(25, -7, 3));
+  return turn;
+}
+
+std::vector<TopoDS_Face> FacesOfSegmentsAndArcs() {
+  const TopoDS_Shape drilled = DrilledPlate();
   const gp_Ax2 tilted(gp_Pnt(1, 2, 3), gp_Dir(1, 2, 2));
+  const gp_Trsf turn = PlateTurn();
   std::vector<TopoDS_Face> faces;
-  for (const TopoDS_Shape& solid : {drilled, BRepPrimAPI_MakeCylinder(tilted, 4, 9, 5.0).Shape(),
-                                    BRepPrimAPI_MakeCone(tilted, 9, 3, 12).Shape(), Torus(),
-                                    BRepPrimAPI_MakeSphere(tilted, 6, -0.5, 1.2, 4.0).Shape()}) {
+  for (const TopoDS_Shape& solid :
+       {drilled, Placed(drilled, turn), BRepPrimAPI_MakeCylinder(tilted, 4, 9, 5.0).Shape(),
+        BRepPrimAPI_MakeCone(tilted, 9, 3, 12).Shape(), Torus(),
+        BRepPrimAPI_MakeSphere(tilted, 6, -0.5, 1.2, 4.0).Shape()}) {
     for (TopExp_Explorer face(solid, TopAbs_FACE); face.More(); face.Next())
       faces.push_back(TopoDS::Face(face.Current()));
   }
@@ -309,4 +327,40 @@ TEST(FaceClassifier, TellsEveryPointAsTheKernelDoes) {
   }
   EXPECT_GT(inside, 10'000);
   EXPECT_GT(outside, 10'000);
+}
+
+// On the top and the bottom of the drilled plate, at its place and turned elsewhere, a point of
+// the face lies as far from the border as from the nearest side, hole or slot. The slot's arcs
+// end where its holes meet, so its middle lies as far from those ends as they are from each other.
+TEST(FaceClassifier, TellsHowFarAPointOfAPlaneLiesFromTheBorder) {
+  struct Case {
+    double x;
+    double y;
+    double distance;
+  };
+  const std::vector<Case> cases{
+      {-12, 1, 4}, {-12, 4, 1}, {15, 0, 5}, {-19, -9, 1}, {4, 1, std::sqrt(15.0)}, {4, 8, 2}};
+  const TopoDS_Shape drilled = DrilledPlate();
+  for (const gp_Trsf& place : {gp_Trsf(), PlateTurn()}) {
+    int faces = 0;
+    for (TopExp_Explorer each(Placed(drilled, place), TopAbs_FACE); each.More(); each.Next()) {
+      const TopoDS_Face& face = TopoDS::Face(each.Current());
+      const BRepAdaptor_Surface surface(face);
+      if (surface.GetType() != GeomAbs_Plane) continue;
+      const gp_Pln plane = surface.Plane();
+      const gp_Pln unmoved = plane.Transformed(place.Inverted());
+      if (!unmoved.Axis().IsParallel(gp::OZ(), 1e-12)) continue;  // A side.
+      ++faces;
+      search::FaceClassifier classifier(face);
+      for (const Case& point : cases) {
+        const gp_Pnt at = gp_Pnt(point.x, point.y, unmoved.Location().Z()).Transformed(place);
+        search::Params params{};
+        ElSLib::Parameters(plane, at, params[0], params[1]);
+        const std::optional<double> distance = classifier.DistanceToBorder(params);
+        ASSERT_TRUE(distance) << point.x << " " << point.y;
+        EXPECT_NEAR(*distance, point.distance, 1e-12) << point.x << " " << point.y;
+      }
+    }
+    EXPECT_EQ(faces, 2);
+  }
 }

@@ -159,11 +159,19 @@ TEST(MinimumDistance, NeedsOnlyBeExactWithinTheReachOfItsScope) {
       EXPECT_NEAR(gap.distance, 6, 1e-9);
       EXPECT_NEAR(gap.first.point.DistanceTo(gap.second.point), 6, 1e-9);
       {
-        // Nothing comes within it, which the closed forms of the spheres tell at once.
+        // Nothing comes within it, which the closed forms of the spheres tell at once. The ends
+        // of the distance that stands for it still lie on cells of their bodies.
         const ZORDistanceWithin nearer(5.5);
-        const double ended = ZORCreateDistanceBodyBody(*first, *second).distance;
-        EXPECT_GE(ended, 5.5);
-        EXPECT_LT(ended, 6);
+        const ZORBodyDistance ended = ZORCreateDistanceBodyBody(*first, *second);
+        EXPECT_GE(ended.distance, 5.5);
+        EXPECT_LT(ended.distance, 6);
+        for (const auto& [end, body] : {std::pair{ended.first, first}, {ended.second, second}}) {
+          ASSERT_NE(end.support, nullptr);
+          EXPECT_GE(body->IndexOf(*end.support), 0);
+          const bool onBall = std::abs(end.point.DistanceTo({}) - 5) < 1e-9;
+          const bool onOther = std::abs(end.point.DistanceTo({3, 4, 12}) - 2) < 1e-9;
+          EXPECT_TRUE(body == ball ? onBall : onOther);
+        }
       }
       {
         // A gap that only ties with the reach does not beat it, and need not be searched.

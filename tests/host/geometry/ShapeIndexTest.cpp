@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Cut.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -25,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "search/CellMemory.h"
 #include "search/ShapeIndex.h"
 
 namespace {
@@ -169,5 +172,49 @@ TEST(ShapeIndex, BoxesEachCellBitForBitAsTheKernelDoes) {
       }
     }
     EXPECT_GT(cells, 0) << each.name;
+  }
+}
+
+namespace {
+
+// A cone cut by a plane beside its axis, which meets it in a hyperbola: the kernel's box of such
+// an edge can be too small, and the box around it takes in its facets.
+TopoDS_Shape ConeCutBesideItsAxis() {
+  const TopoDS_Shape cone = BRepPrimAPI_MakeCone(gp::XOY(), 10, 2, 12).Shape();
+  return BRepAlgoAPI_Cut(cone, BRepPrimAPI_MakeBox(gp_Pnt(3, -20, -1), 20, 40, 20).Shape()).Shape();
+}
+
+bool HasAHyperbola(const TopoDS_Shape& shape) {
+  for (TopExp_Explorer edge(shape, TopAbs_EDGE); edge.More(); edge.Next()) {
+    if (BRepAdaptor_Curve(TopoDS::Edge(edge.Current())).GetType() == GeomAbs_Hyperbola) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// An index boxes a face on a plane from the boxes of its edges, which it made before: each such
+// box is the box around the face, bit for bit, where an edge bulges out of the kernel's box too.
+TEST(ShapeIndex, BoxesAFaceOnAPlaneAsTheBoxAroundIt) {
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(gp_Pnt(4, -3, 2), gp_Dir(1, 1, 0)), 0.7);
+  turn.SetTranslationPart(gp_Vec(30, -12, 5));
+  const TopoDS_Shape cone = ConeCutBesideItsAxis();
+  const std::vector<IndexCase> cases{{"a cone cut beside its axis", cone},
+                                     {"the cut cone, turned", cone.Moved(TopLoc_Location(turn))},
+                                     {"a drilled plate", DrilledPlate()},
+                                     {"a tilted cylinder", BoxCases()[1].shape}};
+  ASSERT_TRUE(HasAHyperbola(cases[0].shape));
+  for (const IndexCase& each : cases) {
+    const search::ShapeIndex index(each.shape);
+    int planes = 0;
+    for (TopExp_Explorer face(each.shape, TopAbs_FACE); face.More(); face.Next()) {
+      if (BRepAdaptor_Surface(TopoDS::Face(face.Current())).GetType() != GeomAbs_Plane) continue;
+      ++planes;
+      const Bnd_Box indexed = search::RememberedBox(face.Current(), [] { return Bnd_Box(); });
+      EXPECT_EQ(BitsOf(indexed), BitsOf(search::BoxAround(face.Current())))
+          << each.name << ", face " << planes;
+    }
+    EXPECT_GT(planes, 0) << each.name;
   }
 }

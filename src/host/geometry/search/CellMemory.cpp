@@ -1,15 +1,18 @@
 #include "CellMemory.h"
 
 #include <BRepAdaptor_Surface.hxx>
-#include <BRepBuilderAPI_Copy.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRepLib.hxx>
+#include <BRep_Builder.hxx>
 #include <BRep_Tool.hxx>
+#include <ElSLib.hxx>
 #include <Geom2dAdaptor_Curve.hxx>
+#include <GeomAdaptor_Curve.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopTools_ListOfShape.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <TopoDS_TShape.hxx>
 #include <algorithm>
 #include <array>
@@ -146,16 +149,45 @@ class Memory {
 // The gap between the edges of a face that its classifier checks first, as the kernel's default.
 constexpr double kGapCheckTolerance = 0.1;
 
+// A copy of `shape` on the same geometry, down to edges of its own, so that curves of parameters
+// can be added to them without changing the host's shape; the vertices are the shape's own. The
+// kernel's copy copies each vertex too, through a modifier, at many times the cost. `edges` holds
+// the copies made so far: a seam lies twice in its wire, once each way, and stays one edge.
+TopoDS_Shape CopyDownToEdges(const TopoDS_Shape& shape,
+                             std::vector<std::pair<const TopoDS_TShape*, TopoDS_Shape>>& edges) {
+  if (shape.ShapeType() == TopAbs_VERTEX) return shape;
+  const bool isEdge = shape.ShapeType() == TopAbs_EDGE;
+  if (isEdge) {
+    const auto copied =
+        std::ranges::find(edges, shape.TShape().get(), [](const auto& each) { return each.first; });
+    if (copied != edges.end())
+      return copied->second.Located(shape.Location(), /*theRaiseExc=*/false)
+          .Oriented(shape.Orientation());
+  }
+  // The parts keep their places and orientations relative to the copy, which takes those of the
+  // shape once it holds them.
+  TopoDS_Shape copy = shape.EmptyCopied();
+  copy.Location(TopLoc_Location());
+  copy.Orientation(TopAbs_FORWARD);
+  const BRep_Builder builder;
+  for (TopoDS_Iterator part(shape, /*cumOri=*/false, /*cumLoc=*/false); part.More(); part.Next())
+    builder.Add(copy, isEdge ? part.Value() : CopyDownToEdges(part.Value(), edges));
+  if (isEdge) edges.emplace_back(shape.TShape().get(), copy);
+  copy.Location(shape.Location(), /*theRaiseExc=*/false);
+  copy.Orientation(shape.Orientation());
+  return copy;
+}
+
 TopoDS_Face WithCurvesOfParameters(const TopoDS_Face& face) {
-  TopoDS_Face copy = TopoDS::Face(BRepBuilderAPI_Copy(face, /*copyGeom=*/false).Shape());
-  copy.Orientation(face.Orientation());
+  std::vector<std::pair<const TopoDS_TShape*, TopoDS_Shape>> edges;
+  TopoDS_Face copy = TopoDS::Face(CopyDownToEdges(face, edges));
   TopLoc_Location place;
   const Handle(Geom_Surface)& surface = BRep_Tool::Surface(copy, place);
   if (!surface.IsNull() && GeomAdaptor_Surface(surface).GetType() == GeomAbs_Plane) {
-    TopTools_ListOfShape edges;
+    TopTools_ListOfShape faceEdges;
     for (TopExp_Explorer edge(copy, TopAbs_EDGE); edge.More(); edge.Next())
-      edges.Append(edge.Current());
-    BRepLib::BuildPCurveForEdgesOnPlane(edges, copy);
+      faceEdges.Append(edge.Current());
+    BRepLib::BuildPCurveForEdgesOnPlane(faceEdges, copy);
   }
   return copy;
 }
@@ -244,6 +276,75 @@ double DistanceToArc(const BorderArc& arc, const gp_XY& point) {
   return std::min((point - arc.At(arc.start)).Modulus(), (point - arc.At(arc.end)).Modulus());
 }
 
+// The piece that the curve of parameters of `edge` on `face` draws, where it is a segment or an
+// arc; none else.
+std::optional<BorderPiece> PieceOfCurveOfParameters(const TopoDS_Edge& edge,
+                                                    const TopoDS_Face& face) {
+  double first = 0.0;
+  double last = 0.0;
+  const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(edge, face, first, last);
+  if (curve.IsNull() || !(first < last)) return std::nullopt;
+  const Geom2dAdaptor_Curve adaptor(curve, first, last);
+  if (adaptor.GetType() == GeomAbs_Line)
+    return BorderSegment{adaptor.Value(first).XY(), adaptor.Value(last).XY()};
+  if (adaptor.GetType() != GeomAbs_Circle) return std::nullopt;
+  const gp_Circ2d circle = adaptor.Circle();
+  const gp_Ax22d& axes = circle.Axis();
+  return BorderArc{axes.Location().XY(),
+                   axes.XDirection().XY(),
+                   axes.YDirection().XY(),
+                   circle.Radius(),
+                   first,
+                   last};
+}
+
+// Where a line or a circle of an edge strays from the plane of its face by less than this many
+// millimetres over its length, its curve of parameters is its shadow on the plane.
+constexpr double kOffPlaneAtMost = 1e-9;
+
+gp_XY ParametersOn(const gp_Pln& plane, const gp_Pnt& point) {
+  gp_XY at;
+  ElSLib::Parameters(plane, point, at.ChangeCoord(1), at.ChangeCoord(2));
+  return at;
+}
+
+gp_XY AlongPlane(const gp_Pln& plane, const gp_Dir& direction) {
+  return {direction.Dot(plane.XAxis().Direction()), direction.Dot(plane.YAxis().Direction())};
+}
+
+// The piece that an edge of a line or a circle draws on the plane of its face, in the plane's
+// parameters: its shadow, which the kernel would project anew for each edge and each use. None
+// for other curves, and for a line or a circle that leaves the plane, whose shadow is shorter.
+// `plane` is the face's plane where it stands before its move, which `intoPlane` undoes.
+std::optional<BorderPiece> PieceOnPlane(const TopoDS_Edge& edge, const gp_Pln& plane,
+                                        const gp_Trsf& intoPlane) {
+  TopLoc_Location place;
+  double first = 0.0;
+  double last = 0.0;
+  const Handle(Geom_Curve)& curve = BRep_Tool::Curve(edge, place, first, last);
+  if (curve.IsNull() || !(first < last)) return std::nullopt;
+  const GeomAdaptor_Curve adaptor(curve, first, last);
+  // Into the frame of the plane, where its parameters are those of the face.
+  const gp_Trsf move = intoPlane * place.Transformation();
+  const gp_Dir& normal = plane.Axis().Direction();
+  if (adaptor.GetType() == GeomAbs_Line) {
+    const gp_Pnt start = adaptor.Value(first).Transformed(move);
+    const gp_Pnt end = adaptor.Value(last).Transformed(move);
+    if (std::abs(gp_Vec(start, end).Dot(normal)) > kOffPlaneAtMost) return std::nullopt;
+    return BorderSegment{ParametersOn(plane, start), ParametersOn(plane, end)};
+  }
+  if (adaptor.GetType() != GeomAbs_Circle) return std::nullopt;
+  const gp_Circ circle = adaptor.Circle().Transformed(move);
+  const double tilt = 1.0 - std::abs(circle.Axis().Direction().Dot(normal));
+  if (circle.Radius() * tilt > kOffPlaneAtMost) return std::nullopt;
+  return BorderArc{ParametersOn(plane, circle.Location()),
+                   AlongPlane(plane, circle.XAxis().Direction()),
+                   AlongPlane(plane, circle.YAxis().Direction()),
+                   circle.Radius(),
+                   first,
+                   last};
+}
+
 }  // namespace
 
 // The border of a face in its parameters, from segments and arcs. A point that lies well away
@@ -253,34 +354,28 @@ class FaceClassifier::Borders {
  public:
   static std::unique_ptr<const Borders> Of(const TopoDS_Face& face) {
     auto borders = std::make_unique<Borders>();
+    const BRepAdaptor_Surface surface(face, /*restriction=*/false);
+    const std::optional<gp_Pln> plane = surface.GetType() == GeomAbs_Plane
+                                            ? std::optional(surface.Surface().Plane())
+                                            : std::nullopt;
+    const gp_Trsf intoPlane = surface.Trsf().Inverted();
+    borders->pieces_.reserve(kFewPieces);
     double tolerance = 0.0;
     for (TopExp_Explorer edge(face, TopAbs_EDGE); edge.More(); edge.Next()) {
       const TopoDS_Edge& each = TopoDS::Edge(edge.Current());
-      double first = 0.0;
-      double last = 0.0;
-      const Handle(Geom2d_Curve) curve = BRep_Tool::CurveOnSurface(each, face, first, last);
-      if (curve.IsNull() || !(first < last)) return nullptr;
-      const Geom2dAdaptor_Curve adaptor(curve, first, last);
-      if (adaptor.GetType() == GeomAbs_Line) {
-        borders->pieces_.emplace_back(
-            BorderSegment{adaptor.Value(first).XY(), adaptor.Value(last).XY()});
-      } else if (adaptor.GetType() == GeomAbs_Circle) {
-        const gp_Circ2d circle = adaptor.Circle();
-        const gp_Ax22d& axes = circle.Axis();
-        borders->pieces_.emplace_back(BorderArc{axes.Location().XY(), axes.XDirection().XY(),
-                                                axes.YDirection().XY(), circle.Radius(), first,
-                                                last});
-      } else {
-        return nullptr;
-      }
+      std::optional<BorderPiece> piece =
+          plane ? PieceOnPlane(each, *plane, intoPlane) : std::nullopt;
+      if (!piece) piece = PieceOfCurveOfParameters(each, face);
+      if (!piece) return nullptr;
+      borders->pieces_.push_back(*piece);
       tolerance = std::max(tolerance, BRep_Tool::Tolerance(each));
     }
     if (borders->pieces_.empty()) return nullptr;
-    const BRepAdaptor_Surface surface(face, /*restriction=*/false);
     const double resolution =
         std::max(surface.UResolution(tolerance), surface.VResolution(tolerance));
     borders->margin_ = kMarginFactor * std::max(resolution, kLeastMargin);
     if (!borders->IsClosed()) return nullptr;
+    borders->turned_.reserve(borders->pieces_.size());
     for (const BorderPiece& piece : borders->pieces_)
       borders->turned_.push_back(
           std::visit([](const auto& each) -> BorderPiece { return Turned(each); }, piece));
@@ -317,6 +412,8 @@ class FaceClassifier::Borders {
   // of that, and of the tolerance asked for.
   static constexpr double kLeastMargin = 1e-9;
   static constexpr double kMarginFactor = 100;
+  // As many pieces as most faces have.
+  static constexpr std::size_t kFewPieces = 8;
 
   // Each end of a piece meets an end of another.
   bool IsClosed() const {

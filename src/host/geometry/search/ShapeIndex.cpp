@@ -5,13 +5,13 @@
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
 #include <BndLib_Add3dCurve.hxx>
+#include <GeomAdaptor_Surface.hxx>
 #include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TopExp.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopLoc_Datum3D.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
-#include <TopTools_MapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <TopoDS_TShape.hxx>
@@ -19,8 +19,10 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <gp_Pnt2d.hxx>
 #include <list>
+#include <optional>
 #include <utility>
 
 #include "CellMemory.h"
@@ -62,6 +64,30 @@ bool OutgrowsKernelBox(const TopoDS_Shape& cell) {
   return type == GeomAbs_Torus || type > GeomAbs_BSplineSurface;
 }
 
+// The kernel boxes a face on a plane by the curves of its edges, each box enlarged by the edge's
+// tolerance, and then by the face's: `edgeBox` gives each edge's. Bnd_Box joins boxes by their
+// least and most coordinates and the largest enlargement, in any order alike. None for other faces,
+// and for a face whose edges the kernel boxes otherwise: none, or one without a curve.
+std::optional<Bnd_Box> PlaneFaceBox(const TopoDS_Shape& cell,
+                                    const std::function<Bnd_Box(const TopoDS_Shape&)>& edgeBox) {
+  if (cell.ShapeType() != TopAbs_FACE) return std::nullopt;
+  const TopoDS_Face& face = TopoDS::Face(cell);
+  TopLoc_Location place;
+  const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, place);
+  if (surface.IsNull() || GeomAdaptor_Surface(surface).GetType() != GeomAbs_Plane)
+    return std::nullopt;
+  TopExp_Explorer edge(face, TopAbs_EDGE);
+  if (!edge.More()) return std::nullopt;
+  Bnd_Box box;
+  for (; edge.More(); edge.Next()) {
+    const TopoDS_Edge& each = TopoDS::Edge(edge.Current());
+    if (BRep_Tool::Degenerated(each) || !BRep_Tool::IsGeometric(each)) return std::nullopt;
+    box.Add(edgeBox(each));
+  }
+  box.Enlarge(BRep_Tool::Tolerance(face));
+  return box;
+}
+
 Bnd_Box CellBox(const TopoDS_Shape& cell) {
   Bnd_Box box = BoxAround(cell);
   if (box.IsVoid() || box.IsOpen()) throw Standard_ConstructionError("a cell has no bounds");
@@ -82,14 +108,15 @@ class CellList {
  public:
   // False where the cell was met before.
   bool Add(const TopoDS_Shape& cell) {
+    if (cells_.empty()) cells_.reserve(kFewCells);
     if (cells_.size() < kFewCells) {
-      const auto isSame = [&](const TopoDS_Shape& each) { return each.IsSame(cell); };
-      if (std::ranges::any_of(cells_, isSame)) return false;
+      if (FindAmongFew(cell)) return false;
     } else {
       if (met_.IsEmpty()) {
         for (const TopoDS_Shape& each : cells_) met_.Add(each);
       }
-      if (!met_.Add(cell)) return false;
+      const int before = met_.Extent();
+      if (met_.Add(cell) <= before) return false;
     }
     cells_.push_back(cell);
     return true;
@@ -97,11 +124,25 @@ class CellList {
 
   const std::vector<TopoDS_Shape>& Cells() const { return cells_; }
 
+  // The place of a cell among `Cells()`.
+  std::optional<std::size_t> Find(const TopoDS_Shape& cell) const {
+    if (met_.IsEmpty()) return FindAmongFew(cell);
+    const int place = met_.FindIndex(cell);
+    return place > 0 ? std::optional<std::size_t>(place - 1) : std::nullopt;
+  }
+
  private:
   static constexpr std::size_t kFewCells = 24;
 
+  std::optional<std::size_t> FindAmongFew(const TopoDS_Shape& cell) const {
+    const auto isSame = [&](const TopoDS_Shape& each) { return each.IsSame(cell); };
+    const auto found = std::ranges::find_if(cells_, isSame);
+    if (found == cells_.end()) return std::nullopt;
+    return static_cast<std::size_t>(found - cells_.begin());
+  }
+
   std::vector<TopoDS_Shape> cells_;
-  TopTools_MapOfShape met_;  // Of every cell, once there are many.
+  TopTools_IndexedMapOfShape met_;  // Of every cell, in the same order, once there are many.
 };
 
 using CellLists = std::array<CellList, kCellTypes.size()>;
@@ -233,6 +274,8 @@ Bnd_Box KernelBox(const TopoDS_Shape& shape) {
   } else if (shape.ShapeType() == TopAbs_EDGE && BRep_Tool::IsGeometric(TopoDS::Edge(shape))) {
     const TopoDS_Edge& edge = TopoDS::Edge(shape);
     BndLib_Add3dCurve::Add(BRepAdaptor_Curve(edge), BRep_Tool::Tolerance(edge), box);
+  } else if (std::optional<Bnd_Box> face = PlaneFaceBox(shape, KernelBox)) {
+    box = *face;
   } else {
     BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
   }
@@ -328,12 +371,26 @@ ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
   for (const CellList& cells : allCells) count += cells.Cells().size();
   cells_.reserve(count);
   boxes_.reserve(count);
+  const CellList& edges = allCells[1];
+  // Of each edge in the order of `edges`; none for a collapsed one.
+  std::vector<std::optional<Bnd_Box>> edgeBoxes(edges.Cells().size());
+  const auto edgeBox = [&](const TopoDS_Shape& edge) {
+    const std::optional<std::size_t> place = edges.Find(edge);
+    if (place && edgeBoxes[*place]) return *edgeBoxes[*place];
+    return RememberedBox(edge, [&] { return CellBox(edge); });
+  };
   for (std::size_t dimension = 0; dimension < kCellTypes.size(); ++dimension) {
     const std::vector<TopoDS_Shape>& cells = allCells[dimension].Cells();
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const TopoDS_Shape& cell = cells[i];
       if (IsCollapsedEdge(cell)) continue;
-      const Bnd_Box box = RememberedBox(cell, [&] { return CellBox(cell); });
+      // Joined from the boxes of its edges, bulges and all, the box of a face on a plane is the
+      // one around it, at a small share of the cost.
+      const Bnd_Box box = RememberedBox(cell, [&] {
+        if (std::optional<Bnd_Box> joined = PlaneFaceBox(cell, edgeBox)) return *joined;
+        return CellBox(cell);
+      });
+      if (dimension == 1) edgeBoxes[i] = box;
       const int item = static_cast<int>(cells_.size());
       trees_[dimension].Add(item, box.CornerMin().XYZ(), box.CornerMax().XYZ());
       cells_.emplace_back(cell, item, static_cast<int>(i));

@@ -21,7 +21,8 @@ inline constexpr std::array<std::pair<int, int>, 9> kDimensionOrder{
 
 // The kernel's box of `shape` from its exact geometry, as `BRepBndLib::Add` gives it. A lone vertex
 // or edge it boxes itself, without the kernel's walks over the faces, edges and vertices of a
-// cell, which cost an index of a face more than the boxes.
+// cell, which cost an index of a face more than the boxes; a face on a plane it boxes by its edges,
+// as the kernel does.
 Bnd_Box KernelBox(const TopoDS_Shape& shape);
 
 // A box around `shape`, from its exact geometry: never too small, at times too large.

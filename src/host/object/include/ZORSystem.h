@@ -7,6 +7,11 @@
 
 // The value of an environment switch; null when it is not set.
 const char* ZORGetEnv(const char* name);
+// Sets a switch to `value`, or clears it when `value` is null. What reads a switch once and keeps
+// it, such as a trace, reads it again after a change made here, and only here.
+void ZORSetEnv(const char* name, const char* value);
+// How many changes `ZORSetEnv` has made in this process.
+unsigned long ZOREnvChanges();
 
 // The path of a shipped file, such as "icons/I_Measure.svg", wherever the program is started from.
 std::string ResourcePath(std::string_view relativePath);
