@@ -100,6 +100,41 @@ TEST_F(StepImportTest, KeepsNamesMakesThemUniqueAndSharesParts) {
   EXPECT_EQ(part->GetOriginAxisSystem()->GetDefinition(), ZORMathOIJK);
 }
 
+// Some writers give a part its solid through one mapped item of a representation of no product:
+// the solid then carries the mapping's place, and the part keeps its name all the same.
+TEST_F(StepImportTest, NamesAPartWhoseShapeIsOneMovedMappedItem) {
+  std::string text =
+      std::string(step_text::kHeader) + step_text::kMillimetre + step_text::kContexts + R"(
+#25=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#13,#26),#4);
+#26=MANIFOLD_SOLID_BREP('Core',#27);
+#27=CLOSED_SHELL('',(#28));
+#28=ADVANCED_FACE('',(#29),#33,.T.);
+#29=FACE_BOUND('',#30,.T.);
+#30=VERTEX_LOOP('',#31);
+#31=VERTEX_POINT('',#32);
+#32=CARTESIAN_POINT('',(0.,0.,-1.));
+#33=SPHERICAL_SURFACE('',#13,1.);
+#40=PRODUCT('Peg','Peg','',(#6));
+#41=PRODUCT_DEFINITION_FORMATION('','',#40);
+#42=PRODUCT_DEFINITION('design','',#41,#7);
+#43=PRODUCT_DEFINITION_SHAPE('','',#42);
+#44=SHAPE_DEFINITION_REPRESENTATION(#43,#45);
+#45=SHAPE_REPRESENTATION('',(#13,#46),#4);
+#46=MAPPED_ITEM('',#47,#48);
+#47=REPRESENTATION_MAP(#13,#25);
+#48=AXIS2_PLACEMENT_3D('',#49,#11,#12);
+#49=CARTESIAN_POINT('',(0.,0.,5.));
+)";
+  step_text::AddRow(text, 100, "Row", {"#42", "#45"}, 2, 3, "");
+  const ZORModelBuilder model = Import(text + "ENDSEC;\nEND-ISO-10303-21;\n");
+  EXPECT_EQ(model.Root().GetAlias(), "Row");
+  EXPECT_THAT(NamesBelow(model.Root()), ElementsAre("Peg.1", "Peg.2"));
+  const ZORModelPart* part = PartAt(model, "Peg.2");
+  ASSERT_NE(part, nullptr);
+  EXPECT_EQ(part->GetAlias(), "Peg");
+  EXPECT_TRUE(IsNear(model.Root().GetVolume().value().centre, {4.5, 0, 5}, 1e-6));
+}
+
 TEST_F(StepImportTest, DecodesEveryEncodingOfANameIntoUtf8AndKeepsNoControlCharacter) {
   const std::pair<std::string, std::string> cases[] = {
       {R"(\X2\4E2D6587\X0\)", "\u4e2d\u6587"},

@@ -176,6 +176,15 @@ std::string Utf8(const TCollection_HAsciiString& text) {
   return DecodedString(TCollection_AsciiString(wide).ToCString());
 }
 
+// The part or assembly that a product became. A product whose shape is one mapped item becomes
+// that item's shape at the mapping's place, which only its uses hold: the product is what they
+// place.
+std::optional<std::size_t> DefinitionOf(const StructureBuilder& builder,
+                                        const TopoDS_Shape& shape) {
+  if (const std::optional<std::size_t> node = builder.NodeOf(shape)) return node;
+  return shape.IsNull() ? std::nullopt : builder.NodeOf(Unplaced(shape));
+}
+
 // The entities are named in the order of the file: a later name of the same node replaces an
 // earlier one.
 void NameNodes(const STEPControl_Reader& reader, StructureBuilder& builder) {
@@ -187,15 +196,18 @@ void NameNodes(const STEPControl_Reader& reader, StructureBuilder& builder) {
   for (int i = 1; i <= model->NbEntities(); ++i) {
     const Handle(Standard_Transient) entity = model->Value(i);
     const Handle(Standard_Type) type = entity->DynamicType();
+    const TopoDS_Shape shape = ShapeMadeOf(transfer, entity);
+    std::optional<std::size_t> node;
     if (type == STANDARD_TYPE(StepRepr_NextAssemblyUsageOccurrence)) {
       name = NameOfUse(graph, entity, name);
+      node = builder.NodeOf(shape);
     } else if (type == STANDARD_TYPE(StepBasic_ProductDefinition) ||
                type == STANDARD_TYPE(StepBasic_ProductDefinitionWithAssociatedDocuments)) {
       name = NameOfProduct(*Handle(StepBasic_ProductDefinition)::DownCast(entity));
+      node = DefinitionOf(builder, shape);
     } else {
       continue;
     }
-    const std::optional<std::size_t> node = builder.NodeOf(ShapeMadeOf(transfer, entity));
     if (node && !name.IsNull()) builder.Node(*node).name = Utf8(*name);
   }
 }
