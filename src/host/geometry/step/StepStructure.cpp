@@ -72,7 +72,7 @@ TopTools_MapOfShape ShapesOfProducts(const STEPControl_Reader& reader) {
 
 class StructureBuilder {
  public:
-  explicit StructureBuilder(TopTools_MapOfShape products) : products_(std::move(products)) {}
+  explicit StructureBuilder(const TopTools_MapOfShape& products) : products_(products) {}
 
   std::size_t Add(const TopoDS_Shape& shape) {
     if (const std::size_t* known = nodeOfShape_.Seek(shape)) return *known;
