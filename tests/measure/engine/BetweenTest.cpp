@@ -170,6 +170,7 @@ TEST_F(BetweenTest, MeasuresPartsExactlyOnTheirNearestFacesAndProductsOnlyOnRequ
 // A pin's facets lie inside it, by a different depth for each turn about its axis, while the block
 // beside it is a hair farther from the wall and has no such error.
 TEST_F(BetweenTest, FindsTheNearestFacesOfPartsWhereTheTessellationTakesOthers) {
+  constexpr int kTeeth = 12;
   model_.AddSolid("Wall", shapes::Box({50, -50, 0}, {60, 110, 10}));
   const Side wall{model_.Part({50, 0, 0})};
   const shapes::Body block = shapes::Box({0, 100, 0}, {39.99999, 110, 10});
@@ -178,8 +179,14 @@ TEST_F(BetweenTest, FindsTheNearestFacesOfPartsWhereTheTessellationTakesOthers) 
   for (const double turn : {0.05, 0.09, 0.13}) {
     const shapes::Body pin = shapes::Placed(shapes::Cylinder({}, {0, 0, 10}, 40),
                                             ZORMathTransformation::Rotation(ZORMathK, turn));
-    // As a body of its own, and in one with so many near faces that it is screened as a whole.
-    for (const shapes::Body& shape : {pin, shapes::Group({pin, block})}) {
+    // As a body of its own, beside the block, and among a row of such blocks with so many near
+    // faces that it is screened as a whole.
+    std::vector<shapes::Body> row{pin};
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+      const double y = 100 + 2 * tooth;
+      row.push_back(shapes::Box({0, y, 0}, {39.99999, y + 1, 10}));
+    }
+    for (const shapes::Body& shape : {pin, shapes::Group({pin, block}), shapes::Group(row)}) {
       second.SetShape(shape);
       const Side part{model_.Part({0, 105, 5})};
       ASSERT_NEAR(Distance(part, wall, Calc::ApproximateOnly).distance, 10.00001, 1e-9);

@@ -15,8 +15,10 @@ namespace {
 using Pairs = std::vector<ZORElementPair>;
 
 // With more pairs of cells than this, one measure of their two bodies is quicker at ruling them
-// out.
-constexpr std::size_t kFewPairs = 8;
+// out. A pair that cannot beat the best so far ends at its bounds, while the bodies' measure
+// indexes every cell of both and proves their nearest to full accuracy: on nuts side by side it
+// costs as much as some fifty pairs, on turned bottles and screw threads more than their dozen.
+constexpr std::size_t kFewPairs = 64;
 
 constexpr double kNoReach = std::numeric_limits<double>::infinity();
 
@@ -121,9 +123,12 @@ class FineElementSearch {
     return groups;
   }
 
-  // None of these pairs, which share their two bodies, is nearer than this.
+  // None of these pairs, which share their two bodies, is nearer than this. Where the bodies come
+  // no nearer than the best so far, neither does any of the pairs, nor can it replace that or any
+  // later best: so their measure may end as soon as it cannot beat it.
   double LeastDistance(const Pairs& pairs) {
     if (pairs.size() <= kFewPairs || !CanImproveTo(0)) return 0;
+    const ZORDistanceWithin within(best_->distance);
     const auto gap = Measure(BodiesOf(pairs.front()));
     return gap ? gap->distance : 0;
   }
