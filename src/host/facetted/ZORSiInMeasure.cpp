@@ -94,6 +94,12 @@ ZORMathPoint StandIn(const ZORSiInMeasure& measure, const ZORRepPath& path, cons
   }
 }
 
+// Of a side that may hold the other, or be held by it, or both.
+Solids::Gather GatherFor(bool mayHold, bool mayBeHeld) {
+  if (!mayBeHeld) return Solids::Gather::SolidsOnly;
+  return mayHold ? Solids::Gather::Both : Solids::Gather::CornersOnly;
+}
+
 // Sides whose borders keep `gap` apart touch all the same when one lies in a solid of the other.
 // What lies there keeps that far from the solid's borders, which takes a solid wide enough.
 std::optional<ZORFacettedGap> NestedGap(const ZORSiInMeasure& measure, const Sides& sides,
@@ -101,11 +107,15 @@ std::optional<ZORFacettedGap> NestedGap(const ZORSiInMeasure& measure, const Sid
   const bool boxesMeet = sides.first.Box().SquareDistanceTo(sides.second.Box()) == 0;
   if (sides.flat1 || sides.flat2 || !boxesMeet) return std::nullopt;
   const double room = gap - kMeetingTolerance;
-  const bool firstHasRoom = facetted::HasRoomFor(sides.first, room);
-  const bool secondHasRoom = facetted::HasRoomFor(sides.second, room);
+  // The solids and the pieces of both take far longer to gather than their boxes to compare.
+  const bool firstHasRoom =
+      facetted::HasRoomFor(sides.first, room) && facetted::MayHold(sides.first, sides.second, room);
+  const bool secondHasRoom = facetted::HasRoomFor(sides.second, room) &&
+                             facetted::MayHold(sides.second, sides.first, room);
   if (!firstHasRoom && !secondHasRoom) return std::nullopt;
-  const Solids first(sides.first);
-  const Solids second(sides.second);
+  // Each holds the other's pieces only where it has room, and needs its solids only then.
+  const Solids first(sides.first, GatherFor(firstHasRoom, secondHasRoom));
+  const Solids second(sides.second, GatherFor(secondHasRoom, firstHasRoom));
   auto nesting = ZORNesting::SecondInFirst;
   std::optional<ZORMathPoint> corner;
   if (firstHasRoom) corner = first.Holding(second);
