@@ -107,19 +107,20 @@ std::optional<ZORFacettedGap> NestedGap(const ZORSiInMeasure& measure, const Sid
   const bool boxesMeet = sides.first.Box().SquareDistanceTo(sides.second.Box()) == 0;
   if (sides.flat1 || sides.flat2 || !boxesMeet) return std::nullopt;
   const double room = gap - kMeetingTolerance;
-  // The solids and the pieces of both take far longer to gather than their boxes to compare.
-  const bool firstHasRoom =
+  // A side that has room, and whose solids' boxes hold a corner of the other that far inside,
+  // may hold it. Solids and pieces take far longer to gather than their boxes to compare.
+  const bool firstMayHold =
       facetted::HasRoomFor(sides.first, room) && facetted::MayHold(sides.first, sides.second, room);
-  const bool secondHasRoom = facetted::HasRoomFor(sides.second, room) &&
+  const bool secondMayHold = facetted::HasRoomFor(sides.second, room) &&
                              facetted::MayHold(sides.second, sides.first, room);
-  if (!firstHasRoom && !secondHasRoom) return std::nullopt;
-  // Each holds the other's pieces only where it has room, and needs its solids only then.
-  const Solids first(sides.first, GatherFor(firstHasRoom, secondHasRoom));
-  const Solids second(sides.second, GatherFor(secondHasRoom, firstHasRoom));
+  if (!firstMayHold && !secondMayHold) return std::nullopt;
+  // A side needs its solids only where it may hold the other, and its pieces where it may be held.
+  const Solids first(sides.first, GatherFor(firstMayHold, secondMayHold));
+  const Solids second(sides.second, GatherFor(secondMayHold, firstMayHold));
   auto nesting = ZORNesting::SecondInFirst;
   std::optional<ZORMathPoint> corner;
-  if (firstHasRoom) corner = first.Holding(second);
-  if (!corner && secondHasRoom) {
+  if (firstMayHold) corner = first.Holding(second);
+  if (!corner && secondMayHold) {
     nesting = ZORNesting::FirstInSecond;
     corner = second.Holding(first);
   }
