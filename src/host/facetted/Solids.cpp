@@ -221,23 +221,60 @@ bool HasRoomBelow(const ZORRep& rep, const ZORMathTransformation& toScene, doubl
   return found;
 }
 
+// The boxes in the scene of the groups of meshes, as a solid takes them in the frame of its
+// meshes, less `margin` on every side.
+std::vector<ZORMathBox> InnerBoxesOf(const Shape& shape, double margin) {
+  std::vector<ZORMathBox> boxes;
+  shape.ForEachGroup([&](const MeshGroup& group) {
+    ZORMathBox own;
+    for (const ZORMeshRef& mesh : group.meshes) own.Add(mesh->GetBox());
+    if (own.IsEmpty()) return;
+    ZORMathBox box = own.Transformed(group.toScene);
+    for (int axis = 0; axis < 3; ++axis) {
+      box.low[axis] += margin;
+      box.high[axis] -= margin;
+    }
+    boxes.push_back(box);
+  });
+  return boxes;
+}
+
 }  // namespace
+
+bool MayHold(const Shape& holder, const Shape& held, double room) {
+  // Far more than moving a point into the frame of a solid and back changes it.
+  constexpr double kRounding = 1e-6;  // millimetres
+  const std::vector<ZORMathBox> solids = InnerBoxesOf(holder, room - kRounding);
+  if (solids.empty()) return false;
+  bool may = false;
+  held.ForEachGroup([&](const MeshGroup& group) {
+    for (const ZORMeshRef& mesh : group.meshes) {
+      if (may) return;
+      const ZORMathPoint corner = ElementOf(*mesh, 0, group.toScene).corner[0];
+      may = std::any_of(solids.begin(), solids.end(),
+                        [&](const ZORMathBox& solid) { return IsIn(solid, corner); });
+    }
+  });
+  return may;
+}
 
 bool HasRoomFor(const Shape& shape, double radius) {
   return shape.Top() && HasRoomBelow(*shape.Top(), shape.ToScene(), radius);
 }
 
-Solids::Solids(const Shape& shape) : shape_(shape) {
+Solids::Solids(const Shape& shape, Gather gather) : shape_(shape) {
+  const bool ofSolids = gather != Gather::CornersOnly;
+  const bool ofCorners = gather != Gather::SolidsOnly;
   // Instances share their part's reps, which are looked at once.
   std::unordered_map<const ZORRep*, std::vector<std::size_t>> pieces;
   if (!shape.Top()) return;
-  for (const PlacedGroup& placed : Gather(*shape.Top())) {
+  for (const PlacedGroup& placed : GroupsOf(*shape.Top())) {
     const MeshGroup& group = *placed.group;
     const ZORMathTransformation toScene = shape.ToScene() * placed.toFrame;
     const auto [entry, isNew] = pieces.try_emplace(group.holder);
     if (isNew) {
-      entry->second = OneMeshOfEachPiece(group);
-      if (BoundsMatter(group)) {
+      if (ofCorners) entry->second = OneMeshOfEachPiece(group);
+      if (ofSolids && BoundsMatter(group)) {
         ZORMathBox own;
         for (const ZORMeshRef& mesh : group.meshes) own.Add(mesh->GetBox());
         solids_.emplace(group.holder, Solid{&group, own});
@@ -251,7 +288,7 @@ Solids::Solids(const Shape& shape) : shape_(shape) {
 
 // The groups that `Shape::ForEachGroup` visits, in its order and in the frame of the rep's own
 // meshes or children.
-std::vector<Solids::PlacedGroup> Solids::Gather(const ZORRep& rep) {
+std::vector<Solids::PlacedGroup> Solids::GroupsOf(const ZORRep& rep) {
   std::vector<PlacedGroup> groups;
   MeshGroup own{&rep, {}, {}};
   if (!rep.IsBag()) AddMeshes(rep, own);
@@ -273,7 +310,7 @@ std::vector<Solids::PlacedGroup> Solids::Gather(const ZORRep& rep) {
 const std::vector<Solids::PlacedGroup>& Solids::GroupsBelow(const ZORRep& bag) {
   const auto found = below_.find(&bag);
   if (found != below_.end()) return found->second;
-  std::vector<PlacedGroup> groups = Gather(bag);
+  std::vector<PlacedGroup> groups = GroupsOf(bag);
   return below_.emplace(&bag, std::move(groups)).first->second;
 }
 

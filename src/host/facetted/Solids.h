@@ -14,12 +14,21 @@ namespace facetted {
 // one.
 bool HasRoomFor(const Shape& shape, double radius);
 
+// Whether a solid of `holder` may hold a piece of `held` that keeps `room` from its borders, going
+// by one corner of each mesh and the boxes of the solids alone: every point of such a piece lies
+// that far inside the box of the meshes that bound the solid.
+bool MayHold(const Shape& holder, const Shape& held, double room);
+
 // The closed meshes of a shape, each taken for the solid that it bounds, but for those of a body
 // that is a shell; and a corner of each of its meshes, to find it in the solids of another.
 class Solids {
  public:
+  // What a search needs of a shape: its solids to hold another's pieces, the corners of its own
+  // pieces to be held, or both.
+  enum class Gather { Both, SolidsOnly, CornersOnly };
+
   // The shape must outlive it.
-  explicit Solids(const Shape& shape);
+  explicit Solids(const Shape& shape, Gather gather = Gather::Both);
 
   bool IsEmpty() const { return solids_.empty(); }
   // Whether the point lies in one of them. A point on a border may count either way.
@@ -40,7 +49,7 @@ class Solids {
     ZORMathBox ownBox;  // in the frame of its meshes, tighter than one in the scene's
   };
 
-  std::vector<PlacedGroup> Gather(const ZORRep& rep);
+  std::vector<PlacedGroup> GroupsOf(const ZORRep& rep);
   // Below a bag that several instances share, gathered once.
   const std::vector<PlacedGroup>& GroupsBelow(const ZORRep& bag);
   void AddMeshes(const ZORRep& leaf, MeshGroup& group) const;

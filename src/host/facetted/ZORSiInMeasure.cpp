@@ -94,6 +94,12 @@ ZORMathPoint StandIn(const ZORSiInMeasure& measure, const ZORRepPath& path, cons
   }
 }
 
+// Of a side that may hold the other, or be held by it, or both.
+Solids::Gather GatherFor(bool mayHold, bool mayBeHeld) {
+  if (!mayBeHeld) return Solids::Gather::SolidsOnly;
+  return mayHold ? Solids::Gather::Both : Solids::Gather::CornersOnly;
+}
+
 // Sides whose borders keep `gap` apart touch all the same when one lies in a solid of the other.
 // What lies there keeps that far from the solid's borders, which takes a solid wide enough.
 std::optional<ZORFacettedGap> NestedGap(const ZORSiInMeasure& measure, const Sides& sides,
@@ -101,15 +107,20 @@ std::optional<ZORFacettedGap> NestedGap(const ZORSiInMeasure& measure, const Sid
   const bool boxesMeet = sides.first.Box().SquareDistanceTo(sides.second.Box()) == 0;
   if (sides.flat1 || sides.flat2 || !boxesMeet) return std::nullopt;
   const double room = gap - kMeetingTolerance;
-  const bool firstHasRoom = facetted::HasRoomFor(sides.first, room);
-  const bool secondHasRoom = facetted::HasRoomFor(sides.second, room);
-  if (!firstHasRoom && !secondHasRoom) return std::nullopt;
-  const Solids first(sides.first);
-  const Solids second(sides.second);
+  // A side that has room, and whose solids' boxes hold a corner of the other that far inside,
+  // may hold it. Solids and pieces take far longer to gather than their boxes to compare.
+  const bool firstMayHold =
+      facetted::HasRoomFor(sides.first, room) && facetted::MayHold(sides.first, sides.second, room);
+  const bool secondMayHold = facetted::HasRoomFor(sides.second, room) &&
+                             facetted::MayHold(sides.second, sides.first, room);
+  if (!firstMayHold && !secondMayHold) return std::nullopt;
+  // A side needs its solids only where it may hold the other, and its pieces where it may be held.
+  const Solids first(sides.first, GatherFor(firstMayHold, secondMayHold));
+  const Solids second(sides.second, GatherFor(secondMayHold, firstMayHold));
   auto nesting = ZORNesting::SecondInFirst;
   std::optional<ZORMathPoint> corner;
-  if (firstHasRoom) corner = first.Holding(second);
-  if (!corner && secondHasRoom) {
+  if (firstMayHold) corner = first.Holding(second);
+  if (!corner && secondMayHold) {
     nesting = ZORNesting::FirstInSecond;
     corner = second.Holding(first);
   }

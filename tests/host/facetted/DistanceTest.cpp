@@ -580,6 +580,8 @@ TEST(FacettedDistance, TouchesWhatLiesInTheMatterOfASolid) {
       {"arc", arc, {5, 5, 4}, 3},
       {"square", Rectangle({2, 2, 3}, {6, 0, 0}, {0, 6, 0}), {5, 5, 3}, 2},
       {"cube", Bag({Block({2, 2, 2})}, ZORMathTransformation({6, 7, 1})), {7, 8, 2}, 1},
+      // Only the second piece lies within the block: the first one's corner is no sign of the rest.
+      {"point in, point out", Bag({Dot({20, 5, 5}), Dot({2, 3, 4})}), {2, 3, 4}, 2},
   };
   for (const auto& known : cases) {
     SCOPED_TRACE(known.name);
