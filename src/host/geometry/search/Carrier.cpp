@@ -244,4 +244,17 @@ gp_XYZ Sampler::Value(const Params& at) const {
   return carrier_.Value(at);
 }
 
+bool IsElementary(const Carrier& surface) {
+  switch (surface.Surface().GetType()) {
+    case GeomAbs_Plane:
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone:
+    case GeomAbs_Sphere:
+    case GeomAbs_Torus:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace search

@@ -68,6 +68,10 @@ class Carrier {
   GeomAdaptor_Surface surface_;
 };
 
+// Whether a surface is a plane, a cylinder, a cone, a sphere or a torus, for which closed forms
+// exist.
+bool IsElementary(const Carrier& surface);
+
 // The points of a carrier at many parameters, the same to the last bit as `Carrier::Value` gives
 // them. On circles, cylinders, cones, spheres and tori it works out the sine and cosine of each
 // parameter once: cutting a carrier into facets reads the same parameter lines again and again,

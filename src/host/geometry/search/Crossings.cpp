@@ -83,19 +83,8 @@ class Pieces {
   std::vector<int> parent_;
 };
 
-// A plane, a cylinder, a cone, a sphere or a torus: the kernel cuts two of them in closed form.
-bool IsClosedForm(const Carrier& carrier) {
-  switch (carrier.Surface().GetType()) {
-    case GeomAbs_Plane:
-    case GeomAbs_Cylinder:
-    case GeomAbs_Cone:
-    case GeomAbs_Sphere:
-    case GeomAbs_Torus:
-      return true;
-    default:
-      return false;
-  }
-}
+// The kernel cuts two elementary surfaces with each other in closed form.
+bool IsClosedForm(const Carrier& carrier) { return IsElementary(carrier); }
 
 bool HasAPole(const TopoDS_Shape& face) {
   for (TopExp_Explorer edges(face, TopAbs_EDGE); edges.More(); edges.Next()) {

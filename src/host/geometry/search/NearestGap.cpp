@@ -72,16 +72,7 @@ bool HasNoClosedForm(const Carrier& carrier) {
     const GeomAbs_CurveType type = carrier.Curve().GetType();
     return type != GeomAbs_Line && type != GeomAbs_Circle;
   }
-  switch (carrier.Surface().GetType()) {
-    case GeomAbs_Plane:
-    case GeomAbs_Cylinder:
-    case GeomAbs_Cone:
-    case GeomAbs_Sphere:
-    case GeomAbs_Torus:
-      return false;
-    default:
-      return true;
-  }
+  return !IsElementary(carrier);
 }
 
 // How near the points of a facetting's carrier come to `point`, from descents off each facet that
