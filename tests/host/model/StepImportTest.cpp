@@ -103,17 +103,10 @@ TEST_F(StepImportTest, KeepsNamesMakesThemUniqueAndSharesParts) {
 // Some writers give a part its solid through one mapped item of a representation of no product:
 // the solid then carries the mapping's place, and the part keeps its name all the same.
 TEST_F(StepImportTest, NamesAPartWhoseShapeIsOneMovedMappedItem) {
-  std::string text =
-      std::string(step_text::kHeader) + step_text::kMillimetre + step_text::kContexts + R"(
-#25=ADVANCED_BREP_SHAPE_REPRESENTATION('',(#13,#26),#4);
-#26=MANIFOLD_SOLID_BREP('Core',#27);
-#27=CLOSED_SHELL('',(#28));
-#28=ADVANCED_FACE('',(#29),#33,.T.);
-#29=FACE_BOUND('',#30,.T.);
-#30=VERTEX_LOOP('',#31);
-#31=VERTEX_POINT('',#32);
-#32=CARTESIAN_POINT('',(0.,0.,-1.));
-#33=SPHERICAL_SURFACE('',#13,1.);
+  // The ball's representation and solid, without its product.
+  const std::string ball = step_text::kBall;
+  std::string text = std::string(step_text::kHeader) + step_text::kMillimetre +
+                     step_text::kContexts + ball.substr(ball.find("#25=")) + R"(
 #40=PRODUCT('Peg','Peg','',(#6));
 #41=PRODUCT_DEFINITION_FORMATION('','',#40);
 #42=PRODUCT_DEFINITION('design','',#41,#7);
