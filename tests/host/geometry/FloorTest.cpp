@@ -4,6 +4,7 @@
 #include <BRep_Tool.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <TopoDS.hxx>
+#include <string>
 
 #include "Kernel.h"
 #include "RandomPlacements.h"
@@ -52,6 +53,20 @@ double FloorBetween(const TopoDS_Shape& first, const TopoDS_Shape& second) {
   };
   return search::Floor(search::Carrier::Of(first), search::Carrier::Of(second), kSize,
                        {clearanceOf(one), clearanceOf(other)});
+}
+
+// How many floors between a cell of `one` and a cell of `other` are above zero; each must stay
+// within their distance. `where` names the pair in a failure.
+int PositiveFloorsBetween(const Body& one, const Body& other, const std::string& where) {
+  int positive = 0;
+  for (const TopoDS_Shape& cell : CellsOf(one)) {
+    for (const TopoDS_Shape& otherCell : CellsOf(other)) {
+      const double floor = FloorBetween(cell, otherCell);
+      EXPECT_LE(floor, BRepExtrema_DistShapeShape(cell, otherCell).Value() + 1e-9) << where;
+      if (floor > 0) ++positive;
+    }
+  }
+  return positive;
 }
 
 // The cell of `body` of the given dimension and kind of carrier that passes through `point`.
@@ -135,14 +150,8 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfTheCells) {
   for (std::size_t i = 0; i < solids.size(); ++i) {
     for (std::size_t j = 0; j < solids.size(); ++j) {
       const Body other = Moved(solids[j], random.Placement(12));
-      for (const TopoDS_Shape& one : CellsOf(solids[i])) {
-        for (const TopoDS_Shape& cell : CellsOf(other)) {
-          const double floor = FloorBetween(one, cell);
-          const double distance = BRepExtrema_DistShapeShape(one, cell).Value();
-          EXPECT_LE(floor, distance + 1e-9) << i << " " << j;
-          if (floor > 0) ++positive;
-        }
-      }
+      positive +=
+          PositiveFloorsBetween(solids[i], other, std::to_string(i) + " " + std::to_string(j));
     }
   }
   EXPECT_GT(positive, 100);
@@ -425,14 +434,9 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfTrimmedPiecesAboutAnAxis) {
         const ZORMathTransformation about =
             ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
         const Body other = Moved(pieces[j], frame * ZORMathTransformation(slide) * about);
-        for (const TopoDS_Shape& cell : CellsOf(one)) {
-          for (const TopoDS_Shape& otherCell : CellsOf(other)) {
-            const double floor = FloorBetween(cell, otherCell);
-            const double distance = BRepExtrema_DistShapeShape(cell, otherCell).Value();
-            EXPECT_LE(floor, distance + 1e-9) << i << " " << j << " trial " << trial;
-            if (floor > 0) ++positive;
-          }
-        }
+        positive += PositiveFloorsBetween(
+            one, other,
+            std::to_string(i) + " " + std::to_string(j) + " trial " + std::to_string(trial));
       }
     }
   }
@@ -537,14 +541,7 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesAboutParallelAxes) {
       const ZORMathTransformation about =
           ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
       const Body other = Moved(pieces[j], frame * ZORMathTransformation(shift) * about);
-      for (const TopoDS_Shape& cell : CellsOf(one)) {
-        for (const TopoDS_Shape& otherCell : CellsOf(other)) {
-          const double floor = FloorBetween(cell, otherCell);
-          const double distance = BRepExtrema_DistShapeShape(cell, otherCell).Value();
-          EXPECT_LE(floor, distance + 1e-9) << i << " " << j;
-          if (floor > 0) ++positive;
-        }
-      }
+      positive += PositiveFloorsBetween(one, other, std::to_string(i) + " " + std::to_string(j));
     }
   }
   EXPECT_GT(positive, 200);
