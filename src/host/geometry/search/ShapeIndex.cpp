@@ -97,6 +97,14 @@ Bnd_Box CellBox(const TopoDS_Shape& cell) {
   return box;
 }
 
+// The box of a cell of an index. A vertex is boxed afresh, the same box at a fraction of the cost
+// of a look in the memory of cells; the others are remembered, for the indices that share them and
+// for their bulges.
+Bnd_Box IndexedBox(const TopoDS_Shape& cell, const std::function<Bnd_Box()>& make) {
+  if (cell.ShapeType() == TopAbs_VERTEX) return KernelBox(cell);
+  return RememberedBox(cell, make);
+}
+
 bool AreConfused(const Params& a, const Params& b) {
   return std::hypot(a[0] - b[0], a[1] - b[1]) < Precision::PConfusion();
 }
@@ -174,6 +182,9 @@ class ShapeKey {
   bool operator==(const ShapeKey& other) const { return pieces_ == other.pieces_; }
 
  private:
+  // The twelve entries of a move's matrix and its power.
+  static constexpr std::size_t kWordsOfMove = 13;
+
   struct Piece {
     const TopoDS_TShape* geometry = nullptr;
     TopAbs_Orientation orientation = TopAbs_FORWARD;
@@ -192,6 +203,9 @@ class ShapeKey {
 
   static std::vector<std::uint64_t> MovesOf(const TopLoc_Location& place) {
     std::vector<std::uint64_t> moves;
+    std::size_t count = 0;
+    for (TopLoc_Location rest = place; !rest.IsIdentity(); rest = rest.NextLocation()) ++count;
+    moves.reserve(count * kWordsOfMove);
     for (TopLoc_Location rest = place; !rest.IsIdentity(); rest = rest.NextLocation()) {
       const gp_Trsf& move = rest.FirstDatum()->Transformation();
       for (int row = 1; row <= 3; ++row) {
@@ -377,7 +391,7 @@ ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
   const auto edgeBox = [&](const TopoDS_Shape& edge) {
     const std::optional<std::size_t> place = edges.Find(edge);
     if (place && edgeBoxes[*place]) return *edgeBoxes[*place];
-    return RememberedBox(edge, [&] { return CellBox(edge); });
+    return IndexedBox(edge, [&] { return CellBox(edge); });
   };
   for (std::size_t dimension = 0; dimension < kCellTypes.size(); ++dimension) {
     const std::vector<TopoDS_Shape>& cells = allCells[dimension].Cells();
@@ -386,7 +400,7 @@ ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
       if (IsCollapsedEdge(cell)) continue;
       // Joined from the boxes of its edges, bulges and all, the box of a face on a plane is the
       // one around it, at a small share of the cost.
-      const Bnd_Box box = RememberedBox(cell, [&] {
+      const Bnd_Box box = IndexedBox(cell, [&] {
         if (std::optional<Bnd_Box> joined = PlaneFaceBox(cell, edgeBox)) return *joined;
         return CellBox(cell);
       });
@@ -417,6 +431,8 @@ const IndexedCell* ShapeIndex::Find(const TopoDS_Shape& cell) const {
 bool ShapeIndex::Renew() {
   for (std::size_t i = 0; i < boxes_.size(); ++i) {
     const TopoDS_Shape& shape = cells_[i].GetShape();
+    // A vertex has no bulge: its box is the same each time.
+    if (shape.ShapeType() == TopAbs_VERTEX) continue;
     const Bnd_Box box = RememberedBox(shape, [&] { return CellBox(shape); });
     if (!box.CornerMin().IsEqual(boxes_[i].CornerMin(), 0.0) ||
         !box.CornerMax().IsEqual(boxes_[i].CornerMax(), 0.0))
