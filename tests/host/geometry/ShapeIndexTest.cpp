@@ -24,6 +24,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -216,5 +217,54 @@ TEST(ShapeIndex, BoxesAFaceOnAPlaneAsTheBoxAroundIt) {
           << each.name << ", face " << planes;
     }
     EXPECT_GT(planes, 0) << each.name;
+  }
+}
+
+namespace {
+
+TopoDS_Shape Gathered(const std::vector<TopoDS_Shape>& pieces) {
+  TopoDS_Compound whole;
+  BRep_Builder builder;
+  builder.MakeCompound(whole);
+  for (const TopoDS_Shape& piece : pieces) builder.Add(whole, piece);
+  return whole;
+}
+
+TopLoc_Location Shift(double x) {
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(x, 0, 0));
+  return TopLoc_Location(shift);
+}
+
+}  // namespace
+
+// Shapes of the same cells at the same places share one index. Two faces placed by three moves,
+// the middle one with the first face or with the second, lie at other places, although the moves
+// come in the same order: in one of the two products of each pair, whichever order the kernel
+// keeps them in.
+TEST(ShapeIndex, IsSharedOnlyByShapesOfTheSameCellsAtTheSamePlaces) {
+  TopExp_Explorer faces(BRepPrimAPI_MakeBox(10, 20, 30).Shape(), TopAbs_FACE);
+  const TopoDS_Shape first = faces.Current();
+  faces.Next();
+  const TopoDS_Shape second = faces.Current();
+  const TopLoc_Location one = Shift(40);
+  const TopLoc_Location two = Shift(80);
+  const TopLoc_Location three = Shift(160);
+  const auto placed = [&](const TopLoc_Location& firstPlace, const TopLoc_Location& secondPlace) {
+    return Gathered({first.Located(firstPlace), second.Located(secondPlace)});
+  };
+  using Places = std::pair<TopLoc_Location, TopLoc_Location>;
+  for (const auto& [before, after] :
+       {std::pair<Places, Places>{{one * two, three}, {one, two * three}},
+        std::pair<Places, Places>{{two * one, three}, {one, three * two}}}) {
+    const search::ShapeIndex* shared =
+        search::SharedIndexOf(placed(before.first, before.second)).get();
+    EXPECT_EQ(search::SharedIndexOf(placed(before.first, before.second)).get(), shared);
+
+    const TopoDS_Shape moved = placed(after.first, after.second);
+    const std::shared_ptr<search::ShapeIndex> index = search::SharedIndexOf(moved);
+    EXPECT_NE(index.get(), shared);
+    for (TopExp_Explorer face(moved, TopAbs_FACE); face.More(); face.Next())
+      EXPECT_NE(index->Find(face.Current()), nullptr);
   }
 }

@@ -64,6 +64,21 @@ bool OutgrowsKernelBox(const TopoDS_Shape& cell) {
   return type == GeomAbs_Torus || type > GeomAbs_BSplineSurface;
 }
 
+// Hands `each` the edges of `shape`, placed, in the order of a `TopExp_Explorer`, without the
+// explorer's stack on the heap; false as soon as `each` is.
+template <class Each>
+bool EachEdge(const TopoDS_Shape& shape, Each&& each) {
+  for (TopoDS_Iterator part(shape); part.More(); part.Next()) {
+    const TopoDS_Shape& piece = part.Value();
+    if (piece.ShapeType() == TopAbs_EDGE) {
+      if (!each(TopoDS::Edge(piece))) return false;
+    } else if (piece.ShapeType() < TopAbs_EDGE && !EachEdge(piece, each)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // The kernel boxes a face on a plane by the curves of its edges, each box enlarged by the edge's
 // tolerance, and then by the face's: `edgeBox` gives each edge's. Bnd_Box joins boxes by their
 // least and most coordinates and the largest enlargement, in any order alike. None for other faces,
@@ -76,14 +91,15 @@ std::optional<Bnd_Box> PlaneFaceBox(const TopoDS_Shape& cell,
   const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, place);
   if (surface.IsNull() || GeomAdaptor_Surface(surface).GetType() != GeomAbs_Plane)
     return std::nullopt;
-  TopExp_Explorer edge(face, TopAbs_EDGE);
-  if (!edge.More()) return std::nullopt;
   Bnd_Box box;
-  for (; edge.More(); edge.Next()) {
-    const TopoDS_Edge& each = TopoDS::Edge(edge.Current());
-    if (BRep_Tool::Degenerated(each) || !BRep_Tool::IsGeometric(each)) return std::nullopt;
-    box.Add(edgeBox(each));
-  }
+  bool hasEdges = false;
+  const bool boxed = EachEdge(face, [&](const TopoDS_Edge& edge) {
+    if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge)) return false;
+    box.Add(edgeBox(edge));
+    hasEdges = true;
+    return true;
+  });
+  if (!boxed || !hasEdges) return std::nullopt;
   box.Enlarge(BRep_Tool::Tolerance(face));
   return box;
 }
@@ -179,7 +195,9 @@ class ShapeKey {
  public:
   explicit ShapeKey(const TopoDS_Shape& shape) { Walk(shape); }
 
-  bool operator==(const ShapeKey& other) const { return pieces_ == other.pieces_; }
+  bool operator==(const ShapeKey& other) const {
+    return pieces_ == other.pieces_ && moves_ == other.moves_;
+  }
 
  private:
   // The twelve entries of a move's matrix and its power.
@@ -188,10 +206,7 @@ class ShapeKey {
   struct Piece {
     const TopoDS_TShape* geometry = nullptr;
     TopAbs_Orientation orientation = TopAbs_FORWARD;
-    // The bits of each move's matrix by rows, and its power: a zero of the other sign is another
-    // place.
-    std::vector<std::uint64_t> moves;
-    std::size_t firstOfPlace = 0;
+    std::size_t place = 0;  // Its number among the different places, in the order met.
 
     bool operator==(const Piece&) const = default;
   };
@@ -201,20 +216,22 @@ class ShapeKey {
            type == TopAbs_WIRE;
   }
 
-  static std::vector<std::uint64_t> MovesOf(const TopLoc_Location& place) {
-    std::vector<std::uint64_t> moves;
+  // Pieces of one place share its moves, which are written once for the place: their count, then
+  // the bits of each move's matrix by rows and its power. A zero of the other sign is another
+  // place.
+  void AddMoves(const TopLoc_Location& place) {
     std::size_t count = 0;
     for (TopLoc_Location rest = place; !rest.IsIdentity(); rest = rest.NextLocation()) ++count;
-    moves.reserve(count * kWordsOfMove);
+    moves_.reserve(moves_.size() + 1 + count * kWordsOfMove);
+    moves_.push_back(count);
     for (TopLoc_Location rest = place; !rest.IsIdentity(); rest = rest.NextLocation()) {
       const gp_Trsf& move = rest.FirstDatum()->Transformation();
       for (int row = 1; row <= 3; ++row) {
         for (int column = 1; column <= 4; ++column)
-          moves.push_back(std::bit_cast<std::uint64_t>(move.Value(row, column)));
+          moves_.push_back(std::bit_cast<std::uint64_t>(move.Value(row, column)));
       }
-      moves.push_back(static_cast<std::uint64_t>(rest.FirstPower()));
+      moves_.push_back(static_cast<std::uint64_t>(rest.FirstPower()));
     }
-    return moves;
   }
 
   void Walk(const TopoDS_Shape& shape) {
@@ -228,14 +245,17 @@ class ShapeKey {
   void Add(const TopoDS_Shape& piece) {
     const auto samePlace = std::ranges::find_if(
         places_, [&](const TopLoc_Location& place) { return place.IsEqual(piece.Location()); });
-    const auto first = static_cast<std::size_t>(samePlace - places_.begin());
-    if (samePlace == places_.end()) places_.push_back(piece.Location());
-    pieces_.push_back(
-        {piece.TShape().get(), piece.Orientation(), MovesOf(piece.Location()), first});
+    const auto number = static_cast<std::size_t>(samePlace - places_.begin());
+    if (samePlace == places_.end()) {
+      places_.push_back(piece.Location());
+      AddMoves(piece.Location());
+    }
+    pieces_.push_back({piece.TShape().get(), piece.Orientation(), number});
   }
 
   std::vector<Piece> pieces_;
   std::vector<TopLoc_Location> places_;  // Each different one once.
+  std::vector<std::uint64_t> moves_;     // Of each place in `places_`, in that order.
 };
 
 // The indices that searches of this thread met last, with their shapes, which keep the geometry
