@@ -179,6 +179,9 @@ ZORShape::ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh,
       mesh_(std::move(mesh)),
       meshToShow_(mesh_ ? std::nullopt : std::move(meshToShow)) {}
 
+ZORShape::ZORShape(const ZORVar<ZORCell>& cell)
+    : body_(ZORBody::FromCells({cell})), dimension_(cell->GetDimension()), cell_(cell) {}
+
 ZORShape::ZORShape(ZORVar<ZORBody> body, ZORBodyMesh mesh, std::string stored)
     : ZORShape(std::move(body), std::move(mesh)) {
   stored_ = std::move(stored);
@@ -282,6 +285,8 @@ ZORMeasurableName ZORShape::GetFormName() const {
   if (name_) return *name_;
   if (recognised_) {
     name_ = recognised_->name;
+  } else if (cell_) {
+    name_ = Attempt([&] { return NameOfCell(*cell_); });
   } else if (IsOneCell()) {
     name_ = Attempt([&] { return NameOfCell(*body_->GetCell(dimension_, 0)); });
   }

@@ -130,7 +130,7 @@ ZORILinkableObject_var MakeBRepReference(ZORShapedFeature& owner, std::string na
                                          const ZORCellIndex& cell) {
   const ZORCell_var picked = owner.GetShape()->GetBody()->GetCell(cell.dimension, cell.index);
   if (!picked) return nullptr;
-  const ZORShapeRef shape = std::make_shared<ZORShape>(ZORBody::FromCells({picked}));
+  const ZORShapeRef shape = std::make_shared<ZORShape>(picked);
   if (cell.dimension == ZORCell::kEdge && ZORIMeasurableAxisSystem_var(&owner)) {
     return Make<ZORIMeasurableLine, ZORIOrientation>(owner, name, shape, cell);
   }

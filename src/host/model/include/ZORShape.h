@@ -48,6 +48,9 @@ class ZORShape : public ZORBlob {
   // makes the directions and placements that it reads unit and orthogonal anew, so a shape read and
   // written again would move in the last place on every save.
   ZORShape(ZORVar<ZORBody> body, ZORBodyMesh mesh, std::string stored);
+  // The shape of one cell of another body, alone, as a pick decodes it: the name of its form is
+  // the cell's, told without numbering the cells of the new body.
+  explicit ZORShape(const ZORVar<ZORCell>& cell);
 
   const ZORVar<ZORBody>& GetBody() const { return body_; }
   // The highest among its cells; -1 for an empty body.
@@ -89,6 +92,7 @@ class ZORShape : public ZORBlob {
 
   ZORVar<ZORBody> body_;
   int dimension_;
+  ZORVar<ZORCell> cell_;  // The one it was made of, if any.
   // Empty for a shape made since the document was read.
   std::string stored_;
   mutable std::mutex meshing_;  // over `mesh_`, `meshes_`, `strayToTell_` and `holesToTell_`
