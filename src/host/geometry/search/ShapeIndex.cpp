@@ -54,14 +54,31 @@ GeomAbs_CurveType CurveTypeOf(const TopoDS_Shape& edge) {
   return curve.IsNull() ? GeomAbs_Line : GeomAdaptor_Curve(curve).GetType();
 }
 
-// The kernel's box of such an edge or face can be several percent too small.
+// The kernel's box of a curve of such a type can be several percent too small.
+bool OutgrowsKernelBox(GeomAbs_CurveType type) {
+  return type == GeomAbs_Hyperbola || type == GeomAbs_Parabola || type > GeomAbs_BSplineCurve;
+}
+
+// The same for an edge or a face.
 bool OutgrowsKernelBox(const TopoDS_Shape& cell) {
-  if (cell.ShapeType() == TopAbs_EDGE) {
-    const GeomAbs_CurveType type = CurveTypeOf(cell);
-    return type == GeomAbs_Hyperbola || type == GeomAbs_Parabola || type > GeomAbs_BSplineCurve;
-  }
+  if (cell.ShapeType() == TopAbs_EDGE) return OutgrowsKernelBox(CurveTypeOf(cell));
   const GeomAbs_SurfaceType type = SurfaceTypeOf(cell);
   return type == GeomAbs_Torus || type > GeomAbs_BSplineSurface;
+}
+
+struct EdgeBox {
+  Bnd_Box box;
+  bool mayBeTooSmall = false;
+};
+
+// The kernel's box of an edge with a curve in space or on a surface, and whether it may be too
+// small, from the one adaptor that both take: its type is that of the curve in space.
+EdgeBox KernelBoxOfEdge(const TopoDS_Edge& edge) {
+  const BRepAdaptor_Curve curve(edge);
+  EdgeBox boxed;
+  BndLib_Add3dCurve::Add(curve, BRep_Tool::Tolerance(edge), boxed.box);
+  boxed.mayBeTooSmall = curve.Is3DCurve() && OutgrowsKernelBox(curve.GetType());
+  return boxed;
 }
 
 // Hands `each` the edges of `shape`, placed, in the order of a `TopExp_Explorer`, without the
@@ -306,8 +323,7 @@ Bnd_Box KernelBox(const TopoDS_Shape& shape) {
     box.Add(BRep_Tool::Pnt(vertex));
     box.Enlarge(BRep_Tool::Tolerance(vertex));
   } else if (shape.ShapeType() == TopAbs_EDGE && BRep_Tool::IsGeometric(TopoDS::Edge(shape))) {
-    const TopoDS_Edge& edge = TopoDS::Edge(shape);
-    BndLib_Add3dCurve::Add(BRepAdaptor_Curve(edge), BRep_Tool::Tolerance(edge), box);
+    box = KernelBoxOfEdge(TopoDS::Edge(shape)).box;
   } else if (std::optional<Bnd_Box> face = PlaneFaceBox(shape, KernelBox)) {
     box = *face;
   } else {
@@ -317,6 +333,12 @@ Bnd_Box KernelBox(const TopoDS_Shape& shape) {
 }
 
 Bnd_Box BoxAround(const TopoDS_Shape& shape) {
+  if (shape.ShapeType() == TopAbs_EDGE && BRep_Tool::IsGeometric(TopoDS::Edge(shape))) {
+    EdgeBox edge = KernelBoxOfEdge(TopoDS::Edge(shape));
+    if (edge.mayBeTooSmall && !edge.box.IsOpen())
+      edge.box.Add(RememberedFacetting(shape)->GetBox());
+    return edge.box;
+  }
   Bnd_Box box = KernelBox(shape);
   if (box.IsOpen()) return box;
   const auto addBulge = [&](const TopoDS_Shape& cell) {
