@@ -135,11 +135,15 @@ ZORShapeForm FormOfCell(ZORCell& cell) {
 }
 
 // The kind of a plane, a cylinder, a cone or a sphere does not depend on its limits; only a fit
-// to any other surface needs them.
+// to any other surface needs them. The canonical form of a plane, a cylinder, a cone or a sphere is
+// a surface of the same kind, and a torus has none: those need no recognition at all.
 ZORMeasurableName NameOfFace(const ZORFace& face) {
   const ZORSurface_var stored = face.GetUnlimitedSurface();
-  const ZORSurface_var surface = stored->As<ZORElementarySurface>() ? stored : face.GetSurface();
-  return NameOfSurface(ZORCreateSurfaceToCanonic(*surface));
+  if (!stored->As<ZORElementarySurface>())
+    return NameOfSurface(ZORCreateSurfaceToCanonic(*face.GetSurface()));
+  const bool isPlain = stored->As<ZORPlane>() || stored->As<ZORCylinder>() ||
+                       stored->As<ZORCone>() || stored->As<ZORSphere>();
+  return isPlain ? NameOfSurface(stored) : ZORMeasurableName::Surface;
 }
 
 ZORMeasurableName NameOfCell(ZORCell& cell) {
