@@ -77,8 +77,27 @@ struct Cone {
   double sine;    // Of the half angle: how much farther from the axis a point lies for each
   double cosine;  // unit of the parameter, and how much farther along it.
 };
+// An arc of a hyperbola, as where a plane along a cone's axis cuts it: its points run along the
+// major axis and across it as the hyperbolic cosine and sine of their parameter.
+struct Hyperbola {
+  gp_XYZ centre;
+  gp_XYZ major;  // Of unit length, as `minor` and `normal`, the normal of its plane.
+  gp_XYZ minor;
+  gp_XYZ normal;
+  double majorRadius;
+  double minorRadius;
+  Range turn;  // Of its parameter.
+
+  // The hyperbolic cosines of its parameters, least and most.
+  Range Cosines() const {
+    const double low = std::cosh(turn.low);
+    const double high = std::cosh(turn.high);
+    if (turn.low <= 0.0 && turn.high >= 0.0) return {1.0, std::max(low, high)};
+    return {std::min(low, high), std::max(low, high)};
+  }
+};
 using Thin = std::variant<Point, Line, Circle, Plane>;
-using Form = std::variant<Point, Line, Circle, Plane, Shell, Hull, Cone>;
+using Form = std::variant<Point, Line, Circle, Plane, Shell, Hull, Cone, Hyperbola>;
 
 Hull HullOf(const TColgp_Array1OfPnt& poles) {
   Hull hull;
@@ -113,6 +132,16 @@ std::optional<Form> FormOf(const Carrier& carrier) {
     if (curve.GetType() == GeomAbs_Circle) {
       const gp_Circ circle = curve.Circle();
       return Circle{Xyz(circle.Location()), Xyz(circle.Axis().Direction()), circle.Radius()};
+    }
+    if (curve.GetType() == GeomAbs_Hyperbola) {
+      const gp_Hypr hyperbola = curve.Hyperbola();
+      return Hyperbola{Xyz(hyperbola.Location()),
+                       Xyz(hyperbola.XAxis().Direction()),
+                       Xyz(hyperbola.YAxis().Direction()),
+                       Xyz(hyperbola.Axis().Direction()),
+                       hyperbola.MajorRadius(),
+                       hyperbola.MinorRadius(),
+                       {carrier.Limits().low[0], carrier.Limits().high[0]}};
     }
     if (curve.GetType() == GeomAbs_BSplineCurve) return HullOf(curve.BSpline()->Poles());
     if (curve.GetType() == GeomAbs_BezierCurve) return HullOf(curve.Bezier()->Poles());
@@ -400,7 +429,7 @@ Range Between(const Core& core, const Form& form, Bounds& bounds) {
       [&](const auto& thin) -> Range {
         using Each = std::decay_t<decltype(thin)>;
         if constexpr (std::is_same_v<Each, Shell> || std::is_same_v<Each, Hull> ||
-                      std::is_same_v<Each, Cone>) {
+                      std::is_same_v<Each, Cone> || std::is_same_v<Each, Hyperbola>) {
           return {};
         } else {
           return Between(core, Thin{thin}, bounds);
@@ -433,6 +462,27 @@ double HeightOver(const Plane& plane, const Hull& hull) {
   return std::max({low, -high, 0.0});
 }
 
+// Of an arc of a hyperbola that lies wholly on one side of a plane; 0 for one that reaches it. Its
+// height runs as a sum of a hyperbolic cosine and sine, which turns back at most once.
+double HeightOver(const Plane& plane, const Hyperbola& hyperbola) {
+  const double base = (hyperbola.centre - plane.origin).Dot(plane.normal);
+  const double byCosine = hyperbola.majorRadius * hyperbola.major.Dot(plane.normal);
+  const double bySine = hyperbola.minorRadius * hyperbola.minor.Dot(plane.normal);
+  const auto height = [&](double at) {
+    return base + byCosine * std::cosh(at) + bySine * std::sinh(at);
+  };
+  double low = std::min(height(hyperbola.turn.low), height(hyperbola.turn.high));
+  double high = std::max(height(hyperbola.turn.low), height(hyperbola.turn.high));
+  if (std::abs(bySine) < std::abs(byCosine)) {
+    const double turning = std::atanh(-bySine / byCosine);
+    if (turning > hyperbola.turn.low && turning < hyperbola.turn.high) {
+      low = std::min(low, height(turning));
+      high = std::max(high, height(turning));
+    }
+  }
+  return std::max({low, -high, 0.0});
+}
+
 // One way round: what `form` keeps from `other`.
 double OneWay(const Form& form, const Form& other, Bounds& bounds) {
   if (const auto* shell = std::get_if<Shell>(&form))
@@ -444,6 +494,8 @@ double OneWay(const Form& form, const Form& other, Bounds& bounds) {
     return std::abs((otherPlane->origin - plane->origin).Dot(plane->normal));
   const auto* hull = std::get_if<Hull>(&other);
   if (plane && hull) return HeightOver(*plane, *hull);
+  const auto* hyperbola = std::get_if<Hyperbola>(&other);
+  if (plane && hyperbola) return HeightOver(*plane, *hyperbola);
   return 0.0;
 }
 
@@ -466,6 +518,10 @@ double SizeOf(const Form& form) {
           return most;
         }
         if constexpr (std::is_same_v<Each, Cone>) return size(each.axis.origin) + each.radius;
+        if constexpr (std::is_same_v<Each, Hyperbola>) {
+          const double cosine = each.Cosines().high;
+          return size(each.centre) + (each.majorRadius + each.minorRadius) * cosine;
+        }
         return 0.0;
       },
       form);
@@ -497,11 +553,13 @@ struct AxialBox {
   std::optional<Ring> ring;  // Of a sphere or a torus, within the box.
 };
 
-// The axis of a cylinder, a cone, a circle or a torus, and that of the latitudes of a piece of a
-// sphere.
+// The axis of a cylinder, a cone, a circle or a torus, that of the latitudes of a piece of a
+// sphere, and that of one of the two cones that hold an arc of a hyperbola.
 std::optional<Line> AxisOf(const Form& form) {
   if (const auto* circle = std::get_if<Circle>(&form)) return Line{circle->centre, circle->normal};
   if (const auto* cone = std::get_if<Cone>(&form)) return cone->axis;
+  if (const auto* hyperbola = std::get_if<Hyperbola>(&form))
+    return Line{hyperbola->centre + hyperbola->minorRadius * hyperbola->normal, hyperbola->major};
   if (const auto* shell = std::get_if<Shell>(&form)) {
     if (const auto* centre = std::get_if<Point>(&shell->core); centre && shell->patch)
       return Line{centre->at, Xyz(shell->patch->frame.Direction())};
@@ -679,6 +737,23 @@ AxialBox ConeBox(const Carrier& carrier, const Cone& cone, const Line& axis, dou
   return Beside(box, beside);
 }
 
+// An arc of a hyperbola about an axis along its major axis: about the nearer of the axes of the
+// cones that hold it, both along and across in step with the hyperbolic cosine of its parameter.
+std::optional<AxialBox> HyperbolaBox(const Hyperbola& hyperbola, const Line& axis, Bounds& bounds) {
+  if (!bounds.AreParallel(hyperbola.major, axis.direction)) return std::nullopt;
+  const Range cosines = hyperbola.Cosines();
+  const gp_XYZ off = hyperbola.minorRadius * hyperbola.normal;
+  const gp_XYZ& centre = hyperbola.centre;
+  const gp_XYZ nearer = DistanceToLine(centre + off, axis) <= DistanceToLine(centre - off, axis)
+                            ? centre + off
+                            : centre - off;
+  const AxialBox box{Mapped(cosines, SenseAlong(hyperbola.major, axis) * hyperbola.majorRadius,
+                            Along(centre, axis)),
+                     Mapped(cosines, hyperbola.minorRadius, 0.0),
+                     {}};
+  return Beside(box, Beside(nearer, axis, bounds));
+}
+
 std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, const Line& axis,
                                    Bounds& bounds) {
   if (const auto* point = std::get_if<Point>(&form))
@@ -705,6 +780,8 @@ std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, con
     if (!bounds.AreParallel(cone->axis.direction, axis.direction)) return std::nullopt;
     return ConeBox(carrier, *cone, axis, Beside(cone->axis.origin, axis, bounds));
   }
+  if (const auto* hyperbola = std::get_if<Hyperbola>(&form))
+    return HyperbolaBox(*hyperbola, axis, bounds);
   const auto* shell = std::get_if<Shell>(&form);
   if (!shell) return std::nullopt;
   const double radius = shell->radius;
@@ -825,6 +902,122 @@ double AxialFloor(const Carrier& first, const Form& one, const Carrier& second, 
   return floor;
 }
 
+// A point or a segment of the half plane of distances across and along an axis.
+using Meridian = std::pair<gp_XY, gp_XY>;
+
+// The lines about which the points of a form lie on a meridian: the axis of a circle, a cone or a
+// cylinder, a segment itself, and for an arc of a hyperbola the axes of the two cones that hold
+// it, which run along its major axis, as far from its centre as its minor radius on either side
+// of its plane.
+std::vector<Line> AxesAbout(const Form& form) {
+  if (const auto* hyperbola = std::get_if<Hyperbola>(&form)) {
+    const gp_XYZ off = hyperbola->minorRadius * hyperbola->normal;
+    return {Line{hyperbola->centre + off, hyperbola->major},
+            Line{hyperbola->centre - off, hyperbola->major}};
+  }
+  if (const auto* line = std::get_if<Line>(&form); line && line->span) return {*line};
+  if (std::holds_alternative<Circle>(form) || std::holds_alternative<Cone>(form))
+    return {*AxisOf(form)};
+  const auto* shell = std::get_if<Shell>(&form);
+  if (shell && std::holds_alternative<Line>(shell->core)) return {*AxisOf(form)};
+  return {};
+}
+
+// Where the points of a form lie about one of its `AxesAbout`, or a point about any line through
+// it, measured along `axis`, which runs along that line in either sense.
+Meridian MeridianOf(const Carrier& carrier, const Form& form, const Line& axis) {
+  if (const auto* point = std::get_if<Point>(&form)) {
+    const gp_XY at(0.0, Along(point->at, axis));
+    return {at, at};
+  }
+  if (std::holds_alternative<Line>(form)) {
+    const Range span = AlongLine(carrier, axis);
+    return {gp_XY(0.0, span.low), gp_XY(0.0, span.high)};
+  }
+  if (const auto* circle = std::get_if<Circle>(&form)) {
+    const gp_XY at(circle->radius, Along(circle->centre, axis));
+    return {at, at};
+  }
+  const auto slant = [&](double radius, double byRadius, double along, double byAlong,
+                         const Range& parameter) {
+    const auto at = [&](double value) {
+      return gp_XY(radius + byRadius * value, along + byAlong * value);
+    };
+    return Meridian{at(parameter.low), at(parameter.high)};
+  };
+  if (const auto* cone = std::get_if<Cone>(&form)) {
+    const Range span{carrier.Limits().low[1], carrier.Limits().high[1]};
+    return slant(cone->radius, cone->sine, Along(cone->axis.origin, axis),
+                 SenseAlong(cone->axis.direction, axis) * cone->cosine, span);
+  }
+  // Across such an axis a hyperbola's point lies its minor radius times its hyperbolic cosine
+  // away, and along it its major radius times that.
+  if (const auto* hyperbola = std::get_if<Hyperbola>(&form)) {
+    return slant(0.0, hyperbola->minorRadius, Along(hyperbola->centre, axis),
+                 SenseAlong(hyperbola->major, axis) * hyperbola->majorRadius, hyperbola->Cosines());
+  }
+  const Range span = AlongCylinder(carrier, axis);
+  const double radius = std::get<Shell>(form).radius;
+  return {gp_XY(radius, span.low), gp_XY(radius, span.high)};
+}
+
+// Of two segments that a line along the axis parts.
+double ApartInHalfPlane(const Meridian& one, const Meridian& other) {
+  return std::min({DistanceToSegment(one.first, other.first, other.second),
+                   DistanceToSegment(one.second, other.first, other.second),
+                   DistanceToSegment(other.first, one.first, one.second),
+                   DistanceToSegment(other.second, one.first, one.second)});
+}
+
+// Points about parallel axes that lie farther apart than the points reach from them: seen along
+// the axes, a point of one keeps from a point of the other at least the axes' distance less both
+// of theirs from them. So they keep at least what the meridian of one keeps from that of the
+// other turned about to face it, as they do in the plane through both axes.
+double SideBySide(const Carrier& first, const Form& one, const Line& axis1, const Carrier& second,
+                  const Form& other, const Line& axis2, Bounds& bounds) {
+  if (!bounds.AreParallel(axis1.direction, axis2.direction)) return 0.0;
+  // The second's axis, measured along the first's: what that turns apart is given up once more.
+  bounds.AreParallel(axis2.direction, axis1.direction);
+  const Line alongside{axis2.origin - Along(axis2.origin, axis1) * axis1.direction,
+                       axis1.direction};
+  const Meridian meridian1 = MeridianOf(first, one, axis1);
+  const Meridian meridian2 = MeridianOf(second, other, alongside);
+  const auto reach = [](const Meridian& meridian) {
+    return std::max(meridian.first.X(), meridian.second.X());
+  };
+  // Past its apex a cone's points lie across the axis, off the segment.
+  const auto crosses = [](const Meridian& meridian) {
+    return std::min(meridian.first.X(), meridian.second.X()) < 0.0;
+  };
+  if (crosses(meridian1) || crosses(meridian2)) return 0.0;
+  const double apart = DistanceToLine(axis2.origin, axis1);
+  if (apart < reach(meridian1) + reach(meridian2)) return 0.0;
+  const auto facing = [apart](const gp_XY& at) { return gp_XY(apart - at.X(), at.Y()); };
+  return ApartInHalfPlane(meridian1, {facing(meridian2.first), facing(meridian2.second)});
+}
+
+double SideBySideFloor(const Carrier& first, const Form& one, const Carrier& second,
+                       const Form& other, Bounds& bounds) {
+  std::vector<Line> axes1 = AxesAbout(one);
+  std::vector<Line> axes2 = AxesAbout(other);
+  // A point lies on the line through it along any axis.
+  const auto through = [](const Form& form, const std::vector<Line>& axes) {
+    std::vector<Line> lines;
+    if (const auto* point = std::get_if<Point>(&form)) {
+      for (const Line& axis : axes) lines.push_back({point->at, axis.direction});
+    }
+    return lines;
+  };
+  if (axes1.empty()) axes1 = through(one, axes2);
+  if (axes2.empty()) axes2 = through(other, axes1);
+  double floor = 0.0;
+  for (const Line& axis1 : axes1) {
+    for (const Line& axis2 : axes2)
+      floor = std::max(floor, SideBySide(first, one, axis1, second, other, axis2, bounds));
+  }
+  return floor;
+}
+
 }  // namespace
 
 double Floor(const Carrier& first, const Carrier& second, double size) {
@@ -846,6 +1039,7 @@ double Floor(const Carrier& first, const Carrier& second, double size,
     if (const auto axis = AxisOf(*form))
       floor = std::max(floor, AxialFloor(first, *one, second, *other, *axis, bounds));
   }
+  floor = std::max(floor, SideBySideFloor(first, *one, second, *other, bounds));
   return std::max(floor - bounds.Loss(), 0.0);
 }
 
