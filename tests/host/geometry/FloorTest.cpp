@@ -133,6 +133,53 @@ TEST(CarrierFloor, IsTheGapOfFacingSurfacesAlongTheirBand) {
   }
 }
 
+// Pieces leaning over a plate at z = 0, their axes along (0, 0.6, 0.8): each keeps from it what its
+// lowest rim, or its lowest circle of tube, keeps, which dips by its radius times 0.6.
+TEST(CarrierFloor, KeepsWhatLeansOverAPlaneFromItsLowestRim) {
+  const ZORMathVector leaning(0, 6, 8);
+  const ZORMathVector normal(0, 0.6, 0.8);
+  const Body plate = Polygon({{-50, -50, 0}, {50, -50, 0}, {50, 50, 0}, {-50, 50, 0}});
+  const struct {
+    const char* name;
+    Body body;
+    int dimension;
+    int type;
+    ZORMathPoint on;
+    double gap;
+  } cases[]{
+      {"a cylinder", Cylinder({0, 0, 10}, leaning, 2), ZORCell::kFace, GeomAbs_Cylinder,
+       ZORMathPoint(2, 0, 10) + leaning * 0.5, 10 - 2 * 0.6},
+      {"a cone", Cone({0, 0, 10}, leaning, 4, 1), ZORCell::kFace, GeomAbs_Cone,
+       ZORMathPoint(2.5, 0, 10) + leaning * 0.5, 10 - 4 * 0.6},
+      {"a torus",
+       Torus({0, 0, 10}, normal, 5, 1),
+       ZORCell::kFace,
+       GeomAbs_Torus,
+       {6, 0, 10},
+       10 - 5 * 0.6 - 1},
+      {"a circle",
+       Circle({0, 0, 10}, normal, 5),
+       ZORCell::kEdge,
+       GeomAbs_Circle,
+       {5, 0, 10},
+       10 - 5 * 0.6},
+  };
+  RandomPlacements random(71);
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const TopoDS_Shape piece =
+          CellThrough(Moved(known.body, frame), known.dimension, known.type, frame * known.on);
+      const TopoDS_Shape face = FaceOn(Moved(plate, frame), GeomAbs_Plane);
+      for (const auto& [a, b] : {std::pair{piece, face}, std::pair{face, piece}}) {
+        const double floor = FloorBetween(a, b);
+        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
+        EXPECT_NEAR(floor, known.gap, 1e-9);
+      }
+    }
+  }
+}
+
 // Every pair of cells of two solids of each kind, placed anywhere: the floor never passes the
 // distance of the cells.
 TEST(CarrierFloor, NeverPassesTheDistanceOfTheCells) {
@@ -657,6 +704,89 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesSideBySide) {
     }
   }
   EXPECT_GT(positive, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// A ring of radius 10 and tube 2 about the z axis, and pins along x: a line along the plane of a
+// circle keeps from it its height over the plane and what it passes the circle by within it.
+TEST(CarrierFloor, KeepsALineAlongTheRingsPlaneAsItsHeightAndItsPassing) {
+  const Body ring = Torus({}, ZORMathK, 10, 2);
+  const struct {
+    const char* name;
+    Body pin;
+    int dimension;
+    int type;
+    ZORMathPoint on;
+    double gap;
+  } cases[]{
+      {"a pin under the ring",
+       Cylinder({-20, 3, -7}, {40, 0, 0}, 1),
+       ZORCell::kFace,
+       GeomAbs_Cylinder,
+       {0, 3, -6},
+       7 - 2 - 1},
+      {"a pin below and beside the ring",
+       Cylinder({-20, 14, -3}, {40, 0, 0}, 1),
+       ZORCell::kFace,
+       GeomAbs_Cylinder,
+       {0, 14, -2},
+       5 - 2 - 1},
+      {"a segment under the ring",
+       Segment({-20, 3, -7}, {20, 3, -7}),
+       ZORCell::kEdge,
+       GeomAbs_Line,
+       {0, 3, -7},
+       7 - 2},
+  };
+  RandomPlacements random(73);
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const TopoDS_Shape pin =
+          CellThrough(Moved(known.pin, frame), known.dimension, known.type, frame * known.on);
+      const TopoDS_Shape tube = FaceOn(Moved(ring, frame), GeomAbs_Torus);
+      for (const auto& [a, b] : {std::pair{pin, tube}, std::pair{tube, pin}}) {
+        const double floor = FloorBetween(a, b);
+        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
+        EXPECT_NEAR(floor, known.gap, 1e-9);
+      }
+    }
+  }
+}
+
+// Pieces about the z axis, and others lying across it, along the xy plane, anywhere: the floor
+// never passes the distance of their cells.
+TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesAcrossEachOther) {
+  const std::vector<Body> upright{
+      Cut(Torus({}, ZORMathK, 6, 2), Box({-9, -9, 0}, {9, 9, 9})),
+      Arc({3, 0, 0}, {0, 3, 0}, {-3, 0, 0}),
+      Cut(Cylinder({}, {0, 0, 9}, 3), Box({0, -9, -1}, {9, 9, 10})),
+  };
+  // Along x.
+  const std::vector<Body> lying{
+      Cylinder({-10, 0, 0}, {20, 0, 0}, 1),
+      Segment({-10, 0, 0}, {10, 0, 0}),
+      Cut(Torus({}, ZORMathI, 4, 1), Box({-9, -9, -9}, {9, 0, 9})),
+  };
+  RandomPlacements random(79);
+  const ZORMathTransformation frame = random.Placement(300);
+  int positive = 0;
+  for (std::size_t i = 0; i < upright.size(); ++i) {
+    const Body one = Moved(upright[i], frame);
+    for (std::size_t j = 0; j < lying.size(); ++j) {
+      for (int k = 0; k < 3; ++k) {
+        const ZORMathTransformation about =
+            ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
+        const Body other =
+            Moved(lying[j], frame * ZORMathTransformation(random.Vector(12)) * about);
+        positive += PositiveFloorsBetween(one, other, std::to_string(i) + " " + std::to_string(j));
+      }
+    }
+  }
+  EXPECT_GT(positive, 50);
 }
 
 }  // namespace

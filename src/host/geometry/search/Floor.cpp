@@ -76,6 +76,7 @@ struct Cone {
   double radius;  // Where the parameter along the axis is 0.
   double sine;    // Of the half angle: how much farther from the axis a point lies for each
   double cosine;  // unit of the parameter, and how much farther along it.
+  Range span;     // Of the parameter, where its points lie.
 };
 // An arc of a hyperbola, as where a plane along a cone's axis cuts it: its points run along the
 // major axis and across it as the hyperbolic cosine and sine of their parameter.
@@ -176,8 +177,11 @@ std::optional<Form> FormOf(const Carrier& carrier) {
     case GeomAbs_Cone: {
       const gp_Cone cone = surface.Cone();
       const gp_Ax1 axis = cone.Axis();
-      return Cone{Line{Xyz(axis.Location()), Xyz(axis.Direction())}, cone.RefRadius(),
-                  std::sin(cone.SemiAngle()), std::cos(cone.SemiAngle())};
+      return Cone{Line{Xyz(axis.Location()), Xyz(axis.Direction())},
+                  cone.RefRadius(),
+                  std::sin(cone.SemiAngle()),
+                  std::cos(cone.SemiAngle()),
+                  {carrier.Limits().low[1], carrier.Limits().high[1]}};
     }
     case GeomAbs_BSplineSurface:
       return HullOf(surface.BSpline()->Poles());
@@ -313,6 +317,18 @@ Range ToCylinder(const gp_XYZ& point, const Line& axis, double radius, const Ran
   return {std::hypot(across - radius, beyond), std::hypot(across + radius, farthest)};
 }
 
+// Of the points of a circle from a line that runs along its plane: over the plane by the line's
+// height, and within it by what the line passes the circle by. None for a line that does not.
+std::optional<Range> AlongCirclePlane(const Line& line, const Circle& circle, Bounds& bounds) {
+  if (!bounds.IsNoTurn(std::abs(line.direction.Dot(circle.normal)))) return std::nullopt;
+  const gp_XYZ offset = line.origin - circle.centre;
+  const double height = offset.Dot(circle.normal);
+  const gp_XYZ across = circle.normal.Crossed(line.direction);
+  const double beside = std::abs(offset.Dot(across)) / across.Modulus();
+  return Range{std::hypot(height, std::max(beside - circle.radius, 0.0)),
+               std::hypot(height, beside + circle.radius)};
+}
+
 Range Between(const Point& core, const Thin& form, Bounds& /*bounds*/) {
   const gp_XYZ& at = core.at;
   return std::visit(
@@ -354,6 +370,7 @@ Range Between(const Line& core, const Thin& form, Bounds& bounds) {
           const double centre = DistanceToLine(other.centre, core);
           if (bounds.AreParallel(core.direction, other.normal))
             return {std::abs(other.radius - centre), other.radius + centre};
+          if (const auto along = AlongCirclePlane(core, other, bounds)) return *along;
           return Around(centre, other.radius);
         }
         if constexpr (std::is_same_v<Other, Plane>) {
@@ -377,9 +394,12 @@ Range Between(const Circle& core, const Thin& form, Bounds& bounds) {
         if constexpr (std::is_same_v<Other, Point>)
           return Exactly(DistanceToCircle(other.at, core));
         if constexpr (std::is_same_v<Other, Line>) {
-          if (!bounds.AreParallel(core.normal, other.direction)) return {};
-          const double across = AlongAndAcross(other.origin, core).second;
-          return {std::abs(across - core.radius)};
+          if (bounds.AreParallel(core.normal, other.direction)) {
+            const double across = AlongAndAcross(other.origin, core).second;
+            return {std::abs(across - core.radius)};
+          }
+          if (const auto along = AlongCirclePlane(other, core, bounds)) return *along;
+          return Around(DistanceToLine(core.centre, other), core.radius);
         }
         if constexpr (std::is_same_v<Other, Circle>) {
           const auto [along, across] = AlongAndAcross(other.centre, core);
@@ -392,8 +412,12 @@ Range Between(const Circle& core, const Thin& form, Bounds& bounds) {
           return Around(DistanceToCircle(other.centre, core), other.radius);
         }
         if constexpr (std::is_same_v<Other, Plane>) {
-          if (!bounds.AreParallel(core.normal, other.normal)) return {};
-          return {std::abs((core.centre - other.origin).Dot(other.normal))};
+          const double height = (core.centre - other.origin).Dot(other.normal);
+          if (bounds.AreParallel(core.normal, other.normal)) return {std::abs(height)};
+          // Its points rise and fall over the plane by its radius times the sine between the
+          // normals.
+          const double rise = core.radius * core.normal.Crossed(other.normal).Modulus();
+          return {std::max(std::abs(height) - rise, 0.0)};
         }
         return {};
       },
@@ -483,6 +507,42 @@ double HeightOver(const Plane& plane, const Hyperbola& hyperbola) {
   return std::max({low, -high, 0.0});
 }
 
+// Of points about a segment of an axis, each as far from it as the distance at its place along the
+// segment, where that runs in step between corners, as along a cone or a cylinder: at each place
+// their heights over a plane rise and fall by that distance times the sine between the axis and
+// the normal, so the heights are least and most at the corners.
+struct AxisCorner {
+  gp_XYZ at;
+  double distance;
+};
+
+double HeightOver(const Plane& plane, const gp_XYZ& direction,
+                  const std::vector<AxisCorner>& corners) {
+  const double sine = direction.Crossed(plane.normal).Modulus();
+  double low = kUnbounded;
+  double high = -kUnbounded;
+  for (const AxisCorner& corner : corners) {
+    const double height = (corner.at - plane.origin).Dot(plane.normal);
+    low = std::min(low, height - corner.distance * sine);
+    high = std::max(high, height + corner.distance * sine);
+  }
+  return std::max({low, -high, 0.0});
+}
+
+double HeightOver(const Plane& plane, const Cone& cone) {
+  std::vector<AxisCorner> corners;
+  const auto add = [&](double parameter) {
+    corners.push_back({cone.axis.origin + cone.cosine * parameter * cone.axis.direction,
+                       std::abs(cone.radius + cone.sine * parameter)});
+  };
+  add(cone.span.low);
+  add(cone.span.high);
+  // Past the apex its points lie across the axis.
+  const double apex = -cone.radius / cone.sine;
+  if (apex > cone.span.low && apex < cone.span.high) add(apex);
+  return HeightOver(plane, cone.axis.direction, corners);
+}
+
 // One way round: what `form` keeps from `other`.
 double OneWay(const Form& form, const Form& other, Bounds& bounds) {
   if (const auto* shell = std::get_if<Shell>(&form))
@@ -496,6 +556,16 @@ double OneWay(const Form& form, const Form& other, Bounds& bounds) {
   if (plane && hull) return HeightOver(*plane, *hull);
   const auto* hyperbola = std::get_if<Hyperbola>(&other);
   if (plane && hyperbola) return HeightOver(*plane, *hyperbola);
+  const auto* cone = std::get_if<Cone>(&other);
+  if (plane && cone) return HeightOver(*plane, *cone);
+  const auto* shell = std::get_if<Shell>(&other);
+  const Line* axis = shell ? std::get_if<Line>(&shell->core) : nullptr;
+  if (plane && axis && shell->span) {
+    const double radius = shell->radius;
+    return HeightOver(*plane, axis->direction,
+                      {{axis->origin + shell->span->low * axis->direction, radius},
+                       {axis->origin + shell->span->high * axis->direction, radius}});
+  }
   return 0.0;
 }
 
