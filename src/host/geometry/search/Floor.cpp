@@ -10,6 +10,7 @@
 #include <cmath>
 #include <gp_Ax3.hxx>
 #include <gp_XY.hxx>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -975,11 +976,28 @@ double AxialFloor(const Carrier& first, const Form& one, const Carrier& second, 
 // A point or a segment of the half plane of distances across and along an axis.
 using Meridian = std::pair<gp_XY, gp_XY>;
 
+// No more than two lines, kept without the heap: floors are asked for every pair of cells.
+class Axes {
+ public:
+  Axes() = default;
+  Axes(std::initializer_list<Line> lines) {
+    for (const Line& line : lines) Add(line);
+  }
+  void Add(const Line& line) { lines_[count_++] = line; }
+  bool IsEmpty() const { return count_ == 0; }
+  const Line* begin() const { return lines_.data(); }
+  const Line* end() const { return lines_.data() + count_; }
+
+ private:
+  std::array<Line, 2> lines_{};
+  std::size_t count_ = 0;
+};
+
 // The lines about which the points of a form lie on a meridian: the axis of a circle, a cone or a
 // cylinder, a segment itself, and for an arc of a hyperbola the axes of the two cones that hold
 // it, which run along its major axis, as far from its centre as its minor radius on either side
 // of its plane.
-std::vector<Line> AxesAbout(const Form& form) {
+Axes AxesAbout(const Form& form) {
   if (const auto* hyperbola = std::get_if<Hyperbola>(&form)) {
     const gp_XYZ off = hyperbola->minorRadius * hyperbola->normal;
     return {Line{hyperbola->centre + off, hyperbola->major},
@@ -1068,18 +1086,18 @@ double SideBySide(const Carrier& first, const Form& one, const Line& axis1, cons
 
 double SideBySideFloor(const Carrier& first, const Form& one, const Carrier& second,
                        const Form& other, Bounds& bounds) {
-  std::vector<Line> axes1 = AxesAbout(one);
-  std::vector<Line> axes2 = AxesAbout(other);
+  Axes axes1 = AxesAbout(one);
+  Axes axes2 = AxesAbout(other);
   // A point lies on the line through it along any axis.
-  const auto through = [](const Form& form, const std::vector<Line>& axes) {
-    std::vector<Line> lines;
+  const auto through = [](const Form& form, const Axes& axes) {
+    Axes lines;
     if (const auto* point = std::get_if<Point>(&form)) {
-      for (const Line& axis : axes) lines.push_back({point->at, axis.direction});
+      for (const Line& axis : axes) lines.Add({point->at, axis.direction});
     }
     return lines;
   };
-  if (axes1.empty()) axes1 = through(one, axes2);
-  if (axes2.empty()) axes2 = through(other, axes1);
+  if (axes1.IsEmpty()) axes1 = through(one, axes2);
+  if (axes2.IsEmpty()) axes2 = through(other, axes1);
   double floor = 0.0;
   for (const Line& axis1 : axes1) {
     for (const Line& axis2 : axes2)
