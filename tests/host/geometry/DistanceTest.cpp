@@ -130,6 +130,13 @@ TEST(MinimumDistance, MatchesClosedFormsOfSpheresAgainstSplines) {
        AsNurbs(Circle({}, ZORMathK, 12)), 12 - 1 - 3},
       {"a ball beside a spline shaft, off its seam", Sphere({}, 3),
        AsNurbs(Cylinder({12, 1, -10}, {0, 0, 20}, 5)), std::sqrt(145) - 5 - 3},
+      // The rim of the cap, at radius 8 under z = -6, lies on its sphere, and its point 10 degrees
+      // round from its seam is the nearest to the ball's centre, 15 from the sphere's. The seam's
+      // vertex comes only 0.28 farther.
+      {"a spline ball beside a cap's rim", Cut(Sphere({}, 10), Box({-20, -20, -6}, {20, 20, 20})),
+       AsNurbs(Sphere(
+           {12 * std::cos(10 * ZORDegreeToRadian), 12 * std::sin(10 * ZORDegreeToRadian), -9}, 2)),
+       15 - 10 - 2},
   };
   RandomPlacements random(61);
   for (const auto& known : cases) {

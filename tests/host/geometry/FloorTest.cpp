@@ -133,6 +133,53 @@ TEST(CarrierFloor, IsTheGapOfFacingSurfacesAlongTheirBand) {
   }
 }
 
+// Pieces leaning over a plate at z = 0, their axes along (0, 0.6, 0.8): each keeps from it what its
+// lowest rim, or its lowest circle of tube, keeps, which dips by its radius times 0.6.
+TEST(CarrierFloor, KeepsWhatLeansOverAPlaneFromItsLowestRim) {
+  const ZORMathVector leaning(0, 6, 8);
+  const ZORMathVector normal(0, 0.6, 0.8);
+  const Body plate = Polygon({{-50, -50, 0}, {50, -50, 0}, {50, 50, 0}, {-50, 50, 0}});
+  const struct {
+    const char* name;
+    Body body;
+    int dimension;
+    int type;
+    ZORMathPoint on;
+    double gap;
+  } cases[]{
+      {"a cylinder", Cylinder({0, 0, 10}, leaning, 2), ZORCell::kFace, GeomAbs_Cylinder,
+       ZORMathPoint(2, 0, 10) + leaning * 0.5, 10 - 2 * 0.6},
+      {"a cone", Cone({0, 0, 10}, leaning, 4, 1), ZORCell::kFace, GeomAbs_Cone,
+       ZORMathPoint(2.5, 0, 10) + leaning * 0.5, 10 - 4 * 0.6},
+      {"a torus",
+       Torus({0, 0, 10}, normal, 5, 1),
+       ZORCell::kFace,
+       GeomAbs_Torus,
+       {6, 0, 10},
+       10 - 5 * 0.6 - 1},
+      {"a circle",
+       Circle({0, 0, 10}, normal, 5),
+       ZORCell::kEdge,
+       GeomAbs_Circle,
+       {5, 0, 10},
+       10 - 5 * 0.6},
+  };
+  RandomPlacements random(71);
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const TopoDS_Shape piece =
+          CellThrough(Moved(known.body, frame), known.dimension, known.type, frame * known.on);
+      const TopoDS_Shape face = FaceOn(Moved(plate, frame), GeomAbs_Plane);
+      for (const auto& [a, b] : {std::pair{piece, face}, std::pair{face, piece}}) {
+        const double floor = FloorBetween(a, b);
+        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
+        EXPECT_NEAR(floor, known.gap, 1e-9);
+      }
+    }
+  }
+}
+
 // Every pair of cells of two solids of each kind, placed anywhere: the floor never passes the
 // distance of the cells.
 TEST(CarrierFloor, NeverPassesTheDistanceOfTheCells) {
@@ -144,6 +191,9 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfTheCells) {
       Cone({}, {0, 0, 8}, 4, 1),
       Cylinder({1, 0, 0}, {0, 0, 9}, 2),
       AsNurbs(Box({0, 0, 0}, {3, 4, 5})),
+      // Flats along its axis cut the cone in arcs of hyperbolas.
+      Cut(Cut(Cone({}, {0, 0, 8}, 6, 2), Box({3, -9, -1}, {9, 9, 9})),
+          Box({-9, -9, -1}, {9, -4, 9})),
   };
   RandomPlacements random(11);
   int positive = 0;
@@ -445,6 +495,11 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfTrimmedPiecesAboutAnAxis) {
 
 namespace {
 
+// A cone from radius 6 at z = 0 to 2 at z = 8, its apex at z = 12, cut by the plane x = 3 along
+// its axis: the cut is an arc of a hyperbola whose vertex is (3, 0, 6), as a chamfer meets the
+// flat of a nut.
+Body ChamferedFlat() { return Cut(Cone({}, {0, 0, 8}, 6, 2), Box({3, -9, -1}, {9, 9, 9})); }
+
 // Pieces about the z axis, and others about an axis beside it: their points keep apart by what lies
 // between their spans along the axes, which they reach where their rims pass over each other.
 TEST(CarrierFloor, KeepsPiecesAboutParallelAxesApartByTheirSpansAlongThem) {
@@ -529,6 +584,7 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesAboutParallelAxes) {
       Cut(Cylinder({}, {0, 0, 9}, 3), halfSpace),
       Arc({3, 0, 0}, {3 * std::sqrt(0.5), 0, 3 * std::sqrt(0.5)}, {0, 0, 3}),
       Segment({4, 1, 0}, {2, 0, 5}),
+      ChamferedFlat(),
   };
   RandomPlacements random(59);
   const ZORMathTransformation frame = random.Placement(300);
@@ -545,6 +601,192 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesAboutParallelAxes) {
     }
   }
   EXPECT_GT(positive, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// Pieces about the z axis, and others about parallel axes: side by side, farther apart than both
+// reach from their axes, they keep what their meridians keep in the plane through both axes; an
+// arc of a hyperbola keeps, along the axis of the cone it lies on, what its vertex keeps.
+TEST(CarrierFloor, KeepsPiecesAboutParallelAxesAsTheirMeridiansInThePlaneOfTheAxes) {
+  // From radius 2 at z = 0 to 6 at z = 8: its meridian runs from (2, 0) to (6, 8).
+  const Body widening = Cone({}, {0, 0, 8}, 2, 6);
+  struct Cell {
+    Body body;
+    int dimension;
+    int type;
+    ZORMathPoint on;
+  };
+  const Cell slant{widening, ZORCell::kFace, GeomAbs_Cone, {4.4, 0, 4.8}};
+  const Cell hyperbola{ChamferedFlat(), ZORCell::kEdge, GeomAbs_Hyperbola, {3, 0, 6}};
+  const struct {
+    const char* name;
+    Cell first;
+    Cell second;
+    double gap;
+  } cases[]{
+      // Narrowing from 6 to 2 about x = 20: its meridian faces the first's, 12 * 8 / sqrt(80)
+      // away, from (4.4, 0, 4.8) to its rim at (14, 0, 0).
+      {"cones slanted alike, side by side",
+       slant,
+       {Cone({20, 0, 0}, {0, 0, 8}, 6, 2), ZORCell::kFace, GeomAbs_Cone, {16, 0, 4}},
+       96 / std::sqrt(80)},
+      {"a cylinder beside a cone's wide rim",
+       slant,
+       {Cylinder({20, 0, 0}, {0, 0, 8}, 5), ZORCell::kFace, GeomAbs_Cylinder, {15, 0, 4}},
+       9},
+      {"a circle beside a cone",
+       slant,
+       {Circle({20, 0, 8}, ZORMathK, 3), ZORCell::kEdge, GeomAbs_Circle, {17, 0, 8}},
+       11},
+      {"a circle over a hyperbola's vertex",
+       hyperbola,
+       {Circle({0, 0, 10}, ZORMathK, 3), ZORCell::kEdge, GeomAbs_Circle, {3, 0, 10}},
+       4},
+      {"a cone's rim over a hyperbola's vertex",
+       hyperbola,
+       {Cone({0, 0, 10}, {0, 0, 8}, 3, 6), ZORCell::kFace, GeomAbs_Cone, {4.5, 0, 14}},
+       4},
+      {"a plate over a hyperbola's vertex",
+       hyperbola,
+       {Polygon({{-5, -5, 9}, {5, -5, 9}, {5, 5, 9}, {-5, 5, 9}}),
+        ZORCell::kFace,
+        GeomAbs_Plane,
+        {0, 0, 9}},
+       3},
+  };
+  RandomPlacements random(61);
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const auto cellOf = [&](const Cell& cell) {
+        return CellThrough(Moved(cell.body, frame), cell.dimension, cell.type, frame * cell.on);
+      };
+      const TopoDS_Shape one = cellOf(known.first);
+      const TopoDS_Shape other = cellOf(known.second);
+      for (const auto& [a, b] : {std::pair{one, other}, std::pair{other, one}}) {
+        const double floor = FloorBetween(a, b);
+        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
+        EXPECT_NEAR(floor, known.gap, 1e-9);
+      }
+    }
+  }
+}
+
+// Pieces side by side about parallel axes, at random along, about and beside them: the floor
+// never passes the distance of their cells.
+TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesSideBySide) {
+  const std::vector<Body> pieces{
+      Cone({}, {0, 0, 8}, 2, 6),
+      Cut(Cone({}, {0, 0, 8}, 4, 1), Box({0, -9, -1}, {9, 9, 9})),
+      Cut(Cylinder({}, {0, 0, 9}, 3), Box({-9, -9, 4}, {0, 9, 9})),
+      ChamferedFlat(),
+      Cut(Torus({}, ZORMathK, 5, 1), Box({-9, -9, 0}, {9, 9, 9})),
+      Segment({0, 0, 0}, {0, 0, 5}),
+  };
+  RandomPlacements random(67);
+  const ZORMathTransformation frame = random.Placement(300);
+  int positive = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Body one = Moved(pieces[i], frame);
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+      // Their axes from 12 to 16 apart: some pieces reach past the line halfway.
+      const double turn = random.Vector(ZORPI).x;
+      const double apart = 14 + random.Vector(2).x;
+      const ZORMathVector shift(apart * std::cos(turn), apart * std::sin(turn),
+                                random.Vector(10).z);
+      const ZORMathTransformation about =
+          ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
+      const Body other = Moved(pieces[j], frame * ZORMathTransformation(shift) * about);
+      positive += PositiveFloorsBetween(one, other, std::to_string(i) + " " + std::to_string(j));
+    }
+  }
+  EXPECT_GT(positive, 300);
+}
+
+}  // namespace
+
+namespace {
+
+// A ring of radius 10 and tube 2 about the z axis, and pins along x: a line along the plane of a
+// circle keeps from it its height over the plane and what it passes the circle by within it.
+TEST(CarrierFloor, KeepsALineAlongTheRingsPlaneAsItsHeightAndItsPassing) {
+  const Body ring = Torus({}, ZORMathK, 10, 2);
+  const struct {
+    const char* name;
+    Body pin;
+    int dimension;
+    int type;
+    ZORMathPoint on;
+    double gap;
+  } cases[]{
+      {"a pin under the ring",
+       Cylinder({-20, 3, -7}, {40, 0, 0}, 1),
+       ZORCell::kFace,
+       GeomAbs_Cylinder,
+       {0, 3, -6},
+       7 - 2 - 1},
+      {"a pin below and beside the ring",
+       Cylinder({-20, 14, -3}, {40, 0, 0}, 1),
+       ZORCell::kFace,
+       GeomAbs_Cylinder,
+       {0, 14, -2},
+       5 - 2 - 1},
+      {"a segment under the ring",
+       Segment({-20, 3, -7}, {20, 3, -7}),
+       ZORCell::kEdge,
+       GeomAbs_Line,
+       {0, 3, -7},
+       7 - 2},
+  };
+  RandomPlacements random(73);
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const TopoDS_Shape pin =
+          CellThrough(Moved(known.pin, frame), known.dimension, known.type, frame * known.on);
+      const TopoDS_Shape tube = FaceOn(Moved(ring, frame), GeomAbs_Torus);
+      for (const auto& [a, b] : {std::pair{pin, tube}, std::pair{tube, pin}}) {
+        const double floor = FloorBetween(a, b);
+        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
+        EXPECT_NEAR(floor, known.gap, 1e-9);
+      }
+    }
+  }
+}
+
+// Pieces about the z axis, and others lying across it, along the xy plane, anywhere: the floor
+// never passes the distance of their cells.
+TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesAcrossEachOther) {
+  const std::vector<Body> upright{
+      Cut(Torus({}, ZORMathK, 6, 2), Box({-9, -9, 0}, {9, 9, 9})),
+      Arc({3, 0, 0}, {0, 3, 0}, {-3, 0, 0}),
+      Cut(Cylinder({}, {0, 0, 9}, 3), Box({0, -9, -1}, {9, 9, 10})),
+  };
+  // Along x.
+  const std::vector<Body> lying{
+      Cylinder({-10, 0, 0}, {20, 0, 0}, 1),
+      Segment({-10, 0, 0}, {10, 0, 0}),
+      Cut(Torus({}, ZORMathI, 4, 1), Box({-9, -9, -9}, {9, 0, 9})),
+  };
+  RandomPlacements random(79);
+  const ZORMathTransformation frame = random.Placement(300);
+  int positive = 0;
+  for (std::size_t i = 0; i < upright.size(); ++i) {
+    const Body one = Moved(upright[i], frame);
+    for (std::size_t j = 0; j < lying.size(); ++j) {
+      for (int k = 0; k < 3; ++k) {
+        const ZORMathTransformation about =
+            ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
+        const Body other =
+            Moved(lying[j], frame * ZORMathTransformation(random.Vector(12)) * about);
+        positive += PositiveFloorsBetween(one, other, std::to_string(i) + " " + std::to_string(j));
+      }
+    }
+  }
+  EXPECT_GT(positive, 50);
 }
 
 }  // namespace

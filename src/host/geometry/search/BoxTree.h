@@ -23,6 +23,10 @@ class BoxTree {
   template <class Reach, class Visit>
   double WalkAgainst(BoxTree& other, const Reach& reach, const Visit& visit);
 
+  // The items, in no set order.
+  int Size() const { return boxes_.Size(); }
+  int Item(int index) const { return boxes_.Element(index); }
+
  private:
   using Boxes = BVH_BoxSet<double, 3>;
 

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <gp_Ax3.hxx>
 #include <gp_XY.hxx>
+#include <initializer_list>
 #include <limits>
 #include <numbers>
 #include <optional>
@@ -76,9 +77,29 @@ struct Cone {
   double radius;  // Where the parameter along the axis is 0.
   double sine;    // Of the half angle: how much farther from the axis a point lies for each
   double cosine;  // unit of the parameter, and how much farther along it.
+  Range span;     // Of the parameter, where its points lie.
+};
+// An arc of a hyperbola, as where a plane along a cone's axis cuts it: its points run along the
+// major axis and across it as the hyperbolic cosine and sine of their parameter.
+struct Hyperbola {
+  gp_XYZ centre;
+  gp_XYZ major;  // Of unit length, as `minor` and `normal`, the normal of its plane.
+  gp_XYZ minor;
+  gp_XYZ normal;
+  double majorRadius;
+  double minorRadius;
+  Range turn;  // Of its parameter.
+
+  // The hyperbolic cosines of its parameters, least and most.
+  Range Cosines() const {
+    const double low = std::cosh(turn.low);
+    const double high = std::cosh(turn.high);
+    if (turn.low <= 0.0 && turn.high >= 0.0) return {1.0, std::max(low, high)};
+    return {std::min(low, high), std::max(low, high)};
+  }
 };
 using Thin = std::variant<Point, Line, Circle, Plane>;
-using Form = std::variant<Point, Line, Circle, Plane, Shell, Hull, Cone>;
+using Form = std::variant<Point, Line, Circle, Plane, Shell, Hull, Cone, Hyperbola>;
 
 Hull HullOf(const TColgp_Array1OfPnt& poles) {
   Hull hull;
@@ -114,6 +135,16 @@ std::optional<Form> FormOf(const Carrier& carrier) {
       const gp_Circ circle = curve.Circle();
       return Circle{Xyz(circle.Location()), Xyz(circle.Axis().Direction()), circle.Radius()};
     }
+    if (curve.GetType() == GeomAbs_Hyperbola) {
+      const gp_Hypr hyperbola = curve.Hyperbola();
+      return Hyperbola{Xyz(hyperbola.Location()),
+                       Xyz(hyperbola.XAxis().Direction()),
+                       Xyz(hyperbola.YAxis().Direction()),
+                       Xyz(hyperbola.Axis().Direction()),
+                       hyperbola.MajorRadius(),
+                       hyperbola.MinorRadius(),
+                       {carrier.Limits().low[0], carrier.Limits().high[0]}};
+    }
     if (curve.GetType() == GeomAbs_BSplineCurve) return HullOf(curve.BSpline()->Poles());
     if (curve.GetType() == GeomAbs_BezierCurve) return HullOf(curve.Bezier()->Poles());
     return std::nullopt;
@@ -147,8 +178,11 @@ std::optional<Form> FormOf(const Carrier& carrier) {
     case GeomAbs_Cone: {
       const gp_Cone cone = surface.Cone();
       const gp_Ax1 axis = cone.Axis();
-      return Cone{Line{Xyz(axis.Location()), Xyz(axis.Direction())}, cone.RefRadius(),
-                  std::sin(cone.SemiAngle()), std::cos(cone.SemiAngle())};
+      return Cone{Line{Xyz(axis.Location()), Xyz(axis.Direction())},
+                  cone.RefRadius(),
+                  std::sin(cone.SemiAngle()),
+                  std::cos(cone.SemiAngle()),
+                  {carrier.Limits().low[1], carrier.Limits().high[1]}};
     }
     case GeomAbs_BSplineSurface:
       return HullOf(surface.BSpline()->Poles());
@@ -284,6 +318,18 @@ Range ToCylinder(const gp_XYZ& point, const Line& axis, double radius, const Ran
   return {std::hypot(across - radius, beyond), std::hypot(across + radius, farthest)};
 }
 
+// Of the points of a circle from a line that runs along its plane: over the plane by the line's
+// height, and within it by what the line passes the circle by. None for a line that does not.
+std::optional<Range> AlongCirclePlane(const Line& line, const Circle& circle, Bounds& bounds) {
+  if (!bounds.IsNoTurn(std::abs(line.direction.Dot(circle.normal)))) return std::nullopt;
+  const gp_XYZ offset = line.origin - circle.centre;
+  const double height = offset.Dot(circle.normal);
+  const gp_XYZ across = circle.normal.Crossed(line.direction);
+  const double beside = std::abs(offset.Dot(across)) / across.Modulus();
+  return Range{std::hypot(height, std::max(beside - circle.radius, 0.0)),
+               std::hypot(height, beside + circle.radius)};
+}
+
 Range Between(const Point& core, const Thin& form, Bounds& /*bounds*/) {
   const gp_XYZ& at = core.at;
   return std::visit(
@@ -325,6 +371,7 @@ Range Between(const Line& core, const Thin& form, Bounds& bounds) {
           const double centre = DistanceToLine(other.centre, core);
           if (bounds.AreParallel(core.direction, other.normal))
             return {std::abs(other.radius - centre), other.radius + centre};
+          if (const auto along = AlongCirclePlane(core, other, bounds)) return *along;
           return Around(centre, other.radius);
         }
         if constexpr (std::is_same_v<Other, Plane>) {
@@ -348,9 +395,12 @@ Range Between(const Circle& core, const Thin& form, Bounds& bounds) {
         if constexpr (std::is_same_v<Other, Point>)
           return Exactly(DistanceToCircle(other.at, core));
         if constexpr (std::is_same_v<Other, Line>) {
-          if (!bounds.AreParallel(core.normal, other.direction)) return {};
-          const double across = AlongAndAcross(other.origin, core).second;
-          return {std::abs(across - core.radius)};
+          if (bounds.AreParallel(core.normal, other.direction)) {
+            const double across = AlongAndAcross(other.origin, core).second;
+            return {std::abs(across - core.radius)};
+          }
+          if (const auto along = AlongCirclePlane(other, core, bounds)) return *along;
+          return Around(DistanceToLine(core.centre, other), core.radius);
         }
         if constexpr (std::is_same_v<Other, Circle>) {
           const auto [along, across] = AlongAndAcross(other.centre, core);
@@ -363,8 +413,12 @@ Range Between(const Circle& core, const Thin& form, Bounds& bounds) {
           return Around(DistanceToCircle(other.centre, core), other.radius);
         }
         if constexpr (std::is_same_v<Other, Plane>) {
-          if (!bounds.AreParallel(core.normal, other.normal)) return {};
-          return {std::abs((core.centre - other.origin).Dot(other.normal))};
+          const double height = (core.centre - other.origin).Dot(other.normal);
+          if (bounds.AreParallel(core.normal, other.normal)) return {std::abs(height)};
+          // Its points rise and fall over the plane by its radius times the sine between the
+          // normals.
+          const double rise = core.radius * core.normal.Crossed(other.normal).Modulus();
+          return {std::max(std::abs(height) - rise, 0.0)};
         }
         return {};
       },
@@ -400,7 +454,7 @@ Range Between(const Core& core, const Form& form, Bounds& bounds) {
       [&](const auto& thin) -> Range {
         using Each = std::decay_t<decltype(thin)>;
         if constexpr (std::is_same_v<Each, Shell> || std::is_same_v<Each, Hull> ||
-                      std::is_same_v<Each, Cone>) {
+                      std::is_same_v<Each, Cone> || std::is_same_v<Each, Hyperbola>) {
           return {};
         } else {
           return Between(core, Thin{thin}, bounds);
@@ -433,6 +487,63 @@ double HeightOver(const Plane& plane, const Hull& hull) {
   return std::max({low, -high, 0.0});
 }
 
+// Of an arc of a hyperbola that lies wholly on one side of a plane; 0 for one that reaches it. Its
+// height runs as a sum of a hyperbolic cosine and sine, which turns back at most once.
+double HeightOver(const Plane& plane, const Hyperbola& hyperbola) {
+  const double base = (hyperbola.centre - plane.origin).Dot(plane.normal);
+  const double byCosine = hyperbola.majorRadius * hyperbola.major.Dot(plane.normal);
+  const double bySine = hyperbola.minorRadius * hyperbola.minor.Dot(plane.normal);
+  const auto height = [&](double at) {
+    return base + byCosine * std::cosh(at) + bySine * std::sinh(at);
+  };
+  double low = std::min(height(hyperbola.turn.low), height(hyperbola.turn.high));
+  double high = std::max(height(hyperbola.turn.low), height(hyperbola.turn.high));
+  if (std::abs(bySine) < std::abs(byCosine)) {
+    const double turning = std::atanh(-bySine / byCosine);
+    if (turning > hyperbola.turn.low && turning < hyperbola.turn.high) {
+      low = std::min(low, height(turning));
+      high = std::max(high, height(turning));
+    }
+  }
+  return std::max({low, -high, 0.0});
+}
+
+// Of points about a segment of an axis, each as far from it as the distance at its place along the
+// segment, where that runs in step between corners, as along a cone or a cylinder: at each place
+// their heights over a plane rise and fall by that distance times the sine between the axis and
+// the normal, so the heights are least and most at the corners.
+struct AxisCorner {
+  gp_XYZ at;
+  double distance;
+};
+
+double HeightOver(const Plane& plane, const gp_XYZ& direction,
+                  const std::vector<AxisCorner>& corners) {
+  const double sine = direction.Crossed(plane.normal).Modulus();
+  double low = kUnbounded;
+  double high = -kUnbounded;
+  for (const AxisCorner& corner : corners) {
+    const double height = (corner.at - plane.origin).Dot(plane.normal);
+    low = std::min(low, height - corner.distance * sine);
+    high = std::max(high, height + corner.distance * sine);
+  }
+  return std::max({low, -high, 0.0});
+}
+
+double HeightOver(const Plane& plane, const Cone& cone) {
+  std::vector<AxisCorner> corners;
+  const auto add = [&](double parameter) {
+    corners.push_back({cone.axis.origin + cone.cosine * parameter * cone.axis.direction,
+                       std::abs(cone.radius + cone.sine * parameter)});
+  };
+  add(cone.span.low);
+  add(cone.span.high);
+  // Past the apex its points lie across the axis.
+  const double apex = -cone.radius / cone.sine;
+  if (apex > cone.span.low && apex < cone.span.high) add(apex);
+  return HeightOver(plane, cone.axis.direction, corners);
+}
+
 // One way round: what `form` keeps from `other`.
 double OneWay(const Form& form, const Form& other, Bounds& bounds) {
   if (const auto* shell = std::get_if<Shell>(&form))
@@ -444,6 +555,18 @@ double OneWay(const Form& form, const Form& other, Bounds& bounds) {
     return std::abs((otherPlane->origin - plane->origin).Dot(plane->normal));
   const auto* hull = std::get_if<Hull>(&other);
   if (plane && hull) return HeightOver(*plane, *hull);
+  const auto* hyperbola = std::get_if<Hyperbola>(&other);
+  if (plane && hyperbola) return HeightOver(*plane, *hyperbola);
+  const auto* cone = std::get_if<Cone>(&other);
+  if (plane && cone) return HeightOver(*plane, *cone);
+  const auto* shell = std::get_if<Shell>(&other);
+  const Line* axis = shell ? std::get_if<Line>(&shell->core) : nullptr;
+  if (plane && axis && shell->span) {
+    const double radius = shell->radius;
+    return HeightOver(*plane, axis->direction,
+                      {{axis->origin + shell->span->low * axis->direction, radius},
+                       {axis->origin + shell->span->high * axis->direction, radius}});
+  }
   return 0.0;
 }
 
@@ -466,6 +589,10 @@ double SizeOf(const Form& form) {
           return most;
         }
         if constexpr (std::is_same_v<Each, Cone>) return size(each.axis.origin) + each.radius;
+        if constexpr (std::is_same_v<Each, Hyperbola>) {
+          const double cosine = each.Cosines().high;
+          return size(each.centre) + (each.majorRadius + each.minorRadius) * cosine;
+        }
         return 0.0;
       },
       form);
@@ -497,11 +624,13 @@ struct AxialBox {
   std::optional<Ring> ring;  // Of a sphere or a torus, within the box.
 };
 
-// The axis of a cylinder, a cone, a circle or a torus, and that of the latitudes of a piece of a
-// sphere.
+// The axis of a cylinder, a cone, a circle or a torus, that of the latitudes of a piece of a
+// sphere, and that of one of the two cones that hold an arc of a hyperbola.
 std::optional<Line> AxisOf(const Form& form) {
   if (const auto* circle = std::get_if<Circle>(&form)) return Line{circle->centre, circle->normal};
   if (const auto* cone = std::get_if<Cone>(&form)) return cone->axis;
+  if (const auto* hyperbola = std::get_if<Hyperbola>(&form))
+    return Line{hyperbola->centre + hyperbola->minorRadius * hyperbola->normal, hyperbola->major};
   if (const auto* shell = std::get_if<Shell>(&form)) {
     if (const auto* centre = std::get_if<Point>(&shell->core); centre && shell->patch)
       return Line{centre->at, Xyz(shell->patch->frame.Direction())};
@@ -679,6 +808,23 @@ AxialBox ConeBox(const Carrier& carrier, const Cone& cone, const Line& axis, dou
   return Beside(box, beside);
 }
 
+// An arc of a hyperbola about an axis along its major axis: about the nearer of the axes of the
+// cones that hold it, both along and across in step with the hyperbolic cosine of its parameter.
+std::optional<AxialBox> HyperbolaBox(const Hyperbola& hyperbola, const Line& axis, Bounds& bounds) {
+  if (!bounds.AreParallel(hyperbola.major, axis.direction)) return std::nullopt;
+  const Range cosines = hyperbola.Cosines();
+  const gp_XYZ off = hyperbola.minorRadius * hyperbola.normal;
+  const gp_XYZ& centre = hyperbola.centre;
+  const gp_XYZ nearer = DistanceToLine(centre + off, axis) <= DistanceToLine(centre - off, axis)
+                            ? centre + off
+                            : centre - off;
+  const AxialBox box{Mapped(cosines, SenseAlong(hyperbola.major, axis) * hyperbola.majorRadius,
+                            Along(centre, axis)),
+                     Mapped(cosines, hyperbola.minorRadius, 0.0),
+                     {}};
+  return Beside(box, Beside(nearer, axis, bounds));
+}
+
 std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, const Line& axis,
                                    Bounds& bounds) {
   if (const auto* point = std::get_if<Point>(&form))
@@ -705,6 +851,8 @@ std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, con
     if (!bounds.AreParallel(cone->axis.direction, axis.direction)) return std::nullopt;
     return ConeBox(carrier, *cone, axis, Beside(cone->axis.origin, axis, bounds));
   }
+  if (const auto* hyperbola = std::get_if<Hyperbola>(&form))
+    return HyperbolaBox(*hyperbola, axis, bounds);
   const auto* shell = std::get_if<Shell>(&form);
   if (!shell) return std::nullopt;
   const double radius = shell->radius;
@@ -825,6 +973,139 @@ double AxialFloor(const Carrier& first, const Form& one, const Carrier& second, 
   return floor;
 }
 
+// A point or a segment of the half plane of distances across and along an axis.
+using Meridian = std::pair<gp_XY, gp_XY>;
+
+// No more than two lines, kept without the heap: floors are asked for every pair of cells.
+class Axes {
+ public:
+  Axes() = default;
+  Axes(std::initializer_list<Line> lines) {
+    for (const Line& line : lines) Add(line);
+  }
+  void Add(const Line& line) { lines_[count_++] = line; }
+  bool IsEmpty() const { return count_ == 0; }
+  const Line* begin() const { return lines_.data(); }
+  const Line* end() const { return lines_.data() + count_; }
+
+ private:
+  std::array<Line, 2> lines_{};
+  std::size_t count_ = 0;
+};
+
+// The lines about which the points of a form lie on a meridian: the axis of a circle, a cone or a
+// cylinder, a segment itself, and for an arc of a hyperbola the axes of the two cones that hold
+// it, which run along its major axis, as far from its centre as its minor radius on either side
+// of its plane.
+Axes AxesAbout(const Form& form) {
+  if (const auto* hyperbola = std::get_if<Hyperbola>(&form)) {
+    const gp_XYZ off = hyperbola->minorRadius * hyperbola->normal;
+    return {Line{hyperbola->centre + off, hyperbola->major},
+            Line{hyperbola->centre - off, hyperbola->major}};
+  }
+  if (const auto* line = std::get_if<Line>(&form); line && line->span) return {*line};
+  if (std::holds_alternative<Circle>(form) || std::holds_alternative<Cone>(form))
+    return {*AxisOf(form)};
+  const auto* shell = std::get_if<Shell>(&form);
+  if (shell && std::holds_alternative<Line>(shell->core)) return {*AxisOf(form)};
+  return {};
+}
+
+// Where the points of a form lie about one of its `AxesAbout`, or a point about any line through
+// it, measured along `axis`, which runs along that line in either sense.
+Meridian MeridianOf(const Carrier& carrier, const Form& form, const Line& axis) {
+  if (const auto* point = std::get_if<Point>(&form)) {
+    const gp_XY at(0.0, Along(point->at, axis));
+    return {at, at};
+  }
+  if (std::holds_alternative<Line>(form)) {
+    const Range span = AlongLine(carrier, axis);
+    return {gp_XY(0.0, span.low), gp_XY(0.0, span.high)};
+  }
+  if (const auto* circle = std::get_if<Circle>(&form)) {
+    const gp_XY at(circle->radius, Along(circle->centre, axis));
+    return {at, at};
+  }
+  const auto slant = [&](double radius, double byRadius, double along, double byAlong,
+                         const Range& parameter) {
+    const auto at = [&](double value) {
+      return gp_XY(radius + byRadius * value, along + byAlong * value);
+    };
+    return Meridian{at(parameter.low), at(parameter.high)};
+  };
+  if (const auto* cone = std::get_if<Cone>(&form)) {
+    const Range span{carrier.Limits().low[1], carrier.Limits().high[1]};
+    return slant(cone->radius, cone->sine, Along(cone->axis.origin, axis),
+                 SenseAlong(cone->axis.direction, axis) * cone->cosine, span);
+  }
+  // Across such an axis a hyperbola's point lies its minor radius times its hyperbolic cosine
+  // away, and along it its major radius times that.
+  if (const auto* hyperbola = std::get_if<Hyperbola>(&form)) {
+    return slant(0.0, hyperbola->minorRadius, Along(hyperbola->centre, axis),
+                 SenseAlong(hyperbola->major, axis) * hyperbola->majorRadius, hyperbola->Cosines());
+  }
+  const Range span = AlongCylinder(carrier, axis);
+  const double radius = std::get<Shell>(form).radius;
+  return {gp_XY(radius, span.low), gp_XY(radius, span.high)};
+}
+
+// Of two segments that a line along the axis parts.
+double ApartInHalfPlane(const Meridian& one, const Meridian& other) {
+  return std::min({DistanceToSegment(one.first, other.first, other.second),
+                   DistanceToSegment(one.second, other.first, other.second),
+                   DistanceToSegment(other.first, one.first, one.second),
+                   DistanceToSegment(other.second, one.first, one.second)});
+}
+
+// Points about parallel axes that lie farther apart than the points reach from them: seen along
+// the axes, a point of one keeps from a point of the other at least the axes' distance less both
+// of theirs from them. So they keep at least what the meridian of one keeps from that of the
+// other turned about to face it, as they do in the plane through both axes.
+double SideBySide(const Carrier& first, const Form& one, const Line& axis1, const Carrier& second,
+                  const Form& other, const Line& axis2, Bounds& bounds) {
+  if (!bounds.AreParallel(axis1.direction, axis2.direction)) return 0.0;
+  // The second's axis, measured along the first's: what that turns apart is given up once more.
+  bounds.AreParallel(axis2.direction, axis1.direction);
+  const Line alongside{axis2.origin - Along(axis2.origin, axis1) * axis1.direction,
+                       axis1.direction};
+  const Meridian meridian1 = MeridianOf(first, one, axis1);
+  const Meridian meridian2 = MeridianOf(second, other, alongside);
+  const auto reach = [](const Meridian& meridian) {
+    return std::max(meridian.first.X(), meridian.second.X());
+  };
+  // Past its apex a cone's points lie across the axis, off the segment.
+  const auto crosses = [](const Meridian& meridian) {
+    return std::min(meridian.first.X(), meridian.second.X()) < 0.0;
+  };
+  if (crosses(meridian1) || crosses(meridian2)) return 0.0;
+  const double apart = DistanceToLine(axis2.origin, axis1);
+  if (apart < reach(meridian1) + reach(meridian2)) return 0.0;
+  const auto facing = [apart](const gp_XY& at) { return gp_XY(apart - at.X(), at.Y()); };
+  return ApartInHalfPlane(meridian1, {facing(meridian2.first), facing(meridian2.second)});
+}
+
+double SideBySideFloor(const Carrier& first, const Form& one, const Carrier& second,
+                       const Form& other, Bounds& bounds) {
+  Axes axes1 = AxesAbout(one);
+  Axes axes2 = AxesAbout(other);
+  // A point lies on the line through it along any axis.
+  const auto through = [](const Form& form, const Axes& axes) {
+    Axes lines;
+    if (const auto* point = std::get_if<Point>(&form)) {
+      for (const Line& axis : axes) lines.Add({point->at, axis.direction});
+    }
+    return lines;
+  };
+  if (axes1.IsEmpty()) axes1 = through(one, axes2);
+  if (axes2.IsEmpty()) axes2 = through(other, axes1);
+  double floor = 0.0;
+  for (const Line& axis1 : axes1) {
+    for (const Line& axis2 : axes2)
+      floor = std::max(floor, SideBySide(first, one, axis1, second, other, axis2, bounds));
+  }
+  return floor;
+}
+
 }  // namespace
 
 double Floor(const Carrier& first, const Carrier& second, double size) {
@@ -846,6 +1127,7 @@ double Floor(const Carrier& first, const Carrier& second, double size,
     if (const auto axis = AxisOf(*form))
       floor = std::max(floor, AxialFloor(first, *one, second, *other, *axis, bounds));
   }
+  floor = std::max(floor, SideBySideFloor(first, *one, second, *other, bounds));
   return std::max(floor - bounds.Loss(), 0.0);
 }
 

@@ -1,7 +1,11 @@
 #include "NearestGap.h"
 
+#include <BRep_Tool.hxx>
+#include <Geom_SphericalSurface.hxx>
+#include <TopoDS.hxx>
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -100,30 +104,103 @@ std::optional<double> NearestDistance(const Facetting& facetting, const gp_XYZ& 
   return nearest;
 }
 
+// How near the points of facettings come to points, as `NearestDistance` finds them, for one
+// search: the faces of a sphere and its borders ask it for the same centre.
+class CentreDistances {
+ public:
+  std::optional<double> Of(const Facetting& facetting, const gp_XYZ& point) {
+    for (const Known& known : known_) {
+      if (known.facetting == &facetting && known.point.IsEqual(point, 0.0)) return known.distance;
+    }
+    const std::optional<double> distance = NearestDistance(facetting, point);
+    known_.push_back({&facetting, point, distance});
+    return distance;
+  }
+
+ private:
+  struct Known {
+    const Facetting* facetting;
+    gp_XYZ point;
+    std::optional<double> distance;
+  };
+  std::vector<Known> known_;
+};
+
+// Descents come to rest far within this margin of what they find.
+constexpr double kCentreMargin = kTie / 4;
+
 // What a sphere keeps from a curve or a surface that lies outside it: what that keeps from its
 // centre, less its radius, all round, as where it turns about an axis through the centre.
-// It is found by descents, which come to rest far within this margin.
-double CentreFloor(const Carrier& sphere, const Facetting& other) {
-  constexpr double kMargin = kTie / 4;
+double CentreFloor(const Carrier& sphere, const Facetting& other, CentreDistances& distances) {
   const gp_Sphere form = sphere.Surface().Sphere();
-  const std::optional<double> apart = NearestDistance(other, form.Location().XYZ());
+  const std::optional<double> apart = distances.Of(other, form.Location().XYZ());
   if (!apart) return 0.0;
-  return std::max(*apart - form.Radius() - kMargin, 0.0);
+  return std::max(*apart - form.Radius() - kCentreMargin, 0.0);
 }
 
-// The same where either is a sphere and the other has no closed form; 0 else.
-double CentreFloorOf(const Facetting& first, const Facetting& second) {
+// Every point of a circle lies within this distance of `point`: the circle's radius and the
+// point's distance from its axis, across it, and the point's height over its plane, along it.
+double ReachFrom(const gp_XYZ& point, const gp_Circ& circle) {
+  const gp_XYZ offset = point - circle.Location().XYZ();
+  const double height = offset.Dot(circle.Axis().Direction().XYZ());
+  const double off = (offset - height * circle.Axis().Direction().XYZ()).Modulus();
+  return std::hypot(circle.Radius() + off, height);
+}
+
+// The same for a circle, from the centres of the spheres of the faces beside it: the rim of a
+// dome lies on the dome's sphere, and keeps at least what the sphere keeps.
+double CentreFloor(const Carrier& circle, const Facetting& other, CentreDistances& distances,
+                   const std::vector<gp_XYZ>& centres) {
+  const gp_Circ form = circle.Curve().Circle();
   double floor = 0.0;
-  for (const auto& [sphere, other] : {std::pair{&first, &second}, {&second, &first}}) {
-    if (IsSphere(sphere->GetCarrier()) && HasNoClosedForm(other->GetCarrier()))
-      floor = std::max(floor, CentreFloor(sphere->GetCarrier(), *other));
+  for (const gp_XYZ& centre : centres) {
+    const std::optional<double> apart = distances.Of(other, centre);
+    if (apart) floor = std::max(floor, *apart - ReachFrom(centre, form) - kCentreMargin);
   }
   return floor;
 }
 
+bool IsCircle(const Carrier& carrier) {
+  return carrier.Dimension() == 1 && carrier.Curve().GetType() == GeomAbs_Circle;
+}
+
+// The same where either is a sphere, or a circle beside spheres, and the other has no closed
+// form; 0 else.
+double CentreFloorOf(const Facetting& first, const Facetting& second, CentreDistances& distances,
+                     const std::function<const std::vector<gp_XYZ>&(int)>& centres) {
+  double floor = 0.0;
+  const std::array sides{std::pair{&first, &second}, std::pair{&second, &first}};
+  for (std::size_t side = 0; side < sides.size(); ++side) {
+    const auto& [near, other] = sides[side];
+    if (!HasNoClosedForm(other->GetCarrier())) continue;
+    if (IsSphere(near->GetCarrier()))
+      floor = std::max(floor, CentreFloor(near->GetCarrier(), *other, distances));
+    if (IsCircle(near->GetCarrier()))
+      floor = std::max(floor, CentreFloor(near->GetCarrier(), *other, distances,
+                                          centres(static_cast<int>(side))));
+  }
+  return floor;
+}
+
+// The centres of the spheres that carry faces of an index.
+std::vector<gp_XYZ> SphereCentresOf(ShapeIndex& index) {
+  std::vector<gp_XYZ> centres;
+  BoxTree& faces = index.GetTree(2);
+  for (int i = 0; i < faces.Size(); ++i) {
+    const TopoDS_Shape& shape = index.GetCell(faces.Item(i)).GetShape();
+    if (shape.IsNull() || shape.ShapeType() != TopAbs_FACE) continue;
+    TopLoc_Location location;
+    const auto sphere =
+        Handle(Geom_SphericalSurface)::DownCast(BRep_Tool::Surface(TopoDS::Face(shape), location));
+    if (sphere) centres.push_back(sphere->Location().Transformed(location.Transformation()).XYZ());
+  }
+  return centres;
+}
+
 class GapSearch {
  public:
-  explicit GapSearch(double reach) : limit_(reach) {}
+  GapSearch(double reach, ShapeIndex& first, ShapeIndex& second)
+      : limit_(reach), indices_{&first, &second} {}
 
   void Search(ShapeIndex& first, int dimension1, ShapeIndex& second, int dimension2) {
     dimensions_ = dimension1 + dimension2;
@@ -208,7 +285,11 @@ class GapSearch {
     // Facing cells tie all along a band, where facets could only find the same gap again.
     double floor = FloorOf(cells, first, second);
     if (!Passes(floor, precedence)) return;
-    floor = std::max(floor, CentreFloorOf(first, second));
+    const auto centres = [this](int side) -> const std::vector<gp_XYZ>& {
+      if (!centres_[side]) centres_[side] = SphereCentresOf(*indices_[side]);
+      return *centres_[side];
+    };
+    floor = std::max(floor, CentreFloorOf(first, second, centreDistances_, centres));
     if (!Passes(floor, precedence)) return;
     CellPair pair{cells, {&first, &second}, floor, precedence};
     bool onBand = IsOnBand(floor);
@@ -300,6 +381,10 @@ class GapSearch {
 
   // Gaps no shorter than this are of no interest.
   double limit_;
+  std::array<ShapeIndex*, 2> indices_;
+  // Of the spheres that carry faces of each shape, once asked for.
+  std::array<std::optional<std::vector<gp_XYZ>>, 2> centres_;
+  CentreDistances centreDistances_;
   int dimensions_ = 0;
   std::optional<Gap> best_;
   Precedence precedence_;
@@ -316,7 +401,7 @@ class GapSearch {
 }  // namespace
 
 std::optional<Gap> NearestGap(ShapeIndex& first, ShapeIndex& second, double reach) {
-  GapSearch search(reach);
+  GapSearch search(reach, first, second);
   for (const auto& [dimension1, dimension2] : kDimensionOrder) {
     search.Search(first, dimension1, second, dimension2);
   }
