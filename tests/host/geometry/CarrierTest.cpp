@@ -2,6 +2,8 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -9,10 +11,14 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <STEPControl_Reader.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
 #include <bit>
 #include <gp_Circ.hxx>
 #include <numbers>
 #include <random>
+#include <string>
 
 #include "Kernel.h"
 #include "RandomPlacements.h"
@@ -97,6 +103,66 @@ TEST(Sampler, GivesThePointsOfItsCarrierToTheLastBit) {
       }
       EXPECT_EQ(strays, 0);
     }
+  }
+}
+
+TopoDS_Shape ReadPart(const std::string& file) {
+  TopoDS_Shape part;
+  if (file.ends_with(".step")) {
+    STEPControl_Reader reader;
+    if (reader.ReadFile(file.c_str()) != IFSelect_RetDone) return part;
+    reader.TransferRoots();
+    return reader.OneShape();
+  }
+  BRepTools::Read(part, file.c_str(), BRep_Builder());
+  return part;
+}
+
+// Each face of a part as read, turned over, and placed twice over, as in a product of products.
+std::vector<TopoDS_Face> FacesOf(const TopoDS_Shape& part) {
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(gp_Pnt(3, -2, 7), gp_Dir(0.2, 0.7, -0.4)), 0.9);
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(250, -40, 1e4));
+  std::vector<TopoDS_Face> faces;
+  for (const TopoDS_Shape& placed : {part, part.Moved(turn).Moved(shift)}) {
+    for (TopExp_Explorer face(placed, TopAbs_FACE); face.More(); face.Next()) {
+      faces.push_back(TopoDS::Face(face.Current()));
+      faces.push_back(TopoDS::Face(face.Current().Reversed()));
+    }
+  }
+  return faces;
+}
+
+// The range of a face's parameters decides its facets and so where each descent starts: it must
+// be the kernel's to the last bit, whether the curves of parameters are stored, or are the shadows
+// of lines and circles on a plane, and wherever the face and its wires and edges are placed.
+TEST(Carrier, TakesTheRangeOfAFacesParametersToTheLastBit) {
+  const std::string kModels = "/usr/share/opencascade/data/";
+  for (const char* model :
+       {"occ/Pump_Nut.brep", "occ/Pump_TopCover.brep", "occ/bottle.brep", "occ/CrankArm.brep",
+        "occ/Ball.brep", "occ/MODERN_Table_1.brep", "occ/Motor-c.brep", "occ/Bottom.brep",
+        "occ/mal_vis.brep", "occ/wedge_ok.brep", "step/screw.step", "step/linkrods.step"}) {
+    SCOPED_TRACE(model);
+    const TopoDS_Shape part = ReadPart(kModels + model);
+    ASSERT_FALSE(part.IsNull());
+    int strays = 0;
+    for (const TopoDS_Face& face : FacesOf(part)) {
+      search::ParamBox kernel;
+      BRepTools::UVBounds(face, kernel.low[0], kernel.high[0], kernel.low[1], kernel.high[1]);
+      const search::ParamBox ours = Carrier::Of(face).Limits();
+      for (int direction = 0; direction < 2; ++direction) {
+        const bool same = std::bit_cast<std::uint64_t>(ours.low[direction]) ==
+                              std::bit_cast<std::uint64_t>(kernel.low[direction]) &&
+                          std::bit_cast<std::uint64_t>(ours.high[direction]) ==
+                              std::bit_cast<std::uint64_t>(kernel.high[direction]);
+        if (!same && ++strays <= 3)
+          ADD_FAILURE() << "direction " << direction << ": " << ours.low[direction] << " to "
+                        << ours.high[direction] << " against " << kernel.low[direction] << " to "
+                        << kernel.high[direction];
+      }
+    }
+    EXPECT_EQ(strays, 0);
   }
 }
 

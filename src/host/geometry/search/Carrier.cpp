@@ -1,14 +1,31 @@
 #include "Carrier.h"
 
 #include <BRepTools.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_GCurve.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TFace.hxx>
 #include <BRep_Tool.hxx>
+#include <BndLib_Add2dCurve.hxx>
+#include <Bnd_Box2d.hxx>
+#include <ElCLib.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Precision.hxx>
 #include <Standard_NullObject.hxx>
 #include <TColStd_Array1OfReal.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <bit>
 #include <cmath>
+#include <gp_Ax22d.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Lin.hxx>
 #include <limits>
+#include <optional>
 
 namespace search {
 namespace {
@@ -30,6 +47,177 @@ TColStd_Array1OfReal KernelBreaks(const GeomAdaptor_Surface& surface, int direct
   surface.VIntervals(breaks, continuity);
   return breaks;
 }
+
+// The range of a face's parameters, to the last bit as the kernel's bounds of a face give it, for
+// the faces whose curves of parameters are stored, or lie on a plane and come from lines and
+// circles; none for the others. The kernel finds each curve of parameters through the whole
+// chain of places of the face and its edges, and projects those of a plane anew each time, which
+// costs most of making a carrier on a placed part.
+class FaceBounds {
+ public:
+  static std::optional<ParamBox> Of(const TopoDS_Face& face) {
+    const auto& tface = static_cast<const BRep_TFace&>(*face.TShape());
+    FaceBounds bounds(tface);
+    if (bounds.surface_.IsNull()) return std::nullopt;
+    bool any = false;
+    for (TopoDS_Iterator wire(face, /*cumOri=*/false, /*cumLoc=*/false); wire.More(); wire.Next()) {
+      if (wire.Value().ShapeType() != TopAbs_WIRE) return std::nullopt;
+      for (TopoDS_Iterator edge(wire.Value(), false, false); edge.More(); edge.Next()) {
+        if (edge.Value().ShapeType() != TopAbs_EDGE || !bounds.Add(wire.Value(), edge.Value()))
+          return std::nullopt;
+        any = true;
+      }
+    }
+    if (!any || bounds.box_.IsVoid()) return std::nullopt;
+    ParamBox limits;
+    bounds.box_.Get(limits.low[0], limits.low[1], limits.high[0], limits.high[1]);
+    return limits;
+  }
+
+ private:
+  explicit FaceBounds(const BRep_TFace& face) : surface_(face.Surface()), place_(face.Location()) {
+    if (surface_.IsNull()) return;
+    surface_->Bounds(natural_.low[0], natural_.high[0], natural_.low[1], natural_.high[1]);
+    plane_ = Handle(Geom_Plane)::DownCast(surface_);
+    periodic_ = {surface_->IsUPeriodic(), surface_->IsVPeriodic()};
+  }
+
+  // The place of the surface as seen from a part of the face at `inner` within it, and the other
+  // way, as the kernel works them out once the face's own place cancels: the same chains, without
+  // the chain of the face.
+  TopLoc_Location SurfaceFrom(const TopLoc_Location& inner) const {
+    if (place_.IsIdentity() && inner.IsIdentity()) return {};
+    return place_.Predivided(inner);
+  }
+  TopLoc_Location FromSurface(const TopLoc_Location& inner) const {
+    if (place_.IsIdentity() && inner.IsIdentity()) return {};
+    return inner.Predivided(place_);
+  }
+
+  bool Add(const TopoDS_Shape& wire, const TopoDS_Shape& edge) {
+    const TopLoc_Location inner = wire.Location() * edge.Location();
+    const bool reversed =
+        TopAbs::Compose(wire.Orientation(), edge.Orientation()) == TopAbs_REVERSED;
+    const auto& tedge = static_cast<const BRep_TEdge&>(*edge.TShape());
+    const TopLoc_Location onSurface = SurfaceFrom(inner);
+    for (BRep_ListIteratorOfListOfCurveRepresentation each(tedge.Curves()); each.More();
+         each.Next()) {
+      if (!each.Value()->IsCurveOnSurface(surface_, onSurface)) continue;
+      const auto& stored = static_cast<const BRep_GCurve&>(*each.Value());
+      double first = 0.0;
+      double last = 0.0;
+      stored.Range(first, last);
+      const Handle(Geom2d_Curve)& curve =
+          stored.IsCurveOnClosedSurface() && reversed ? stored.PCurve2() : stored.PCurve();
+      return !curve.IsNull() && AddCurve(curve, first, last);
+    }
+    return plane_ && AddShadow(tedge, inner);
+  }
+
+  // The curve of parameters that the kernel makes for a line or a circle of an edge on a plane:
+  // its projection along the plane's normal, then into the plane's frame.
+  bool AddShadow(const BRep_TEdge& edge, const TopLoc_Location& inner) {
+    for (BRep_ListIteratorOfListOfCurveRepresentation each(edge.Curves()); each.More();
+         each.Next()) {
+      if (!each.Value()->IsCurve3D()) continue;
+      const auto& stored = static_cast<const BRep_GCurve&>(*each.Value());
+      // The kernel takes the first curve in space, even one that is missing.
+      const Handle(Geom_Curve)& curve = each.Value()->Curve3D();
+      if (curve.IsNull()) return false;
+      // Where the curve lies elsewhere than the plane, the kernel moves it over first. A move that
+      // scales would move its parameters too.
+      const TopLoc_Location relative = FromSurface(inner * stored.Location());
+      const gp_Trsf& move = relative.Transformation();
+      if (move.ScaleFactor() != 1.0) return false;
+      double first = 0.0;
+      double last = 0.0;
+      stored.Range(first, last);
+      const std::optional<Handle(Geom2d_Curve)> shadow =
+          ShadowOf(curve, relative.IsIdentity() ? nullptr : &move);
+      return shadow && AddCurve(*shadow, first, last);
+    }
+    return false;
+  }
+
+  std::optional<Handle(Geom2d_Curve)> ShadowOf(const Handle(Geom_Curve) & curve,
+                                               const gp_Trsf* move) const {
+    const gp_Ax3& frame = plane_->Position();
+    const gp_Dir& normal = frame.Direction();
+    if (const auto line = Handle(Geom_Line)::DownCast(curve)) {
+      const gp_Lin along = move ? line->Lin().Transformed(*move) : line->Lin();
+      if (std::abs(along.Direction().Dot(normal)) > kInPlane) return std::nullopt;
+      const gp_Lin shadow(AlongNormal(frame, along.Location()),
+                          gp_Dir(AlongNormal(frame, gp_Vec(along.Direction()))));
+      return Handle(Geom2d_Curve)(new Geom2d_Line(InFrame(frame, shadow.Location()),
+                                                  InFrame(frame, gp_Vec(shadow.Direction()))));
+    }
+    if (const auto circle = Handle(Geom_Circle)::DownCast(curve)) {
+      const gp_Circ round = move ? circle->Circ().Transformed(*move) : circle->Circ();
+      if (1.0 - std::abs(round.Axis().Direction().Dot(normal)) > kInPlane) return std::nullopt;
+      const gp_Pnt centre = AlongNormal(frame, round.Location());
+      const double radius = AlongNormal(frame, ElCLib::Value(0.0, round)).Distance(centre);
+      const gp_Ax22d axes(InFrame(frame, centre),
+                          InFrame(frame, AlongNormal(frame, gp_Vec(round.XAxis().Direction()))),
+                          InFrame(frame, AlongNormal(frame, gp_Vec(round.YAxis().Direction()))));
+      return Handle(Geom2d_Curve)(new Geom2d_Circle(axes, radius));
+    }
+    return std::nullopt;
+  }
+
+  // The operations in the kernel's order, which rounding tells apart.
+  static gp_Pnt AlongNormal(const gp_Ax3& frame, const gp_Pnt& point) {
+    const gp_Dir& normal = frame.Direction();
+    const gp_Vec toFrame(point, frame.Location());
+    double along = toFrame * gp_Vec(frame.Direction());
+    along /= normal * frame.Direction();
+    gp_Pnt shadow;
+    shadow.SetXYZ(point.XYZ() + along * normal.XYZ());
+    return shadow;
+  }
+  static gp_Vec AlongNormal(const gp_Ax3& frame, const gp_Vec& vector) {
+    const gp_Dir& normal = frame.Direction();
+    gp_Vec shadow = vector;
+    const gp_Vec axis = frame.Direction();
+    shadow -= ((vector * axis) / (normal * axis)) * normal;
+    return shadow;
+  }
+  static gp_Pnt2d InFrame(const gp_Ax3& frame, const gp_Pnt& point) {
+    const gp_Vec offset(frame.Location(), point);
+    return {offset.Dot(gp_Vec(frame.XDirection())), offset.Dot(gp_Vec(frame.YDirection()))};
+  }
+  static gp_Dir2d InFrame(const gp_Ax3& frame, const gp_Vec& vector) {
+    return {vector.Dot(gp_Vec(frame.XDirection())), vector.Dot(gp_Vec(frame.YDirection()))};
+  }
+
+  // The box of one curve, which the kernel cuts back to the surface's range where that is not
+  // periodic; such a curve is left to the kernel.
+  bool AddCurve(const Handle(Geom2d_Curve) & curve, double first, double last) {
+    Bnd_Box2d box;
+    BndLib_Add2dCurve::Add(curve, first, last, 0.0, box);
+    ParamBox range;
+    if (!box.IsVoid()) box.Get(range.low[0], range.low[1], range.high[0], range.high[1]);
+    for (int direction = 0; direction < 2; ++direction) {
+      if (!periodic_[direction] && (range.low[direction] < natural_.low[direction] ||
+                                    range.high[direction] > natural_.high[direction]))
+        return false;
+    }
+    Bnd_Box2d cut;
+    cut.Update(range.low[0], range.low[1], range.high[0], range.high[1]);
+    box_.Add(cut);
+    return true;
+  }
+
+  // How far a line may lean out of a plane, or a circle's axis off its normal, for its shadow to
+  // be taken as the kernel takes it.
+  static constexpr double kInPlane = 1e-12;
+
+  const Handle(Geom_Surface) & surface_;
+  const TopLoc_Location& place_;
+  Handle(Geom_Plane) plane_;
+  ParamBox natural_;
+  std::array<bool, 2> periodic_{};
+  Bnd_Box2d box_;
+};
 
 }  // namespace
 
@@ -53,6 +241,7 @@ Carrier Carrier::Of(const TopoDS_Shape& cell) {
     return Carrier(curve, limits.low[0], limits.high[0]);
   }
   const TopoDS_Face& face = TopoDS::Face(cell);
+  if (const std::optional<ParamBox> bounds = FaceBounds::Of(face)) return OfFace(face, *bounds);
   BRepTools::UVBounds(face, limits.low[0], limits.high[0], limits.low[1], limits.high[1]);
   return OfFace(face, limits);
 }
