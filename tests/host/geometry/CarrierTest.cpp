@@ -23,6 +23,7 @@
 #include "Kernel.h"
 #include "RandomPlacements.h"
 #include "search/Carrier.h"
+#include "search/Cuts.h"
 
 namespace {
 
@@ -102,6 +103,62 @@ TEST(Sampler, GivesThePointsOfItsCarrierToTheLastBit) {
           ADD_FAILURE() << "at (" << at[0] << ", " << at[1] << ")";
       }
       EXPECT_EQ(strays, 0);
+    }
+  }
+}
+
+// Cutting judges a surface along one parameter line for all those that are alike, so a line that
+// is not alike to the others must not be taken for one; and no point may lie beyond the reach.
+TEST(Sampler, KnowsWhichParameterLinesAreAlikeAndHowFarTheCarrierReaches) {
+  const gp_Ax3 axes(gp_Pnt(0.3, -0.2, 0.1), gp_Dir(0.1, 0.2, 1.0), gp_Dir(1, 0, -0.1));
+  struct Case {
+    const char* name;
+    Handle(Geom_Surface) surface;
+    std::array<bool, 2> alike;  // Along u, along v.
+  };
+  const std::vector<Case> cases{
+      {"plane", new Geom_Plane(axes), {false, false}},
+      {"cylinder", new Geom_CylindricalSurface(axes, 7.0), {true, true}},
+      {"cone", new Geom_ConicalSurface(axes, 0.3, 4.0), {false, true}},
+      {"sphere", new Geom_SphericalSurface(axes, 9.0), {false, true}},
+      {"torus", new Geom_ToroidalSurface(axes, 20.0, 5.0), {false, true}},
+      {"spindle torus", new Geom_ToroidalSurface(axes, 3.0, 5.0), {false, true}}};
+  const search::ParamBox limits{{0.5, -1.2}, {4.0, 1.4}};
+  RandomPlacements places(9);
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> share(0.0, 1.0);
+  for (const double reach : {0.0, 1e4}) {
+    const gp_Trsf place = kernel::ToKernel(places.Placement(reach));
+    for (const Case& each : cases) {
+      SCOPED_TRACE(std::string(each.name) + " placed within " + std::to_string(reach));
+      const Carrier carrier(Handle(Geom_Surface)::DownCast(each.surface->Transformed(place)),
+                            limits);
+      const search::Sampler sampler(carrier);
+      const auto at = [&](double u, double v) -> Params {
+        return {std::lerp(limits.low[0], limits.high[0], u),
+                std::lerp(limits.low[1], limits.high[1], v)};
+      };
+      for (int direction = 0; direction < 2; ++direction) {
+        EXPECT_EQ(sampler.LinesAlike(direction), each.alike[direction]) << direction;
+        // Alike lines take the same stretch between the same parameters.
+        if (!sampler.LinesAlike(direction)) continue;
+        const double from = share(random);
+        const double to = share(random);
+        std::vector<search::Stretch> stretches;
+        for (const double across : {0.0, 0.3, 1.0}) {
+          stretches.push_back(direction == 0
+                                  ? search::StretchOf(sampler, at(from, across), at(to, across))
+                                  : search::StretchOf(sampler, at(across, from), at(across, to)));
+        }
+        for (const search::Stretch& stretch : stretches) {
+          EXPECT_NEAR(stretch.chord, stretches[0].chord, 1e-9 * (1 + stretches[0].chord));
+          EXPECT_NEAR(stretch.sag, stretches[0].sag, 1e-9 * (1 + stretches[0].chord));
+        }
+      }
+      double farthest = 0.0;
+      for (int i = 0; i < 2000; ++i)
+        farthest = std::max(farthest, sampler.Value(at(share(random), share(random))).Modulus());
+      EXPECT_LE(farthest, sampler.Reach());
     }
   }
 }

@@ -433,6 +433,37 @@ gp_XYZ Sampler::Value(const Params& at) const {
   return carrier_.Value(at);
 }
 
+bool Sampler::LinesAlike(int direction) const {
+  switch (form_) {
+    case Form::Cylinder:
+      return true;
+    case Form::Cone:
+    case Form::Sphere:
+    case Form::Torus:
+      return direction == 1;
+    default:
+      return false;
+  }
+}
+
+double Sampler::Reach() const {
+  const ParamBox& limits = carrier_.Limits();
+  const double height = std::max(std::abs(limits.low[1]), std::abs(limits.high[1]));
+  const double centre = origin_.Modulus();
+  switch (form_) {
+    case Form::Cylinder:
+      return centre + radius_ + height;
+    case Form::Cone:
+      return centre + std::abs(radius_) + 2 * height;
+    case Form::Sphere:
+      return centre + radius_;
+    case Form::Torus:
+      return centre + radius_ + minorRadius_;
+    default:
+      return std::numeric_limits<double>::infinity();
+  }
+}
+
 bool IsElementary(const Carrier& surface) {
   switch (surface.Surface().GetType()) {
     case GeomAbs_Plane:

@@ -85,6 +85,14 @@ class Sampler {
   const Carrier& GetCarrier() const { return carrier_; }
   gp_XYZ Value(const Params& at) const;
 
+  // Whether the parameter lines along `direction` of a surface are all alike: a motion that keeps
+  // lengths takes each onto any other, so that what is measured along one holds for all of them
+  // but for rounding. Those of a cylinder, and the meridians of a cone, a sphere and a torus.
+  bool LinesAlike(int direction) const;
+  // No point of the carrier within its limits lies farther than this from the origin; infinite
+  // where that is not known.
+  double Reach() const;
+
  private:
   enum class Form { Other, Circle, Cylinder, Cone, Sphere, Torus };
   struct SineCosine {

@@ -23,6 +23,10 @@ constexpr int kMinSurfaceSteps = 4;
 // Keeps a descent off a kink by this share of the range, so that it reads its own side of it.
 constexpr double kKinkClearance = 1e-11;
 
+// How much rounding may tell apart what is measured along two parameter lines that are alike, in
+// roundings of the largest coordinate: far more than the few operations of a point and a distance.
+constexpr double kAlikeRoundings = 1024;
+
 // Of a curve, `stretches` gets the stretches between the cuts, as `Cuts` gives them.
 std::vector<double> FlatCuts(const Sampler& sampler, int direction,
                              std::vector<std::optional<Stretch>>* stretches = nullptr) {
@@ -36,7 +40,15 @@ std::vector<double> FlatCuts(const Sampler& sampler, int direction,
     const bool isShort = stretch.span <= kRoundingSlack * range / minSteps;
     return isShort && stretch.TurnsLessThan(kFacetTurn) ? 1.0 : kHalves;
   };
-  return Cuts(sampler, direction, pieceCount, kHalves, stretches);
+  // Where the lines are alike, one that is flat by more than rounding could tell apart speaks
+  // for all: each of them would be flat as well.
+  const bool alike = carrier.Dimension() == 2 && sampler.LinesAlike(direction);
+  const double rounding =
+      kAlikeRoundings * std::numeric_limits<double>::epsilon() * (sampler.Reach() + 1.0);
+  const auto othersAskNoMore = [&](const Stretch& first) {
+    return alike && pieceCount(first) <= 1.0 && first.TurnMargin(kFacetTurn) > rounding;
+  };
+  return Cuts(sampler, direction, pieceCount, kHalves, stretches, othersAskNoMore);
 }
 
 Facet FacetThrough(const Sampler& sampler, std::initializer_list<Params> corners) {
