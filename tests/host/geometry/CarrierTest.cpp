@@ -107,22 +107,28 @@ TEST(Sampler, GivesThePointsOfItsCarrierToTheLastBit) {
   }
 }
 
-// Cutting judges a surface along one parameter line for all those that are alike, so a line that
-// is not alike to the others must not be taken for one; and no point may lie beyond the reach.
+// Cutting judges a surface along one parameter line for all those that are alike but for their
+// size, so a line must not be taken for such a one where it is not, nor for smaller than it is;
+// and no point may lie beyond the reach.
 TEST(Sampler, KnowsWhichParameterLinesAreAlikeAndHowFarTheCarrierReaches) {
   const gp_Ax3 axes(gp_Pnt(0.3, -0.2, 0.1), gp_Dir(0.1, 0.2, 1.0), gp_Dir(1, 0, -0.1));
   struct Case {
     const char* name;
     Handle(Geom_Surface) surface;
-    std::array<bool, 2> alike;  // Along u, along v.
+    bool alike;  // Along u and along v.
   };
   const std::vector<Case> cases{
-      {"plane", new Geom_Plane(axes), {false, false}},
-      {"cylinder", new Geom_CylindricalSurface(axes, 7.0), {true, true}},
-      {"cone", new Geom_ConicalSurface(axes, 0.3, 4.0), {false, true}},
-      {"sphere", new Geom_SphericalSurface(axes, 9.0), {false, true}},
-      {"torus", new Geom_ToroidalSurface(axes, 20.0, 5.0), {false, true}},
-      {"spindle torus", new Geom_ToroidalSurface(axes, 3.0, 5.0), {false, true}}};
+      {"plane", new Geom_Plane(axes), false},
+      {"cylinder", new Geom_CylindricalSurface(axes, 7.0), true},
+      {"cone", new Geom_ConicalSurface(axes, 0.3, 4.0), true},
+      {"cone narrowing", new Geom_ConicalSurface(axes, -0.6, 4.0), true},
+      {"sphere", new Geom_SphericalSurface(axes, 9.0), true},
+      {"torus", new Geom_ToroidalSurface(axes, 20.0, 5.0), true},
+      {"spindle torus", new Geom_ToroidalSurface(axes, 3.0, 5.0), true},
+      {"turned circle",
+       new Geom_SurfaceOfRevolution(new Geom_Circle(gp_Ax2(gp_Pnt(6, 0, 0), gp_Dir(0, 1, 0)), 2.0),
+                                    gp::OZ()),
+       false}};
   const search::ParamBox limits{{0.5, -1.2}, {4.0, 1.4}};
   RandomPlacements places(9);
   std::mt19937 random(3);
@@ -134,30 +140,38 @@ TEST(Sampler, KnowsWhichParameterLinesAreAlikeAndHowFarTheCarrierReaches) {
       const Carrier carrier(Handle(Geom_Surface)::DownCast(each.surface->Transformed(place)),
                             limits);
       const search::Sampler sampler(carrier);
-      const auto at = [&](double u, double v) -> Params {
-        return {std::lerp(limits.low[0], limits.high[0], u),
-                std::lerp(limits.low[1], limits.high[1], v)};
+      const auto at = [&](int direction, double along, double across) {
+        Params params;
+        params[direction] = std::lerp(limits.low[direction], limits.high[direction], along);
+        params[1 - direction] =
+            std::lerp(limits.low[1 - direction], limits.high[1 - direction], across);
+        return params;
       };
       for (int direction = 0; direction < 2; ++direction) {
-        EXPECT_EQ(sampler.LinesAlike(direction), each.alike[direction]) << direction;
-        // Alike lines take the same stretch between the same parameters.
-        if (!sampler.LinesAlike(direction)) continue;
+        SCOPED_TRACE(direction);
+        const auto sizeAt = [&](double across) {
+          return sampler.LineSize(direction, at(direction, 0.0, across)[1 - direction]);
+        };
+        ASSERT_EQ(sizeAt(0.5).has_value(), each.alike);
+        if (!each.alike) continue;
+        // Lines alike but for their size take stretches of the same shape between the same
+        // parameters, and none is larger than the largest.
         const double from = share(random);
         const double to = share(random);
-        std::vector<search::Stretch> stretches;
-        for (const double across : {0.0, 0.3, 1.0}) {
-          stretches.push_back(direction == 0
-                                  ? search::StretchOf(sampler, at(from, across), at(to, across))
-                                  : search::StretchOf(sampler, at(across, from), at(across, to)));
-        }
-        for (const search::Stretch& stretch : stretches) {
-          EXPECT_NEAR(stretch.chord, stretches[0].chord, 1e-9 * (1 + stretches[0].chord));
-          EXPECT_NEAR(stretch.sag, stretches[0].sag, 1e-9 * (1 + stretches[0].chord));
+        const search::Stretch first =
+            search::StretchOf(sampler, at(direction, from, 0.5), at(direction, to, 0.5));
+        for (const double across : {0.0, 0.1, 0.3, 0.8, 1.0}) {
+          const double scale = *sizeAt(across) / *sizeAt(0.5);
+          const search::Stretch stretch =
+              search::StretchOf(sampler, at(direction, from, across), at(direction, to, across));
+          EXPECT_NEAR(stretch.chord, scale * first.chord, 1e-9 * (1 + stretch.chord));
+          EXPECT_NEAR(stretch.sag, scale * first.sag, 1e-9 * (1 + stretch.chord));
+          EXPECT_LE(*sizeAt(across), sampler.LargestLineSize(direction));
         }
       }
       double farthest = 0.0;
       for (int i = 0; i < 2000; ++i)
-        farthest = std::max(farthest, sampler.Value(at(share(random), share(random))).Modulus());
+        farthest = std::max(farthest, sampler.Value(at(0, share(random), share(random))).Modulus());
       EXPECT_LE(farthest, sampler.Reach());
     }
   }

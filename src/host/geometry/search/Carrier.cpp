@@ -433,16 +433,37 @@ gp_XYZ Sampler::Value(const Params& at) const {
   return carrier_.Value(at);
 }
 
-bool Sampler::LinesAlike(int direction) const {
+std::optional<double> Sampler::LineSize(int direction, double across) const {
+  if (carrier_.Dimension() != 2) return std::nullopt;
+  if (direction == 1 || form_ == Form::Cylinder) {
+    if (form_ == Form::Other) return std::nullopt;
+    return 1.0;
+  }
   switch (form_) {
-    case Form::Cylinder:
-      return true;
     case Form::Cone:
+      return std::abs(halfAngle_.sine * across + radius_);
     case Form::Sphere:
+      return std::abs(radius_ * std::cos(across));
     case Form::Torus:
-      return direction == 1;
+      return std::abs(std::cos(across) * minorRadius_ + radius_);
     default:
-      return false;
+      return std::nullopt;
+  }
+}
+
+double Sampler::LargestLineSize(int direction) const {
+  if (direction == 1 || form_ == Form::Cylinder) return 1.0;
+  const ParamBox& limits = carrier_.Limits();
+  switch (form_) {
+    case Form::Cone:
+      return std::max(std::abs(halfAngle_.sine * limits.low[1] + radius_),
+                      std::abs(halfAngle_.sine * limits.high[1] + radius_));
+    case Form::Sphere:
+      return std::abs(radius_);
+    case Form::Torus:
+      return std::abs(radius_) + std::abs(minorRadius_);
+    default:
+      return std::numeric_limits<double>::infinity();
   }
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <gp_XYZ.hxx>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -85,10 +86,14 @@ class Sampler {
   const Carrier& GetCarrier() const { return carrier_; }
   gp_XYZ Value(const Params& at) const;
 
-  // Whether the parameter lines along `direction` of a surface are all alike: a motion that keeps
-  // lengths takes each onto any other, so that what is measured along one holds for all of them
-  // but for rounding. Those of a cylinder, and the meridians of a cone, a sphere and a torus.
-  bool LinesAlike(int direction) const;
+  // How large the parameter line along `direction` of a surface through `across` is, where the
+  // lines are all alike but for their size: a motion that keeps lengths and a scaling take each
+  // onto any other, so that what is measured along one, scaled, holds for all of them but for
+  // rounding. The lines of a cylinder and the meridians of a cone, a sphere and a torus are all of
+  // size 1; their parallels are as large as their radii. None for other lines.
+  std::optional<double> LineSize(int direction, double across) const;
+  // No line of `direction` within the limits is larger, where `LineSize` knows them.
+  double LargestLineSize(int direction) const;
   // No point of the carrier within its limits lies farther than this from the origin; infinite
   // where that is not known.
   double Reach() const;

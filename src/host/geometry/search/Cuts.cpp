@@ -65,7 +65,8 @@ class Cutter {
       const Stretch stretch = StretchOf(sampler_, start, end);
       if (lineCount == 1) judged = stretch;
       pieces = std::max(pieces, pieceCount_(stretch));
-      if (i == 0 && lineCount > 1 && othersAskNoMore_ && othersAskNoMore_(stretch)) break;
+      if (i == 0 && lineCount > 1 && othersAskNoMore_ && othersAskNoMore_(stretch, start[across]))
+        break;
     }
     return pieces;
   }
@@ -93,8 +94,8 @@ bool Stretch::TurnsLessThan(double radians) const {
   return sag <= radians / 8 * chord + std::max(kNegligibleSag, rounding);
 }
 
-double Stretch::TurnMargin(double radians) const {
-  return radians / 8 * chord + kNegligibleSag - sag;
+bool Stretch::TurnsLessThan(double radians, double scale, double rounding) const {
+  return scale * (radians / 8 * chord - sag) + kNegligibleSag > rounding;
 }
 
 double RoundingNear(const gp_XYZ& point) {

@@ -18,8 +18,9 @@ struct Stretch {
   double rounding = 0.0;
 
   bool TurnsLessThan(double radians) const;
-  // How far the sag stays within what turning by `radians` allows, rounding left out.
-  double TurnMargin(double radians) const;
+  // Whether a stretch of the same shape, `scale` times as large, would turn less than `radians` by
+  // more than `rounding` may tell, rounding left out of what the turn allows.
+  bool TurnsLessThan(double radians, double scale, double rounding) const;
 };
 
 // How far from its true place rounding may put a computed point of a carrier near `point`.
@@ -31,8 +32,8 @@ Stretch StretchOf(const Sampler& sampler, const Params& from, const Params& to);
 // Into how many equal pieces a stretch must be cut; 1 or less when it is fine as it is.
 using PieceCount = std::function<double(const Stretch&)>;
 // Of a surface, whether the parameter lines across that are left to judge are sure to ask for no
-// more pieces than `first`, the stretch of the first line judged, asks for.
-using OthersAskNoMore = std::function<bool(const Stretch& first)>;
+// more pieces than `first`, the stretch of the first line judged, which runs through `across`.
+using OthersAskNoMore = std::function<bool(const Stretch& first, double across)>;
 
 // Parameters in `direction`, limits included, between which `pieceCount` is content. No piece spans
 // a knot, so none hides a small feature. Throws a `ZORError` when millions are asked for.
