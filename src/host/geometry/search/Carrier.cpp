@@ -257,6 +257,31 @@ Carrier Carrier::OfFace(const TopoDS_Face& face, const ParamBox& limits) {
   return Carrier(surface, limits);
 }
 
+bool Carrier::IsAnalytic() const {
+  if (dimension_ == 1) {
+    switch (curve_.GetType()) {
+      case GeomAbs_Line:
+      case GeomAbs_Circle:
+      case GeomAbs_Ellipse:
+      case GeomAbs_Hyperbola:
+      case GeomAbs_Parabola:
+        return true;
+      default:
+        return false;
+    }
+  }
+  switch (surface_.GetType()) {
+    case GeomAbs_Plane:
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone:
+    case GeomAbs_Sphere:
+    case GeomAbs_Torus:
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool Carrier::IsLineOrPlane() const {
   return (dimension_ == 1 && curve_.GetType() == GeomAbs_Line) ||
          (dimension_ == 2 && surface_.GetType() == GeomAbs_Plane);
@@ -287,6 +312,12 @@ std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) con
   const double high = limits_.high[direction];
   std::vector<double> breaks{limits_.low[direction]};
   if (direction >= dimension_) return breaks;
+  // Lines, conics and the elementary surfaces are smooth throughout: the kernel's only intervals
+  // run between the limits.
+  if (IsAnalytic()) {
+    breaks.push_back(high);
+    return breaks;
+  }
   const TColStd_Array1OfReal candidates = dimension_ == 1
                                               ? KernelBreaks(curve_, continuity)
                                               : KernelBreaks(surface_, direction, continuity);

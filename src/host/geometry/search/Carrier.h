@@ -61,6 +61,8 @@ class Carrier {
 
  private:
   static Carrier OfFace(const TopoDS_Face& face, const ParamBox& limits);
+  // A line, a conic or an elementary surface.
+  bool IsAnalytic() const;
 
   int dimension_;
   ParamBox limits_;
