@@ -333,8 +333,8 @@ std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) con
 // The sines and cosines of the latest angles, by their bits. One slot for each hash: an angle
 // that takes the slot of another is worked out again, which only costs time.
 struct Sampler::Remembered {
+  std::uint64_t sampler = 0;  // The number of the sampler that filled it; none is 0.
   std::uint64_t bits = 0;
-  bool known = false;
   SineCosine turn{};
 };
 
@@ -342,6 +342,13 @@ namespace {
 
 // Enough for the parameter lines and the middles of the facets of one carrier.
 constexpr int kRememberedBits = 9;
+
+// The slots are those of all samplers of a thread, each of which tells its own by its number: a
+// sampler starts without clearing any, which would cost as much as a small carrier's facets.
+std::uint64_t NextSamplerNumber() {
+  thread_local std::uint64_t count = 0;
+  return ++count;
+}
 
 template <class Axes>
 std::array<gp_XYZ, 4> FrameOf(const Axes& axes) {
@@ -392,7 +399,9 @@ Sampler::Sampler(const Carrier& carrier) : carrier_(carrier) {
   y_ = frame[1];
   z_ = frame[2];
   origin_ = frame[3];
-  remembered_ = std::make_unique<Remembered[]>(std::size_t{1} << kRememberedBits);
+  thread_local std::array<Remembered, std::size_t{1} << kRememberedBits> slots;
+  remembered_ = slots.data();
+  number_ = NextSamplerNumber();
 }
 
 Sampler::~Sampler() = default;
@@ -405,10 +414,10 @@ inline Sampler::SineCosine Sampler::Turn(double angle) const {
   }
   const auto bits = std::bit_cast<std::uint64_t>(angle);
   Remembered& slot = remembered_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kRememberedBits)];
-  if (!slot.known || slot.bits != bits) {
+  if (slot.sampler != number_ || slot.bits != bits) {
     ::sincos(angle, &slot.turn.sine, &slot.turn.cosine);
     slot.bits = bits;
-    slot.known = true;
+    slot.sampler = number_;
   }
   return slot.turn;
 }

@@ -79,7 +79,7 @@ bool IsElementary(const Carrier& surface);
 // them. On circles, cylinders, cones, spheres and tori it works out the sine and cosine of each
 // parameter once: cutting a carrier into facets reads the same parameter lines again and again,
 // and the sines and cosines are most of the cost of a point. Keeps `carrier`, which must outlive
-// it; one thread at a time.
+// it; used on the thread that made it.
 class Sampler {
  public:
   explicit Sampler(const Carrier& carrier);
@@ -117,9 +117,10 @@ class Sampler {
   // The frame of the elementary carrier: its x, y and z directions and its origin.
   gp_XYZ x_, y_, z_, origin_;
   double radius_ = 0.0;
-  double minorRadius_ = 0.0;    // Of a torus.
-  SineCosine halfAngle_{0, 1};  // Of a cone.
-  std::unique_ptr<Remembered[]> remembered_;
+  double minorRadius_ = 0.0;          // Of a torus.
+  SineCosine halfAngle_{0, 1};        // Of a cone.
+  Remembered* remembered_ = nullptr;  // Slots shared with the other samplers of the thread.
+  std::uint64_t number_ = 0;
 };
 
 }  // namespace search
