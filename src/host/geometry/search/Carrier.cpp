@@ -9,14 +9,19 @@
 #include <BndLib_Add2dCurve.hxx>
 #include <Bnd_Box2d.hxx>
 #include <ElCLib.hxx>
+#include <ElSLib.hxx>
+#include <Geom2d_BSplineCurve.hxx>
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
 #include <Precision.hxx>
 #include <Standard_NullObject.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <bit>
@@ -160,6 +165,25 @@ class FaceBounds {
                           InFrame(frame, AlongNormal(frame, gp_Vec(round.XAxis().Direction()))),
                           InFrame(frame, AlongNormal(frame, gp_Vec(round.YAxis().Direction()))));
       return Handle(Geom2d_Curve)(new Geom2d_Circle(axes, radius));
+    }
+    if (const auto spline = Handle(Geom_BSplineCurve)::DownCast(curve)) {
+      // A spline's shadow is the spline through the shadows of its poles, found by the plane's
+      // own parameters of a point.
+      TColgp_Array1OfPnt2d poles(1, spline->NbPoles());
+      for (int i = 1; i <= spline->NbPoles(); ++i) {
+        const gp_Pnt pole = move ? spline->Pole(i).Transformed(*move) : spline->Pole(i);
+        ElSLib::PlaneParameters(frame, AlongNormal(frame, pole),
+                                poles(i).ChangeCoord().ChangeCoord(1),
+                                poles(i).ChangeCoord().ChangeCoord(2));
+      }
+      const TColStd_Array1OfReal& knots = spline->Knots();
+      const TColStd_Array1OfInteger& multiplicities = spline->Multiplicities();
+      if (!spline->IsRational())
+        return Handle(Geom2d_Curve)(new Geom2d_BSplineCurve(
+            poles, knots, multiplicities, spline->Degree(), spline->IsPeriodic()));
+      return Handle(Geom2d_Curve)(new Geom2d_BSplineCurve(poles, *spline->Weights(), knots,
+                                                          multiplicities, spline->Degree(),
+                                                          spline->IsPeriodic()));
     }
     return std::nullopt;
   }
