@@ -90,12 +90,13 @@ class FaceBounds {
   // The place of the surface as seen from a part of the face at `inner` within it, and the other
   // way, as the kernel works them out once the face's own place cancels: the same chains, without
   // the chain of the face.
+  // A chain divided by itself cancels to nothing, as the kernel's division finds at length.
   TopLoc_Location SurfaceFrom(const TopLoc_Location& inner) const {
-    if (place_.IsIdentity() && inner.IsIdentity()) return {};
+    if (inner.IsEqual(place_)) return {};
     return place_.Predivided(inner);
   }
   TopLoc_Location FromSurface(const TopLoc_Location& inner) const {
-    if (place_.IsIdentity() && inner.IsIdentity()) return {};
+    if (inner.IsEqual(place_)) return {};
     return inner.Predivided(place_);
   }
 
