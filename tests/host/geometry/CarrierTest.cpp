@@ -11,17 +11,20 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
-#include <STEPControl_Reader.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
+#include <algorithm>
 #include <bit>
 #include <gp_Circ.hxx>
+#include <iterator>
 #include <numbers>
 #include <random>
 #include <string>
 
 #include "Kernel.h"
 #include "RandomPlacements.h"
+#include "ZORShapeMakers.h"
+#include "ZORStepFile.h"
 #include "search/Carrier.h"
 #include "search/Cuts.h"
 
@@ -177,16 +180,19 @@ TEST(Sampler, KnowsWhichParameterLinesAreAlikeAndHowFarTheCarrierReaches) {
   }
 }
 
-TopoDS_Shape ReadPart(const std::string& file) {
-  TopoDS_Shape part;
+// The bodies of a part, as they are read.
+std::vector<TopoDS_Shape> ReadPart(const std::string& file) {
+  std::vector<TopoDS_Shape> bodies;
   if (file.ends_with(".step")) {
-    STEPControl_Reader reader;
-    if (reader.ReadFile(file.c_str()) != IFSelect_RetDone) return part;
-    reader.TransferRoots();
-    return reader.OneShape();
+    for (const ZORStepDefinition& definition :
+         ReadStepFile(file, {.meshBodies = false}).definitions)
+      for (const ZORStepBody& body : definition.bodies)
+        bodies.push_back(kernel::ShapeOf(*shapes::FromBytes(body.shape)));
+    return bodies;
   }
-  BRepTools::Read(part, file.c_str(), BRep_Builder());
-  return part;
+  TopoDS_Shape part;
+  if (BRepTools::Read(part, file.c_str(), BRep_Builder())) bodies.push_back(part);
+  return bodies;
 }
 
 // Each face of a part as read, turned over, and placed twice over, as in a product of products.
@@ -215,10 +221,13 @@ TEST(Carrier, TakesTheRangeOfAFacesParametersToTheLastBit) {
         "occ/Ball.brep", "occ/MODERN_Table_1.brep", "occ/Motor-c.brep", "occ/Bottom.brep",
         "occ/mal_vis.brep", "occ/wedge_ok.brep", "step/screw.step", "step/linkrods.step"}) {
     SCOPED_TRACE(model);
-    const TopoDS_Shape part = ReadPart(kModels + model);
-    ASSERT_FALSE(part.IsNull());
+    const std::vector<TopoDS_Shape> bodies = ReadPart(kModels + model);
+    ASSERT_FALSE(bodies.empty());
+    std::vector<TopoDS_Face> faces;
+    for (const TopoDS_Shape& body : bodies)
+      std::ranges::copy(FacesOf(body), std::back_inserter(faces));
     int strays = 0;
-    for (const TopoDS_Face& face : FacesOf(part)) {
+    for (const TopoDS_Face& face : faces) {
       search::ParamBox kernel;
       BRepTools::UVBounds(face, kernel.low[0], kernel.high[0], kernel.low[1], kernel.high[1]);
       const search::ParamBox ours = Carrier::Of(face).Limits();

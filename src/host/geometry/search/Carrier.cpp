@@ -61,8 +61,9 @@ TColStd_Array1OfReal KernelBreaks(const GeomAdaptor_Surface& surface, int direct
 class FaceBounds {
  public:
   static std::optional<ParamBox> Of(const TopoDS_Face& face) {
-    const auto& tface = static_cast<const BRep_TFace&>(*face.TShape());
-    FaceBounds bounds(tface);
+    const auto* tface = dynamic_cast<const BRep_TFace*>(face.TShape().get());
+    if (!tface) return std::nullopt;
+    FaceBounds bounds(*tface);
     if (bounds.surface_.IsNull()) return std::nullopt;
     bool any = false;
     for (TopoDS_Iterator wire(face, /*cumOri=*/false, /*cumLoc=*/false); wire.More(); wire.Next()) {
@@ -104,9 +105,10 @@ class FaceBounds {
     const TopLoc_Location inner = wire.Location() * edge.Location();
     const bool reversed =
         TopAbs::Compose(wire.Orientation(), edge.Orientation()) == TopAbs_REVERSED;
-    const auto& tedge = static_cast<const BRep_TEdge&>(*edge.TShape());
+    const auto* tedge = dynamic_cast<const BRep_TEdge*>(edge.TShape().get());
+    if (!tedge) return false;
     const TopLoc_Location onSurface = SurfaceFrom(inner);
-    for (BRep_ListIteratorOfListOfCurveRepresentation each(tedge.Curves()); each.More();
+    for (BRep_ListIteratorOfListOfCurveRepresentation each(tedge->Curves()); each.More();
          each.Next()) {
       if (!each.Value()->IsCurveOnSurface(surface_, onSurface)) continue;
       const auto& stored = static_cast<const BRep_GCurve&>(*each.Value());
@@ -117,7 +119,7 @@ class FaceBounds {
           stored.IsCurveOnClosedSurface() && reversed ? stored.PCurve2() : stored.PCurve();
       return !curve.IsNull() && AddCurve(curve, first, last);
     }
-    return plane_ && AddShadow(tedge, inner);
+    return plane_ && AddShadow(*tedge, inner);
   }
 
   // The curve of parameters that the kernel makes for a line or a circle of an edge on a plane:
