@@ -54,8 +54,8 @@ TColStd_Array1OfReal KernelBreaks(const GeomAdaptor_Surface& surface, int direct
 }
 
 // The range of a face's parameters, to the last bit as the kernel's bounds of a face give it, for
-// the faces whose curves of parameters are stored, or lie on a plane and come from lines and
-// circles; none for the others. The kernel finds each curve of parameters through the whole
+// the faces whose curves of parameters are stored, or lie on a plane and come from lines, circles
+// and splines; none for the others. The kernel finds each curve of parameters through the whole
 // chain of places of the face and its edges, and projects those of a plane anew each time, which
 // costs most of making a carrier on a placed part.
 class FaceBounds {
@@ -90,8 +90,8 @@ class FaceBounds {
 
   // The place of the surface as seen from a part of the face at `inner` within it, and the other
   // way, as the kernel works them out once the face's own place cancels: the same chains, without
-  // the chain of the face.
-  // A chain divided by itself cancels to nothing, as the kernel's division finds at length.
+  // the chain of the face. A chain divided by itself cancels to nothing, as the kernel's division
+  // finds at length.
   TopLoc_Location SurfaceFrom(const TopLoc_Location& inner) const {
     if (inner.IsEqual(place_)) return {};
     return place_.Predivided(inner);
@@ -122,8 +122,8 @@ class FaceBounds {
     return plane_ && AddShadow(*tedge, inner);
   }
 
-  // The curve of parameters that the kernel makes for a line or a circle of an edge on a plane:
-  // its projection along the plane's normal, then into the plane's frame.
+  // The curve of parameters that the kernel makes for a line, a circle or a spline of an edge on a
+  // plane: its projection along the plane's normal, then into the plane's frame.
   bool AddShadow(const BRep_TEdge& edge, const TopLoc_Location& inner) {
     for (BRep_ListIteratorOfListOfCurveRepresentation each(edge.Curves()); each.More();
          each.Next()) {
