@@ -2,6 +2,8 @@
 
 #include <BRepBuilderAPI_MakeEdge.hxx>
 #include <BRepBuilderAPI_MakeFace.hxx>
+#include <BRepTools.hxx>
+#include <BRep_Builder.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -9,14 +11,22 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <TopExp_Explorer.hxx>
+#include <TopoDS.hxx>
+#include <algorithm>
 #include <bit>
 #include <gp_Circ.hxx>
+#include <iterator>
 #include <numbers>
 #include <random>
+#include <string>
 
 #include "Kernel.h"
 #include "RandomPlacements.h"
+#include "ZORShapeMakers.h"
+#include "ZORStepFile.h"
 #include "search/Carrier.h"
+#include "search/Cuts.h"
 
 namespace {
 
@@ -97,6 +107,142 @@ TEST(Sampler, GivesThePointsOfItsCarrierToTheLastBit) {
       }
       EXPECT_EQ(strays, 0);
     }
+  }
+}
+
+// Cutting judges a surface along one parameter line for all those that are alike but for their
+// size, so a line must not be taken for such a one where it is not, nor for smaller than it is;
+// and no point may lie beyond the reach.
+TEST(Sampler, KnowsWhichParameterLinesAreAlikeAndHowFarTheCarrierReaches) {
+  const gp_Ax3 axes(gp_Pnt(0.3, -0.2, 0.1), gp_Dir(0.1, 0.2, 1.0), gp_Dir(1, 0, -0.1));
+  struct Case {
+    const char* name;
+    Handle(Geom_Surface) surface;
+    bool alike;  // Along u and along v.
+  };
+  const std::vector<Case> cases{
+      {"plane", new Geom_Plane(axes), false},
+      {"cylinder", new Geom_CylindricalSurface(axes, 7.0), true},
+      {"cone", new Geom_ConicalSurface(axes, 0.3, 4.0), true},
+      {"cone narrowing", new Geom_ConicalSurface(axes, -0.6, 4.0), true},
+      {"sphere", new Geom_SphericalSurface(axes, 9.0), true},
+      {"torus", new Geom_ToroidalSurface(axes, 20.0, 5.0), true},
+      {"spindle torus", new Geom_ToroidalSurface(axes, 3.0, 5.0), true},
+      {"turned circle",
+       new Geom_SurfaceOfRevolution(new Geom_Circle(gp_Ax2(gp_Pnt(6, 0, 0), gp_Dir(0, 1, 0)), 2.0),
+                                    gp::OZ()),
+       false}};
+  const search::ParamBox limits{{0.5, -1.2}, {4.0, 1.4}};
+  RandomPlacements places(9);
+  std::mt19937 random(3);
+  std::uniform_real_distribution<double> share(0.0, 1.0);
+  for (const double reach : {0.0, 1e4}) {
+    const gp_Trsf place = kernel::ToKernel(places.Placement(reach));
+    for (const Case& each : cases) {
+      SCOPED_TRACE(std::string(each.name) + " placed within " + std::to_string(reach));
+      const Carrier carrier(Handle(Geom_Surface)::DownCast(each.surface->Transformed(place)),
+                            limits);
+      const search::Sampler sampler(carrier);
+      const auto at = [&](int direction, double along, double across) {
+        Params params;
+        params[direction] = std::lerp(limits.low[direction], limits.high[direction], along);
+        params[1 - direction] =
+            std::lerp(limits.low[1 - direction], limits.high[1 - direction], across);
+        return params;
+      };
+      for (int direction = 0; direction < 2; ++direction) {
+        SCOPED_TRACE(direction);
+        const auto sizeAt = [&](double across) {
+          return sampler.LineSize(direction, at(direction, 0.0, across)[1 - direction]);
+        };
+        ASSERT_EQ(sizeAt(0.5).has_value(), each.alike);
+        if (!each.alike) continue;
+        // Lines alike but for their size take stretches of the same shape between the same
+        // parameters, and none is larger than the largest.
+        const double from = share(random);
+        const double to = share(random);
+        const search::Stretch first =
+            search::StretchOf(sampler, at(direction, from, 0.5), at(direction, to, 0.5));
+        for (const double across : {0.0, 0.1, 0.3, 0.8, 1.0}) {
+          const double scale = *sizeAt(across) / *sizeAt(0.5);
+          const search::Stretch stretch =
+              search::StretchOf(sampler, at(direction, from, across), at(direction, to, across));
+          EXPECT_NEAR(stretch.chord, scale * first.chord, 1e-9 * (1 + stretch.chord));
+          EXPECT_NEAR(stretch.sag, scale * first.sag, 1e-9 * (1 + stretch.chord));
+          EXPECT_LE(*sizeAt(across), sampler.LargestLineSize(direction));
+        }
+      }
+      double farthest = 0.0;
+      for (int i = 0; i < 2000; ++i)
+        farthest = std::max(farthest, sampler.Value(at(0, share(random), share(random))).Modulus());
+      EXPECT_LE(farthest, sampler.Reach());
+    }
+  }
+}
+
+// The bodies of a part, as they are read.
+std::vector<TopoDS_Shape> ReadPart(const std::string& file) {
+  std::vector<TopoDS_Shape> bodies;
+  if (file.ends_with(".step")) {
+    for (const ZORStepDefinition& definition :
+         ReadStepFile(file, {.meshBodies = false}).definitions)
+      for (const ZORStepBody& body : definition.bodies)
+        bodies.push_back(kernel::ShapeOf(*shapes::FromBytes(body.shape)));
+    return bodies;
+  }
+  TopoDS_Shape part;
+  if (BRepTools::Read(part, file.c_str(), BRep_Builder())) bodies.push_back(part);
+  return bodies;
+}
+
+// Each face of a part as read, turned over, and placed twice over, as in a product of products.
+std::vector<TopoDS_Face> FacesOf(const TopoDS_Shape& part) {
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(gp_Pnt(3, -2, 7), gp_Dir(0.2, 0.7, -0.4)), 0.9);
+  gp_Trsf shift;
+  shift.SetTranslation(gp_Vec(250, -40, 1e4));
+  std::vector<TopoDS_Face> faces;
+  for (const TopoDS_Shape& placed : {part, part.Moved(turn).Moved(shift)}) {
+    for (TopExp_Explorer face(placed, TopAbs_FACE); face.More(); face.Next()) {
+      faces.push_back(TopoDS::Face(face.Current()));
+      faces.push_back(TopoDS::Face(face.Current().Reversed()));
+    }
+  }
+  return faces;
+}
+
+// The range of a face's parameters decides its facets and so where each descent starts: it must
+// be the kernel's to the last bit, whether the curves of parameters are stored, or are the shadows
+// of lines and circles on a plane, and wherever the face and its wires and edges are placed.
+TEST(Carrier, TakesTheRangeOfAFacesParametersToTheLastBit) {
+  const std::string kModels = "/usr/share/opencascade/data/";
+  for (const char* model :
+       {"occ/Pump_Nut.brep", "occ/Pump_TopCover.brep", "occ/bottle.brep", "occ/CrankArm.brep",
+        "occ/Ball.brep", "occ/MODERN_Table_1.brep", "occ/Motor-c.brep", "occ/Bottom.brep",
+        "occ/mal_vis.brep", "occ/wedge_ok.brep", "step/screw.step", "step/linkrods.step"}) {
+    SCOPED_TRACE(model);
+    const std::vector<TopoDS_Shape> bodies = ReadPart(kModels + model);
+    ASSERT_FALSE(bodies.empty());
+    std::vector<TopoDS_Face> faces;
+    for (const TopoDS_Shape& body : bodies)
+      std::ranges::copy(FacesOf(body), std::back_inserter(faces));
+    int strays = 0;
+    for (const TopoDS_Face& face : faces) {
+      search::ParamBox kernel;
+      BRepTools::UVBounds(face, kernel.low[0], kernel.high[0], kernel.low[1], kernel.high[1]);
+      const search::ParamBox ours = Carrier::Of(face).Limits();
+      for (int direction = 0; direction < 2; ++direction) {
+        const bool same = std::bit_cast<std::uint64_t>(ours.low[direction]) ==
+                              std::bit_cast<std::uint64_t>(kernel.low[direction]) &&
+                          std::bit_cast<std::uint64_t>(ours.high[direction]) ==
+                              std::bit_cast<std::uint64_t>(kernel.high[direction]);
+        if (!same && ++strays <= 3)
+          ADD_FAILURE() << "direction " << direction << ": " << ours.low[direction] << " to "
+                        << ours.high[direction] << " against " << kernel.low[direction] << " to "
+                        << kernel.high[direction];
+      }
+    }
+    EXPECT_EQ(strays, 0);
   }
 }
 

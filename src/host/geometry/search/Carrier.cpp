@@ -1,14 +1,36 @@
 #include "Carrier.h"
 
 #include <BRepTools.hxx>
+#include <BRep_CurveRepresentation.hxx>
+#include <BRep_GCurve.hxx>
+#include <BRep_TEdge.hxx>
+#include <BRep_TFace.hxx>
 #include <BRep_Tool.hxx>
+#include <BndLib_Add2dCurve.hxx>
+#include <Bnd_Box2d.hxx>
+#include <ElCLib.hxx>
+#include <ElSLib.hxx>
+#include <Geom2d_BSplineCurve.hxx>
+#include <Geom2d_Circle.hxx>
+#include <Geom2d_Line.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_Circle.hxx>
+#include <Geom_Line.hxx>
+#include <Geom_Plane.hxx>
 #include <Precision.hxx>
 #include <Standard_NullObject.hxx>
+#include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array1OfReal.hxx>
+#include <TColgp_Array1OfPnt2d.hxx>
 #include <TopoDS.hxx>
+#include <TopoDS_Iterator.hxx>
 #include <bit>
 #include <cmath>
+#include <gp_Ax22d.hxx>
+#include <gp_Circ.hxx>
+#include <gp_Lin.hxx>
 #include <limits>
+#include <optional>
 
 namespace search {
 namespace {
@@ -30,6 +52,199 @@ TColStd_Array1OfReal KernelBreaks(const GeomAdaptor_Surface& surface, int direct
   surface.VIntervals(breaks, continuity);
   return breaks;
 }
+
+// The range of a face's parameters, to the last bit as the kernel's bounds of a face give it, for
+// the faces whose curves of parameters are stored, or lie on a plane and come from lines, circles
+// and splines; none for the others. The kernel finds each curve of parameters through the whole
+// chain of places of the face and its edges, and projects those of a plane anew each time, which
+// costs most of making a carrier on a placed part.
+class FaceBounds {
+ public:
+  static std::optional<ParamBox> Of(const TopoDS_Face& face) {
+    const auto* tface = dynamic_cast<const BRep_TFace*>(face.TShape().get());
+    if (!tface) return std::nullopt;
+    FaceBounds bounds(*tface);
+    if (bounds.surface_.IsNull()) return std::nullopt;
+    bool any = false;
+    for (TopoDS_Iterator wire(face, /*cumOri=*/false, /*cumLoc=*/false); wire.More(); wire.Next()) {
+      if (wire.Value().ShapeType() != TopAbs_WIRE) return std::nullopt;
+      for (TopoDS_Iterator edge(wire.Value(), false, false); edge.More(); edge.Next()) {
+        if (edge.Value().ShapeType() != TopAbs_EDGE || !bounds.Add(wire.Value(), edge.Value()))
+          return std::nullopt;
+        any = true;
+      }
+    }
+    if (!any || bounds.box_.IsVoid()) return std::nullopt;
+    ParamBox limits;
+    bounds.box_.Get(limits.low[0], limits.low[1], limits.high[0], limits.high[1]);
+    return limits;
+  }
+
+ private:
+  explicit FaceBounds(const BRep_TFace& face) : surface_(face.Surface()), place_(face.Location()) {
+    if (surface_.IsNull()) return;
+    surface_->Bounds(natural_.low[0], natural_.high[0], natural_.low[1], natural_.high[1]);
+    plane_ = Handle(Geom_Plane)::DownCast(surface_);
+    periodic_ = {surface_->IsUPeriodic(), surface_->IsVPeriodic()};
+  }
+
+  // The place of the surface as seen from a part of the face at `inner` within it, and the other
+  // way, as the kernel works them out once the face's own place cancels: the same chains, without
+  // the chain of the face. A chain divided by itself cancels to nothing, as the kernel's division
+  // finds at length.
+  TopLoc_Location SurfaceFrom(const TopLoc_Location& inner) const {
+    if (inner.IsEqual(place_)) return {};
+    return place_.Predivided(inner);
+  }
+  TopLoc_Location FromSurface(const TopLoc_Location& inner) const {
+    if (inner.IsEqual(place_)) return {};
+    return inner.Predivided(place_);
+  }
+
+  bool Add(const TopoDS_Shape& wire, const TopoDS_Shape& edge) {
+    const TopLoc_Location inner = wire.Location() * edge.Location();
+    const bool reversed =
+        TopAbs::Compose(wire.Orientation(), edge.Orientation()) == TopAbs_REVERSED;
+    const auto* tedge = dynamic_cast<const BRep_TEdge*>(edge.TShape().get());
+    if (!tedge) return false;
+    const TopLoc_Location onSurface = SurfaceFrom(inner);
+    for (BRep_ListIteratorOfListOfCurveRepresentation each(tedge->Curves()); each.More();
+         each.Next()) {
+      if (!each.Value()->IsCurveOnSurface(surface_, onSurface)) continue;
+      const auto& stored = static_cast<const BRep_GCurve&>(*each.Value());
+      double first = 0.0;
+      double last = 0.0;
+      stored.Range(first, last);
+      const Handle(Geom2d_Curve)& curve =
+          stored.IsCurveOnClosedSurface() && reversed ? stored.PCurve2() : stored.PCurve();
+      return !curve.IsNull() && AddCurve(curve, first, last);
+    }
+    return plane_ && AddShadow(*tedge, inner);
+  }
+
+  // The curve of parameters that the kernel makes for a line, a circle or a spline of an edge on a
+  // plane: its projection along the plane's normal, then into the plane's frame.
+  bool AddShadow(const BRep_TEdge& edge, const TopLoc_Location& inner) {
+    for (BRep_ListIteratorOfListOfCurveRepresentation each(edge.Curves()); each.More();
+         each.Next()) {
+      if (!each.Value()->IsCurve3D()) continue;
+      const auto& stored = static_cast<const BRep_GCurve&>(*each.Value());
+      // The kernel takes the first curve in space, even one that is missing.
+      const Handle(Geom_Curve)& curve = each.Value()->Curve3D();
+      if (curve.IsNull()) return false;
+      // Where the curve lies elsewhere than the plane, the kernel moves it over first. A move that
+      // scales would move its parameters too.
+      const TopLoc_Location relative = FromSurface(inner * stored.Location());
+      const gp_Trsf& move = relative.Transformation();
+      if (move.ScaleFactor() != 1.0) return false;
+      double first = 0.0;
+      double last = 0.0;
+      stored.Range(first, last);
+      const std::optional<Handle(Geom2d_Curve)> shadow =
+          ShadowOf(curve, relative.IsIdentity() ? nullptr : &move);
+      return shadow && AddCurve(*shadow, first, last);
+    }
+    return false;
+  }
+
+  std::optional<Handle(Geom2d_Curve)> ShadowOf(const Handle(Geom_Curve) & curve,
+                                               const gp_Trsf* move) const {
+    const gp_Ax3& frame = plane_->Position();
+    const gp_Dir& normal = frame.Direction();
+    if (const auto line = Handle(Geom_Line)::DownCast(curve)) {
+      const gp_Lin along = move ? line->Lin().Transformed(*move) : line->Lin();
+      if (std::abs(along.Direction().Dot(normal)) > kInPlane) return std::nullopt;
+      const gp_Lin shadow(AlongNormal(frame, along.Location()),
+                          gp_Dir(AlongNormal(frame, gp_Vec(along.Direction()))));
+      return Handle(Geom2d_Curve)(new Geom2d_Line(InFrame(frame, shadow.Location()),
+                                                  InFrame(frame, gp_Vec(shadow.Direction()))));
+    }
+    if (const auto circle = Handle(Geom_Circle)::DownCast(curve)) {
+      const gp_Circ round = move ? circle->Circ().Transformed(*move) : circle->Circ();
+      if (1.0 - std::abs(round.Axis().Direction().Dot(normal)) > kInPlane) return std::nullopt;
+      const gp_Pnt centre = AlongNormal(frame, round.Location());
+      const double radius = AlongNormal(frame, ElCLib::Value(0.0, round)).Distance(centre);
+      const gp_Ax22d axes(InFrame(frame, centre),
+                          InFrame(frame, AlongNormal(frame, gp_Vec(round.XAxis().Direction()))),
+                          InFrame(frame, AlongNormal(frame, gp_Vec(round.YAxis().Direction()))));
+      return Handle(Geom2d_Curve)(new Geom2d_Circle(axes, radius));
+    }
+    if (const auto spline = Handle(Geom_BSplineCurve)::DownCast(curve)) {
+      // A spline's shadow is the spline through the shadows of its poles, found by the plane's
+      // own parameters of a point.
+      TColgp_Array1OfPnt2d poles(1, spline->NbPoles());
+      for (int i = 1; i <= spline->NbPoles(); ++i) {
+        const gp_Pnt pole = move ? spline->Pole(i).Transformed(*move) : spline->Pole(i);
+        ElSLib::PlaneParameters(frame, AlongNormal(frame, pole),
+                                poles(i).ChangeCoord().ChangeCoord(1),
+                                poles(i).ChangeCoord().ChangeCoord(2));
+      }
+      const TColStd_Array1OfReal& knots = spline->Knots();
+      const TColStd_Array1OfInteger& multiplicities = spline->Multiplicities();
+      if (!spline->IsRational())
+        return Handle(Geom2d_Curve)(new Geom2d_BSplineCurve(
+            poles, knots, multiplicities, spline->Degree(), spline->IsPeriodic()));
+      return Handle(Geom2d_Curve)(new Geom2d_BSplineCurve(poles, *spline->Weights(), knots,
+                                                          multiplicities, spline->Degree(),
+                                                          spline->IsPeriodic()));
+    }
+    return std::nullopt;
+  }
+
+  // The operations in the kernel's order, which rounding tells apart.
+  static gp_Pnt AlongNormal(const gp_Ax3& frame, const gp_Pnt& point) {
+    const gp_Dir& normal = frame.Direction();
+    const gp_Vec toFrame(point, frame.Location());
+    double along = toFrame * gp_Vec(frame.Direction());
+    along /= normal * frame.Direction();
+    gp_Pnt shadow;
+    shadow.SetXYZ(point.XYZ() + along * normal.XYZ());
+    return shadow;
+  }
+  static gp_Vec AlongNormal(const gp_Ax3& frame, const gp_Vec& vector) {
+    const gp_Dir& normal = frame.Direction();
+    gp_Vec shadow = vector;
+    const gp_Vec axis = frame.Direction();
+    shadow -= ((vector * axis) / (normal * axis)) * normal;
+    return shadow;
+  }
+  static gp_Pnt2d InFrame(const gp_Ax3& frame, const gp_Pnt& point) {
+    const gp_Vec offset(frame.Location(), point);
+    return {offset.Dot(gp_Vec(frame.XDirection())), offset.Dot(gp_Vec(frame.YDirection()))};
+  }
+  static gp_Dir2d InFrame(const gp_Ax3& frame, const gp_Vec& vector) {
+    return {vector.Dot(gp_Vec(frame.XDirection())), vector.Dot(gp_Vec(frame.YDirection()))};
+  }
+
+  // The box of one curve, which the kernel cuts back to the surface's range where that is not
+  // periodic; such a curve is left to the kernel.
+  bool AddCurve(const Handle(Geom2d_Curve) & curve, double first, double last) {
+    Bnd_Box2d box;
+    BndLib_Add2dCurve::Add(curve, first, last, 0.0, box);
+    ParamBox range;
+    if (!box.IsVoid()) box.Get(range.low[0], range.low[1], range.high[0], range.high[1]);
+    for (int direction = 0; direction < 2; ++direction) {
+      if (!periodic_[direction] && (range.low[direction] < natural_.low[direction] ||
+                                    range.high[direction] > natural_.high[direction]))
+        return false;
+    }
+    Bnd_Box2d cut;
+    cut.Update(range.low[0], range.low[1], range.high[0], range.high[1]);
+    box_.Add(cut);
+    return true;
+  }
+
+  // How far a line may lean out of a plane, or a circle's axis off its normal, for its shadow to
+  // be taken as the kernel takes it.
+  static constexpr double kInPlane = 1e-12;
+
+  const Handle(Geom_Surface) & surface_;
+  const TopLoc_Location& place_;
+  Handle(Geom_Plane) plane_;
+  ParamBox natural_;
+  std::array<bool, 2> periodic_{};
+  Bnd_Box2d box_;
+};
 
 }  // namespace
 
@@ -53,6 +268,7 @@ Carrier Carrier::Of(const TopoDS_Shape& cell) {
     return Carrier(curve, limits.low[0], limits.high[0]);
   }
   const TopoDS_Face& face = TopoDS::Face(cell);
+  if (const std::optional<ParamBox> bounds = FaceBounds::Of(face)) return OfFace(face, *bounds);
   BRepTools::UVBounds(face, limits.low[0], limits.high[0], limits.low[1], limits.high[1]);
   return OfFace(face, limits);
 }
@@ -66,6 +282,31 @@ Carrier Carrier::OfFace(const TopoDS_Face& face, const ParamBox& limits) {
   const Handle(Geom_Surface) surface = BRep_Tool::Surface(face);
   if (surface.IsNull()) throw Standard_NullObject("a face has no surface");
   return Carrier(surface, limits);
+}
+
+bool Carrier::IsAnalytic() const {
+  if (dimension_ == 1) {
+    switch (curve_.GetType()) {
+      case GeomAbs_Line:
+      case GeomAbs_Circle:
+      case GeomAbs_Ellipse:
+      case GeomAbs_Hyperbola:
+      case GeomAbs_Parabola:
+        return true;
+      default:
+        return false;
+    }
+  }
+  switch (surface_.GetType()) {
+    case GeomAbs_Plane:
+    case GeomAbs_Cylinder:
+    case GeomAbs_Cone:
+    case GeomAbs_Sphere:
+    case GeomAbs_Torus:
+      return true;
+    default:
+      return false;
+  }
 }
 
 bool Carrier::IsLineOrPlane() const {
@@ -98,6 +339,12 @@ std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) con
   const double high = limits_.high[direction];
   std::vector<double> breaks{limits_.low[direction]};
   if (direction >= dimension_) return breaks;
+  // Lines, conics and the elementary surfaces are smooth throughout: the kernel's only intervals
+  // run between the limits.
+  if (IsAnalytic()) {
+    breaks.push_back(high);
+    return breaks;
+  }
   const TColStd_Array1OfReal candidates = dimension_ == 1
                                               ? KernelBreaks(curve_, continuity)
                                               : KernelBreaks(surface_, direction, continuity);
@@ -113,8 +360,8 @@ std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) con
 // The sines and cosines of the latest angles, by their bits. One slot for each hash: an angle
 // that takes the slot of another is worked out again, which only costs time.
 struct Sampler::Remembered {
+  std::uint64_t sampler = 0;  // The number of the sampler that filled it; none is 0.
   std::uint64_t bits = 0;
-  bool known = false;
   SineCosine turn{};
 };
 
@@ -122,6 +369,13 @@ namespace {
 
 // Enough for the parameter lines and the middles of the facets of one carrier.
 constexpr int kRememberedBits = 9;
+
+// The slots are those of all samplers of a thread, each of which tells its own by its number: a
+// sampler starts without clearing any, which would cost as much as a small carrier's facets.
+std::uint64_t NextSamplerNumber() {
+  thread_local std::uint64_t count = 0;
+  return ++count;
+}
 
 template <class Axes>
 std::array<gp_XYZ, 4> FrameOf(const Axes& axes) {
@@ -172,7 +426,9 @@ Sampler::Sampler(const Carrier& carrier) : carrier_(carrier) {
   y_ = frame[1];
   z_ = frame[2];
   origin_ = frame[3];
-  remembered_ = std::make_unique<Remembered[]>(std::size_t{1} << kRememberedBits);
+  thread_local std::array<Remembered, std::size_t{1} << kRememberedBits> slots;
+  remembered_ = slots.data();
+  number_ = NextSamplerNumber();
 }
 
 Sampler::~Sampler() = default;
@@ -185,10 +441,10 @@ inline Sampler::SineCosine Sampler::Turn(double angle) const {
   }
   const auto bits = std::bit_cast<std::uint64_t>(angle);
   Remembered& slot = remembered_[(bits * 0x9E3779B97F4A7C15ULL) >> (64 - kRememberedBits)];
-  if (!slot.known || slot.bits != bits) {
+  if (slot.sampler != number_ || slot.bits != bits) {
     ::sincos(angle, &slot.turn.sine, &slot.turn.cosine);
     slot.bits = bits;
-    slot.known = true;
+    slot.sampler = number_;
   }
   return slot.turn;
 }
@@ -242,6 +498,58 @@ gp_XYZ Sampler::Value(const Params& at) const {
       break;
   }
   return carrier_.Value(at);
+}
+
+std::optional<double> Sampler::LineSize(int direction, double across) const {
+  if (carrier_.Dimension() != 2) return std::nullopt;
+  if (direction == 1 || form_ == Form::Cylinder) {
+    if (form_ == Form::Other) return std::nullopt;
+    return 1.0;
+  }
+  switch (form_) {
+    case Form::Cone:
+      return std::abs(halfAngle_.sine * across + radius_);
+    case Form::Sphere:
+      return std::abs(radius_ * std::cos(across));
+    case Form::Torus:
+      return std::abs(std::cos(across) * minorRadius_ + radius_);
+    default:
+      return std::nullopt;
+  }
+}
+
+double Sampler::LargestLineSize(int direction) const {
+  if (direction == 1 || form_ == Form::Cylinder) return 1.0;
+  const ParamBox& limits = carrier_.Limits();
+  switch (form_) {
+    case Form::Cone:
+      return std::max(std::abs(halfAngle_.sine * limits.low[1] + radius_),
+                      std::abs(halfAngle_.sine * limits.high[1] + radius_));
+    case Form::Sphere:
+      return std::abs(radius_);
+    case Form::Torus:
+      return std::abs(radius_) + std::abs(minorRadius_);
+    default:
+      return std::numeric_limits<double>::infinity();
+  }
+}
+
+double Sampler::Reach() const {
+  const ParamBox& limits = carrier_.Limits();
+  const double height = std::max(std::abs(limits.low[1]), std::abs(limits.high[1]));
+  const double centre = origin_.Modulus();
+  switch (form_) {
+    case Form::Cylinder:
+      return centre + radius_ + height;
+    case Form::Cone:
+      return centre + std::abs(radius_) + 2 * height;
+    case Form::Sphere:
+      return centre + radius_;
+    case Form::Torus:
+      return centre + radius_ + minorRadius_;
+    default:
+      return std::numeric_limits<double>::infinity();
+  }
 }
 
 bool IsElementary(const Carrier& surface) {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <gp_XYZ.hxx>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -60,6 +61,8 @@ class Carrier {
 
  private:
   static Carrier OfFace(const TopoDS_Face& face, const ParamBox& limits);
+  // A line, a conic or an elementary surface.
+  bool IsAnalytic() const;
 
   int dimension_;
   ParamBox limits_;
@@ -76,7 +79,7 @@ bool IsElementary(const Carrier& surface);
 // them. On circles, cylinders, cones, spheres and tori it works out the sine and cosine of each
 // parameter once: cutting a carrier into facets reads the same parameter lines again and again,
 // and the sines and cosines are most of the cost of a point. Keeps `carrier`, which must outlive
-// it; one thread at a time.
+// it; used on the thread that made it.
 class Sampler {
  public:
   explicit Sampler(const Carrier& carrier);
@@ -84,6 +87,18 @@ class Sampler {
 
   const Carrier& GetCarrier() const { return carrier_; }
   gp_XYZ Value(const Params& at) const;
+
+  // How large the parameter line along `direction` of a surface through `across` is, where the
+  // lines are all alike but for their size: a motion that keeps lengths and a scaling take each
+  // onto any other, so that what is measured along one, scaled, holds for all of them but for
+  // rounding. The lines of a cylinder and the meridians of a cone, a sphere and a torus are all of
+  // size 1; their parallels are as large as their radii. None for other lines.
+  std::optional<double> LineSize(int direction, double across) const;
+  // No line of `direction` within the limits is larger, where `LineSize` knows them.
+  double LargestLineSize(int direction) const;
+  // No point of the carrier within its limits lies farther than this from the origin; infinite
+  // where that is not known.
+  double Reach() const;
 
  private:
   enum class Form { Other, Circle, Cylinder, Cone, Sphere, Torus };
@@ -102,9 +117,10 @@ class Sampler {
   // The frame of the elementary carrier: its x, y and z directions and its origin.
   gp_XYZ x_, y_, z_, origin_;
   double radius_ = 0.0;
-  double minorRadius_ = 0.0;    // Of a torus.
-  SineCosine halfAngle_{0, 1};  // Of a cone.
-  std::unique_ptr<Remembered[]> remembered_;
+  double minorRadius_ = 0.0;          // Of a torus.
+  SineCosine halfAngle_{0, 1};        // Of a cone.
+  Remembered* remembered_ = nullptr;  // Slots shared with the other samplers of the thread.
+  std::uint64_t number_ = 0;
 };
 
 }  // namespace search

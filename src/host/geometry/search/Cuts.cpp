@@ -23,13 +23,14 @@ constexpr double kMaxCutCount = 2e6;
 class Cutter {
  public:
   Cutter(const Sampler& sampler, int direction, const PieceCount& pieceCount, double mostPieces,
-         std::vector<std::optional<Stretch>>* stretches)
+         std::vector<std::optional<Stretch>>* stretches, const OthersAskNoMore& othersAskNoMore)
       : sampler_(sampler),
         carrier_(sampler.GetCarrier()),
         direction_(direction),
         pieceCount_(pieceCount),
         mostPieces_(mostPieces),
-        stretches_(stretches) {}
+        stretches_(stretches),
+        othersAskNoMore_(othersAskNoMore) {}
 
   // Extends `cuts` as far as `to`.
   void CutUpTo(double to, int depth, std::vector<double>& cuts) const {
@@ -64,6 +65,8 @@ class Cutter {
       const Stretch stretch = StretchOf(sampler_, start, end);
       if (lineCount == 1) judged = stretch;
       pieces = std::max(pieces, pieceCount_(stretch));
+      if (i == 0 && lineCount > 1 && othersAskNoMore_ && othersAskNoMore_(stretch, start[across]))
+        break;
     }
     return pieces;
   }
@@ -74,15 +77,25 @@ class Cutter {
   const PieceCount& pieceCount_;
   double mostPieces_;
   std::vector<std::optional<Stretch>>* stretches_;
+  const OthersAskNoMore& othersAskNoMore_;
 };
 
 }  // namespace
 
+namespace {
+
+// Cutting finer than rounding shows no more, and far from the origin would never end.
+constexpr double kNegligibleSag = 1e-7;
+
+}  // namespace
+
 bool Stretch::TurnsLessThan(double radians) const {
-  // A shallow arc that turns by an angle sags by an eighth of it, times its length. Cutting finer
-  // than rounding shows no more, and far from the origin would never end.
-  constexpr double kNegligibleSag = 1e-7;
+  // A shallow arc that turns by an angle sags by an eighth of it, times its length.
   return sag <= radians / 8 * chord + std::max(kNegligibleSag, rounding);
+}
+
+bool Stretch::TurnsLessThan(double radians, double scale, double rounding) const {
+  return scale * (radians / 8 * chord - sag) + kNegligibleSag > rounding;
 }
 
 double RoundingNear(const gp_XYZ& point) {
@@ -115,9 +128,10 @@ std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount
 }
 
 std::vector<double> Cuts(const Sampler& sampler, int direction, const PieceCount& pieceCount,
-                         double mostPieces, std::vector<std::optional<Stretch>>* stretches) {
+                         double mostPieces, std::vector<std::optional<Stretch>>* stretches,
+                         const OthersAskNoMore& othersAskNoMore) {
   const Cutter cutter(sampler, direction, pieceCount, mostPieces,
-                      sampler.GetCarrier().Dimension() == 1 ? stretches : nullptr);
+                      sampler.GetCarrier().Dimension() == 1 ? stretches : nullptr, othersAskNoMore);
   const std::vector<double> knots = sampler.GetCarrier().Breaks(direction, GeomAbs_CN);
   std::vector<double> cuts{knots.front()};
   for (std::size_t i = 1; i < knots.size(); ++i) cutter.CutUpTo(knots[i], 0, cuts);

@@ -18,6 +18,9 @@ struct Stretch {
   double rounding = 0.0;
 
   bool TurnsLessThan(double radians) const;
+  // Whether a stretch of the same shape, `scale` times as large, would turn less than `radians` by
+  // more than `rounding` may tell, rounding left out of what the turn allows.
+  bool TurnsLessThan(double radians, double scale, double rounding) const;
 };
 
 // How far from its true place rounding may put a computed point of a carrier near `point`.
@@ -28,6 +31,9 @@ Stretch StretchOf(const Sampler& sampler, const Params& from, const Params& to);
 
 // Into how many equal pieces a stretch must be cut; 1 or less when it is fine as it is.
 using PieceCount = std::function<double(const Stretch&)>;
+// Of a surface, whether the parameter lines across that are left to judge are sure to ask for no
+// more pieces than `first`, the stretch of the first line judged, which runs through `across`.
+using OthersAskNoMore = std::function<bool(const Stretch& first, double across)>;
 
 // Parameters in `direction`, limits included, between which `pieceCount` is content. No piece spans
 // a knot, so none hides a small feature. Throws a `ZORError` when millions are asked for.
@@ -37,9 +43,11 @@ std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount
                          double mostPieces = std::numeric_limits<double>::infinity());
 // The same, on the carrier of `sampler`. Of a curve, `stretches` gets the stretch from each cut to
 // the next as it was judged, none where a piece was not: one of the most pieces a stretch may
-// take at the greatest depth.
+// take at the greatest depth. Of a surface, `othersAskNoMore`, where given, spares the lines
+// that would change nothing.
 std::vector<double> Cuts(const Sampler& sampler, int direction, const PieceCount& pieceCount,
                          double mostPieces = std::numeric_limits<double>::infinity(),
-                         std::vector<std::optional<Stretch>>* stretches = nullptr);
+                         std::vector<std::optional<Stretch>>* stretches = nullptr,
+                         const OthersAskNoMore& othersAskNoMore = {});
 
 }  // namespace search

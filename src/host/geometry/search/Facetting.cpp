@@ -23,6 +23,12 @@ constexpr int kMinSurfaceSteps = 4;
 // Keeps a descent off a kink by this share of the range, so that it reads its own side of it.
 constexpr double kKinkClearance = 1e-11;
 
+// How much rounding may tell apart what is measured along two parameter lines that are alike, in
+// roundings of the largest coordinate: far more than the few operations of a point and a distance.
+constexpr double kAlikeRoundings = 1024;
+// Above the ratio of the sizes of two lines, whose own rounding it covers.
+constexpr double kScaleSlack = 1 + 1e-9;
+
 // Of a curve, `stretches` gets the stretches between the cuts, as `Cuts` gives them.
 std::vector<double> FlatCuts(const Sampler& sampler, int direction,
                              std::vector<std::optional<Stretch>>* stretches = nullptr) {
@@ -36,7 +42,19 @@ std::vector<double> FlatCuts(const Sampler& sampler, int direction,
     const bool isShort = stretch.span <= kRoundingSlack * range / minSteps;
     return isShort && stretch.TurnsLessThan(kFacetTurn) ? 1.0 : kHalves;
   };
-  return Cuts(sampler, direction, pieceCount, kHalves, stretches);
+  // Where the lines are alike but for their size, one that is flat by more than rounding could
+  // tell apart speaks for all: each of them would be flat as well, the largest the last.
+  const double rounding =
+      kAlikeRoundings * std::numeric_limits<double>::epsilon() * (sampler.Reach() + 1.0);
+  const double largest = sampler.LargestLineSize(direction);
+  const auto othersAskNoMore = [&](const Stretch& first, double across) {
+    if (carrier.Dimension() != 2 || pieceCount(first) > 1.0) return false;
+    const std::optional<double> size = sampler.LineSize(direction, across);
+    if (!size || !(*size > 0.0)) return false;
+    const double scale = std::max(1.0, largest / *size) * kScaleSlack;
+    return first.TurnsLessThan(kFacetTurn, scale, rounding * (1.0 + scale));
+  };
+  return Cuts(sampler, direction, pieceCount, kHalves, stretches, othersAskNoMore);
 }
 
 Facet FacetThrough(const Sampler& sampler, std::initializer_list<Params> corners) {
