@@ -2,6 +2,9 @@
 
 #include <BOPAlgo_PaveFiller.hxx>
 #include <BOPAlgo_Section.hxx>
+#include <BOPDS_DS.hxx>
+#include <BOPDS_Iterator.hxx>
+#include <BOPDS_Tools.hxx>
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -10,10 +13,14 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <algorithm>
+#include <set>
 
 #include "Flat.h"
 #include "Kernel.h"
@@ -68,28 +75,114 @@ ZORBody_var IntersectShapes(const TopoDS_Shape& first, const TopoDS_Shape& secon
   return kernel::MakeBody(section.Shape());
 }
 
+// An edge and a face, by their places in a map of the cells of both operands.
+using EdgeFacePair = std::pair<int, int>;
+
+// Which edges of the operands of a section may meet which faces of the other: those whose facets
+// come within the tolerances of the two, with room to spare. An edge or a face that is not a cell
+// of an operand may meet any.
+class EdgesAgainstFaces {
+ public:
+  EdgesAgainstFaces(const std::array<TopoDS_Shape, 2>& operands,
+                    const std::vector<std::array<TopoDS_Shape, 2>>& near) {
+    for (const TopoDS_Shape& operand : operands) {
+      for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE})
+        TopExp::MapShapes(operand, type, cells_);
+    }
+    for (const auto& [edge, face] : near)
+      near_.insert({cells_.FindIndex(edge), cells_.FindIndex(face)});
+  }
+
+  bool MayMeet(const TopoDS_Shape& edge, const TopoDS_Shape& face) const {
+    const int edgeIndex = cells_.FindIndex(edge);
+    const int faceIndex = cells_.FindIndex(face);
+    return edgeIndex == 0 || faceIndex == 0 || BRep_Tool::Degenerated(TopoDS::Edge(edge)) ||
+           near_.contains({edgeIndex, faceIndex});
+  }
+
+ private:
+  TopTools_IndexedMapOfShape cells_;
+  std::set<EdgeFacePair> near_;
+};
+
+// The pairs of sub-shapes of the operands whose boxes meet, which the kernel's steps go through.
+class BoxMeetings : public BOPDS_Iterator {
+ public:
+  static BOPDS_VectorOfPair& EdgesWithFaces(BOPDS_Iterator& meetings) {
+    BOPDS_VectorOfVectorOfPair& byKind = meetings.*(&BoxMeetings::myLists);
+    return byKind(BOPDS_Tools::TypeToInteger(TopAbs_EDGE, TopAbs_FACE));
+  }
+};
+
 // The steps of the kernel's section that find where the edges and vertices of each shape meet the
 // other, without the step that cuts the faces with each other: that took most of a section of two
-// curved faces, and adds no vertex where the curves that it makes end on edges.
+// curved faces, and adds no vertex where the curves that it makes end on edges. Where an edge and
+// a face are known to lie apart, the kernel is spared cutting the one with the other: that found
+// nothing, and each other pair it cuts on its own, so that the rest of its work is the same.
 class EdgeMeetings : public BOPAlgo_PaveFiller {
+ public:
+  void SpareApart(const EdgesAgainstFaces& apart) { apart_ = &apart; }
+
  protected:
+  void PerformEF(const Message_ProgressRange& range) override {
+    if (apart_ != nullptr) SpareEdgesApartFromFaces();
+    BOPAlgo_PaveFiller::PerformEF(range);
+  }
+
   void PerformFF(const Message_ProgressRange& /*range*/) override {}
+
+ private:
+  void SpareEdgesApartFromFaces() {
+    BOPDS_VectorOfPair& pairs = BoxMeetings::EdgesWithFaces(*myIterator);
+    BOPDS_VectorOfPair kept;
+    for (BOPDS_VectorOfPair::Iterator pair(pairs); pair.More(); pair.Next()) {
+      int index1 = 0;
+      int index2 = 0;
+      pair.Value().Indices(index1, index2);
+      const TopoDS_Shape* edge = &myDS->Shape(index1);
+      const TopoDS_Shape* face = &myDS->Shape(index2);
+      if (edge->ShapeType() != TopAbs_EDGE) std::swap(edge, face);
+      if (apart_->MayMeet(*edge, *face)) kept.Append(pair.Value());
+    }
+    pairs = kept;
+  }
+
+  const EdgesAgainstFaces* apart_ = nullptr;
 };
+
+// Room beyond the tolerances of the two operands within which an edge and a face count as near,
+// in millimetres: facets tell where a curved piece lies only to about their sag.
+constexpr double kNearBeyondTolerances = 0.01;
+
+// The largest tolerance of the vertices, edges and faces of the shapes.
+double MaxTolerance(const std::array<TopoDS_Shape, 2>& shapes) {
+  double most = 0;
+  for (const TopoDS_Shape& shape : shapes) {
+    for (const TopAbs_ShapeEnum type : {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE})
+      most = std::max(most, BRep_Tool::MaxTolerance(shape, type));
+  }
+  return most;
+}
 
 // The vertices of the kernel's section of the two, as its first steps mark them; none where those
 // fail. The section's settings are the kernel's defaults, as they are for `IntersectShapes`.
-std::optional<std::vector<gp_XYZ>> CornersOnEdges(const TopoDS_Shape& first,
+std::optional<std::vector<gp_XYZ>> CornersOnEdges(search::ShapeIndex& firstIndex,
+                                                  search::ShapeIndex& secondIndex,
+                                                  const TopoDS_Shape& first,
                                                   const TopoDS_Shape& second) {
-  TopTools_ListOfShape operands;
-  operands.Append(first);
-  operands.Append(ToolFor(first, second));
+  const std::array operands{first, ToolFor(first, second)};
+  TopTools_ListOfShape arguments;
+  for (const TopoDS_Shape& operand : operands) arguments.Append(operand);
   EdgeMeetings meetings;
-  meetings.SetArguments(operands);
+  const double reach = 2 * MaxTolerance(operands) + meetings.FuzzyValue() + kNearBeyondTolerances;
+  const EdgesAgainstFaces apart(operands, search::EdgesNearFaces(firstIndex, secondIndex, reach));
+  meetings.SpareApart(apart);
+  meetings.SetArguments(arguments);
   meetings.SetNonDestructive(true);
   meetings.Perform();
   if (meetings.HasErrors()) return std::nullopt;
   BOPAlgo_Section section;
-  section.SetArguments(operands);
+  section.SetArguments(arguments);
   section.SetToFillHistory(false);
   section.PerformWithFiller(meetings);
   if (section.HasErrors()) return std::nullopt;
@@ -172,32 +265,28 @@ struct FoundCorners {
 // where it cannot.
 std::optional<FoundCorners> CornersWithoutSection(ZORGeoFactory& factory, const ZORBody& first,
                                                   const ZORBody& second) {
-  const std::optional<search::Corners> corners = Attempt([&] {
-    return kernel::Call("find where the two bodies cross", [&] {
-      search::ShapeIndex firstIndex(kernel::ShapeOf(first));
-      search::ShapeIndex secondIndex(kernel::ShapeOf(second));
-      return search::FindCorners(firstIndex, secondIndex, factory.GetResolution());
-    });
-  });
-  // Fewer crossings than the ends of one arc: the bodies touch, or meet along closed curves only.
-  if (!corners || std::ssize(corners->crossings) < kEndsOfAnArc) return std::nullopt;
-  switch (corners->work) {
-    case search::CornerWork::kNone:
-      return FoundCorners{corners->crossings};
-    case search::CornerWork::kEdges: {
-      const std::optional<std::vector<gp_XYZ>> onEdges =
-          Attempt([&] {
-            return kernel::Call("find where the two bodies cross", [&] {
-              return CornersOnEdges(kernel::ShapeOf(first), kernel::ShapeOf(second));
-            });
-          }).value_or(std::nullopt);
-      if (!onEdges) return std::nullopt;
-      return FoundCorners{*onEdges, /*outOfOrder=*/true};
+  const auto found = [&]() -> std::optional<FoundCorners> {
+    search::ShapeIndex firstIndex(kernel::ShapeOf(first));
+    search::ShapeIndex secondIndex(kernel::ShapeOf(second));
+    search::Corners corners = search::FindCorners(firstIndex, secondIndex, factory.GetResolution());
+    // Fewer crossings than the ends of one arc: the bodies touch, or meet along closed curves only.
+    if (std::ssize(corners.crossings) < kEndsOfAnArc) return std::nullopt;
+    switch (corners.work) {
+      case search::CornerWork::kNone:
+        return FoundCorners{std::move(corners.crossings)};
+      case search::CornerWork::kEdges: {
+        std::optional<std::vector<gp_XYZ>> onEdges = CornersOnEdges(
+            firstIndex, secondIndex, kernel::ShapeOf(first), kernel::ShapeOf(second));
+        if (!onEdges) return std::nullopt;
+        return FoundCorners{std::move(*onEdges), /*outOfOrder=*/true};
+      }
+      case search::CornerWork::kFaces:
+        break;
     }
-    case search::CornerWork::kFaces:
-      break;
-  }
-  return std::nullopt;
+    return std::nullopt;
+  };
+  return Attempt([&] { return kernel::Call("find where the two bodies cross", found); })
+      .value_or(std::nullopt);
 }
 
 // Whether two different corners are equally near to `pick` and nearer than any other.

@@ -83,6 +83,20 @@ class Pieces {
   std::vector<int> parent_;
 };
 
+// Whether some points of the two facetted pieces may lie within `reach` of each other.
+bool FacetsComeWithin(Facetting& facets1, Facetting& facets2, double reach) {
+  bool near = false;
+  const auto limit = [&] { return near ? -1.0 : reach; };
+  const auto visit = [&](int index1, int index2, double) {
+    const Facet& facet1 = facets1.GetFacet(index1);
+    const Facet& facet2 = facets2.GetFacet(index2);
+    const double gap = NearestPoints(facet1.simplex, facet2.simplex).distance;
+    near = near || gap - facet1.sag - facet2.sag <= reach;
+  };
+  facets1.GetTree().WalkAgainst(facets2.GetTree(), limit, visit);
+  return near;
+}
+
 // The kernel cuts two elementary surfaces with each other in closed form.
 bool IsClosedForm(const Carrier& carrier) { return IsElementary(carrier); }
 
@@ -327,16 +341,7 @@ class CrossingSearch {
   }
 
   static bool FacetsMeet(Facetting& facets1, Facetting& facets2) {
-    bool meet = false;
-    const auto reach = [&] { return meet ? -1.0 : kContact; };
-    const auto visit = [&](int index1, int index2, double) {
-      const Facet& facet1 = facets1.GetFacet(index1);
-      const Facet& facet2 = facets2.GetFacet(index2);
-      const double gap = NearestPoints(facet1.simplex, facet2.simplex).distance;
-      meet = meet || gap - facet1.sag - facet2.sag <= kContact;
-    };
-    facets1.GetTree().WalkAgainst(facets2.GetTree(), reach, visit);
-    return meet;
+    return FacetsComeWithin(facets1, facets2, kContact);
   }
 
   std::optional<std::size_t> KnownAt(const gp_XYZ& point) const {
@@ -381,6 +386,28 @@ Corners FindCorners(ShapeIndex& first, ShapeIndex& second, double resolution) {
   SearchBorders(search, first, second);
   if (search.SkippedATouch()) return {search.Result(), CornerWork::kFaces};
   return {search.Result(), search.FaceWork(first, second)};
+}
+
+std::vector<std::array<TopoDS_Shape, 2>> EdgesNearFaces(ShapeIndex& first, ShapeIndex& second,
+                                                        double reach) {
+  std::vector<std::array<TopoDS_Shape, 2>> near;
+  const auto search = [&](ShapeIndex& edges, ShapeIndex& faces) {
+    const auto visit = [&](int edge, int face, double) {
+      IndexedCell& edgeCell = edges.GetCell(edge);
+      IndexedCell& faceCell = faces.GetCell(face);
+      Facetting& edgeFacets = edgeCell.GetFacetting();
+      Facetting& faceFacets = faceCell.GetFacetting();
+      // Pieces without facets tell nothing of where they lie.
+      const bool unknown = edgeFacets.FacetCount() == 0 || faceFacets.FacetCount() == 0;
+      if (unknown || FacetsComeWithin(edgeFacets, faceFacets, reach))
+        near.push_back({edgeCell.GetShape(), faceCell.GetShape()});
+    };
+    edges.GetTree(1).WalkAgainst(
+        faces.GetTree(2), [reach] { return reach; }, visit);
+  };
+  search(first, second);
+  search(second, first);
+  return near;
 }
 
 }  // namespace search

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -39,5 +40,10 @@ struct Corners {
 
 // The crossings, and what it takes to find every corner beyond them.
 Corners FindCorners(ShapeIndex& first, ShapeIndex& second, double resolution);
+
+// The edges of each shape, each with a face of the other that it may come within `reach` of, as
+// their facets tell: no pair that comes so near is missing, some that do not may be given.
+std::vector<std::array<TopoDS_Shape, 2>> EdgesNearFaces(ShapeIndex& first, ShapeIndex& second,
+                                                        double reach);
 
 }  // namespace search
