@@ -388,25 +388,24 @@ Corners FindCorners(ShapeIndex& first, ShapeIndex& second, double resolution) {
   return {search.Result(), search.FaceWork(first, second)};
 }
 
-std::vector<std::array<TopoDS_Shape, 2>> EdgesNearFaces(ShapeIndex& first, ShapeIndex& second,
-                                                        double reach) {
+std::vector<std::array<TopoDS_Shape, 2>> CellsNear(ShapeIndex& first, ShapeIndex& second,
+                                                   double reach) {
   std::vector<std::array<TopoDS_Shape, 2>> near;
-  const auto search = [&](ShapeIndex& edges, ShapeIndex& faces) {
-    const auto visit = [&](int edge, int face, double) {
-      IndexedCell& edgeCell = edges.GetCell(edge);
-      IndexedCell& faceCell = faces.GetCell(face);
-      Facetting& edgeFacets = edgeCell.GetFacetting();
-      Facetting& faceFacets = faceCell.GetFacetting();
+  for (const auto& [dimension1, dimension2] : kDimensionOrder) {
+    if (dimension1 == dimension2 && dimension1 != 1) continue;
+    const auto visit = [&](int item1, int item2, double) {
+      IndexedCell& cell1 = first.GetCell(item1);
+      IndexedCell& cell2 = second.GetCell(item2);
+      Facetting& facets1 = cell1.GetFacetting();
+      Facetting& facets2 = cell2.GetFacetting();
       // Pieces without facets tell nothing of where they lie.
-      const bool unknown = edgeFacets.FacetCount() == 0 || faceFacets.FacetCount() == 0;
-      if (unknown || FacetsComeWithin(edgeFacets, faceFacets, reach))
-        near.push_back({edgeCell.GetShape(), faceCell.GetShape()});
+      const bool unknown = facets1.FacetCount() == 0 || facets2.FacetCount() == 0;
+      if (unknown || FacetsComeWithin(facets1, facets2, reach))
+        near.push_back({cell1.GetShape(), cell2.GetShape()});
     };
-    edges.GetTree(1).WalkAgainst(
-        faces.GetTree(2), [reach] { return reach; }, visit);
-  };
-  search(first, second);
-  search(second, first);
+    first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), [reach] { return reach; },
+                                          visit);
+  }
   return near;
 }
 

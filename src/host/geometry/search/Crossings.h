@@ -41,9 +41,10 @@ struct Corners {
 // The crossings, and what it takes to find every corner beyond them.
 Corners FindCorners(ShapeIndex& first, ShapeIndex& second, double resolution);
 
-// The edges of each shape, each with a face of the other that it may come within `reach` of, as
-// their facets tell: no pair that comes so near is missing, some that do not may be given.
-std::vector<std::array<TopoDS_Shape, 2>> EdgesNearFaces(ShapeIndex& first, ShapeIndex& second,
-                                                        double reach);
+// The pairs of a cell of the first shape and a cell of the second that may come within `reach` of
+// each other, as their facets tell: no pair that comes so near is missing, some that do not may be
+// given. Pairs of two vertices or of two faces are left out.
+std::vector<std::array<TopoDS_Shape, 2>> CellsNear(ShapeIndex& first, ShapeIndex& second,
+                                                   double reach);
 
 }  // namespace search
