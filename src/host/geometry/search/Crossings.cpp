@@ -117,13 +117,18 @@ bool KernelSplitsOnlyAtEdges(IndexedCell& first, IndexedCell& second) {
 
 class CrossingSearch {
  public:
-  explicit CrossingSearch(double resolution) : resolution_(resolution) {}
+  // A search for the corners may end where a curved cell touches the other: the faces must then
+  // be cut with each other, whatever it finds beyond.
+  CrossingSearch(double resolution, bool endAtCurvedTouch)
+      : resolution_(resolution), endAtCurvedTouch_(endAtCurvedTouch) {}
 
   void Search(ShapeIndex& first, int dimension1, ShapeIndex& second, int dimension2) {
     const auto visit = [&](int item1, int item2, double) {
       SearchCells(first.GetCell(item1), second.GetCell(item2));
     };
-    first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), Reach, visit);
+    first.GetTree(dimension1)
+        .WalkAgainst(
+            second.GetTree(dimension2), [this] { return SearchReach(); }, visit);
   }
 
   // What the kernel's section needs, beyond the crossings, to mark every corner where faces meet:
@@ -189,8 +194,12 @@ class CrossingSearch {
       for (const std::array<Weights, 2>& corners : CornerStarts(facet1, facet2))
         DescendFrom(pair, corners);
     };
-    facets1.GetTree().WalkAgainst(facets2.GetTree(), Reach, visit);
+    facets1.GetTree().WalkAgainst(
+        facets2.GetTree(), [this] { return SearchReach(); }, visit);
   }
+
+  // The reach of the walks of the search, none once it has ended.
+  double SearchReach() const { return endAtCurvedTouch_ && skippedTouch_ ? -1.0 : kContact; }
 
   // A cell and one of its facets, from which a descent starts.
   struct Start {
@@ -354,6 +363,7 @@ class CrossingSearch {
   static double Reach() { return kContact; }
 
   double resolution_;
+  bool endAtCurvedTouch_;
   std::vector<gp_XYZ> points_;
   std::vector<bool> shallow_;  // Of each point.
   bool skippedTouch_ = false;
@@ -369,7 +379,7 @@ void SearchBorders(CrossingSearch& search, ShapeIndex& first, ShapeIndex& second
 }  // namespace
 
 std::vector<gp_XYZ> Crossings(ShapeIndex& first, ShapeIndex& second, double resolution) {
-  CrossingSearch search(resolution);
+  CrossingSearch search(resolution, /*endAtCurvedTouch=*/false);
   SearchBorders(search, first, second);
   return search.Result();
 }
@@ -382,7 +392,7 @@ std::optional<std::vector<gp_XYZ>> AllCorners(ShapeIndex& first, ShapeIndex& sec
 }
 
 Corners FindCorners(ShapeIndex& first, ShapeIndex& second, double resolution) {
-  CrossingSearch search(resolution);
+  CrossingSearch search(resolution, /*endAtCurvedTouch=*/true);
   SearchBorders(search, first, second);
   if (search.SkippedATouch()) return {search.Result(), CornerWork::kFaces};
   return {search.Result(), search.FaceWork(first, second)};
@@ -403,8 +413,9 @@ std::vector<std::array<TopoDS_Shape, 2>> CellsNear(ShapeIndex& first, ShapeIndex
       if (unknown || FacetsComeWithin(facets1, facets2, reach))
         near.push_back({cell1.GetShape(), cell2.GetShape()});
     };
-    first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), [reach] { return reach; },
-                                          visit);
+    first.GetTree(dimension1)
+        .WalkAgainst(
+            second.GetTree(dimension2), [reach] { return reach; }, visit);
   }
   return near;
 }

@@ -34,6 +34,7 @@ enum class CornerWork {
 };
 
 struct Corners {
+  // All of them, but where the faces must be cut with each other: then some may be missing.
   std::vector<gp_XYZ> crossings;
   CornerWork work = CornerWork::kFaces;
 };
