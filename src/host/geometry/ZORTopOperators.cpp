@@ -2,6 +2,10 @@
 
 #include <BOPAlgo_PaveFiller.hxx>
 #include <BOPAlgo_Section.hxx>
+#include <BOPAlgo_SectionAttribute.hxx>
+#include <BOPDS_DS.hxx>
+#include <BOPDS_Iterator.hxx>
+#include <BOPDS_Tools.hxx>
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -10,10 +14,14 @@
 #include <BRepBuilderAPI_Transform.hxx>
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
+#include <TopExp.hxx>
+#include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
+#include <algorithm>
+#include <set>
 
 #include "Flat.h"
 #include "Kernel.h"
@@ -68,28 +76,190 @@ ZORBody_var IntersectShapes(const TopoDS_Shape& first, const TopoDS_Shape& secon
   return kernel::MakeBody(section.Shape());
 }
 
+// Two cells, by their places in a map of the cells of both operands, the lesser first.
+using CellPair = std::pair<int, int>;
+
+// Which vertices, edges and faces of the operands of a section may meet which of the other: those
+// whose facets come within the tolerances of the two, with room to spare. A cell that the map
+// does not hold, as of an operand that the kernel is handed as a copy, may meet any.
+class NearCells {
+ public:
+  NearCells(const std::array<TopoDS_Shape, 2>& operands,
+            const std::vector<std::array<TopoDS_Shape, 2>>& near) {
+    for (const TopoDS_Shape& operand : operands) {
+      for (const TopAbs_ShapeEnum type : {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE})
+        TopExp::MapShapes(operand, type, cells_);
+    }
+    for (const auto& [cell1, cell2] : near)
+      near_.insert(PairOf(cells_.FindIndex(cell1), cells_.FindIndex(cell2)));
+  }
+
+  bool MayMeet(const TopoDS_Shape& cell1, const TopoDS_Shape& cell2) const {
+    const int index1 = cells_.FindIndex(cell1);
+    const int index2 = cells_.FindIndex(cell2);
+    return index1 == 0 || index2 == 0 || IsCollapsed(cell1) || IsCollapsed(cell2) ||
+           near_.contains(PairOf(index1, index2));
+  }
+
+ private:
+  static CellPair PairOf(int index1, int index2) { return std::minmax(index1, index2); }
+
+  // The search leaves out edges that collapse to a point.
+  static bool IsCollapsed(const TopoDS_Shape& cell) {
+    return cell.ShapeType() == TopAbs_EDGE && BRep_Tool::Degenerated(TopoDS::Edge(cell));
+  }
+
+  TopTools_IndexedMapOfShape cells_;
+  std::set<CellPair> near_;
+};
+
+// The pairs of sub-shapes of the operands whose boxes meet, by kind, which the kernel's steps go
+// through.
+class BoxMeetings : public BOPDS_Iterator {
+ public:
+  static BOPDS_VectorOfPair& Of(BOPDS_Iterator& meetings, TopAbs_ShapeEnum type1,
+                                TopAbs_ShapeEnum type2) {
+    BOPDS_VectorOfVectorOfPair& byKind = meetings.*(&BoxMeetings::myLists);
+    return byKind(BOPDS_Tools::TypeToInteger(type1, type2));
+  }
+};
+
+// The kernel's steps of a section, which spare it meeting the vertices and edges of one operand
+// with the edges and faces of the other where these are known to lie apart: that found nothing,
+// and each other pair it meets on its own, so that the rest of its work is the same.
+class SparingFiller : public BOPAlgo_PaveFiller {
+ public:
+  void Spare(const NearCells& near) { near_ = &near; }
+
+ protected:
+  void PerformVE(const Message_ProgressRange& range) override {
+    SpareApart(TopAbs_VERTEX, TopAbs_EDGE);
+    BOPAlgo_PaveFiller::PerformVE(range);
+  }
+
+  void PerformEE(const Message_ProgressRange& range) override {
+    SpareApart(TopAbs_EDGE, TopAbs_EDGE);
+    BOPAlgo_PaveFiller::PerformEE(range);
+  }
+
+  void PerformVF(const Message_ProgressRange& range) override {
+    SpareApart(TopAbs_VERTEX, TopAbs_FACE);
+    BOPAlgo_PaveFiller::PerformVF(range);
+  }
+
+  void PerformEF(const Message_ProgressRange& range) override {
+    SpareApart(TopAbs_EDGE, TopAbs_FACE);
+    BOPAlgo_PaveFiller::PerformEF(range);
+  }
+
+ private:
+  void SpareApart(TopAbs_ShapeEnum type1, TopAbs_ShapeEnum type2) {
+    if (near_ == nullptr) return;
+    BOPDS_VectorOfPair& pairs = BoxMeetings::Of(*myIterator, type1, type2);
+    BOPDS_VectorOfPair kept;
+    for (BOPDS_VectorOfPair::Iterator pair(pairs); pair.More(); pair.Next()) {
+      int index1 = 0;
+      int index2 = 0;
+      pair.Value().Indices(index1, index2);
+      if (near_->MayMeet(myDS->Shape(index1), myDS->Shape(index2))) kept.Append(pair.Value());
+    }
+    pairs = kept;
+  }
+
+  const NearCells* near_ = nullptr;
+};
+
 // The steps of the kernel's section that find where the edges and vertices of each shape meet the
 // other, without the step that cuts the faces with each other: that took most of a section of two
 // curved faces, and adds no vertex where the curves that it makes end on edges.
-class EdgeMeetings : public BOPAlgo_PaveFiller {
+class EdgeMeetings : public SparingFiller {
  protected:
   void PerformFF(const Message_ProgressRange& /*range*/) override {}
 };
 
+// Room beyond the tolerances of the two operands within which two cells count as near, in
+// millimetres: facets tell where a curved piece lies only to about their sag.
+constexpr double kNearBeyondTolerances = 0.01;
+
+// The largest tolerance of the vertices, edges and faces of the shapes.
+double MaxTolerance(const std::array<TopoDS_Shape, 2>& shapes) {
+  double most = 0;
+  for (const TopoDS_Shape& shape : shapes) {
+    for (const TopAbs_ShapeEnum type : {TopAbs_VERTEX, TopAbs_EDGE, TopAbs_FACE})
+      most = std::max(most, BRep_Tool::MaxTolerance(shape, type));
+  }
+  return most;
+}
+
+// The two shapes as the kernel is handed them, and which of their cells lie apart.
+struct Operands {
+  Operands(search::ShapeIndex& firstIndex, search::ShapeIndex& secondIndex,
+           const TopoDS_Shape& first, const TopoDS_Shape& second, double fuzz)
+      : shapes{first, ToolFor(first, second)},
+        near(shapes, search::CellsNear(firstIndex, secondIndex,
+                                       2 * MaxTolerance(shapes) + fuzz + kNearBeyondTolerances)) {
+    for (const TopoDS_Shape& shape : shapes) list.Append(shape);
+  }
+
+  std::array<TopoDS_Shape, 2> shapes;
+  TopTools_ListOfShape list;
+  NearCells near;
+};
+
+// The settings that the kernel's section hands the steps that it runs itself.
+class SectionSettings : public BRepAlgoAPI_Section {
+ public:
+  SectionSettings() { SetNonDestructive(true); }
+
+  void HandTo(BOPAlgo_PaveFiller& filler) {
+    filler.SetRunParallel(myRunParallel);
+    filler.SetFuzzyValue(myFuzzyValue);
+    filler.SetNonDestructive(myNonDestructive);
+    filler.SetGlue(myGlue);
+    filler.SetUseOBB(myUseOBB);
+    // The section hands its attributes only to steps that it holds; it holds these for the call
+    // alone, so that it never lets go of them.
+    myDSFiller = &filler;
+    SetAttributes();
+    myDSFiller = nullptr;
+  }
+};
+
+// The kernel's whole section of two finite shapes, as `IntersectShapes` gives it, sparing the
+// steps that meet cells that lie apart.
+ZORBody_var SparingSection(search::ShapeIndex& firstIndex, search::ShapeIndex& secondIndex,
+                           const TopoDS_Shape& first, const TopoDS_Shape& second) {
+  SectionSettings settings;
+  SparingFiller filler;
+  settings.HandTo(filler);
+  const Operands operands(firstIndex, secondIndex, first, second, filler.FuzzyValue());
+  filler.SetArguments(operands.list);
+  filler.Spare(operands.near);
+  filler.Perform();
+  if (filler.HasErrors()) throw ZORError("cannot intersect the two bodies");
+  BRepAlgoAPI_Section section(operands.shapes[0], operands.shapes[1], filler, /*PerformNow=*/false);
+  section.SetNonDestructive(true);
+  section.SetToFillHistory(false);
+  section.Build();
+  if (!section.IsDone() || section.HasErrors()) throw ZORError("cannot intersect the two bodies");
+  return kernel::MakeBody(section.Shape());
+}
+
 // The vertices of the kernel's section of the two, as its first steps mark them; none where those
 // fail. The section's settings are the kernel's defaults, as they are for `IntersectShapes`.
-std::optional<std::vector<gp_XYZ>> CornersOnEdges(const TopoDS_Shape& first,
+std::optional<std::vector<gp_XYZ>> CornersOnEdges(search::ShapeIndex& firstIndex,
+                                                  search::ShapeIndex& secondIndex,
+                                                  const TopoDS_Shape& first,
                                                   const TopoDS_Shape& second) {
-  TopTools_ListOfShape operands;
-  operands.Append(first);
-  operands.Append(ToolFor(first, second));
   EdgeMeetings meetings;
-  meetings.SetArguments(operands);
+  const Operands operands(firstIndex, secondIndex, first, second, meetings.FuzzyValue());
+  meetings.SetArguments(operands.list);
+  meetings.Spare(operands.near);
   meetings.SetNonDestructive(true);
   meetings.Perform();
   if (meetings.HasErrors()) return std::nullopt;
   BOPAlgo_Section section;
-  section.SetArguments(operands);
+  section.SetArguments(operands.list);
   section.SetToFillHistory(false);
   section.PerformWithFiller(meetings);
   if (section.HasErrors()) return std::nullopt;
@@ -166,38 +336,39 @@ struct FoundCorners {
   std::vector<gp_XYZ> points;
   // The kernel found them, in an order of its own that is not that of its whole section.
   bool outOfOrder = false;
+  // Where they cannot be found on their own: the kernel's whole section.
+  ZORBody_var whole;
 };
 
 // The corners of two finite bodies, without the kernel's whole section where it can be spared; none
-// where it cannot.
-std::optional<FoundCorners> CornersWithoutSection(ZORGeoFactory& factory, const ZORBody& first,
-                                                  const ZORBody& second) {
-  const std::optional<search::Corners> corners = Attempt([&] {
-    return kernel::Call("find where the two bodies cross", [&] {
-      search::ShapeIndex firstIndex(kernel::ShapeOf(first));
-      search::ShapeIndex secondIndex(kernel::ShapeOf(second));
-      return search::FindCorners(firstIndex, secondIndex, factory.GetResolution());
-    });
-  });
-  // Fewer crossings than the ends of one arc: the bodies touch, or meet along closed curves only.
-  if (!corners || std::ssize(corners->crossings) < kEndsOfAnArc) return std::nullopt;
-  switch (corners->work) {
-    case search::CornerWork::kNone:
-      return FoundCorners{corners->crossings};
-    case search::CornerWork::kEdges: {
-      const std::optional<std::vector<gp_XYZ>> onEdges =
-          Attempt([&] {
-            return kernel::Call("find where the two bodies cross", [&] {
-              return CornersOnEdges(kernel::ShapeOf(first), kernel::ShapeOf(second));
-            });
-          }).value_or(std::nullopt);
-      if (!onEdges) return std::nullopt;
-      return FoundCorners{*onEdges, /*outOfOrder=*/true};
+// where they cannot be found.
+std::optional<FoundCorners> FindCornersOf(ZORGeoFactory& factory, const ZORBody& first,
+                                          const ZORBody& second) {
+  const auto found = [&]() -> FoundCorners {
+    search::ShapeIndex firstIndex(kernel::ShapeOf(first));
+    search::ShapeIndex secondIndex(kernel::ShapeOf(second));
+    search::Corners corners = search::FindCorners(firstIndex, secondIndex, factory.GetResolution());
+    const auto whole = [&] {
+      return FoundCorners{.whole = SparingSection(firstIndex, secondIndex, kernel::ShapeOf(first),
+                                                  kernel::ShapeOf(second))};
+    };
+    // Fewer crossings than the ends of one arc: the bodies touch, or meet along closed curves only.
+    if (std::ssize(corners.crossings) < kEndsOfAnArc) return whole();
+    switch (corners.work) {
+      case search::CornerWork::kNone:
+        return FoundCorners{std::move(corners.crossings)};
+      case search::CornerWork::kEdges: {
+        std::optional<std::vector<gp_XYZ>> onEdges = CornersOnEdges(
+            firstIndex, secondIndex, kernel::ShapeOf(first), kernel::ShapeOf(second));
+        if (!onEdges) return whole();
+        return FoundCorners{std::move(*onEdges), /*outOfOrder=*/true};
+      }
+      case search::CornerWork::kFaces:
+        break;
     }
-    case search::CornerWork::kFaces:
-      break;
-  }
-  return std::nullopt;
+    return whole();
+  };
+  return Attempt([&] { return kernel::Call("find where the two bodies cross", found); });
 }
 
 // Whether two different corners are equally near to `pick` and nearer than any other.
@@ -227,8 +398,9 @@ ZORBody_var ZORCreateTopCorners(ZORGeoFactory& factory, const ZORBody& first,
   if (first.IsInfinite() || second.IsInfinite())
     return ZORCreateTopIntersect(factory, first, second);
   // Where the corners cannot be found, the kernel's section may still cut the two.
-  const std::optional<FoundCorners> corners = CornersWithoutSection(factory, first, second);
+  const std::optional<FoundCorners> corners = FindCornersOf(factory, first, second);
   if (!corners) return ZORCreateTopIntersect(factory, first, second);
+  if (corners->whole) return factory.Hold(corners->whole);
   return BodyOfCorners(factory, corners->points);
 }
 
@@ -236,8 +408,9 @@ ZORBody_var ZORCreateTopCornersNear(ZORGeoFactory& factory, const ZORBody& first
                                     const ZORBody& second, const ZORMathPoint& pick) {
   if (first.IsInfinite() || second.IsInfinite())
     return ZORCreateTopIntersect(factory, first, second);
-  const std::optional<FoundCorners> corners = CornersWithoutSection(factory, first, second);
+  const std::optional<FoundCorners> corners = FindCornersOf(factory, first, second);
   if (!corners || (corners->outOfOrder && NearestTie(corners->points, pick)))
     return ZORCreateTopIntersect(factory, first, second);
+  if (corners->whole) return factory.Hold(corners->whole);
   return BodyOfCorners(factory, corners->points);
 }

@@ -691,6 +691,49 @@ TEST(Intersection, CornersOfASplineAndACurvedFaceAreThoseOfTheWholeSection) {
   }
 }
 
+// The points of the vertices of the body, in its order.
+std::vector<ZORMathPoint> VertexPoints(const Body& body) {
+  std::vector<ZORMathPoint> points;
+  for (const ZORCell_var& vertex : body->GetAllCells(ZORCell::kVertex))
+    points.push_back(vertex->GetPoint());
+  return points;
+}
+
+// Where the corners take the kernel's whole section, they are its vertices to the last bit and in
+// its order, though the kernel is spared meeting cells that lie apart: here the inner rim of a
+// washer, a millimetre inside the wall of a hole that stands on it.
+TEST(Intersection, CornersThatTakeTheWholeSectionAreItsVerticesInItsOrder) {
+  const Body washer = FaceThrough(
+      Cut(Box({-20, -20, -3}, {20, 20, 0}), Cylinder({0, 0, -4}, {0, 0, 5}, 9)), {15, 0, 0});
+  const Body wall = FaceThrough(Cylinder({0, 0, 0}, {0, 0, 6}, 10), {10, 0, 3});
+  const Body tube = FaceThrough(Cylinder({0, 0, -2}, {0, 0, 4}, 12), {12, 0, 1});
+  const Body ball = FaceThrough(Sphere({15, 0, 3}, 3), {15, 0, 0});
+  struct Meeting {
+    const char* name;
+    Body first;
+    Body second;
+    std::size_t leastVertices;
+  };
+  const std::vector<Meeting> cases{
+      {"a hole's wall standing on a washer", wall, washer, 1},
+      {"a hole's wall standing on a spline washer", wall, AsNurbs(washer), 1},
+      {"a tube through a washer", tube, washer, 1},
+      {"a ball resting on a washer", ball, washer, 0},
+  };
+  ZORGeoFactory factory;
+  for (const Meeting& known : cases) {
+    ASSERT_TRUE(known.first && known.second) << known.name;
+    const std::vector<ZORMathPoint> whole =
+        VertexPoints(ZORCreateTopIntersect(factory, *known.first, *known.second));
+    EXPECT_GE(whole.size(), known.leastVertices) << known.name;
+    EXPECT_EQ(VertexPoints(ZORCreateTopCorners(factory, *known.first, *known.second)), whole)
+        << known.name;
+    EXPECT_EQ(VertexPoints(ZORCreateTopCornersNear(factory, *known.first, *known.second, {})),
+              whole)
+        << known.name;
+  }
+}
+
 // The first of the vertices nearest to the point, in the order of the body.
 ZORMathPoint FirstNearest(const Body& body, const ZORMathPoint& point) {
   const ZORListPtrZORCell vertices = body->GetAllCells(ZORCell::kVertex);

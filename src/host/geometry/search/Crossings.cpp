@@ -83,6 +83,20 @@ class Pieces {
   std::vector<int> parent_;
 };
 
+// Whether some points of the two facetted pieces may lie within `reach` of each other.
+bool FacetsComeWithin(Facetting& facets1, Facetting& facets2, double reach) {
+  bool near = false;
+  const auto limit = [&] { return near ? -1.0 : reach; };
+  const auto visit = [&](int index1, int index2, double) {
+    const Facet& facet1 = facets1.GetFacet(index1);
+    const Facet& facet2 = facets2.GetFacet(index2);
+    const double gap = NearestPoints(facet1.simplex, facet2.simplex).distance;
+    near = near || gap - facet1.sag - facet2.sag <= reach;
+  };
+  facets1.GetTree().WalkAgainst(facets2.GetTree(), limit, visit);
+  return near;
+}
+
 // The kernel cuts two elementary surfaces with each other in closed form.
 bool IsClosedForm(const Carrier& carrier) { return IsElementary(carrier); }
 
@@ -103,13 +117,18 @@ bool KernelSplitsOnlyAtEdges(IndexedCell& first, IndexedCell& second) {
 
 class CrossingSearch {
  public:
-  explicit CrossingSearch(double resolution) : resolution_(resolution) {}
+  // A search for the corners may end where a curved cell touches the other: the faces must then
+  // be cut with each other, whatever it finds beyond.
+  CrossingSearch(double resolution, bool endAtCurvedTouch)
+      : resolution_(resolution), endAtCurvedTouch_(endAtCurvedTouch) {}
 
   void Search(ShapeIndex& first, int dimension1, ShapeIndex& second, int dimension2) {
     const auto visit = [&](int item1, int item2, double) {
       SearchCells(first.GetCell(item1), second.GetCell(item2));
     };
-    first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), Reach, visit);
+    first.GetTree(dimension1)
+        .WalkAgainst(
+            second.GetTree(dimension2), [this] { return SearchReach(); }, visit);
   }
 
   // What the kernel's section needs, beyond the crossings, to mark every corner where faces meet:
@@ -175,8 +194,12 @@ class CrossingSearch {
       for (const std::array<Weights, 2>& corners : CornerStarts(facet1, facet2))
         DescendFrom(pair, corners);
     };
-    facets1.GetTree().WalkAgainst(facets2.GetTree(), Reach, visit);
+    facets1.GetTree().WalkAgainst(
+        facets2.GetTree(), [this] { return SearchReach(); }, visit);
   }
+
+  // The reach of the walks of the search, none once it has ended.
+  double SearchReach() const { return endAtCurvedTouch_ && skippedTouch_ ? -1.0 : kContact; }
 
   // A cell and one of its facets, from which a descent starts.
   struct Start {
@@ -327,16 +350,7 @@ class CrossingSearch {
   }
 
   static bool FacetsMeet(Facetting& facets1, Facetting& facets2) {
-    bool meet = false;
-    const auto reach = [&] { return meet ? -1.0 : kContact; };
-    const auto visit = [&](int index1, int index2, double) {
-      const Facet& facet1 = facets1.GetFacet(index1);
-      const Facet& facet2 = facets2.GetFacet(index2);
-      const double gap = NearestPoints(facet1.simplex, facet2.simplex).distance;
-      meet = meet || gap - facet1.sag - facet2.sag <= kContact;
-    };
-    facets1.GetTree().WalkAgainst(facets2.GetTree(), reach, visit);
-    return meet;
+    return FacetsComeWithin(facets1, facets2, kContact);
   }
 
   std::optional<std::size_t> KnownAt(const gp_XYZ& point) const {
@@ -349,6 +363,7 @@ class CrossingSearch {
   static double Reach() { return kContact; }
 
   double resolution_;
+  bool endAtCurvedTouch_;
   std::vector<gp_XYZ> points_;
   std::vector<bool> shallow_;  // Of each point.
   bool skippedTouch_ = false;
@@ -364,7 +379,7 @@ void SearchBorders(CrossingSearch& search, ShapeIndex& first, ShapeIndex& second
 }  // namespace
 
 std::vector<gp_XYZ> Crossings(ShapeIndex& first, ShapeIndex& second, double resolution) {
-  CrossingSearch search(resolution);
+  CrossingSearch search(resolution, /*endAtCurvedTouch=*/false);
   SearchBorders(search, first, second);
   return search.Result();
 }
@@ -377,10 +392,32 @@ std::optional<std::vector<gp_XYZ>> AllCorners(ShapeIndex& first, ShapeIndex& sec
 }
 
 Corners FindCorners(ShapeIndex& first, ShapeIndex& second, double resolution) {
-  CrossingSearch search(resolution);
+  CrossingSearch search(resolution, /*endAtCurvedTouch=*/true);
   SearchBorders(search, first, second);
   if (search.SkippedATouch()) return {search.Result(), CornerWork::kFaces};
   return {search.Result(), search.FaceWork(first, second)};
+}
+
+std::vector<std::array<TopoDS_Shape, 2>> CellsNear(ShapeIndex& first, ShapeIndex& second,
+                                                   double reach) {
+  std::vector<std::array<TopoDS_Shape, 2>> near;
+  for (const auto& [dimension1, dimension2] : kDimensionOrder) {
+    if (dimension1 == dimension2 && dimension1 != 1) continue;
+    const auto visit = [&](int item1, int item2, double) {
+      IndexedCell& cell1 = first.GetCell(item1);
+      IndexedCell& cell2 = second.GetCell(item2);
+      Facetting& facets1 = cell1.GetFacetting();
+      Facetting& facets2 = cell2.GetFacetting();
+      // Pieces without facets tell nothing of where they lie.
+      const bool unknown = facets1.FacetCount() == 0 || facets2.FacetCount() == 0;
+      if (unknown || FacetsComeWithin(facets1, facets2, reach))
+        near.push_back({cell1.GetShape(), cell2.GetShape()});
+    };
+    first.GetTree(dimension1)
+        .WalkAgainst(
+            second.GetTree(dimension2), [reach] { return reach; }, visit);
+  }
+  return near;
 }
 
 }  // namespace search

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -33,11 +34,18 @@ enum class CornerWork {
 };
 
 struct Corners {
+  // All of them, but where the faces must be cut with each other: then some may be missing.
   std::vector<gp_XYZ> crossings;
   CornerWork work = CornerWork::kFaces;
 };
 
 // The crossings, and what it takes to find every corner beyond them.
 Corners FindCorners(ShapeIndex& first, ShapeIndex& second, double resolution);
+
+// The pairs of a cell of the first shape and a cell of the second that may come within `reach` of
+// each other, as their facets tell: no pair that comes so near is missing, some that do not may be
+// given. Pairs of two vertices or of two faces are left out.
+std::vector<std::array<TopoDS_Shape, 2>> CellsNear(ShapeIndex& first, ShapeIndex& second,
+                                                   double reach);
 
 }  // namespace search
