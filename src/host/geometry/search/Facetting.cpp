@@ -67,21 +67,56 @@ Facet FacetThrough(const Sampler& sampler, std::initializer_list<Params> corners
   return facet;
 }
 
-// A carrier at the crossings of its cuts, where neighbouring quads share their corners.
+// The middle of the parameters from `from` to `to`, to the last bit the point of the same weights
+// that `Facet::ParamsAt` gives on a side or the diagonal of a quad's triangle: its share of the
+// third corner is a zero, which leaves a sum that starts from a zero unchanged.
+Params Middle(const Params& from, const Params& to) {
+  Params middle{};
+  for (std::size_t k = 0; k < middle.size(); ++k) {
+    middle[k] += 0.5 * from[k];
+    middle[k] += 0.5 * to[k];
+  }
+  return middle;
+}
+
+// A carrier at the crossings of its cuts and at the middles of the sides between them, where
+// neighbouring quads share their corners and the sides along which their sags are sampled.
 class CutGrid {
  public:
   CutGrid(const Sampler& sampler, const std::vector<double>& us, const std::vector<double>& vs)
-      : rowLength_(vs.size()) {
-    values_.reserve(us.size() * vs.size());
+      : rowLength_(vs.size()),
+        alongU_(us.size() * vs.size()),
+        alongV_(alongU_ + (us.size() - 1) * vs.size()) {
+    // One table for all three, which are made and dropped together.
+    values_.reserve(alongV_ + us.size() * (vs.size() - 1));
     for (const double u : us) {
       for (const double v : vs) values_.push_back(sampler.Value({u, v}));
+    }
+    for (std::size_t i = 1; i < us.size(); ++i) {
+      for (const double v : vs)
+        values_.push_back(sampler.Value(Middle({us[i - 1], v}, {us[i], v})));
+    }
+    for (const double u : us) {
+      for (std::size_t j = 1; j < vs.size(); ++j)
+        values_.push_back(sampler.Value(Middle({u, vs[j - 1]}, {u, vs[j]})));
     }
   }
 
   const gp_XYZ& At(std::size_t i, std::size_t j) const { return values_[i * rowLength_ + j]; }
+  // Of the side from the crossing (i - 1, j) to (i, j).
+  const gp_XYZ& AlongU(std::size_t i, std::size_t j) const {
+    return values_[alongU_ + (i - 1) * rowLength_ + j];
+  }
+  // Of the side from the crossing (i, j - 1) to (i, j).
+  const gp_XYZ& AlongV(std::size_t i, std::size_t j) const {
+    return values_[alongV_ + i * (rowLength_ - 1) + j - 1];
+  }
 
  private:
   std::size_t rowLength_;
+  // Where the middles of the sides along each parameter start, after the crossings.
+  std::size_t alongU_;
+  std::size_t alongV_;
   std::vector<gp_XYZ> values_;
 };
 
@@ -146,19 +181,21 @@ double GreatestDistance(const Simplex& triangle, const std::array<SagProbe, 4>& 
   return greatest;
 }
 
-// Both triangles of a quad probe the middle of their shared diagonal, given as `diagonalMiddle`.
-double TriangleSag(const Sampler& sampler, const Facet& triangle, const gp_XYZ& diagonalMiddle) {
+// Both triangles of a quad probe the middle of their shared diagonal, given as `diagonalMiddle`;
+// `sideMiddles` are the carrier at the middles of the sides from the first corner and to the last,
+// which the quad shares with its neighbours.
+double TriangleSag(const Sampler& sampler, const Facet& triangle, const gp_XYZ& diagonalMiddle,
+                   const std::array<gp_XYZ, 2>& sideMiddles) {
   constexpr double kThird = 1.0 / 3.0;
-  constexpr std::array<Weights, 3> kProbes{
-      {{0.5, 0.5, 0.0}, {0.0, 0.5, 0.5}, {kThird, kThird, kThird}}};
   const auto& [a, b, c] = triangle.simplex.corners;
   // The points of the triangle with the weights of the probes, first that of the diagonal's middle.
   const std::array<gp_XYZ, 4> within{(a + c) * 0.5, (a + b) * 0.5, (b + c) * 0.5,
                                      (a + b + c) * kThird};
   std::array<SagProbe, 4> probes;
   probes[0].point = diagonalMiddle;
-  for (std::size_t i = 1; i < probes.size(); ++i)
-    probes[i].point = sampler.Value(triangle.ParamsAt(kProbes[i - 1]));
+  probes[1].point = sideMiddles[0];
+  probes[2].point = sideMiddles[1];
+  probes[3].point = sampler.Value(triangle.ParamsAt({kThird, kThird, kThird}));
   for (std::size_t i = 0; i < probes.size(); ++i)
     probes[i].reach = (probes[i].point - within[i]).Modulus();
   return GreatestDistance(triangle.simplex, probes);
@@ -255,7 +292,8 @@ Facetting::Facetting(Carrier carrier)
   for (std::size_t i = 1; i < us.size(); ++i) {
     for (std::size_t j = 1; j < vs.size(); ++j) {
       AddQuad(sampler, {us[i - 1], vs[j - 1]}, {us[i], vs[j]},
-              {grid.At(i - 1, j - 1), grid.At(i, j - 1), grid.At(i - 1, j), grid.At(i, j)});
+              {grid.At(i - 1, j - 1), grid.At(i, j - 1), grid.At(i - 1, j), grid.At(i, j)},
+              {grid.AlongU(i, j - 1), grid.AlongV(i, j), grid.AlongV(i - 1, j), grid.AlongU(i, j)});
     }
   }
 }
@@ -293,14 +331,15 @@ void Facetting::AddSegment(const Sampler& sampler, double from, double to,
 }
 
 void Facetting::AddQuad(const Sampler& sampler, const Params& low, const Params& high,
-                        const QuadCorners& values) {
+                        const QuadCorners& values, const QuadSides& sides) {
   std::array<Facet, 2> triangles{
       QuadTriangle(low, {high[0], low[1]}, high, {values[0], values[1], values[3]}),
       QuadTriangle(low, {low[0], high[1]}, high, {values[0], values[2], values[3]})};
-  const gp_XYZ diagonalMiddle = sampler.Value(triangles[0].ParamsAt({0.5, 0.0, 0.5}));
-  for (Facet& triangle : triangles) {
-    triangle.sag = kSagSafety * TriangleSag(sampler, triangle, diagonalMiddle);
-    Add(triangle);
+  const gp_XYZ diagonalMiddle = sampler.Value(Middle(low, high));
+  for (std::size_t k = 0; k < triangles.size(); ++k) {
+    triangles[k].sag = kSagSafety * TriangleSag(sampler, triangles[k], diagonalMiddle,
+                                                {sides[2 * k], sides[2 * k + 1]});
+    Add(triangles[k]);
   }
 }
 

@@ -119,12 +119,15 @@ class Facetting {
  private:
   // The values at the low corner, at (high, low), at (low, high) and at the high corner.
   using QuadCorners = std::array<gp_XYZ, 4>;
+  // The values at the middles of its sides: that at the low second parameter, at the high first,
+  // at the low first and at the high second.
+  using QuadSides = std::array<gp_XYZ, 4>;
 
   // `stretch` is the one from `from` to `to`, where it is known.
   void AddSegment(const Sampler& sampler, double from, double to,
                   const std::optional<Stretch>& stretch);
   void AddQuad(const Sampler& sampler, const Params& low, const Params& high,
-               const QuadCorners& values);
+               const QuadCorners& values, const QuadSides& sides);
   void Add(Facet facet);
 
   std::uint64_t id_;
