@@ -793,10 +793,9 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesAcrossEachOther) {
 
 namespace {
 
-// Segments and shafts that cross at angles from a few times the least that counts as a turn up to
-// a tenth of a millidegree, a micrometre of a millimetre apart where they pass, anywhere: the cross
-// product of such directions is mostly rounding, and turns the normal that it gives about their
-// lines by its rounding over their sine.
+// Segments and shafts that cross at sines from twice the least that counts as a turn up to 1e-7,
+// a micrometre apart where they pass, anywhere: the cross product of such directions is mostly
+// rounding, which turns the normal of their lines by as much over their sine.
 TEST(CarrierFloor, NeverPassesTheGapOfNearlyParallelLines) {
   constexpr double kGap = 1e-3;
   RandomPlacements random(83);
