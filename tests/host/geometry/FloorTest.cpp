@@ -790,3 +790,54 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesAcrossEachOther) {
 }
 
 }  // namespace
+
+namespace {
+
+// Segments and shafts that cross at sines from twice the least that counts as a turn up to 1e-7,
+// a micrometre apart where they pass, anywhere: the cross product of such directions is mostly
+// rounding, which turns the normal of their lines by as much over their sine.
+TEST(CarrierFloor, NeverPassesTheGapOfNearlyParallelLines) {
+  constexpr double kGap = 1e-3;
+  RandomPlacements random(83);
+  for (const double sine : {2e-12, 1e-11, 1e-10, 1e-9, 1e-7}) {
+    SCOPED_TRACE(sine);
+    // Along z from z = -10, and along x = sine * z from z = -5, kGap farther than they reach from
+    // their lines at z = 0.
+    const ZORMathVector along(20 * sine, 0, 20 * std::sqrt(1 - sine * sine));
+    const auto beside = [&](double reach) { return ZORMathPoint(-5 * sine, reach + kGap, -5); };
+    const struct {
+      Body first;
+      Body second;
+      int dimension;
+      int type;
+      double reach;
+    } pairs[]{
+        {Segment({0, 0, -10}, {0, 0, 10}), Segment(beside(0), beside(0) + along), ZORCell::kEdge,
+         GeomAbs_Line, 0},
+        {Cylinder({0, 0, -10}, {0, 0, 20}, 1), Cylinder(beside(2), along, 1), ZORCell::kFace,
+         GeomAbs_Cylinder, 1},
+    };
+    for (const auto& pair : pairs) {
+      for (int k = 0; k < 4; ++k) {
+        const ZORMathTransformation frame = random.Placement(300);
+        const auto cellOf = [&](const Body& body, double y) {
+          return CellThrough(Moved(body, frame), pair.dimension, pair.type,
+                             frame * ZORMathPoint(0, y, 0));
+        };
+        const TopoDS_Shape one = cellOf(pair.first, pair.reach);
+        const TopoDS_Shape other = cellOf(pair.second, pair.reach + kGap);
+        for (const auto& [a, b] : {std::pair{one, other}, std::pair{other, one}}) {
+          const double floor = FloorBetween(a, b);
+          EXPECT_LE(floor, kGap + 1e-9);
+          EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
+          // Crossing as widely, they keep most of it.
+          if (sine >= 1e-9) {
+            EXPECT_GT(floor, 0.9 * kGap);
+          }
+        }
+      }
+    }
+  }
+}
+
+}  // namespace

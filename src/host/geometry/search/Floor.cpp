@@ -330,6 +330,18 @@ std::optional<Range> AlongCirclePlane(const Line& line, const Circle& circle, Bo
                std::hypot(height, beside + circle.radius)};
 }
 
+// Of two lines that are not parallel: how far their origins lie apart along the normal of both.
+// Their cross product is only as good as rounding, a few units of the last place, and turns the
+// normal by that over the sine between them: lines that nearly run alike keep only what is left.
+double SkewGap(const Line& one, const Line& other) {
+  constexpr double kCrossRounding = 8 * std::numeric_limits<double>::epsilon();
+  const gp_XYZ normal = one.direction.Crossed(other.direction);
+  const double sine = normal.Modulus();
+  const gp_XYZ offset = other.origin - one.origin;
+  const double turned = kCrossRounding / sine * offset.Modulus();
+  return std::max(std::abs(offset.Dot(normal)) / sine - turned, 0.0);
+}
+
 Range Between(const Point& core, const Thin& form, Bounds& /*bounds*/) {
   const gp_XYZ& at = core.at;
   return std::visit(
@@ -364,8 +376,7 @@ Range Between(const Line& core, const Thin& form, Bounds& bounds) {
         if constexpr (std::is_same_v<Other, Line>) {
           if (bounds.AreParallel(core.direction, other.direction))
             return Exactly(DistanceToLine(other.origin, core));
-          const gp_XYZ normal = core.direction.Crossed(other.direction).Normalized();
-          return {std::abs((other.origin - core.origin).Dot(normal))};
+          return {SkewGap(core, other)};
         }
         if constexpr (std::is_same_v<Other, Circle>) {
           const double centre = DistanceToLine(other.centre, core);
