@@ -147,8 +147,9 @@ double ReachFrom(const gp_XYZ& point, const gp_Circ& circle) {
   return std::hypot(circle.Radius() + off, height);
 }
 
-// The same for a circle, from the centres of the spheres of the faces beside it: the rim of a
-// dome lies on the dome's sphere, and keeps at least what the sphere keeps.
+// The same for a circle, from the centres of the spheres that carry faces of its body: any point
+// keeps what the centre keeps less how far the circle reaches from it, and the rim of a dome,
+// lying on the dome's sphere, keeps at least what the sphere keeps.
 double CentreFloor(const Carrier& circle, const Facetting& other, CentreDistances& distances,
                    const std::vector<gp_XYZ>& centres) {
   const gp_Circ form = circle.Curve().Circle();
