@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "ZORMesh.h"
+
 namespace facetted {
 namespace {
 
@@ -52,7 +54,7 @@ ClusterTree::Range ClusterTree::Parts(Id cluster) {
   if (!nodes_[cluster].parts) {
     // Split before appending: that may move the cluster.
     At(cluster).SplitInto(parts_);
-    const Range parts = Append(parts_);
+    const Range parts = Append(parts_, cluster);
     nodes_[cluster].parts = parts;
   }
   return *nodes_[cluster].parts;
@@ -94,10 +96,48 @@ ClusterTree::Final& ClusterTree::Known(Id cluster) {
   return finals_.emplace_back(final);
 }
 
-ClusterTree::Range ClusterTree::Append(std::vector<Cluster>& clusters) {
+const Round* ClusterTree::RoundOf(Id cluster) {
+  const Node& node = nodes_[cluster];
+  if (node.mesh == kNotKnown) return nullptr;
+  MeshPlace& place = meshes_[node.mesh];
+  if (!place.round) place.round = Round::Of(*node.cluster.Mesh(), node.cluster.ToScene());
+  return *place.round ? &**place.round : nullptr;
+}
+
+double ClusterTree::HighestRadiusOf(Id cluster) {
+  const Node& node = nodes_[cluster];
+  MeshPlace& place = meshes_[node.mesh];
+  if (!place.highest)
+    place.highest = (**place.round).HighestOf(*node.cluster.Mesh(), node.cluster.ToScene());
+  return *place.highest;
+}
+
+std::optional<RadialSpan> ClusterTree::MeshSpanAbout(Id cluster, const Round& round) {
+  constexpr std::size_t kFewElements = 1024;
+  const Node& node = nodes_[cluster];
+  const ZORMesh& mesh = *node.cluster.Mesh();
+  if (mesh.GetElementCount() > kFewElements) return std::nullopt;
+  MeshPlace& place = meshes_[node.mesh];
+  for (const auto& [about, span] : place.spans) {
+    if (about == &round) return span;
+  }
+  const RadialSpan span = round.SpanOf(mesh, node.cluster.ToScene());
+  place.spans.emplace_back(&round, span);
+  return span;
+}
+
+ClusterTree::Range ClusterTree::Append(std::vector<Cluster>& clusters, Id father) {
   Range range{static_cast<Id>(nodes_.size()), 0};
-  for (Cluster& cluster : clusters)
-    nodes_.emplace_back(std::move(cluster), std::nullopt, kNotKnown);
+  // The parts of a cluster in a mesh lie in the same mesh; those of a bag each start one.
+  const Id fathersMesh = father == kNotKnown ? kNotKnown : nodes_[father].mesh;
+  for (Cluster& cluster : clusters) {
+    Id mesh = fathersMesh;
+    if (cluster.IsInMesh() && mesh == kNotKnown) {
+      mesh = static_cast<Id>(meshes_.size());
+      meshes_.emplace_back();
+    }
+    nodes_.emplace_back(std::move(cluster), std::nullopt, kNotKnown, mesh);
+  }
   clusters.clear();
   range.end = static_cast<Id>(nodes_.size());
   return range;
