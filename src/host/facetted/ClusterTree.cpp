@@ -105,25 +105,34 @@ const Round* ClusterTree::RoundOf(Id cluster) {
 }
 
 double ClusterTree::HighestRadiusOf(Id cluster) {
-  const Node& node = nodes_[cluster];
-  MeshPlace& place = meshes_[node.mesh];
-  if (!place.highest)
-    place.highest = (**place.round).HighestOf(*node.cluster.Mesh(), node.cluster.ToScene());
-  return *place.highest;
+  return CornerSpanAbout(cluster, *RoundOf(cluster)).high;
+}
+
+RadialSpan ClusterTree::CornerSpanAbout(Id cluster, const Round& round) {
+  return RadiiAbout(cluster, round).corners;
 }
 
 std::optional<RadialSpan> ClusterTree::MeshSpanAbout(Id cluster, const Round& round) {
   constexpr std::size_t kFewElements = 1024;
-  const Node& node = nodes_[cluster];
-  const ZORMesh& mesh = *node.cluster.Mesh();
-  if (mesh.GetElementCount() > kFewElements) return std::nullopt;
-  MeshPlace& place = meshes_[node.mesh];
-  for (const auto& [about, span] : place.spans) {
-    if (about == &round) return span;
+  Radii& radii = RadiiAbout(cluster, round);
+  if (!radii.whole) {
+    const Cluster& at = nodes_[cluster].cluster;
+    std::optional<RadialSpan> whole;
+    if (at.Mesh()->GetElementCount() <= kFewElements)
+      whole = round.SpanOf(*at.Mesh(), at.ToScene());
+    radii.whole.emplace(whole);
   }
-  const RadialSpan span = round.SpanOf(mesh, node.cluster.ToScene());
-  place.spans.emplace_back(&round, span);
-  return span;
+  return *radii.whole;
+}
+
+ClusterTree::Radii& ClusterTree::RadiiAbout(Id cluster, const Round& round) {
+  const Node& node = nodes_[cluster];
+  std::vector<Radii>& known = meshes_[node.mesh].radii;
+  for (Radii& radii : known) {
+    if (radii.about == &round) return radii;
+  }
+  return known.emplace_back(&round, round.CornersOf(*node.cluster.Mesh(), node.cluster.ToScene()),
+                            std::nullopt);
 }
 
 ClusterTree::Range ClusterTree::Append(std::vector<Cluster>& clusters, Id father) {

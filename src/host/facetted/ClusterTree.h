@@ -55,9 +55,11 @@ class ClusterTree {
   const Round* RoundOf(Id cluster);
   // Of a cluster in a round mesh: the most radius of that whole mesh about its centre or axis.
   double HighestRadiusOf(Id cluster);
-  // Of a cluster in a mesh of few elements: the radii of that whole mesh about `round`, which must
-  // outlive the tree; else nothing, as a pass over many elements would take longer than the
-  // boxes that it might spare.
+  // Of a cluster in a mesh: the radii of the points of that whole mesh about `round`, which must
+  // outlive the tree.
+  RadialSpan CornerSpanAbout(Id cluster, const Round& round);
+  // The same, of all the elements of a mesh of few; else nothing, as a pass over many elements
+  // would take longer than the boxes that it might spare.
   std::optional<RadialSpan> MeshSpanAbout(Id cluster, const Round& round);
 
  private:
@@ -71,10 +73,14 @@ class ClusterTree {
     std::optional<std::optional<Capsule>> capsule;
   };
   // What is known of one mesh at one place, once asked.
+  struct Radii {
+    const Round* about;
+    RadialSpan corners;
+    std::optional<std::optional<RadialSpan>> whole;
+  };
   struct MeshPlace {
     std::optional<std::optional<Round>> round;
-    std::optional<double> highest;
-    std::vector<std::pair<const Round*, RadialSpan>> spans;
+    std::vector<Radii> radii;
   };
   static constexpr Id kNotKnown = ~Id{0};
   struct Node {
@@ -87,6 +93,7 @@ class ClusterTree {
   // Empties `clusters`, the parts of `father` or the roots.
   Range Append(std::vector<Cluster>& clusters, Id father = kNotKnown);
   Final& Known(Id cluster);
+  Radii& RadiiAbout(Id cluster, const Round& round);
 
   std::vector<Node> nodes_;
   Range roots_;

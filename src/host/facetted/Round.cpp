@@ -102,6 +102,9 @@ std::optional<Round> Round::Of(const ZORMesh& mesh, const ZORMathTransformation&
     return std::nullopt;
   if (mesh.GetPoints().size() < 3 || !IsRigid(toScene.GetMatrix())) return std::nullopt;
   const std::vector<Sample> samples = SamplesOf(mesh, toScene);
+  // Normals all nearly one way, as on a plane, tell neither a centre nor an axis.
+  const auto axis = AxisOfNormals(samples);
+  if (!axis) return std::nullopt;
   const auto centre = MeetingOfNormals(samples);
   if (!centre) return std::nullopt;
   const auto keepsOneRadius = [&](Round& round) {
@@ -120,8 +123,6 @@ std::optional<Round> Round::Of(const ZORMesh& mesh, const ZORMathTransformation&
     return high > 0 && high - low <= kRoundness * high;
   };
   if (Round sphere(*centre, std::nullopt); keepsOneRadius(sphere)) return sphere;
-  const auto axis = AxisOfNormals(samples);
-  if (!axis) return std::nullopt;
   if (Round cylinder(*centre, axis); keepsOneRadius(cylinder)) return cylinder;
   return std::nullopt;
 }
@@ -167,14 +168,18 @@ RadialSpan Round::SpanOf(const OrientedBox& box) const {
 
 // Radii are the same in the mesh's own frame, about the centre or axis placed there; the radius is
 // convex along each element, so the corners reach the most.
-double Round::HighestOf(const ZORMesh& mesh, const ZORMathTransformation& toScene) const {
+RadialSpan Round::CornersOf(const ZORMesh& mesh, const ZORMathTransformation& toScene) const {
   const ZORMathTransformation toMesh = toScene.Inverse();
   const Round placed(toMesh * origin_, axis_ ? std::optional(toMesh * *axis_) : std::nullopt);
+  double squareLow = std::numeric_limits<double>::infinity();
   double squareHigh = 0;
-  for (const ZORMathPoint& point : mesh.GetPoints())
-    squareHigh = std::max(squareHigh, placed.Across(point).SquareNorm());
+  for (const ZORMathPoint& point : mesh.GetPoints()) {
+    const double square = placed.Across(point).SquareNorm();
+    squareLow = std::min(squareLow, square);
+    squareHigh = std::max(squareHigh, square);
+  }
   const double high = std::sqrt(squareHigh);
-  return high + Rounding(high);
+  return {std::sqrt(squareLow), high + Rounding(high)};
 }
 
 RadialSpan Round::SpanOf(const ZORMesh& mesh, const ZORMathTransformation& toScene) const {

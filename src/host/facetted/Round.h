@@ -38,8 +38,9 @@ class Round {
   RadialSpan SpanOf(const OrientedBox& box) const;
   // Of every point of the mesh's elements.
   RadialSpan SpanOf(const ZORMesh& mesh, const ZORMathTransformation& toScene) const;
-  // The most of any point of the mesh's elements, far sooner told.
-  double HighestOf(const ZORMesh& mesh, const ZORMathTransformation& toScene) const;
+  // Of the mesh's points alone, far sooner told: the most is that of its elements, and the least
+  // no less than theirs.
+  RadialSpan CornersOf(const ZORMesh& mesh, const ZORMathTransformation& toScene) const;
 
   // Whether both are centres, or both axes, so near each other that the radii about the one tell
   // nearly as much as those about the other.

@@ -190,6 +190,8 @@ struct DepthFirst {
     own.high = std::min(own.high, rounds.HighestRadiusOf(round));
     RadialSpan span = centre->SpanOf(others.At(other).Box());
     if (own.GapTo(span) > limit) return true;
+    // Elements reach at least as far each way as the corners of their mesh.
+    if (!(own.GapTo(span.Within(others.CornerSpanAbout(other, *centre))) > limit)) return false;
     const auto whole = others.MeshSpanAbout(other, *centre);
     if (!whole) return false;
     if (const auto ownWhole = rounds.MeshSpanAbout(round, *centre)) own = own.Within(*ownWhole);

@@ -153,8 +153,11 @@ TEST(RoundMesh, SpansHoldEveryPointAndAreTightOnTheFacetsOfARoundMesh) {
   EXPECT_GE(whole.low, least - kRounding);
   EXPECT_GE(whole.high, 10);
   EXPECT_LE(whole.high, 10 + kRounding);
-  EXPECT_GE(axis->HighestOf(*hole.Mesh(), placement), 10);
-  EXPECT_LE(axis->HighestOf(*hole.Mesh(), placement), 10 + kRounding);
+  // Its points all lie on the cylinder.
+  const RadialSpan corners = axis->CornersOf(*hole.Mesh(), placement);
+  EXPECT_NEAR(corners.low, 10, kRounding);
+  EXPECT_GE(corners.high, 10);
+  EXPECT_LE(corners.high, 10 + kRounding);
   ExpectSpansHold(*axis, hole.Elements(placement), whole);
 
   // About the same axis, the radii of a sphere's facets, and of a box around them.
