@@ -104,25 +104,29 @@ const Round* ClusterTree::RoundOf(Id cluster) {
   return *place.round ? &**place.round : nullptr;
 }
 
+namespace {
+
+// A pass over the points or elements of a larger mesh would take longer than the boxes that it
+// might spare.
+constexpr std::size_t kFewElements = 1024;
+
+}  // namespace
+
 double ClusterTree::HighestRadiusOf(Id cluster) {
-  return CornerSpanAbout(cluster, *RoundOf(cluster)).high;
+  return RadiiAbout(cluster, *RoundOf(cluster)).corners.high;
 }
 
-RadialSpan ClusterTree::CornerSpanAbout(Id cluster, const Round& round) {
+std::optional<RadialSpan> ClusterTree::CornerSpanAbout(Id cluster, const Round& round) {
+  if (nodes_[cluster].cluster.Mesh()->GetElementCount() > kFewElements) return std::nullopt;
   return RadiiAbout(cluster, round).corners;
 }
 
 std::optional<RadialSpan> ClusterTree::MeshSpanAbout(Id cluster, const Round& round) {
-  constexpr std::size_t kFewElements = 1024;
+  const Cluster& at = nodes_[cluster].cluster;
+  if (at.Mesh()->GetElementCount() > kFewElements) return std::nullopt;
   Radii& radii = RadiiAbout(cluster, round);
-  if (!radii.whole) {
-    const Cluster& at = nodes_[cluster].cluster;
-    std::optional<RadialSpan> whole;
-    if (at.Mesh()->GetElementCount() <= kFewElements)
-      whole = round.SpanOf(*at.Mesh(), at.ToScene());
-    radii.whole.emplace(whole);
-  }
-  return *radii.whole;
+  if (!radii.whole) radii.whole = round.SpanOf(*at.Mesh(), at.ToScene());
+  return radii.whole;
 }
 
 ClusterTree::Radii& ClusterTree::RadiiAbout(Id cluster, const Round& round) {

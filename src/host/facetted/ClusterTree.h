@@ -55,11 +55,10 @@ class ClusterTree {
   const Round* RoundOf(Id cluster);
   // Of a cluster in a round mesh: the most radius of that whole mesh about its centre or axis.
   double HighestRadiusOf(Id cluster);
-  // Of a cluster in a mesh: the radii of the points of that whole mesh about `round`, which must
-  // outlive the tree.
-  RadialSpan CornerSpanAbout(Id cluster, const Round& round);
-  // The same, of all the elements of a mesh of few; else nothing, as a pass over many elements
-  // would take longer than the boxes that it might spare.
+  // Of a cluster in a mesh of few elements: the radii of the points of that whole mesh about
+  // `round`, which must outlive the tree; else nothing.
+  std::optional<RadialSpan> CornerSpanAbout(Id cluster, const Round& round);
+  // The same, of all its elements.
   std::optional<RadialSpan> MeshSpanAbout(Id cluster, const Round& round);
 
  private:
@@ -76,7 +75,7 @@ class ClusterTree {
   struct Radii {
     const Round* about;
     RadialSpan corners;
-    std::optional<std::optional<RadialSpan>> whole;
+    std::optional<RadialSpan> whole;
   };
   struct MeshPlace {
     std::optional<std::optional<Round>> round;

@@ -191,9 +191,12 @@ struct DepthFirst {
     RadialSpan span = centre->SpanOf(others.At(other).Box());
     if (own.GapTo(span) > limit) return true;
     // Elements reach at least as far each way as the corners of their mesh.
-    if (!(own.GapTo(span.Within(others.CornerSpanAbout(other, *centre))) > limit)) return false;
+    const auto corners = others.CornerSpanAbout(other, *centre);
+    if (!corners) return false;
+    const auto ownCorners = rounds.CornerSpanAbout(round, *centre);
+    const RadialSpan ownAtBest = ownCorners ? own.Within(*ownCorners) : own;
+    if (!(ownAtBest.GapTo(span.Within(*corners)) > limit)) return false;
     const auto whole = others.MeshSpanAbout(other, *centre);
-    if (!whole) return false;
     if (const auto ownWhole = rounds.MeshSpanAbout(round, *centre)) own = own.Within(*ownWhole);
     return own.GapTo(span.Within(*whole)) > limit;
   }
