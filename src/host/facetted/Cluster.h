@@ -51,6 +51,10 @@ class Cluster {
            (place_ == other.place_ || place_->toScene == other.place_->toScene);
   }
 
+  // Of a cluster in a mesh: that mesh, as it stands in the scene.
+  const ZORMesh* Mesh() const { return mesh_; }
+  const ZORMathTransformation& ToScene() const { return place_->toScene; }
+
   ZORRep* Rep() const { return place_->rep; }
   // The shape's own path, prolonged to this cluster's mesh.
   ZORRepPath Prolong(ZORRepPath path) const;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "ZORMesh.h"
+
 namespace facetted {
 namespace {
 
@@ -52,7 +54,7 @@ ClusterTree::Range ClusterTree::Parts(Id cluster) {
   if (!nodes_[cluster].parts) {
     // Split before appending: that may move the cluster.
     At(cluster).SplitInto(parts_);
-    const Range parts = Append(parts_);
+    const Range parts = Append(parts_, cluster);
     nodes_[cluster].parts = parts;
   }
   return *nodes_[cluster].parts;
@@ -94,10 +96,61 @@ ClusterTree::Final& ClusterTree::Known(Id cluster) {
   return finals_.emplace_back(final);
 }
 
-ClusterTree::Range ClusterTree::Append(std::vector<Cluster>& clusters) {
+const Round* ClusterTree::RoundOf(Id cluster) {
+  const Node& node = nodes_[cluster];
+  if (node.mesh == kNotKnown) return nullptr;
+  MeshPlace& place = meshes_[node.mesh];
+  if (!place.round) place.round = Round::Of(*node.cluster.Mesh(), node.cluster.ToScene());
+  return *place.round ? &**place.round : nullptr;
+}
+
+namespace {
+
+// A pass over the points or elements of a larger mesh would take longer than the boxes that it
+// might spare.
+constexpr std::size_t kFewElements = 1024;
+
+}  // namespace
+
+double ClusterTree::HighestRadiusOf(Id cluster) {
+  return RadiiAbout(cluster, *RoundOf(cluster)).corners.high;
+}
+
+std::optional<RadialSpan> ClusterTree::CornerSpanAbout(Id cluster, const Round& round) {
+  if (nodes_[cluster].cluster.Mesh()->GetElementCount() > kFewElements) return std::nullopt;
+  return RadiiAbout(cluster, round).corners;
+}
+
+std::optional<RadialSpan> ClusterTree::MeshSpanAbout(Id cluster, const Round& round) {
+  const Cluster& at = nodes_[cluster].cluster;
+  if (at.Mesh()->GetElementCount() > kFewElements) return std::nullopt;
+  Radii& radii = RadiiAbout(cluster, round);
+  if (!radii.whole) radii.whole = round.SpanOf(*at.Mesh(), at.ToScene());
+  return radii.whole;
+}
+
+ClusterTree::Radii& ClusterTree::RadiiAbout(Id cluster, const Round& round) {
+  const Node& node = nodes_[cluster];
+  std::vector<Radii>& known = meshes_[node.mesh].radii;
+  for (Radii& radii : known) {
+    if (radii.about == &round) return radii;
+  }
+  return known.emplace_back(&round, round.CornersOf(*node.cluster.Mesh(), node.cluster.ToScene()),
+                            std::nullopt);
+}
+
+ClusterTree::Range ClusterTree::Append(std::vector<Cluster>& clusters, Id father) {
   Range range{static_cast<Id>(nodes_.size()), 0};
-  for (Cluster& cluster : clusters)
-    nodes_.emplace_back(std::move(cluster), std::nullopt, kNotKnown);
+  // The parts of a cluster in a mesh lie in the same mesh; those of a bag each start one.
+  const Id fathersMesh = father == kNotKnown ? kNotKnown : nodes_[father].mesh;
+  for (Cluster& cluster : clusters) {
+    Id mesh = fathersMesh;
+    if (cluster.IsInMesh() && mesh == kNotKnown) {
+      mesh = static_cast<Id>(meshes_.size());
+      meshes_.emplace_back();
+    }
+    nodes_.emplace_back(std::move(cluster), std::nullopt, kNotKnown, mesh);
+  }
   clusters.clear();
   range.end = static_cast<Id>(nodes_.size());
   return range;

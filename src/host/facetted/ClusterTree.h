@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "Cluster.h"
 #include "ElementBounds.h"
 #include "Layer.h"
+#include "Round.h"
 
 namespace facetted {
 
@@ -48,6 +50,16 @@ class ClusterTree {
   const Layer* LayerOf(Id cluster);
   // Of a final cluster: the capsule around its elements, or null when they have none.
   const Capsule* CapsuleOf(Id cluster);
+  // Of a cluster in a mesh: the centre or axis of that mesh where it is round, else null. It holds
+  // as long as the tree.
+  const Round* RoundOf(Id cluster);
+  // Of a cluster in a round mesh: the most radius of that whole mesh about its centre or axis.
+  double HighestRadiusOf(Id cluster);
+  // Of a cluster in a mesh of few elements: the radii of the points of that whole mesh about
+  // `round`, which must outlive the tree; else nothing.
+  std::optional<RadialSpan> CornerSpanAbout(Id cluster, const Round& round);
+  // The same, of all its elements.
+  std::optional<RadialSpan> MeshSpanAbout(Id cluster, const Round& round);
 
  private:
   // What is known of a final cluster once its elements have been asked.
@@ -59,22 +71,36 @@ class ClusterTree {
     // Once looked for: only pairs of final clusters need it.
     std::optional<std::optional<Capsule>> capsule;
   };
+  // What is known of one mesh at one place, once asked.
+  struct Radii {
+    const Round* about;
+    RadialSpan corners;
+    std::optional<RadialSpan> whole;
+  };
+  struct MeshPlace {
+    std::optional<std::optional<Round>> round;
+    std::vector<Radii> radii;
+  };
   static constexpr Id kNotKnown = ~Id{0};
   struct Node {
     Cluster cluster;
     std::optional<Range> parts;
     Id final = kNotKnown;  // in `finals_`
+    Id mesh = kNotKnown;   // in `meshes_`, of a cluster in a mesh
   };
 
-  // Empties `clusters`.
-  Range Append(std::vector<Cluster>& clusters);
+  // Empties `clusters`, the parts of `father` or the roots.
+  Range Append(std::vector<Cluster>& clusters, Id father = kNotKnown);
   Final& Known(Id cluster);
+  Radii& RadiiAbout(Id cluster, const Round& round);
 
   std::vector<Node> nodes_;
   Range roots_;
   std::vector<Final> finals_;
   // Of the final clusters so far, each one's together.
   std::vector<ElementBounds> elements_;
+  // Of the meshes met so far; what is handed out of them stays in place.
+  std::deque<MeshPlace> meshes_;
   // The parts of the cluster being split, before they join the tree.
   std::vector<Cluster> parts_;
 };

@@ -149,7 +149,8 @@ struct DepthFirst {
     const bool inMeshes = one.IsInMesh() && other.IsInMesh();
     if (leave && inMeshes && (*leave)(first, second, one, other, apart)) return;
     // Pairs left out below a bag must still be met.
-    if ((inMeshes || !leave) && FinalKeepsApart(first, second)) return;
+    if (inMeshes && (RadiiKeepApart(first, second) || FinalKeepsApart(first, second))) return;
+    if (!inMeshes && !leave && FinalKeepsApart(first, second)) return;
     switch (WhichToSplit(one, other)) {
       case Split::First:
         return Run(firsts.Parts(first), second);
@@ -170,6 +171,34 @@ struct DepthFirst {
     if (one.IsFinal() == other.IsFinal()) return false;
     if (one.IsFinal()) return KeepsApart(firsts, first, other.Box());
     return KeepsApart(seconds, second, one.Box());
+  }
+
+  // Whether the radii about the centre or axis of a round mesh that holds either of the two keep
+  // them beyond the limit: tight where the other lies all round it, and where both lie about one
+  // centre or axis, around which their boxes and facets meet all along a band.
+  bool RadiiKeepApart(Id first, Id second) const {
+    return RoundKeepsApart(firsts, first, seconds, second) ||
+           RoundKeepsApart(seconds, second, firsts, first);
+  }
+
+  // The radii of each are those of its box, but that the round one's reach no farther than its
+  // whole mesh does, and those of a small mesh are those of all its elements.
+  bool RoundKeepsApart(ClusterTree& rounds, Id round, ClusterTree& others, Id other) const {
+    const Round* centre = rounds.RoundOf(round);
+    if (!centre) return false;
+    RadialSpan own = centre->SpanOf(rounds.At(round).Box());
+    own.high = std::min(own.high, rounds.HighestRadiusOf(round));
+    RadialSpan span = centre->SpanOf(others.At(other).Box());
+    if (own.GapTo(span) > limit) return true;
+    // Elements reach at least as far each way as the corners of their mesh.
+    const auto corners = others.CornerSpanAbout(other, *centre);
+    if (!corners) return false;
+    const auto ownCorners = rounds.CornerSpanAbout(round, *centre);
+    const RadialSpan ownAtBest = ownCorners ? own.Within(*ownCorners) : own;
+    if (!(ownAtBest.GapTo(span.Within(*corners)) > limit)) return false;
+    const auto whole = others.MeshSpanAbout(other, *centre);
+    if (const auto ownWhole = rounds.MeshSpanAbout(round, *centre)) own = own.Within(*ownWhole);
+    return own.GapTo(span.Within(*whole)) > limit;
   }
 
   bool KeepsApart(ClusterTree& finals, Id final, const OrientedBox& box) const {
