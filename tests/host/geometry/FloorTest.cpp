@@ -495,6 +495,43 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfTrimmedPiecesAboutAnAxis) {
 
 namespace {
 
+// A cell of a body, the one through a point of it.
+struct Cell {
+  Body body;
+  int dimension;
+  int type;
+  ZORMathPoint on;
+};
+
+// Two cells and the floor that they keep, in closed form.
+struct KnownFloor {
+  const char* name;
+  Cell first;
+  Cell second;
+  double gap;
+};
+
+// Each pair, as made and at a random place, keeps its floor either way round, and never more than
+// the distance of its cells.
+void ExpectFloors(const std::vector<KnownFloor>& cases, unsigned seed) {
+  RandomPlacements random(seed);
+  for (const auto& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const auto cellOf = [&](const Cell& cell) {
+        return CellThrough(Moved(cell.body, frame), cell.dimension, cell.type, frame * cell.on);
+      };
+      const TopoDS_Shape one = cellOf(known.first);
+      const TopoDS_Shape other = cellOf(known.second);
+      for (const auto& [a, b] : {std::pair{one, other}, std::pair{other, one}}) {
+        const double floor = FloorBetween(a, b);
+        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
+        EXPECT_NEAR(floor, known.gap, 1e-9);
+      }
+    }
+  }
+}
+
 // A cone from radius 6 at z = 0 to 2 at z = 8, its apex at z = 12, cut by the plane x = 3 along
 // its axis: the cut is an arc of a hyperbola whose vertex is (3, 0, 6), as a chamfer meets the
 // flat of a nut.
@@ -515,18 +552,7 @@ TEST(CarrierFloor, KeepsPiecesAboutParallelAxesApartByTheirSpansAlongThem) {
   // The lower half of a tube of radius 2 about a circle of radius 10 in z = 8: from z = 6 up.
   const Body tube =
       Cut(Torus({0, 0, 8}, ZORMathK, 10, 2), Moved(above, ZORMathTransformation(ZORMathK * 8)));
-  struct Cell {
-    Body body;
-    int dimension;
-    int type;
-    ZORMathPoint on;
-  };
-  const struct {
-    const char* name;
-    Cell first;
-    Cell second;
-    double gap;
-  } cases[]{
+  const std::vector<KnownFloor> cases{
       {"domes facing",
        {zone, ZORCell::kFace, GeomAbs_Sphere, {std::sqrt(75), 0, 5}},
        {facingZone, ZORCell::kFace, GeomAbs_Sphere, ZORMathPoint(std::sqrt(75), 0, 19) + aside},
@@ -555,22 +581,7 @@ TEST(CarrierFloor, KeepsPiecesAboutParallelAxesApartByTheirSpansAlongThem) {
        {tube, ZORCell::kFace, GeomAbs_Torus, {10, 0, 6}},
        3},
   };
-  RandomPlacements random(53);
-  for (const auto& known : cases) {
-    SCOPED_TRACE(known.name);
-    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
-      const auto cellOf = [&](const Cell& cell) {
-        return CellThrough(Moved(cell.body, frame), cell.dimension, cell.type, frame * cell.on);
-      };
-      const TopoDS_Shape one = cellOf(known.first);
-      const TopoDS_Shape other = cellOf(known.second);
-      for (const auto& [a, b] : {std::pair{one, other}, std::pair{other, one}}) {
-        const double floor = FloorBetween(a, b);
-        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
-        EXPECT_NEAR(floor, known.gap, 1e-9);
-      }
-    }
-  }
+  ExpectFloors(cases, 53);
 }
 
 // Pieces whose axes run side by side, at random along and about them: the floor never passes the
@@ -613,20 +624,9 @@ namespace {
 TEST(CarrierFloor, KeepsPiecesAboutParallelAxesAsTheirMeridiansInThePlaneOfTheAxes) {
   // From radius 2 at z = 0 to 6 at z = 8: its meridian runs from (2, 0) to (6, 8).
   const Body widening = Cone({}, {0, 0, 8}, 2, 6);
-  struct Cell {
-    Body body;
-    int dimension;
-    int type;
-    ZORMathPoint on;
-  };
   const Cell slant{widening, ZORCell::kFace, GeomAbs_Cone, {4.4, 0, 4.8}};
   const Cell hyperbola{ChamferedFlat(), ZORCell::kEdge, GeomAbs_Hyperbola, {3, 0, 6}};
-  const struct {
-    const char* name;
-    Cell first;
-    Cell second;
-    double gap;
-  } cases[]{
+  const std::vector<KnownFloor> cases{
       // Narrowing from 6 to 2 about x = 20: its meridian faces the first's, 12 * 8 / sqrt(80)
       // away, from (4.4, 0, 4.8) to its rim at (14, 0, 0).
       {"cones slanted alike, side by side",
@@ -657,22 +657,7 @@ TEST(CarrierFloor, KeepsPiecesAboutParallelAxesAsTheirMeridiansInThePlaneOfTheAx
         {0, 0, 9}},
        3},
   };
-  RandomPlacements random(61);
-  for (const auto& known : cases) {
-    SCOPED_TRACE(known.name);
-    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
-      const auto cellOf = [&](const Cell& cell) {
-        return CellThrough(Moved(cell.body, frame), cell.dimension, cell.type, frame * cell.on);
-      };
-      const TopoDS_Shape one = cellOf(known.first);
-      const TopoDS_Shape other = cellOf(known.second);
-      for (const auto& [a, b] : {std::pair{one, other}, std::pair{other, one}}) {
-        const double floor = FloorBetween(a, b);
-        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
-        EXPECT_NEAR(floor, known.gap, 1e-9);
-      }
-    }
-  }
+  ExpectFloors(cases, 61);
 }
 
 // Pieces side by side about parallel axes, at random along, about and beside them: the floor
