@@ -297,16 +297,7 @@ bool Carrier::IsAnalytic() const {
         return false;
     }
   }
-  switch (surface_.GetType()) {
-    case GeomAbs_Plane:
-    case GeomAbs_Cylinder:
-    case GeomAbs_Cone:
-    case GeomAbs_Sphere:
-    case GeomAbs_Torus:
-      return true;
-    default:
-      return false;
-  }
+  return IsElementary(*this);
 }
 
 bool Carrier::IsLineOrPlane() const {
