@@ -422,8 +422,6 @@ Sampler::Sampler(const Carrier& carrier) : carrier_(carrier) {
   number_ = NextSamplerNumber();
 }
 
-Sampler::~Sampler() = default;
-
 inline Sampler::SineCosine Sampler::Turn(double angle) const {
   SineCosine turn;
   if (!remembered_) {

@@ -83,7 +83,7 @@ bool IsElementary(const Carrier& surface);
 class Sampler {
  public:
   explicit Sampler(const Carrier& carrier);
-  ~Sampler();
+  ~Sampler() = default;
 
   const Carrier& GetCarrier() const { return carrier_; }
   gp_XYZ Value(const Params& at) const;
