@@ -88,6 +88,7 @@ TEST(Sampler, GivesThePointsOfItsCarrierToTheLastBit) {
   for (const double reach : {0.0, 1e5}) {
     const gp_Trsf place = kernel::ToKernel(places.Placement(reach));
     std::vector<std::pair<std::string, Carrier>> carriers;
+    carriers.reserve(surfaces.size() + 1);
     for (const auto& [name, surface] : surfaces) {
       carriers.emplace_back(
           name, Carrier(Handle(Geom_Surface)::DownCast(surface->Transformed(place)), limits));
