@@ -4,6 +4,7 @@
 #include <BRep_Tool.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <TopoDS.hxx>
+#include <functional>
 #include <string>
 
 #include "Kernel.h"
@@ -584,6 +585,28 @@ TEST(CarrierFloor, KeepsPiecesAboutParallelAxesApartByTheirSpansAlongThem) {
   ExpectFloors(cases, 53);
 }
 
+// Each of the pieces, all placed at random, against each other moved by `shiftOf` and turned at
+// random about its axis: the floors of their cells, each checked against their distance; answers
+// how many were above zero.
+int PositiveFloorsAboutParallelAxes(
+    const std::vector<Body>& pieces, unsigned seed,
+    const std::function<ZORMathVector(RandomPlacements&)>& shiftOf) {
+  RandomPlacements random(seed);
+  const ZORMathTransformation frame = random.Placement(300);
+  int positive = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const Body one = Moved(pieces[i], frame);
+    for (std::size_t j = 0; j < pieces.size(); ++j) {
+      const ZORMathVector shift = shiftOf(random);
+      const ZORMathTransformation about =
+          ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
+      const Body other = Moved(pieces[j], frame * ZORMathTransformation(shift) * about);
+      positive += PositiveFloorsBetween(one, other, std::to_string(i) + " " + std::to_string(j));
+    }
+  }
+  return positive;
+}
+
 // Pieces whose axes run side by side, at random along and about them: the floor never passes the
 // distance of their cells.
 TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesAboutParallelAxes) {
@@ -597,20 +620,10 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesAboutParallelAxes) {
       Segment({4, 1, 0}, {2, 0, 5}),
       ChamferedFlat(),
   };
-  RandomPlacements random(59);
-  const ZORMathTransformation frame = random.Placement(300);
-  int positive = 0;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const Body one = Moved(pieces[i], frame);
-    for (std::size_t j = 0; j < pieces.size(); ++j) {
-      const ZORMathVector aside = random.Vector(2);
-      const ZORMathVector shift(aside.x, aside.y, random.Vector(12).z);
-      const ZORMathTransformation about =
-          ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
-      const Body other = Moved(pieces[j], frame * ZORMathTransformation(shift) * about);
-      positive += PositiveFloorsBetween(one, other, std::to_string(i) + " " + std::to_string(j));
-    }
-  }
+  const int positive = PositiveFloorsAboutParallelAxes(pieces, 59, [](RandomPlacements& random) {
+    const ZORMathVector aside = random.Vector(2);
+    return ZORMathVector(aside.x, aside.y, random.Vector(12).z);
+  });
   EXPECT_GT(positive, 200);
 }
 
@@ -671,23 +684,12 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfPiecesSideBySide) {
       Cut(Torus({}, ZORMathK, 5, 1), Box({-9, -9, 0}, {9, 9, 9})),
       Segment({0, 0, 0}, {0, 0, 5}),
   };
-  RandomPlacements random(67);
-  const ZORMathTransformation frame = random.Placement(300);
-  int positive = 0;
-  for (std::size_t i = 0; i < pieces.size(); ++i) {
-    const Body one = Moved(pieces[i], frame);
-    for (std::size_t j = 0; j < pieces.size(); ++j) {
-      // Their axes from 12 to 16 apart: some pieces reach past the line halfway.
-      const double turn = random.Vector(ZORPI).x;
-      const double apart = 14 + random.Vector(2).x;
-      const ZORMathVector shift(apart * std::cos(turn), apart * std::sin(turn),
-                                random.Vector(10).z);
-      const ZORMathTransformation about =
-          ZORMathTransformation::Rotation(ZORMathK, random.Vector(ZORPI).x, {});
-      const Body other = Moved(pieces[j], frame * ZORMathTransformation(shift) * about);
-      positive += PositiveFloorsBetween(one, other, std::to_string(i) + " " + std::to_string(j));
-    }
-  }
+  // Their axes from 12 to 16 apart: some pieces reach past the line halfway.
+  const int positive = PositiveFloorsAboutParallelAxes(pieces, 67, [](RandomPlacements& random) {
+    const double turn = random.Vector(ZORPI).x;
+    const double apart = 14 + random.Vector(2).x;
+    return ZORMathVector(apart * std::cos(turn), apart * std::sin(turn), random.Vector(10).z);
+  });
   EXPECT_GT(positive, 300);
 }
 
