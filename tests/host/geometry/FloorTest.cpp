@@ -134,6 +134,15 @@ TEST(CarrierFloor, IsTheGapOfFacingSurfacesAlongTheirBand) {
   }
 }
 
+// The floor of two cells, either way round, is `gap`, and never more than their distance.
+void ExpectFloorEitherWay(const TopoDS_Shape& one, const TopoDS_Shape& other, double gap) {
+  for (const auto& [a, b] : {std::pair{one, other}, std::pair{other, one}}) {
+    const double floor = FloorBetween(a, b);
+    EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
+    EXPECT_NEAR(floor, gap, 1e-9);
+  }
+}
+
 // Pieces leaning over a plate at z = 0, their axes along (0, 0.6, 0.8): each keeps from it what its
 // lowest rim, or its lowest circle of tube, keeps, which dips by its radius times 0.6.
 TEST(CarrierFloor, KeepsWhatLeansOverAPlaneFromItsLowestRim) {
@@ -172,11 +181,7 @@ TEST(CarrierFloor, KeepsWhatLeansOverAPlaneFromItsLowestRim) {
       const TopoDS_Shape piece =
           CellThrough(Moved(known.body, frame), known.dimension, known.type, frame * known.on);
       const TopoDS_Shape face = FaceOn(Moved(plate, frame), GeomAbs_Plane);
-      for (const auto& [a, b] : {std::pair{piece, face}, std::pair{face, piece}}) {
-        const double floor = FloorBetween(a, b);
-        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
-        EXPECT_NEAR(floor, known.gap, 1e-9);
-      }
+      ExpectFloorEitherWay(piece, face, known.gap);
     }
   }
 }
@@ -524,11 +529,7 @@ void ExpectFloors(const std::vector<KnownFloor>& cases, unsigned seed) {
       };
       const TopoDS_Shape one = cellOf(known.first);
       const TopoDS_Shape other = cellOf(known.second);
-      for (const auto& [a, b] : {std::pair{one, other}, std::pair{other, one}}) {
-        const double floor = FloorBetween(a, b);
-        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
-        EXPECT_NEAR(floor, known.gap, 1e-9);
-      }
+      ExpectFloorEitherWay(one, other, known.gap);
     }
   }
 }
@@ -735,11 +736,7 @@ TEST(CarrierFloor, KeepsALineAlongTheRingsPlaneAsItsHeightAndItsPassing) {
       const TopoDS_Shape pin =
           CellThrough(Moved(known.pin, frame), known.dimension, known.type, frame * known.on);
       const TopoDS_Shape tube = FaceOn(Moved(ring, frame), GeomAbs_Torus);
-      for (const auto& [a, b] : {std::pair{pin, tube}, std::pair{tube, pin}}) {
-        const double floor = FloorBetween(a, b);
-        EXPECT_LE(floor, BRepExtrema_DistShapeShape(a, b).Value() + 1e-9);
-        EXPECT_NEAR(floor, known.gap, 1e-9);
-      }
+      ExpectFloorEitherWay(pin, tube, known.gap);
     }
   }
 }
