@@ -6,6 +6,8 @@
 #include <BOPDS_DS.hxx>
 #include <BOPDS_Iterator.hxx>
 #include <BOPDS_Tools.hxx>
+#include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepAlgoAPI_Section.hxx>
 #include <BRepBuilderAPI_Copy.hxx>
 #include <BRepBuilderAPI_MakeEdge.hxx>
@@ -15,6 +17,7 @@
 #include <BRep_Tool.hxx>
 #include <Precision.hxx>
 #include <TopExp.hxx>
+#include <TopExp_Explorer.hxx>
 #include <TopTools_IndexedMapOfShape.hxx>
 #include <TopoDS.hxx>
 #include <TopoDS_Edge.hxx>
@@ -177,6 +180,85 @@ class EdgeMeetings : public SparingFiller {
   void PerformFF(const Message_ProgressRange& /*range*/) override {}
 };
 
+// Below this sine a line counts as square to a plane, or two as parallel: the kernel cuts them in
+// closed form as such.
+constexpr double kSquareSine = 1e-12;
+// How far off a plane or an axis a circle may lie and still be the cut of the two, in millimetres;
+// well within what the kernel takes as one.
+constexpr double kOnCut = 1e-9;
+
+// The axis of a surface that a plane square to it cuts in one circle.
+std::optional<gp_Ax1> AxisOfRound(const BRepAdaptor_Surface& surface) {
+  switch (surface.GetType()) {
+    case GeomAbs_Cylinder:
+      return surface.Cylinder().Axis();
+    case GeomAbs_Cone:
+      return surface.Cone().Axis();
+    default:
+      return std::nullopt;
+  }
+}
+
+bool AreParallel(const gp_Dir& first, const gp_Dir& second) {
+  return first.XYZ().CrossMagnitude(second.XYZ()) <= kSquareSine;
+}
+
+// Whether the plane of one face cuts the surface of the other, a cylinder or a cone square to it,
+// in a circle that is an edge of the other: the kernel's cut of the two faces then runs along that
+// edge, and it keeps the edge for it, which the steps that meet edges with faces find. Cutting the
+// two adds nothing to the section.
+bool CutIsAnEdge(const TopoDS_Face& flat, const TopoDS_Face& round) {
+  const BRepAdaptor_Surface plane(flat, /*Restriction=*/false);
+  const BRepAdaptor_Surface surface(round, /*Restriction=*/false);
+  const std::optional<gp_Ax1> axis = AxisOfRound(surface);
+  if (plane.GetType() != GeomAbs_Plane || !axis) return false;
+  const gp_Pln cut = plane.Plane();
+  if (!AreParallel(axis->Direction(), cut.Axis().Direction())) return false;
+  for (TopExp_Explorer edges(round, TopAbs_EDGE); edges.More(); edges.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+    if (BRep_Tool::Degenerated(edge)) continue;
+    const BRepAdaptor_Curve curve(edge);
+    if (curve.GetType() != GeomAbs_Circle) continue;
+    const gp_Circ circle = curve.Circle();
+    if (AreParallel(circle.Axis().Direction(), cut.Axis().Direction()) &&
+        cut.Distance(circle.Location()) <= kOnCut &&
+        gp_Lin(*axis).Distance(circle.Location()) <= kOnCut)
+      return true;
+  }
+  return false;
+}
+
+// The kernel's steps of a section, sparing the step that cuts the faces with each other where each
+// pair of faces whose boxes meet is cut along an edge of one.
+class CuttingWhereNeeded : public SparingFiller {
+ public:
+  // Whether the faces were cut with each other: the section is then the kernel's whole section.
+  bool CutFaces() const { return cutFaces_; }
+
+ protected:
+  void PerformFF(const Message_ProgressRange& range) override {
+    cutFaces_ = !EachCutIsAnEdge();
+    if (cutFaces_) BOPAlgo_PaveFiller::PerformFF(range);
+  }
+
+ private:
+  bool EachCutIsAnEdge() {
+    const BOPDS_VectorOfPair& pairs = BoxMeetings::Of(*myIterator, TopAbs_FACE, TopAbs_FACE);
+    if (pairs.IsEmpty()) return false;
+    for (BOPDS_VectorOfPair::Iterator pair(pairs); pair.More(); pair.Next()) {
+      int index1 = 0;
+      int index2 = 0;
+      pair.Value().Indices(index1, index2);
+      const TopoDS_Face& face1 = TopoDS::Face(myDS->Shape(index1));
+      const TopoDS_Face& face2 = TopoDS::Face(myDS->Shape(index2));
+      if (!CutIsAnEdge(face1, face2) && !CutIsAnEdge(face2, face1)) return false;
+    }
+    return true;
+  }
+
+  bool cutFaces_ = true;
+};
+
 // Room beyond the tolerances of the two operands within which two cells count as near, in
 // millimetres: facets tell where a curved piece lies only to about their sag.
 constexpr double kNearBeyondTolerances = 0.01;
@@ -225,12 +307,30 @@ class SectionSettings : public BRepAlgoAPI_Section {
   }
 };
 
+std::vector<gp_XYZ> VertexPoints(const TopoDS_Shape& shape) {
+  const TopTools_IndexedMapOfShape vertices = kernel::MapCells(shape, ZORCell::kVertex);
+  std::vector<gp_XYZ> points;
+  points.reserve(vertices.Extent());
+  for (int i = 1; i <= vertices.Extent(); ++i)
+    points.push_back(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))).XYZ());
+  return points;
+}
+
+struct FoundCorners {
+  std::vector<gp_XYZ> points;
+  // The kernel found them, in an order of its own that is not that of its whole section.
+  bool outOfOrder = false;
+  // Where they cannot be found on their own: the kernel's whole section.
+  ZORBody_var whole;
+};
+
 // The kernel's whole section of two finite shapes, as `IntersectShapes` gives it, sparing the
-// steps that meet cells that lie apart.
-ZORBody_var SparingSection(search::ShapeIndex& firstIndex, search::ShapeIndex& secondIndex,
-                           const TopoDS_Shape& first, const TopoDS_Shape& second) {
+// steps that meet cells that lie apart; or its vertices alone, where cutting the faces with each
+// other adds nothing to it and is spared too.
+FoundCorners SparingSection(search::ShapeIndex& firstIndex, search::ShapeIndex& secondIndex,
+                            const TopoDS_Shape& first, const TopoDS_Shape& second) {
   SectionSettings settings;
-  SparingFiller filler;
+  CuttingWhereNeeded filler;
   settings.HandTo(filler);
   const Operands operands(firstIndex, secondIndex, first, second, filler.FuzzyValue());
   filler.SetArguments(operands.list);
@@ -242,7 +342,8 @@ ZORBody_var SparingSection(search::ShapeIndex& firstIndex, search::ShapeIndex& s
   section.SetToFillHistory(false);
   section.Build();
   if (!section.IsDone() || section.HasErrors()) throw ZORError("cannot intersect the two bodies");
-  return kernel::MakeBody(section.Shape());
+  if (!filler.CutFaces()) return {VertexPoints(section.Shape()), /*outOfOrder=*/true};
+  return {.whole = kernel::MakeBody(section.Shape())};
 }
 
 // The vertices of the kernel's section of the two, as its first steps mark them; none where those
@@ -263,12 +364,7 @@ std::optional<std::vector<gp_XYZ>> CornersOnEdges(search::ShapeIndex& firstIndex
   section.SetToFillHistory(false);
   section.PerformWithFiller(meetings);
   if (section.HasErrors()) return std::nullopt;
-  const TopTools_IndexedMapOfShape vertices = kernel::MapCells(section.Shape(), ZORCell::kVertex);
-  std::vector<gp_XYZ> corners;
-  corners.reserve(vertices.Extent());
-  for (int i = 1; i <= vertices.Extent(); ++i)
-    corners.push_back(BRep_Tool::Pnt(TopoDS::Vertex(vertices(i))).XYZ());
-  return corners;
+  return VertexPoints(section.Shape());
 }
 
 }  // namespace
@@ -332,14 +428,6 @@ ZORBody_var ZORCreateTopCrossings(ZORGeoFactory& factory, const ZORBody& first,
 
 namespace {
 
-struct FoundCorners {
-  std::vector<gp_XYZ> points;
-  // The kernel found them, in an order of its own that is not that of its whole section.
-  bool outOfOrder = false;
-  // Where they cannot be found on their own: the kernel's whole section.
-  ZORBody_var whole;
-};
-
 // The corners of two finite bodies, without the kernel's whole section where it can be spared; none
 // where they cannot be found.
 std::optional<FoundCorners> FindCornersOf(ZORGeoFactory& factory, const ZORBody& first,
@@ -349,8 +437,8 @@ std::optional<FoundCorners> FindCornersOf(ZORGeoFactory& factory, const ZORBody&
     search::ShapeIndex secondIndex(kernel::ShapeOf(second));
     search::Corners corners = search::FindCorners(firstIndex, secondIndex, factory.GetResolution());
     const auto whole = [&] {
-      return FoundCorners{.whole = SparingSection(firstIndex, secondIndex, kernel::ShapeOf(first),
-                                                  kernel::ShapeOf(second))};
+      return SparingSection(firstIndex, secondIndex, kernel::ShapeOf(first),
+                            kernel::ShapeOf(second));
     };
     // Fewer crossings than the ends of one arc: the bodies touch, or meet along closed curves only.
     if (std::ssize(corners.crossings) < kEndsOfAnArc) return whole();

@@ -645,6 +645,18 @@ TEST(Intersection, CornersHoldTheContactsOfCurvedPiecesThatNoEdgeCrosses) {
   }
 }
 
+// Both bodies have the same vertices to the last bit, in any order.
+void ExpectSameVertices(const Body& found, const Body& whole, const char* name) {
+  ASSERT_EQ(found->GetCellCount(ZORCell::kVertex), whole->GetCellCount(ZORCell::kVertex)) << name;
+  for (const ZORCell_var& vertex : whole->GetAllCells(ZORCell::kVertex)) {
+    const ZORMathPoint point = vertex->GetPoint();
+    EXPECT_TRUE(
+        std::ranges::any_of(found->GetAllCells(ZORCell::kVertex),
+                            [&](const ZORCell_var& corner) { return corner->GetPoint() == point; }))
+        << name;
+  }
+}
+
 // Where a spline face and a curved face cross, the corners are found without cutting the faces
 // wherever that gives the same vertices as the kernel's whole section: each is one of its own.
 TEST(Intersection, CornersOfASplineAndACurvedFaceAreThoseOfTheWholeSection) {
@@ -679,15 +691,7 @@ TEST(Intersection, CornersOfASplineAndACurvedFaceAreThoseOfTheWholeSection) {
     ASSERT_TRUE(known.first && known.second) << known.name;
     const Body corners = ZORCreateTopCorners(factory, *known.first, *known.second);
     const Body whole = ZORCreateTopIntersect(factory, *known.first, *known.second);
-    ASSERT_EQ(corners->GetCellCount(ZORCell::kVertex), whole->GetCellCount(ZORCell::kVertex))
-        << known.name;
-    for (const ZORCell_var& vertex : whole->GetAllCells(ZORCell::kVertex)) {
-      const ZORMathPoint point = vertex->GetPoint();
-      EXPECT_TRUE(std::ranges::any_of(
-          corners->GetAllCells(ZORCell::kVertex),
-          [&](const ZORCell_var& corner) { return corner->GetPoint() == point; }))
-          << known.name;
-    }
+    ExpectSameVertices(corners, whole, known.name);
   }
 }
 
@@ -731,6 +735,43 @@ TEST(Intersection, CornersThatTakeTheWholeSectionAreItsVerticesInItsOrder) {
     EXPECT_EQ(VertexPoints(ZORCreateTopCornersNear(factory, *known.first, *known.second, {})),
               whole)
         << known.name;
+  }
+}
+
+// Where a plane square to the axis of a cylinder or a cone cuts it along the rim of the curved
+// face, the corners are found without cutting the two faces, and they are still the vertices of the
+// whole section, also where the rim crosses the plane's border or lies on it; where another plane
+// cuts the face elsewhere, the faces are cut.
+TEST(Intersection, CornersOfARimOnAPlaneAreThoseOfTheWholeSection) {
+  const Body washer = FaceThrough(
+      Cut(Box({-20, -20, -3}, {20, 20, 0}), Cylinder({0, 0, -4}, {0, 0, 5}, 9)), {15, 0, 0});
+  const Body collar = FaceThrough(
+      Cut(Box({-20, -20, 3}, {20, 20, 4}), Cylinder({0, 0, 2}, {0, 0, 3}, 9)), {15, 0, 3});
+  const Body wall = FaceThrough(Cylinder({0, 0, 0}, {0, 0, 6}, 10), {10, 0, 3});
+  const Body shiftedWall = FaceThrough(Cylinder({1.5, 0.5, 0}, {0, 0, 6}, 10), {11.5, 0.5, 3});
+  const Body disc = FaceThrough(Cylinder({0, 0, -2}, {0, 0, 2}, 10), {0, 0, 0});
+  const Body halfWall = FaceThrough(
+      Cut(Cylinder({0, 0, 0}, {0, 0, 6}, 10), Box({-11, -11, -1}, {0, 11, 7})), {10, 0, 3});
+  const Body countersink = FaceThrough(Cone({0, 0, 0}, {0, 0, 4}, 12, 10), {11, 0, 2});
+  struct Meeting {
+    const char* name;
+    Body first;
+    Body second;
+  };
+  const std::vector<Meeting> cases{
+      {"a wall whose rim lies within a washer", wall, washer},
+      {"a wall whose rim runs across a washer's border", shiftedWall, washer},
+      {"a half wall standing on a washer", halfWall, washer},
+      {"a countersink standing on a washer", countersink, washer},
+      {"a wall on a washer, through a collar", wall, Group({washer, collar})},
+      {"a wall standing on a disc as wide", wall, disc},
+  };
+  ZORGeoFactory factory;
+  for (const Meeting& known : cases) {
+    ASSERT_TRUE(known.first && known.second) << known.name;
+    const Body whole = ZORCreateTopIntersect(factory, *known.first, *known.second);
+    const Body corners = ZORCreateTopCorners(factory, *known.first, *known.second);
+    ExpectSameVertices(corners, whole, known.name);
   }
 }
 

@@ -35,9 +35,11 @@ ZORBody_var ZORCreateTopCrossings(ZORGeoFactory& factory, const ZORBody& first,
 // or ends on the other: where there are two such crossings or more, the body holds these vertices.
 // Where there are fewer, where a curved face meets a plane with no crossing on both, or where a
 // curved edge or face touches the other without crossing it, the intersection may have vertices
-// that no crossing marks, and the body is the whole intersection. Where two curved faces meet, the
-// body holds the vertices of the whole intersection, found without cutting the faces where that
-// gives them all, in an order of its own.
+// that no crossing marks, and the body is the whole intersection; or its vertices alone, in an
+// order of their own, where every cut of two faces would run along an edge, as where a plane square
+// to a cylinder holds its rim. Where two curved faces meet, the body holds the vertices of the
+// whole intersection, found without cutting the faces where that gives them all, in an order of its
+// own.
 ZORBody_var ZORCreateTopCorners(ZORGeoFactory& factory, const ZORBody& first,
                                 const ZORBody& second);
 
