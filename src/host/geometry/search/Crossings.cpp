@@ -83,6 +83,17 @@ class Pieces {
   std::vector<int> parent_;
 };
 
+// Rounding may put the planes that part two facets a little farther apart than their nearest
+// points, in millimetres.
+constexpr double kPartingRounding = 1e-9;
+
+// Whether the pieces of two facets lie farther apart than `reach`, as planes that part the facets
+// tell at a small part of the cost of their nearest points.
+bool PartedBeyond(const Facet& first, const Facet& second, double reach) {
+  const double parted = PartingGap(first.simplex, second.simplex) - kPartingRounding;
+  return parted - first.sag - second.sag > reach;
+}
+
 // Whether some points of the two facetted pieces may lie within `reach` of each other.
 bool FacetsComeWithin(Facetting& facets1, Facetting& facets2, double reach) {
   bool near = false;
@@ -90,6 +101,7 @@ bool FacetsComeWithin(Facetting& facets1, Facetting& facets2, double reach) {
   const auto visit = [&](int index1, int index2, double) {
     const Facet& facet1 = facets1.GetFacet(index1);
     const Facet& facet2 = facets2.GetFacet(index2);
+    if (PartedBeyond(facet1, facet2, reach)) return;
     const double gap = NearestPoints(facet1.simplex, facet2.simplex).distance;
     near = near || gap - facet1.sag - facet2.sag <= reach;
   };
@@ -187,6 +199,7 @@ class CrossingSearch {
     const auto visit = [&](int index1, int index2, double) {
       const Facet& facet1 = facets1.GetFacet(index1);
       const Facet& facet2 = facets2.GetFacet(index2);
+      if (PartedBeyond(facet1, facet2, kContact)) return;
       const SimplexGap flat = NearestPoints(facet1.simplex, facet2.simplex);
       if (flat.distance - facet1.sag - facet2.sag > kContact) return;
       const std::array pair{Start{first, facet1}, Start{second, facet2}};
@@ -285,6 +298,7 @@ class CrossingSearch {
     const auto visit = [&](int index1, int index2, double) {
       const Facet& facet1 = facets[0]->GetFacet(index1);
       const Facet& facet2 = facets[1]->GetFacet(index2);
+      if (PartedBeyond(facet1, facet2, kContact)) return;
       const SimplexGap flat = NearestPoints(facet1.simplex, facet2.simplex);
       if (flat.distance - facet1.sag - facet2.sag > kContact) return;
       contact.pieces.Join(index1, count1 + index2);
