@@ -195,9 +195,12 @@ struct DepthFirst {
     const auto ownCorners = rounds.CornerSpanAbout(round, *centre);
     const RadialSpan ownAtBest = ownCorners ? own.Within(*ownCorners) : own;
     if (!(ownAtBest.GapTo(span.Within(*corners)) > limit)) return false;
-    const auto whole = others.MeshSpanAbout(other, *centre);
-    if (const auto ownWhole = rounds.MeshSpanAbout(round, *centre)) own = own.Within(*ownWhole);
-    return own.GapTo(span.Within(*whole)) > limit;
+    // Less of either keeps them no nearer: the round one's whole mesh is gone through only where
+    // the other's alone does not tell.
+    span = span.Within(*others.MeshSpanAbout(other, *centre));
+    if (own.GapTo(span) > limit) return true;
+    const auto ownWhole = rounds.MeshSpanAbout(round, *centre);
+    return ownWhole && own.Within(*ownWhole).GapTo(span) > limit;
   }
 
   bool KeepsApart(ClusterTree& finals, Id final, const OrientedBox& box) const {
