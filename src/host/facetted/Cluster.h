@@ -54,6 +54,8 @@ class Cluster {
   // Of a cluster in a mesh: that mesh, as it stands in the scene.
   const ZORMesh* Mesh() const { return mesh_; }
   const ZORMathTransformation& ToScene() const { return place_->toScene; }
+  // That of its box, shared by all the clusters at its place; it holds as long as the cluster.
+  const OrientedBox::Frame& Frame() const { return place_->frame; }
 
   ZORRep* Rep() const { return place_->rep; }
   // The shape's own path, prolonged to this cluster's mesh.

@@ -96,12 +96,30 @@ ClusterTree::Final& ClusterTree::Known(Id cluster) {
   return finals_.emplace_back(final);
 }
 
-const Round* ClusterTree::RoundOf(Id cluster) {
+const Round* ClusterTree::LookForRound(Id cluster) {
+  std::optional<const Round*>& known = AskedOf(cluster).round;
+  known = nullptr;
   const Node& node = nodes_[cluster];
   if (node.mesh == kNotKnown) return nullptr;
   MeshPlace& place = meshes_[node.mesh];
   if (!place.round) place.round = Round::Of(*node.cluster.Mesh(), node.cluster.ToScene());
-  return *place.round ? &**place.round : nullptr;
+  if (*place.round) known = &**place.round;
+  return *known;
+}
+
+RadialSpan ClusterTree::OwnSpanOf(Id cluster) {
+  if (const BoxSpan& own = AskedOf(cluster).own; own.about) return own.span;
+  const Round& round = *RoundOf(cluster);
+  RadialSpan span = round.SpanOf(At(cluster).Box());
+  span.high = std::min(span.high, HighestRadiusOf(cluster));
+  AskedOf(cluster).own = {&round, span};
+  return span;
+}
+
+RadialSpan ClusterTree::BoxSpanAbout(Id cluster, const Round& round) {
+  BoxSpan& other = AskedOf(cluster).other;
+  if (other.about != &round) other = {&round, round.SpanOf(At(cluster).Box())};
+  return other.span;
 }
 
 namespace {

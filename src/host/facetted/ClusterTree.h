@@ -52,14 +52,34 @@ class ClusterTree {
   const Capsule* CapsuleOf(Id cluster);
   // Of a cluster in a mesh: the centre or axis of that mesh where it is round, else null. It holds
   // as long as the tree.
-  const Round* RoundOf(Id cluster);
+  const Round* RoundOf(Id cluster) {
+    const std::optional<const Round*>& known = AskedOf(cluster).round;
+    return known ? *known : LookForRound(cluster);
+  }
   // Of a cluster in a round mesh: the most radius of that whole mesh about its centre or axis.
   double HighestRadiusOf(Id cluster);
+  // Of a cluster in a round mesh: the radii of its box about that mesh's centre or axis, the most
+  // no more than `HighestRadiusOf`. Told once for the whole search, however often it is asked.
+  RadialSpan OwnSpanOf(Id cluster);
+  // The radii of a cluster's box about `round`, which must outlive the tree; told once for each
+  // round in a row that asks.
+  RadialSpan BoxSpanAbout(Id cluster, const Round& round);
   // Of a cluster in a mesh of few elements: the radii of the points of that whole mesh about
   // `round`, which must outlive the tree; else nothing.
   std::optional<RadialSpan> CornerSpanAbout(Id cluster, const Round& round);
   // The same, of all its elements.
   std::optional<RadialSpan> MeshSpanAbout(Id cluster, const Round& round);
+  // The distance of the boxes of a cluster of this tree and one of another, as
+  // `OrientedBox::DistanceTo` tells it, with the reaches of each box along the other's frame told
+  // once for each frame in a row that it meets.
+  double BoxDistance(Id cluster, ClusterTree& others, Id other) {
+    const Cluster& one = At(cluster);
+    const Cluster& another = others.At(other);
+    return one.Box().DistanceTo(another.Box(), [&](bool mine) -> const OrientedBox::Reaches& {
+      return mine ? ReachesAlong(cluster, another.Frame())
+                  : others.ReachesAlong(other, one.Frame());
+    });
+  }
 
  private:
   // What is known of a final cluster once its elements have been asked.
@@ -82,12 +102,38 @@ class ClusterTree {
     std::vector<Radii> radii;
   };
   static constexpr Id kNotKnown = ~Id{0};
+  // The radii of a box about one centre or axis, once told.
+  struct BoxSpan {
+    const Round* about = nullptr;
+    RadialSpan span;
+  };
+  // What is known of a node once asked.
+  struct Asked {
+    // Of its own mesh, once looked for.
+    std::optional<const Round*> round;
+    BoxSpan own;
+    BoxSpan other;
+    // Along the frame of the clusters of the other tree last met.
+    const OrientedBox::Frame* reachFrame = nullptr;
+    OrientedBox::Reaches reaches{};
+  };
   struct Node {
     Cluster cluster;
     std::optional<Range> parts;
     Id final = kNotKnown;  // in `finals_`
     Id mesh = kNotKnown;   // in `meshes_`, of a cluster in a mesh
+    Asked asked{};
   };
+  Asked& AskedOf(Id cluster) { return nodes_[cluster].asked; }
+  const Round* LookForRound(Id cluster);
+  const OrientedBox::Reaches& ReachesAlong(Id cluster, const OrientedBox::Frame& frame) {
+    Asked& asked = AskedOf(cluster);
+    if (asked.reachFrame != &frame) {
+      asked.reaches = At(cluster).Box().ReachesAlong(frame);
+      asked.reachFrame = &frame;
+    }
+    return asked.reaches;
+  }
 
   // Empties `clusters`, the parts of `father` or the roots.
   Range Append(std::vector<Cluster>& clusters, Id father = kNotKnown);

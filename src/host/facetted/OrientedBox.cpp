@@ -50,8 +50,13 @@ double OrientedBox::DistanceTo(const ZORMathPoint& point) const {
 }
 
 double OrientedBox::DistanceTo(const OrientedBox& other) const {
-  if (frame_ == other.frame_) return std::sqrt(SquareGapInSharedFrame(other));
-  return std::sqrt(std::max(SquareGapInOwnFrame(other), other.SquareGapInOwnFrame(*this)));
+  return DistanceTo(other, [&](bool mine) {
+    return mine ? ReachesAlong(other.frame_) : other.ReachesAlong(frame_);
+  });
+}
+
+OrientedBox::Reaches OrientedBox::ReachesAlong(const Frame& frame) const {
+  return {Reach(frame[0]), Reach(frame[1]), Reach(frame[2])};
 }
 
 double OrientedBox::Reach(const ZORMathVector& direction) const {
@@ -60,11 +65,12 @@ double OrientedBox::Reach(const ZORMathVector& direction) const {
   return reach;
 }
 
-double OrientedBox::SquareGapInOwnFrame(const OrientedBox& other) const {
+double OrientedBox::SquareGapInOwnFrame(const OrientedBox& other,
+                                        const Reaches& otherAlongMine) const {
   double sum = 0;
   for (std::size_t axis = 0; axis < 3; ++axis) {
     const double apart = std::abs(frame_[axis].Dot(other.centre_ - centre_));
-    const double gap = std::max(0.0, apart - ownReach_[axis] - other.Reach(frame_[axis]));
+    const double gap = std::max(0.0, apart - ownReach_[axis] - otherAlongMine[axis]);
     sum += gap * gap;
   }
   return sum;

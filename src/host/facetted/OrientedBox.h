@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "ZORMathBox.h"
 #include "ZORMathTransformation.h"
@@ -26,13 +28,27 @@ class OrientedBox {
 
   // Half the box's width along a unit direction.
   double Reach(const ZORMathVector& direction) const;
+  // Half its widths along the directions of a frame.
+  using Reaches = std::array<double, 3>;
+  Reaches ReachesAlong(const Frame& frame) const;
+  bool SharesFrameWith(const OrientedBox& other) const { return frame_ == other.frame_; }
 
   // Lower bounds.
   double DistanceTo(const ZORMathPoint& point) const;
   double DistanceTo(const OrientedBox& other) const;
+  // The same, with the reaches of a box in another frame along this one's frame, and of this one
+  // along the other's, told by `reachesAlong(mine)`, which may keep them: a box meets many in the
+  // other frame.
+  template <class ReachesAlong>
+  double DistanceTo(const OrientedBox& other, const ReachesAlong& reachesAlong) const {
+    if (SharesFrameWith(other)) return std::sqrt(SquareGapInSharedFrame(other));
+    return std::sqrt(std::max(SquareGapInOwnFrame(other, reachesAlong(false)),
+                              other.SquareGapInOwnFrame(*this, reachesAlong(true))));
+  }
 
  private:
-  double SquareGapInOwnFrame(const OrientedBox& other) const;
+  // `otherAlongMine` holds the other's reaches along this frame.
+  double SquareGapInOwnFrame(const OrientedBox& other, const Reaches& otherAlongMine) const;
   // Both ways at once, for boxes placed in one frame: each box's reaches along it are its own.
   double SquareGapInSharedFrame(const OrientedBox& other) const;
 

@@ -127,11 +127,6 @@ std::optional<Round> Round::Of(const ZORMesh& mesh, const ZORMathTransformation&
   return std::nullopt;
 }
 
-ZORMathVector Round::Across(const ZORMathPoint& point) const {
-  const ZORMathVector away = point - origin_;
-  return axis_ ? away - *axis_ * away.Dot(*axis_) : away;
-}
-
 double Round::RadiusOf(const ZORMathPoint& point) const { return Across(point).Norm(); }
 
 double Round::Rounding(double radius) const {
@@ -142,17 +137,40 @@ double Round::Rounding(double radius) const {
 // The radius is convex along the element, so its corners reach the most; about an axis, the least
 // is that of the element seen along the axis, whose corners are theirs across it.
 RadialSpan Round::SpanOf(const Simplex& element) const {
+  const Simplex across = AcrossOf(element);
+  const double high = HighestOf(across);
+  return SpanOf(across, high, Rounding(high));
+}
+
+Simplex Round::AcrossOf(const Simplex& element) const {
   Simplex across = element;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(element.count); ++i)
+    across.corner[i] = ZORMathPoint(Across(element.corner[i]));
+  return across;
+}
+
+double Round::HighestOf(const Simplex& across) {
   double squareHigh = 0;
-  for (std::size_t i = 0; i < static_cast<std::size_t>(element.count); ++i) {
-    const ZORMathVector off = Across(element.corner[i]);
-    across.corner[i] = ZORMathPoint(off);
-    squareHigh = std::max(squareHigh, off.SquareNorm());
-  }
-  const double high = std::sqrt(squareHigh);
+  for (const ZORMathPoint& corner : across.Corners())
+    squareHigh = std::max(squareHigh, corner.AsVector().SquareNorm());
+  return std::sqrt(squareHigh);
+}
+
+RadialSpan Round::SpanOf(const Simplex& across, double high, double rounding) {
   const double low = ClosestPoint(across, ZORMathPoint()).AsVector().Norm();
-  const double rounding = Rounding(high);
   return {std::max(low - rounding, 0.0), high + rounding};
+}
+
+// Every point of the element lies at least as far along the way to the middle of its corners as
+// the nearest corner does, and is no nearer to the origin than that: compared squared, without a
+// root.
+bool Round::LiesBeyond(const Simplex& across, double radius) {
+  ZORMathVector sum;
+  for (const ZORMathPoint& corner : across.Corners()) sum += corner.AsVector();
+  double lowest = std::numeric_limits<double>::infinity();
+  for (const ZORMathPoint& corner : across.Corners())
+    lowest = std::min(lowest, corner.AsVector().Dot(sum));
+  return lowest > 0 && lowest * lowest >= radius * radius * sum.SquareNorm();
 }
 
 // Every point of the box lies no nearer than its side nearest the origin along the way from the
@@ -191,7 +209,17 @@ RadialSpan Round::SpanOf(const ZORMesh& mesh, const ZORMathTransformation& toSce
   for (std::size_t each = 0; each < mesh.GetElementCount(); ++each) {
     for (std::size_t i = 0; i < mesh.GetCornerCount(); ++i)
       element.corner[i] = mesh.GetCorner(each, i);
-    const RadialSpan radii = placed.SpanOf(element);
+    const Simplex across = placed.AcrossOf(element);
+    const double high = HighestOf(across);
+    const double rounding = placed.Rounding(high);
+    // The nearest point of an element that cannot come below the least so far is left untold.
+    // The bound is rounded by far less than the rounding, and the nearest point no lower.
+    if (span.low < std::numeric_limits<double>::infinity() &&
+        LiesBeyond(across, span.low + 2 * rounding)) {
+      span.high = std::max(span.high, high + rounding);
+      continue;
+    }
+    const RadialSpan radii = SpanOf(across, high, rounding);
     span.low = std::min(span.low, radii.low);
     span.high = std::max(span.high, radii.high);
   }

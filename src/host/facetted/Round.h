@@ -50,7 +50,17 @@ class Round {
   Round(const ZORMathPoint& origin, const std::optional<ZORMathVector>& axis)
       : origin_(origin), axis_(axis) {}
   // From the origin to the point, square to the axis.
-  ZORMathVector Across(const ZORMathPoint& point) const;
+  ZORMathVector Across(const ZORMathPoint& point) const {
+    const ZORMathVector away = point - origin_;
+    return axis_ ? away - *axis_ * away.Dot(*axis_) : away;
+  }
+  // The element with each corner taken across, and the most and the least that such an element's
+  // corners and points reach.
+  Simplex AcrossOf(const Simplex& element) const;
+  static double HighestOf(const Simplex& across);
+  static RadialSpan SpanOf(const Simplex& across, double high, double rounding);
+  // Whether no point of it lies nearer to the origin than `radius`, far sooner told, if not always.
+  static bool LiesBeyond(const Simplex& across, double radius);
   // Far more than the rounding of a radius of that size.
   double Rounding(double radius) const;
 

@@ -115,14 +115,14 @@ struct DepthFirst {
   void Run(Range parts, Id second) {
     const std::size_t level = waiting.size();
     for (Id part = parts.begin; part < parts.end; ++part)
-      waiting.emplace_back(seconds.At(second).Box().DistanceTo(firsts.At(part).Box()), part);
+      waiting.emplace_back(seconds.BoxDistance(second, firsts, part), part);
     RunLevel(level, [&](Id part, double apart) { Descend(part, second, apart); });
   }
 
   void Run(Id first, Range parts) {
     const std::size_t level = waiting.size();
     for (Id part = parts.begin; part < parts.end; ++part)
-      waiting.emplace_back(firsts.At(first).Box().DistanceTo(seconds.At(part).Box()), part);
+      waiting.emplace_back(firsts.BoxDistance(first, seconds, part), part);
     RunLevel(level, [&](Id part, double apart) { Descend(first, part, apart); });
   }
 
@@ -186,9 +186,8 @@ struct DepthFirst {
   bool RoundKeepsApart(ClusterTree& rounds, Id round, ClusterTree& others, Id other) const {
     const Round* centre = rounds.RoundOf(round);
     if (!centre) return false;
-    RadialSpan own = centre->SpanOf(rounds.At(round).Box());
-    own.high = std::min(own.high, rounds.HighestRadiusOf(round));
-    RadialSpan span = centre->SpanOf(others.At(other).Box());
+    RadialSpan own = rounds.OwnSpanOf(round);
+    RadialSpan span = others.BoxSpanAbout(other, *centre);
     if (own.GapTo(span) > limit) return true;
     // Elements reach at least as far each way as the corners of their mesh.
     const auto corners = others.CornerSpanAbout(other, *centre);
@@ -196,9 +195,12 @@ struct DepthFirst {
     const auto ownCorners = rounds.CornerSpanAbout(round, *centre);
     const RadialSpan ownAtBest = ownCorners ? own.Within(*ownCorners) : own;
     if (!(ownAtBest.GapTo(span.Within(*corners)) > limit)) return false;
-    const auto whole = others.MeshSpanAbout(other, *centre);
-    if (const auto ownWhole = rounds.MeshSpanAbout(round, *centre)) own = own.Within(*ownWhole);
-    return own.GapTo(span.Within(*whole)) > limit;
+    // Less of either keeps them no nearer: the round one's whole mesh is gone through only where
+    // the other's alone does not tell.
+    span = span.Within(*others.MeshSpanAbout(other, *centre));
+    if (own.GapTo(span) > limit) return true;
+    const auto ownWhole = rounds.MeshSpanAbout(round, *centre);
+    return ownWhole && own.Within(*ownWhole).GapTo(span) > limit;
   }
 
   bool KeepsApart(ClusterTree& finals, Id final, const OrientedBox& box) const {
@@ -291,7 +293,7 @@ struct MeshPairSearch {
     const Cluster& one = firsts.At(first);
     const Cluster& other = seconds.At(second);
     const double reach = distance + one.Sag() + other.Sag();
-    if (one.Box().DistanceTo(other.Box()) >= reach) return;
+    if (firsts.BoxDistance(first, seconds, second) >= reach) return;
     const bool firstIsLarger = one.Box().Radius() >= other.Box().Radius();
     if (!one.IsInMesh() && (firstIsLarger || other.IsInMesh())) {
       const Range parts = firsts.Parts(first);

@@ -114,9 +114,9 @@ bool IsIn(const ZORMathBox& box, const ZORMathPoint& point) {
 }
 
 // Closed meshes bound matter, but for those of a body that is known to be a shell.
-bool BoundsMatter(const MeshGroup& group) {
+bool MayBoundMatter(const MeshGroup& group) {
   const auto* body = dynamic_cast<const ZOR3DBodyRep*>(group.holder);
-  return (!body || body->HoldsMatter()) && group.IsClosed();
+  return !body || body->HoldsMatter();
 }
 
 // The points of the mesh that another mesh can share: for triangles, which meet others only along
@@ -274,7 +274,7 @@ Solids::Solids(const Shape& shape, Gather gather) : shape_(shape) {
     const auto [entry, isNew] = pieces.try_emplace(group.holder);
     if (isNew) {
       if (ofCorners) entry->second = OneMeshOfEachPiece(group);
-      if (ofSolids && BoundsMatter(group)) {
+      if (ofSolids && MayBoundMatter(group)) {
         ZORMathBox own;
         for (const ZORMeshRef& mesh : group.meshes) own.Add(mesh->GetBox());
         solids_.emplace(group.holder, Solid{&group, own});
@@ -341,9 +341,19 @@ bool Solids::HoldBelow(const ZORRep& rep, const ZORMathTransformation& toScene,
 bool Solids::Holds(const Solid& solid, const ZORMathTransformation& toScene,
                    const ZORMathTransformation& toMesh, const ZORMathPoint& point) {
   if (!IsIn(solid.ownBox, toMesh * point)) return false;
-  if (const auto odd = RayLeavesOddly(*solid.group, toMesh, point)) return *odd;
-  const MeshGroup placed{solid.group->holder, solid.group->meshes, toScene};
-  return std::abs(WindingNumber(placed, point)) > 0.5;
+  bool inside = false;
+  if (const auto odd = RayLeavesOddly(*solid.group, toMesh, point)) {
+    inside = *odd;
+  } else {
+    const MeshGroup placed{solid.group->holder, solid.group->meshes, toScene};
+    inside = std::abs(WindingNumber(placed, point)) > 0.5;
+  }
+  return inside && solid.IsClosed();
+}
+
+bool Solids::Solid::IsClosed() const {
+  if (!closed) closed = group->IsClosed();
+  return *closed;
 }
 
 bool Solids::Hold(const ZORMathPoint& point) const {

@@ -30,6 +30,7 @@ class Solids {
   // The shape must outlive it.
   explicit Solids(const Shape& shape, Gather gather = Gather::Both);
 
+  // Whether no meshes of it may bound a solid.
   bool IsEmpty() const { return solids_.empty(); }
   // Whether the point lies in one of them. A point on a border may count either way.
   bool Hold(const ZORMathPoint& point) const;
@@ -44,9 +45,14 @@ class Solids {
     const MeshGroup* group;
     ZORMathTransformation toFrame;
   };
+  // A group of meshes that bounds a solid where it is closed, which is told only for a point that
+  // it would hold otherwise: most points lie outside, and telling takes longer than the ray.
   struct Solid {
     const MeshGroup* group;
     ZORMathBox ownBox;  // in the frame of its meshes, tighter than one in the scene's
+    mutable std::optional<bool> closed{};
+
+    bool IsClosed() const;
   };
 
   std::vector<PlacedGroup> GroupsOf(const ZORRep& rep);

@@ -377,6 +377,48 @@ TEST(SimplexDistance, BoundsFromABoxNeverPassItsDistance) {
   EXPECT_GT(layerRuledOut, over * 9 / 10);
 }
 
+// Two boxes of one frame, or of two, keep at least their bound apart, whichever is asked, and the
+// reaches of each along the other's frame, told once and kept, give the same bound to the last
+// digit: the order of a search rests on it.
+TEST(SimplexDistance, BoxesKeepTheirBoundApartWithReachesToldOrNot) {
+  constexpr int kSteps = 4;
+  const auto step = [](int at) { return static_cast<double>(at % (kSteps + 1)) / kSteps; };
+  Dice dice(7);
+  int apart = 0;
+  for (int round = 0; round < 400; ++round) {
+    const auto boxOf = [&] {
+      const ZORMathVector sides = dice.Vector(3);
+      return ZORMathBox{{}, {std::abs(sides.x), std::abs(sides.y), std::abs(sides.z)}};
+    };
+    const ZORMathBox local = boxOf();
+    const ZORMathBox otherLocal = boxOf();
+    const ZORMathTransformation toScene = dice.Placement(4);
+    // Every third pair shares a frame, the way boxes of one place do.
+    const ZORMathTransformation otherToScene =
+        round % 3 == 0 ? ZORMathTransformation(dice.Vector(4)) * toScene : dice.Placement(4);
+    const facetted::OrientedBox box(local, toScene);
+    const facetted::OrientedBox other(otherLocal, otherToScene);
+    const auto frame = facetted::OrientedBox::FrameOf(toScene);
+    const auto otherFrame = facetted::OrientedBox::FrameOf(otherToScene);
+    const auto mine = box.ReachesAlong(otherFrame);
+    const auto theirs = other.ReachesAlong(frame);
+    const double told = box.DistanceTo(other, [&](bool own) { return own ? mine : theirs; });
+    const double bound = box.DistanceTo(other);
+    EXPECT_EQ(told, bound) << round;
+    EXPECT_EQ(other.DistanceTo(box), bound) << round;
+    double nearest = ZORMathBox::kFar;
+    for (int i = 0; i < (kSteps + 1) * (kSteps + 1) * (kSteps + 1); ++i) {
+      const ZORMathPoint point =
+          toScene * ZORMathPoint(step(i) * local.high.x, step(i / (kSteps + 1)) * local.high.y,
+                                 step(i / (kSteps + 1) / (kSteps + 1)) * local.high.z);
+      nearest = std::min(nearest, other.DistanceTo(point));
+    }
+    ASSERT_LE(bound, nearest + 1e-12) << round;
+    apart += bound > 0;
+  }
+  EXPECT_GT(apart, 100);
+}
+
 TEST(SimplexDistance, HandlesDegenerateAndCoplanarCases) {
   const auto triangle = Simplex::Triangle({0, 0, 0}, {10, 0, 0}, {0, 10, 0});
   const std::pair<Simplex, double> cases[] = {

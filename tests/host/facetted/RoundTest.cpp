@@ -160,9 +160,18 @@ TEST(RoundMesh, SpansHoldEveryPointAndAreTightOnTheFacetsOfARoundMesh) {
   EXPECT_LE(corners.high, 10 + kRounding);
   ExpectSpansHold(*axis, hole.Elements(placement), whole);
 
-  // About the same axis, the radii of a sphere's facets, and of a box around them.
+  // About the same axis, the radii of a sphere's facets, and of a box around them. The facets'
+  // radii differ from one to the next: a whole mesh reaches just as far each way as the nearest and
+  // the farthest of them.
   const Tessellation ball = Sphere({0, 0, 5}, 6, -80, 80);
-  ExpectSpansHold(*axis, ball.Elements(placement), axis->SpanOf(*ball.Mesh(), placement));
+  const RadialSpan ballSpan = axis->SpanOf(*ball.Mesh(), placement);
+  ExpectSpansHold(*axis, ball.Elements(placement), ballSpan);
+  RadialSpan each{ZORMathBox::kFar, 0};
+  for (const Simplex& element : ball.Elements(placement))
+    each = {std::min(each.low, axis->SpanOf(element).low),
+            std::max(each.high, axis->SpanOf(element).high)};
+  EXPECT_NEAR(ballSpan.low, each.low, kRounding);
+  EXPECT_NEAR(ballSpan.high, each.high, kRounding);
   const ZORMathBox box(ZORMathPoint(-6, -6, -1), ZORMathPoint(6, 6, 11));
   const RadialSpan boxed = axis->SpanOf(facetted::OrientedBox(box, placement));
   for (const Simplex& element : ball.Elements(placement)) {
