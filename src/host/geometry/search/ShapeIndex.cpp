@@ -437,6 +437,7 @@ ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
   };
   for (std::size_t dimension = 0; dimension < kCellTypes.size(); ++dimension) {
     const std::vector<TopoDS_Shape>& cells = allCells[dimension].Cells();
+    trees_[dimension].Reserve(static_cast<int>(cells.size()));
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const TopoDS_Shape& cell = cells[i];
       if (IsCollapsedEdge(cell)) continue;
