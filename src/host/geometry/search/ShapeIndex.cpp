@@ -4,8 +4,10 @@
 #include <BRepBndLib.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
+#include <BndLib.hxx>
 #include <BndLib_Add3dCurve.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Geom_Line.hxx>
 #include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TopExp.hxx>
@@ -71,9 +73,28 @@ struct EdgeBox {
   bool mayBeTooSmall = false;
 };
 
+// The kernel's box of an edge on a line in space, as its adaptor would give it: the box of the
+// line's points at the ends, enlarged by the edge's tolerance. Most edges lie on lines, and the
+// adaptor costs more than the box. None for other edges.
+std::optional<Bnd_Box> KernelBoxOfLineEdge(const TopoDS_Edge& edge) {
+  TopLoc_Location place;
+  double first = 0.0;
+  double last = 0.0;
+  const Handle(Geom_Curve)& curve = BRep_Tool::Curve(edge, place, first, last);
+  if (curve.IsNull() || curve->DynamicType() != STANDARD_TYPE(Geom_Line) || first > last)
+    return std::nullopt;
+  gp_Lin line = Handle(Geom_Line)::DownCast(curve)->Lin();
+  line.Transform(place.Transformation());
+  Bnd_Box box;
+  BndLib::Add(line, first, last, 0.0, box);
+  box.Enlarge(BRep_Tool::Tolerance(edge));
+  return box;
+}
+
 // The kernel's box of an edge with a curve in space or on a surface, and whether it may be too
 // small, from the one adaptor that both take: its type is that of the curve in space.
 EdgeBox KernelBoxOfEdge(const TopoDS_Edge& edge) {
+  if (std::optional<Bnd_Box> box = KernelBoxOfLineEdge(edge)) return {*box, false};
   const BRepAdaptor_Curve curve(edge);
   EdgeBox boxed;
   BndLib_Add3dCurve::Add(curve, BRep_Tool::Tolerance(edge), boxed.box);
