@@ -371,6 +371,14 @@ Bnd_Box BoxAround(const TopoDS_Shape& shape) {
     addBulge(shape);
     return box;
   }
+  if (shape.ShapeType() == TopAbs_FACE) {
+    EachEdge(shape, [&](const TopoDS_Edge& edge) {
+      addBulge(edge);
+      return true;
+    });
+    addBulge(shape);
+    return box;
+  }
   for (const TopAbs_ShapeEnum type : {TopAbs_EDGE, TopAbs_FACE}) {
     for (TopExp_Explorer cell(shape, type); cell.More(); cell.Next()) addBulge(cell.Current());
   }
