@@ -269,4 +269,11 @@ TEST(ShapeIndex, IsSharedOnlyByShapesOfTheSameCellsAtTheSamePlaces) {
     for (TopExp_Explorer face(moved, TopAbs_FACE); face.More(); face.Next())
       EXPECT_NE(index->Find(face.Current()), nullptr);
   }
+
+  // The very same shape comes back to its index; turned over, its faces face the other way.
+  const TopoDS_Shape same = placed(one, two);
+  const search::ShapeIndex* shared = search::SharedIndexOf(same).get();
+  EXPECT_EQ(search::SharedIndexOf(same).get(), shared);
+  EXPECT_NE(search::SharedIndexOf(same.Reversed()).get(), shared);
+  EXPECT_EQ(search::SharedIndexOf(same).get(), shared);
 }

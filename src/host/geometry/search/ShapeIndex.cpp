@@ -306,9 +306,16 @@ class IndexMemory {
   }
 
   std::shared_ptr<ShapeIndex> Of(const TopoDS_Shape& shape) {
-    ShapeKey key(shape);
-    const auto known =
-        std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.key == key; });
+    // Keys are unique among the entries, and a shape has the key of the entry that holds the very
+    // same shape: most searches ask again for a body that a measure copied once for all its pairs,
+    // and walking all its pieces for the key costs more than a look along the entries.
+    auto known = std::ranges::find_if(
+        entries_, [&](const Entry& entry) { return entry.shape.IsEqual(shape); });
+    std::optional<ShapeKey> key;
+    if (known == entries_.end()) {
+      key.emplace(shape);
+      known = std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.key == *key; });
+    }
     if (known != entries_.end()) {
       entries_.splice(entries_.begin(), entries_, known);
       // An index that a search still holds, as when a shape is searched against itself, is not
@@ -317,7 +324,7 @@ class IndexMemory {
       if (!known->index->Renew()) known->index = std::make_shared<ShapeIndex>(shape);
       return known->index;
     }
-    entries_.push_front({std::move(key), shape, std::make_shared<ShapeIndex>(shape)});
+    entries_.push_front({*std::move(key), shape, std::make_shared<ShapeIndex>(shape)});
     if (entries_.size() > kMostIndices) entries_.pop_back();
     return entries_.front().index;
   }
