@@ -1,11 +1,13 @@
 #include "ShapeIndex.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
 #include <BndLib.hxx>
 #include <BndLib_Add3dCurve.hxx>
+#include <BndLib_AddSurface.hxx>
 #include <GeomAdaptor_Surface.hxx>
 #include <Geom_Line.hxx>
 #include <Precision.hxx>
@@ -139,6 +141,22 @@ std::optional<Bnd_Box> PlaneFaceBox(const TopoDS_Shape& cell,
   });
   if (!boxed || !hasEdges) return std::nullopt;
   box.Enlarge(BRep_Tool::Tolerance(face));
+  return box;
+}
+
+// The kernel boxes a face on any other surface by the surface within the range of the face's
+// parameters, enlarged by the face's tolerance: here without its walks for the edges and vertices
+// of a shape that lie in no face, which a face has none of. None for other cells and for a face
+// without a surface.
+std::optional<Bnd_Box> CurvedFaceBox(const TopoDS_Shape& cell) {
+  if (cell.ShapeType() != TopAbs_FACE) return std::nullopt;
+  const TopoDS_Face& face = TopoDS::Face(cell);
+  TopLoc_Location place;
+  const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, place);
+  if (surface.IsNull() || GeomAdaptor_Surface(surface).GetType() == GeomAbs_Plane)
+    return std::nullopt;
+  Bnd_Box box;
+  BndLib_AddSurface::Add(BRepAdaptor_Surface(face), BRep_Tool::Tolerance(face), box);
   return box;
 }
 
@@ -354,6 +372,8 @@ Bnd_Box KernelBox(const TopoDS_Shape& shape) {
     box = KernelBoxOfEdge(TopoDS::Edge(shape)).box;
   } else if (std::optional<Bnd_Box> face = PlaneFaceBox(shape, KernelBox)) {
     box = *face;
+  } else if (std::optional<Bnd_Box> curved = CurvedFaceBox(shape)) {
+    box = *curved;
   } else {
     BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
   }
