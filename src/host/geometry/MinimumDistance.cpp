@@ -105,12 +105,17 @@ ZORCell_var FirstCellOfLowestDimension(const ZORBody& body) {
   return nullptr;
 }
 
+gp_Pnt PointOf(const TopoDS_Shape& vertex) { return BRep_Tool::Pnt(TopoDS::Vertex(vertex)); }
+
 // A point of the body, on a cell of its lowest dimension, for a distance that stands for one no
 // shorter.
 ZORDistanceEnd AnyEnd(const ZORBody& body) {
   const ZORCell_var cell = FirstCellOfLowestDimension(body);
   if (!cell) return {};
-  const search::Carrier carrier = search::Carrier::Of(kernel::ShapeOf(*cell));
+  const TopoDS_Shape& shape = kernel::ShapeOf(*cell);
+  // A vertex is its own carrier, without the adaptors of curves and surfaces.
+  if (shape.ShapeType() == TopAbs_VERTEX) return {kernel::ToPoint(PointOf(shape)), cell};
+  const search::Carrier carrier = search::Carrier::Of(shape);
   return {kernel::ToPoint(gp_Pnt(carrier.Value(carrier.Limits().low))), cell};
 }
 
@@ -135,8 +140,6 @@ ZORBodyDistance BetweenBorders(const ZORBody& first, const ZORBody& second) {
   return {gap->distance, EndOn(first, *firstIndex, gap->feet[0]),
           EndOn(second, *secondIndex, gap->feet[1])};
 }
-
-gp_Pnt PointOf(const TopoDS_Shape& vertex) { return BRep_Tool::Pnt(TopoDS::Vertex(vertex)); }
 
 // The vertices of each cell of each domain. The cells of one domain need not touch each other.
 std::vector<std::vector<TopoDS_Shape>> VerticesByCell(const ZORBody& body) {

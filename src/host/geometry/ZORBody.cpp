@@ -1,8 +1,11 @@
 #include "ZORBody.h"
 
+#include <TopLoc_Location.hxx>
 #include <TopoDS_Iterator.hxx>
 #include <array>
 #include <bitset>
+#include <cmath>
+#include <optional>
 
 #include "EdgeChains.h"
 #include "Kernel.h"
@@ -144,6 +147,24 @@ ZORBody_var ZORBody::FromCells(const ZORListPtrZORCell& cells) {
   const bool isInfinite = cells.size() == 1 && cells.front()->IsInfinite();
   return kernel::Call("make a body of cells",
                       [&] { return kernel::MakeBody(kernel::Assemble(shapes), isInfinite); });
+}
+
+ZORBody_var ZORBody::FromCellsMovedBy(const ZORListPtrZORCell& cells,
+                                      const ZORMathTransformation& move) {
+  if (cells.empty()) return nullptr;
+  const std::optional<gp_Trsf> relocation = Attempt([&] { return kernel::ToKernel(move); });
+  // The kernel's transformation copies the geometry of a move that scales or mirrors it, and
+  // otherwise places the whole at the move.
+  if (!relocation || relocation->IsNegative() ||
+      std::abs(std::abs(relocation->ScaleFactor()) - 1.0) > TopLoc_Location::ScalePrec())
+    return nullptr;
+  std::vector<TopoDS_Shape> shapes;
+  for (const ZORCell_var& cell : cells) shapes.push_back(kernel::ShapeOf(*cell));
+  const bool isInfinite = cells.size() == 1 && cells.front()->IsInfinite();
+  return kernel::Call("make a body of cells", [&] {
+    return kernel::MakeBody(kernel::Assemble(shapes).Moved(TopLoc_Location(*relocation)),
+                            isInfinite);
+  });
 }
 
 int ZORBody::GetDimension() const {

@@ -183,8 +183,12 @@ ZORShape::ZORShape(ZORVar<ZORBody> body, std::optional<ZORBodyMesh> mesh,
       mesh_(std::move(mesh)),
       meshToShow_(mesh_ ? std::nullopt : std::move(meshToShow)) {}
 
-ZORShape::ZORShape(const ZORVar<ZORCell>& cell)
-    : body_(ZORBody::FromCells({cell})), dimension_(cell->GetDimension()), cell_(cell) {}
+ZORShape::ZORShape(const ZORVar<ZORCell>& cell) : dimension_(cell->GetDimension()), cell_(cell) {}
+
+const ZORVar<ZORBody>& ZORShape::GetBody() const {
+  if (cell_) std::call_once(bodyMade_, [this] { body_ = ZORBody::FromCells({cell_}); });
+  return body_;
+}
 
 ZORShape::ZORShape(ZORVar<ZORBody> body, ZORBodyMesh mesh, std::string stored)
     : ZORShape(std::move(body), std::move(mesh)) {
@@ -201,7 +205,7 @@ void ZORShape::PrepareMesh(bool alone) const {
   if (meshes_) return;
   if (!mesh_) {
     ZORCheckedBodyMesh made =
-        Attempt([&] { return MakeCheckedMesh(*body_, alone); }).value_or(ZORCheckedBodyMesh());
+        Attempt([&] { return MakeCheckedMesh(*GetBody(), alone); }).value_or(ZORCheckedBodyMesh());
     mesh_ = std::move(made.mesh);
     strayToTell_ = made.strayPastSag;
     holesToTell_ = HasHoles(*mesh_);
@@ -222,14 +226,14 @@ const ZORShapeMeshes& ZORShape::GetMeshes() const {
 
 std::shared_ptr<const ZOR3DBodyRep::Sketch> ZORShape::GetSketch() const {
   if (!sketch_ && meshToShow_ && !HasMesh()) {
-    sketch_ = SketchOf(*body_, *meshToShow_);
+    sketch_ = SketchOf(*GetBody(), *meshToShow_);
     meshToShow_.reset();
   }
   return HasMesh() ? nullptr : sketch_;
 }
 
 ZORMathBox ZORShape::GetBoxAroundMeshes() const {
-  std::optional<ZORMathBox> box = Attempt([&] { return BoxAroundMeshes(*body_); });
+  std::optional<ZORMathBox> box = Attempt([&] { return BoxAroundMeshes(*GetBody()); });
   if (!box) {
     box.emplace();
     for (const ZORMeshRef& face : GetMeshes().faces) box->Add(face->GetBox());
@@ -261,8 +265,8 @@ const std::optional<ZORMeasureInertia>& ZORShape::GetInertia(ZORSiMeasureItemTyp
   std::optional<ZORMeasureInertia>& known = ofVolume ? volumeInertia_ : surfaceInertia_;
   if (known || !HasInertia(*this, type)) return known;
   known = Attempt([&] {
-    const ZORMassProperties mass =
-        ofVolume ? ZORDynCreateMassProperties3D(*body_) : ZORDynCreateMassProperties2D(*body_);
+    const ZORMassProperties mass = ofVolume ? ZORDynCreateMassProperties3D(*GetBody())
+                                            : ZORDynCreateMassProperties2D(*GetBody());
     return ZORMeasureInertia{mass.wetArea, mass.volume, mass.centre, mass.inertia};
   });
   return known;
@@ -271,14 +275,14 @@ const std::optional<ZORMeasureInertia>& ZORShape::GetInertia(ZORSiMeasureItemTyp
 const ZORShapeForm& ZORShape::Recognised() const {
   if (recognised_) return *recognised_;
   if (IsOneCell())
-    recognised_ = Attempt([&] { return FormOfCell(*body_->GetCell(dimension_, 0)); });
+    recognised_ = Attempt([&] { return FormOfCell(*GetBody()->GetCell(dimension_, 0)); });
   if (!recognised_) recognised_ = ZORShapeForm::OfDimension(dimension_);
   return *recognised_;
 }
 
 ZORShapeForm ZORShape::WithCentreOfPlane(const ZORShapeForm& plane) const {
   const std::optional<ZORMassProperties> mass =
-      Attempt([&] { return ZORDynCreateMassProperties2D(*body_->GetCell(dimension_, 0)); });
+      Attempt([&] { return ZORDynCreateMassProperties2D(*GetBody()->GetCell(dimension_, 0)); });
   if (!mass) return ZORShapeForm::OfDimension(dimension_);
   ZORShapeForm centred = plane;
   centred.point = mass->centre;
@@ -292,7 +296,7 @@ ZORMeasurableName ZORShape::GetFormName() const {
   } else if (cell_) {
     name_ = Attempt([&] { return NameOfCell(*cell_); });
   } else if (IsOneCell()) {
-    name_ = Attempt([&] { return NameOfCell(*body_->GetCell(dimension_, 0)); });
+    name_ = Attempt([&] { return NameOfCell(*GetBody()->GetCell(dimension_, 0)); });
   }
   if (!name_) name_ = ZORShapeForm::OfDimension(dimension_).name;
   return *name_;
@@ -308,5 +312,5 @@ const ZORShapeForm& ZORShape::GetForm() const {
 std::string ZORShape::GetKind() const { return std::string(kBlobKind); }
 
 std::string ZORShape::Serialize() const {
-  return stored_.empty() ? shapes::ToBytes(*body_) : stored_;
+  return stored_.empty() ? shapes::ToBytes(*GetBody()) : stored_;
 }

@@ -83,12 +83,16 @@ ZORBaseUnknown_var ZORShapedFeature::GetFaceAxis(int faceIndex) {
 }
 
 ZORILinkableObject_var ZORShapedFeature::MakeSubObject(std::string_view name) {
-  const std::vector<std::string_view> pieces = Split(name, '.');
-  const std::optional<int> index = pieces.size() > 1 ? ParseInteger(pieces[1]) : std::nullopt;
-  if (!index || *index < 0 || name != SubObjectName(pieces[0], *index)) return nullptr;
-  if (pieces[0] == kAxisKind) return MakeFaceAxis(*this, std::string(name), *index);
+  // The kind and the index lead the name; the whole is checked against the name they make.
+  const std::size_t dot = name.find('.');
+  if (dot == std::string_view::npos) return nullptr;
+  const std::string_view kindName = name.substr(0, dot);
+  const std::string_view rest = name.substr(dot + 1);
+  const std::optional<int> index = ParseInteger(rest.substr(0, rest.find('.')));
+  if (!index || *index < 0 || name != SubObjectName(kindName, *index)) return nullptr;
+  if (kindName == kAxisKind) return MakeFaceAxis(*this, std::string(name), *index);
 
-  const auto* const kind = std::ranges::find(kCellKinds, pieces[0]);
+  const auto* const kind = std::ranges::find(kCellKinds, kindName);
   if (kind == kCellKinds.end()) return nullptr;
   return MakeBRepReference(*this, std::string(name),
                            {static_cast<int>(kind - kCellKinds.begin()), *index});

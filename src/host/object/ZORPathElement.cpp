@@ -3,6 +3,7 @@
 #include <algorithm>
 
 ZORPathElement::ZORPathElement(const std::vector<ZORBaseUnknown_var>& elements) {
+  elements_.reserve(elements.size());
   for (const auto& element : elements) AddChildElement(element);
 }
 

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
+#include "Kernel.h"
 #include "MathChecks.h"
 #include "ZORError.h"
 #include "ZORShapeMakers.h"
@@ -31,6 +34,53 @@ TEST(Body, ListsItsDomainsAndKeepsTheNumbersOfItsCellsWhenMoved) {
     const ZORCell_var image = moved->GetCell(ZORCell::kEdge, body->IndexOf(*edge));
     EXPECT_TRUE(IsNear(image->GetPoint(), mirror * edge->GetPoint()));
   }
+}
+
+// The cell as the kernel holds it: its geometry, its orientation and the bits of its place.
+struct HeldCell {
+  const void* geometry;
+  int orientation;
+  std::vector<std::uint64_t> place;
+
+  explicit HeldCell(const ZORCell& cell) {
+    const TopoDS_Shape& shape = kernel::ShapeOf(cell);
+    geometry = shape.TShape().get();
+    orientation = shape.Orientation();
+    const gp_Trsf move = shape.Location().Transformation();
+    for (int row = 1; row <= 3; ++row) {
+      for (int column = 1; column <= 4; ++column)
+        place.push_back(std::bit_cast<std::uint64_t>(move.Value(row, column)));
+    }
+  }
+
+  bool operator==(const HeldCell&) const = default;
+};
+
+TEST(Body, OfCellsMovedAtOnceIsTheMovedBodyOfThem) {
+  const Body box = Box({0, 0, 0}, {1, 2, 3});
+  const ZORListPtrZORCell cells{box->GetCell(ZORCell::kFace, 0), box->GetCell(ZORCell::kFace, 3),
+                                EdgeOf(Segment({4, 0, 0}, {4, 5, 0}))};
+  const ZORMathTransformation turn(
+      ZORMath3x3Matrix::FromRows({0.6, -0.8, 0}, {0.8, 0.6, 0}, ZORMathK), {10, -20, 30});
+  ZORGeoFactory factory;
+  const Body moved = ZORCreateDynTransformation(factory, *ZORBody::FromCells(cells), turn);
+  const Body placed = ZORBody::FromCellsMovedBy(cells, turn);
+  ASSERT_TRUE(placed);
+  EXPECT_EQ(placed->IsInfinite(), moved->IsInfinite());
+  for (const int dimension : {ZORCell::kVertex, ZORCell::kEdge, ZORCell::kFace}) {
+    ASSERT_EQ(placed->GetCellCount(dimension), moved->GetCellCount(dimension)) << dimension;
+    for (int i = 0; i < moved->GetCellCount(dimension); ++i) {
+      EXPECT_EQ(HeldCell(*placed->GetCell(dimension, i)), HeldCell(*moved->GetCell(dimension, i)))
+          << dimension << " " << i;
+    }
+  }
+
+  // The kernel copies the geometry for these, or refuses them.
+  const ZORMathTransformation mirror(ZORMath3x3Matrix::FromRows(ZORMathJ, ZORMathI, ZORMathK), {});
+  const ZORMathTransformation shear(ZORMath3x3Matrix::FromRows({1, 1, 0}, ZORMathJ, ZORMathK), {});
+  EXPECT_FALSE(ZORBody::FromCellsMovedBy(cells, mirror));
+  EXPECT_FALSE(ZORBody::FromCellsMovedBy(cells, shear));
+  EXPECT_FALSE(ZORBody::FromCellsMovedBy({}, turn));
 }
 
 TEST(Body, TellsTheDimensionOfItsSoleDomain) {

@@ -135,7 +135,9 @@ std::vector<IndexCase> BoxCases() {
   gp_Trsf turn;
   turn.SetRotation(gp_Ax1(gp_Pnt(4, -3, 2), gp_Dir(1, 1, 0)), 0.7);
   turn.SetTranslationPart(gp_Vec(30, -12, 5));
-  return {{"a box", BRepPrimAPI_MakeBox(10, 20, 30).Shape()},
+  const TopoDS_Shape box = BRepPrimAPI_MakeBox(10, 20, 30).Shape();
+  return {{"a box", box},
+          {"a turned box", box.Moved(TopLoc_Location(turn))},
           {"a tilted cylinder", BRepPrimAPI_MakeCylinder(tilted, 4, 9).Shape()},
           {"a cone", BRepPrimAPI_MakeCone(tilted, 9, 3, 12).Shape()},
           {"a piece of a sphere", BRepPrimAPI_MakeSphere(tilted, 6, -0.5, 1.2, 4.0).Shape()},
@@ -267,4 +269,11 @@ TEST(ShapeIndex, IsSharedOnlyByShapesOfTheSameCellsAtTheSamePlaces) {
     for (TopExp_Explorer face(moved, TopAbs_FACE); face.More(); face.Next())
       EXPECT_NE(index->Find(face.Current()), nullptr);
   }
+
+  // The very same shape comes back to its index; turned over, its faces face the other way.
+  const TopoDS_Shape same = placed(one, two);
+  const search::ShapeIndex* shared = search::SharedIndexOf(same).get();
+  EXPECT_EQ(search::SharedIndexOf(same).get(), shared);
+  EXPECT_NE(search::SharedIndexOf(same.Reversed()).get(), shared);
+  EXPECT_EQ(search::SharedIndexOf(same).get(), shared);
 }

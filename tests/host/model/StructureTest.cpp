@@ -220,4 +220,21 @@ TEST(CellLinks, BreakWhenAsManyCellsComeBackAsOthers) {
   }
 }
 
+// A cell is found by the name that its feature gives it, and by no other spelling of it.
+TEST(CellLinks, AreFoundOnlyByTheNamesThatTheirFeatureGives) {
+  ZORModelBuilder model;
+  ZORShapedFeature& solid = model.AddSolid("Solid", shapes::Box({}, {10, 20, 30})).feature;
+  const struct {
+    const char* name;
+    bool found;
+  } cases[] = {
+      {"Face.5.0", true},   {"Edge.11.0", true},  {"Vertex.0.0", true}, {"Face.6.0", false},
+      {"Face.05.0", false}, {"Face.-1.0", false}, {"Face.5", false},    {"Face.5.0.0", false},
+      {"Face.5.1", false},  {"Face", false},      {"Knob.0.0", false},  {".5.0", false},
+  };
+  for (const auto& [name, found] : cases)
+    EXPECT_EQ(solid.GetSubObject(name) != nullptr, found) << name;
+  EXPECT_EQ(solid.GetSubObject("Face.5.0"), solid.GetCellReference({ZORCell::kFace, 5}));
+}
+
 }  // namespace

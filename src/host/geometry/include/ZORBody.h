@@ -52,6 +52,13 @@ class ZORBody : public ZORTopology {
   // cells.
   static ZORVar<ZORBody> FromCells(const ZORListPtrZORCell& cells);
 
+  // The same body as a dynamic transformation by `move` makes of that one, where the move only
+  // places its cells elsewhere and leaves their geometry as it is: the cells once, at their new
+  // place, without the body at the old. Null without cells, and where the move would copy the
+  // geometry, scaled or mirrored, or cannot be made at all.
+  static ZORVar<ZORBody> FromCellsMovedBy(const ZORListPtrZORCell& cells,
+                                          const ZORMathTransformation& move);
+
   // The highest of any cell; -1 for an empty body.
   int GetDimension() const;
 

@@ -16,6 +16,9 @@ class BoxTree {
  public:
   void Add(int item, const gp_XYZ& low, const gp_XYZ& high);
 
+  // Room for `count` boxes in all, so that adding them allocates once.
+  void Reserve(int count) { boxes_.SetSize(static_cast<Standard_Size>(count)); }
+
   // Visits the pairs of boxes within reach of each other, the nearer branches first, as
   // `visit(item, otherItem, boxDistance)`. `reach()` gives the distance beyond which a pair is of
   // no interest; it may shrink during the walk. Answers the least distance of the boxes that it
@@ -36,8 +39,17 @@ class BoxTree {
   // Few bins build a tree far sooner than the kernel's default, and one as good to walk: most
   // trees here are walked only a few times.
   static constexpr int kBins = 8;
-  Boxes boxes_{new BVH_BinnedBuilder<double, 3, kBins>(BVH_Constants_LeafNodeSizeSmall,
-                                                       BVH_Constants_MaxTreeDepth)};
+
+  // A builder keeps nothing but its settings, so all trees share one: a search makes dozens of
+  // small trees, and each builder of their own cost them an allocation.
+  static const opencascade::handle<BVH_Builder<double, 3>>& Builder() {
+    static const opencascade::handle<BVH_Builder<double, 3>> builder =
+        new BVH_BinnedBuilder<double, 3, kBins>(BVH_Constants_LeafNodeSizeSmall,
+                                                BVH_Constants_MaxTreeDepth);
+    return builder;
+  }
+
+  Boxes boxes_{Builder()};
 };
 
 template <class Reach, class Visit>

@@ -1,11 +1,15 @@
 #include "ShapeIndex.h"
 
 #include <BRepAdaptor_Curve.hxx>
+#include <BRepAdaptor_Surface.hxx>
 #include <BRepBndLib.hxx>
 #include <BRepClass_FaceClassifier.hxx>
 #include <BRep_Tool.hxx>
+#include <BndLib.hxx>
 #include <BndLib_Add3dCurve.hxx>
+#include <BndLib_AddSurface.hxx>
 #include <GeomAdaptor_Surface.hxx>
+#include <Geom_Line.hxx>
 #include <Precision.hxx>
 #include <Standard_ConstructionError.hxx>
 #include <TopExp.hxx>
@@ -71,9 +75,28 @@ struct EdgeBox {
   bool mayBeTooSmall = false;
 };
 
+// The kernel's box of an edge on a line in space, as its adaptor would give it: the box of the
+// line's points at the ends, enlarged by the edge's tolerance. Most edges lie on lines, and the
+// adaptor costs more than the box. None for other edges.
+std::optional<Bnd_Box> KernelBoxOfLineEdge(const TopoDS_Edge& edge) {
+  TopLoc_Location place;
+  double first = 0.0;
+  double last = 0.0;
+  const Handle(Geom_Curve)& curve = BRep_Tool::Curve(edge, place, first, last);
+  if (curve.IsNull() || curve->DynamicType() != STANDARD_TYPE(Geom_Line) || first > last)
+    return std::nullopt;
+  gp_Lin line = Handle(Geom_Line)::DownCast(curve)->Lin();
+  line.Transform(place.Transformation());
+  Bnd_Box box;
+  BndLib::Add(line, first, last, 0.0, box);
+  box.Enlarge(BRep_Tool::Tolerance(edge));
+  return box;
+}
+
 // The kernel's box of an edge with a curve in space or on a surface, and whether it may be too
 // small, from the one adaptor that both take: its type is that of the curve in space.
 EdgeBox KernelBoxOfEdge(const TopoDS_Edge& edge) {
+  if (std::optional<Bnd_Box> box = KernelBoxOfLineEdge(edge)) return {*box, false};
   const BRepAdaptor_Curve curve(edge);
   EdgeBox boxed;
   BndLib_Add3dCurve::Add(curve, BRep_Tool::Tolerance(edge), boxed.box);
@@ -118,6 +141,22 @@ std::optional<Bnd_Box> PlaneFaceBox(const TopoDS_Shape& cell,
   });
   if (!boxed || !hasEdges) return std::nullopt;
   box.Enlarge(BRep_Tool::Tolerance(face));
+  return box;
+}
+
+// The kernel boxes a face on any other surface by the surface within the range of the face's
+// parameters, enlarged by the face's tolerance: here without its walks for the edges and vertices
+// of a shape that lie in no face, which a face has none of. None for other cells and for a face
+// without a surface.
+std::optional<Bnd_Box> CurvedFaceBox(const TopoDS_Shape& cell) {
+  if (cell.ShapeType() != TopAbs_FACE) return std::nullopt;
+  const TopoDS_Face& face = TopoDS::Face(cell);
+  TopLoc_Location place;
+  const Handle(Geom_Surface)& surface = BRep_Tool::Surface(face, place);
+  if (surface.IsNull() || GeomAdaptor_Surface(surface).GetType() == GeomAbs_Plane)
+    return std::nullopt;
+  Bnd_Box box;
+  BndLib_AddSurface::Add(BRepAdaptor_Surface(face), BRep_Tool::Tolerance(face), box);
   return box;
 }
 
@@ -285,9 +324,16 @@ class IndexMemory {
   }
 
   std::shared_ptr<ShapeIndex> Of(const TopoDS_Shape& shape) {
-    ShapeKey key(shape);
-    const auto known =
-        std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.key == key; });
+    // Keys are unique among the entries, and a shape has the key of the entry that holds the very
+    // same shape: most searches ask again for a body that a measure copied once for all its pairs,
+    // and walking all its pieces for the key costs more than a look along the entries.
+    auto known = std::ranges::find_if(
+        entries_, [&](const Entry& entry) { return entry.shape.IsEqual(shape); });
+    std::optional<ShapeKey> key;
+    if (known == entries_.end()) {
+      key.emplace(shape);
+      known = std::ranges::find_if(entries_, [&](const Entry& entry) { return entry.key == *key; });
+    }
     if (known != entries_.end()) {
       entries_.splice(entries_.begin(), entries_, known);
       // An index that a search still holds, as when a shape is searched against itself, is not
@@ -296,7 +342,7 @@ class IndexMemory {
       if (!known->index->Renew()) known->index = std::make_shared<ShapeIndex>(shape);
       return known->index;
     }
-    entries_.push_front({std::move(key), shape, std::make_shared<ShapeIndex>(shape)});
+    entries_.push_front({*std::move(key), shape, std::make_shared<ShapeIndex>(shape)});
     if (entries_.size() > kMostIndices) entries_.pop_back();
     return entries_.front().index;
   }
@@ -326,6 +372,8 @@ Bnd_Box KernelBox(const TopoDS_Shape& shape) {
     box = KernelBoxOfEdge(TopoDS::Edge(shape)).box;
   } else if (std::optional<Bnd_Box> face = PlaneFaceBox(shape, KernelBox)) {
     box = *face;
+  } else if (std::optional<Bnd_Box> curved = CurvedFaceBox(shape)) {
+    box = *curved;
   } else {
     BRepBndLib::Add(shape, box, /*useTriangulation=*/false);
   }
@@ -347,6 +395,14 @@ Bnd_Box BoxAround(const TopoDS_Shape& shape) {
   // Most boxes are of single cells, which need no walk to find their edges and faces.
   if (shape.ShapeType() == TopAbs_VERTEX) return box;
   if (shape.ShapeType() == TopAbs_EDGE) {
+    addBulge(shape);
+    return box;
+  }
+  if (shape.ShapeType() == TopAbs_FACE) {
+    EachEdge(shape, [&](const TopoDS_Edge& edge) {
+      addBulge(edge);
+      return true;
+    });
     addBulge(shape);
     return box;
   }
@@ -437,6 +493,7 @@ ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
   };
   for (std::size_t dimension = 0; dimension < kCellTypes.size(); ++dimension) {
     const std::vector<TopoDS_Shape>& cells = allCells[dimension].Cells();
+    trees_[dimension].Reserve(static_cast<int>(cells.size()));
     for (std::size_t i = 0; i < cells.size(); ++i) {
       const TopoDS_Shape& cell = cells[i];
       if (IsCollapsedEdge(cell)) continue;

@@ -52,7 +52,7 @@ class ZORShape : public ZORBlob {
   // the cell's, told without numbering the cells of the new body.
   explicit ZORShape(const ZORVar<ZORCell>& cell);
 
-  const ZORVar<ZORBody>& GetBody() const { return body_; }
+  const ZORVar<ZORBody>& GetBody() const;
   // The highest among its cells; -1 for an empty body.
   int GetDimension() const { return dimension_; }
 
@@ -82,7 +82,7 @@ class ZORShape : public ZORBlob {
   std::string Serialize() const override;
 
  private:
-  bool IsOneCell() const { return dimension_ >= 0 && body_->GetCellCount(dimension_) == 1; }
+  bool IsOneCell() const { return dimension_ >= 0 && GetBody()->GetCellCount(dimension_) == 1; }
   // Its form as the canonical geometry tells it, without a plane's point.
   const ZORShapeForm& Recognised() const;
   // Widened as the faces may lie beyond it; none without a mesh to show.
@@ -90,7 +90,10 @@ class ZORShape : public ZORBlob {
   // Or the form of its dimension when the face has no area to take the centre of.
   ZORShapeForm WithCentreOfPlane(const ZORShapeForm& plane) const;
 
-  ZORVar<ZORBody> body_;
+  // Of a shape of one cell, made on first need: a pick decodes the cells of the measured faces,
+  // whose measures take them as cells of their own body.
+  mutable ZORVar<ZORBody> body_;
+  mutable std::once_flag bodyMade_;
   int dimension_;
   ZORVar<ZORCell> cell_;  // The one it was made of, if any.
   // Empty for a shape made since the document was read.

@@ -105,21 +105,33 @@ ZORBody_var InfiniteLineOf(ZORGeoFactory& factory, const ZOREdge& edge, int geom
   return isLine ? BuildCurveWireBody(factory, *curve, Infinite) : nullptr;
 }
 
-ZORBody_var DuplicateReference(ZORGeoFactory& factory, const GeometricElement& element,
-                               ZORExtend extent) {
+// A copy of a reference, and whether it stands at the place that it was asked for already.
+struct Duplicate {
+  ZORBody_var body;
+  bool placed = false;
+};
+
+// The copy of the cells themselves is made at `position` at once where that only moves them: the
+// body at their own place would be made only to be moved.
+Duplicate DuplicateReference(ZORGeoFactory& factory, const GeometricElement& element,
+                             ZORExtend extent, const ZORMathTransformation& position) {
   const ZORListPtrZORCell cells = CellsToMeasure(element);
-  if (cells.empty()) return nullptr;
+  if (cells.empty()) return {};
   if (extent == Infinite) {
     if (const ZOREdge_var edge = cells.front()) {
-      return InfiniteLineOf(factory, *edge, element.geometryTypeStatus);
+      return {InfiniteLineOf(factory, *edge, element.geometryTypeStatus)};
     }
     if (const ZORFace_var face = cells.front()) {
       const ZORPlane_var plane =
           RecognizeSurfaceType(face->GetSurface(), element.geometryTypeStatus).surface;
-      if (plane) return BuildSurfaceFaceBody(factory, *plane, Infinite);
+      if (plane) return {BuildSurfaceFaceBody(factory, *plane, Infinite)};
     }
   }
-  return factory.Hold(ZORBody::FromCells(cells));
+  if (!position.IsIdentity()) {
+    if (const ZORBody_var placed = ZORBody::FromCellsMovedBy(cells, position))
+      return {factory.Hold(placed), true};
+  }
+  return {factory.Hold(ZORBody::FromCells(cells))};
 }
 
 ZORBody_var DuplicateFeature(ZORGeoFactory& factory, ZORISiMeasureOperations& operations,
@@ -151,8 +163,9 @@ ZORBody* KeptCopyOfReference(ZORGeoFactory& factory, const GeometricElement& ele
   bool made = false;
   const ZORBody_var copy = KeptCopies::Of(element.ReferencedCells(), position, variant, [&] {
     made = true;
-    const auto duplicate = [&] { return DuplicateReference(factory, element, extent); };
-    return PlaceBodyAtPosition(factory, Attempt(duplicate).value_or(nullptr), position);
+    const auto duplicate = [&] { return DuplicateReference(factory, element, extent, position); };
+    const Duplicate copied = Attempt(duplicate).value_or(Duplicate{});
+    return copied.placed ? copied.body : PlaceBodyAtPosition(factory, copied.body, position);
   });
   // The factory of each measure holds what it hands out, as it does a copy that it made.
   return (made ? copy : factory.Hold(copy)).Get();
