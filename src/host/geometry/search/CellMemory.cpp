@@ -85,6 +85,7 @@ struct Remembered {
   std::optional<Bnd_Box> box;
   std::shared_ptr<Facetting> facetting;
   std::shared_ptr<FaceClassifier> classifier;
+  std::shared_ptr<const Carrier> carrier;  // Of a cell not yet facetted.
 };
 
 class Memory {
@@ -101,10 +102,15 @@ class Memory {
       return known->second.second;
     }
     order_.push_front(key);
-    auto& entry = entries_.emplace(key, std::pair{order_.begin(), Remembered{cell, {}, {}, {}}})
+    auto& entry = entries_.emplace(key, std::pair{order_.begin(), Remembered{cell, {}, {}, {}, {}}})
                       .first->second;
     Forget();
     return entry.second;
+  }
+
+  const Remembered* Find(const TopoDS_Shape& cell) const {
+    const auto known = entries_.find(CellKey(cell));
+    return known == entries_.end() ? nullptr : &known->second.second;
   }
 
   // The cell of the same geometry at another place whose facetting may be borrowed.
@@ -219,7 +225,10 @@ std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell) {
   const std::optional<gp_Trsf> motion =
       elsewhere ? RigidMotion(elsewhere->cell, cell) : std::nullopt;
   const Carrier* lender = motion ? &elsewhere->facetting->GetCarrier() : nullptr;
-  Carrier carrier = lender ? Carrier::Of(cell, *lender) : Carrier::Of(cell);
+  // A search may have made the carrier already, for a floor that needs no facets.
+  Carrier carrier = lender               ? Carrier::Of(cell, *lender)
+                    : remembered.carrier ? *remembered.carrier
+                                         : Carrier::Of(cell);
   const bool carried = lender && CanCarry(*lender, carrier);
   remembered.facetting =
       carried ? std::make_shared<Facetting>(*elsewhere->facetting, *motion, std::move(carrier))
@@ -227,6 +236,17 @@ std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell) {
   std::shared_ptr<Facetting> facetting = remembered.facetting;
   memory.Count(cell, *facetting, /*lends=*/!carried);
   return facetting;
+}
+
+std::shared_ptr<Facetting> KnownFacetting(const TopoDS_Shape& cell) {
+  const Remembered* remembered = Memory::OfThisThread().Find(cell);
+  return remembered ? remembered->facetting : nullptr;
+}
+
+std::shared_ptr<const Carrier> RememberedCarrier(const TopoDS_Shape& cell) {
+  Remembered& remembered = Memory::OfThisThread().Of(cell);
+  if (!remembered.carrier) remembered.carrier = std::make_shared<const Carrier>(Carrier::Of(cell));
+  return remembered.carrier;
 }
 
 namespace {

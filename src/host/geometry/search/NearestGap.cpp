@@ -55,14 +55,26 @@ double ReachOf(const Bnd_Box& box) {
   return std::max(box.CornerMin().XYZ().Modulus(), box.CornerMax().XYZ().Modulus());
 }
 
+// How far from the origin the farthest point of a box lies.
+double FarthestOf(const Bnd_Box& box) {
+  if (box.IsVoid()) return 0.0;
+  const gp_XYZ low = box.CornerMin().XYZ();
+  const gp_XYZ high = box.CornerMax().XYZ();
+  const gp_XYZ farthest(std::max(std::abs(low.X()), std::abs(high.X())),
+                        std::max(std::abs(low.Y()), std::abs(high.Y())),
+                        std::max(std::abs(low.Z()), std::abs(high.Z())));
+  return farthest.Modulus();
+}
+
+Clearance ClearanceOf(IndexedCell* cell) {
+  return [cell](const gp_XYZ& point) { return cell->ClearanceFrom(point); };
+}
+
 double FloorOf(const std::array<IndexedCell*, 2>& cells, const Facetting& first,
                const Facetting& second) {
   const double size = std::max(ReachOf(first.GetBox()), ReachOf(second.GetBox()));
-  const auto clearanceOf = [](IndexedCell* cell) -> Clearance {
-    return [cell](const gp_XYZ& point) { return cell->ClearanceFrom(point); };
-  };
   return Floor(first.GetCarrier(), second.GetCarrier(), size,
-               {clearanceOf(cells[0]), clearanceOf(cells[1])});
+               {ClearanceOf(cells[0]), ClearanceOf(cells[1])});
 }
 
 bool IsSphere(const Carrier& carrier) {
@@ -206,7 +218,8 @@ class GapSearch {
   void Search(ShapeIndex& first, int dimension1, ShapeIndex& second, int dimension2) {
     dimensions_ = dimension1 + dimension2;
     const auto visit = [&](int item1, int item2, double boxDistance) {
-      SearchCells({&first.GetCell(item1), &second.GetCell(item2)}, boxDistance);
+      SearchCells({&first.GetCell(item1), &second.GetCell(item2)},
+                  {first.GetBox(item1), second.GetBox(item2)}, boxDistance);
     };
     const auto reach = [this] { return Reach(); };
     first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), reach, visit);
@@ -267,10 +280,12 @@ class GapSearch {
 
   // Two cells of the same facettings, of the same geometry and place, make the same search again,
   // which found nothing before where it took more.
-  void SearchCells(const Cells& cells, double boxDistance) {
+  void SearchCells(const Cells& cells, const std::array<const Bnd_Box*, 2>& boxes,
+                   double boxDistance) {
     const Precedence precedence{
         dimensions_, std::minmax({cells[0]->GetRank(), cells[1]->GetRank()}), {}};
     if (!CouldWin(boxDistance, precedence)) return;
+    if (!CouldWin(FloorBeforeFacets(cells, boxes), precedence)) return;
     Facetting& first = cells[0]->GetFacetting();
     const std::uint64_t second = cells[1]->GetFacetting().GetId();
     if (first.GetFruitless().FindsNone(second, WinningBelow(precedence))) return;
@@ -278,6 +293,19 @@ class GapSearch {
     least_ = std::numeric_limits<double>::infinity();
     SearchFacets(cells, precedence);
     if (std::pair{wins_, unsettled_} == outcomes) first.GetFruitless().Remember(second, least_);
+  }
+
+  // What `FloorOf` tells of cells not yet facetted, from their boxes, which hold their points as
+  // well as the boxes of their facets do: cutting them into facets is the costly part of most
+  // pairs, and most pairs that their floor rules out it rules out so. 0 where both are facetted,
+  // or where a cell has no box.
+  static double FloorBeforeFacets(const Cells& cells, const std::array<const Bnd_Box*, 2>& boxes) {
+    if (!boxes[0] || !boxes[1]) return 0.0;
+    const Carrier& first = cells[0]->GetCarrier();
+    const Carrier& second = cells[1]->GetCarrier();
+    if (cells[0]->IsFacetted() && cells[1]->IsFacetted()) return 0.0;
+    const double size = std::max(FarthestOf(*boxes[0]), FarthestOf(*boxes[1]));
+    return Floor(first, second, size, {ClearanceOf(cells[0]), ClearanceOf(cells[1])});
   }
 
   void SearchFacets(const Cells& cells, const Precedence& precedence) {
