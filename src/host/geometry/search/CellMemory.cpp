@@ -296,6 +296,20 @@ double DistanceToArc(const BorderArc& arc, const gp_XY& point) {
   return std::min((point - arc.At(arc.start)).Modulus(), (point - arc.At(arc.end)).Modulus());
 }
 
+// A distance from a point is greatest at an end of a segment, and on a circle across the centre
+// from the point.
+double FarthestOnSegment(const BorderSegment& segment, const gp_XY& point) {
+  return std::max((point - segment.start).Modulus(), (point - segment.end).Modulus());
+}
+
+double FarthestOnArc(const BorderArc& arc, const gp_XY& point) {
+  const gp_XY away = arc.centre - point;
+  const double fromCentre = away.Modulus();
+  if (fromCentre == 0.0 || arc.Holds(arc.AngleOf(arc.centre + away)))
+    return fromCentre + arc.radius;
+  return std::max((point - arc.At(arc.start)).Modulus(), (point - arc.At(arc.end)).Modulus());
+}
+
 // The piece that the curve of parameters of `edge` on `face` draws, where it is a segment or an
 // arc; none else.
 std::optional<BorderPiece> PieceOfCurveOfParameters(const TopoDS_Edge& edge,
@@ -416,6 +430,22 @@ class FaceClassifier::Borders {
                      piece));
     }
     return least;
+  }
+
+  double FarthestFrom(const gp_XY& point) const {
+    double most = 0.0;
+    for (const BorderPiece& piece : pieces_) {
+      most = std::max(
+          most, std::visit(
+                    [&](const auto& each) {
+                      if constexpr (std::is_same_v<std::decay_t<decltype(each)>, BorderSegment>)
+                        return FarthestOnSegment(each, point);
+                      else
+                        return FarthestOnArc(each, point);
+                    },
+                    piece));
+    }
+    return most;
   }
 
   // In or out; none where the point lies too near the border to be told so. A ray along the first
@@ -550,6 +580,11 @@ TopAbs_State FaceClassifier::Classify(const Params& at, double tolerance) {
 std::optional<double> FaceClassifier::DistanceToBorder(const Params& at) const {
   if (!borders_) return std::nullopt;
   return borders_->DistanceTo({at[0], at[1]});
+}
+
+std::optional<double> FaceClassifier::FarthestOnBorder(const Params& at) const {
+  if (!borders_) return std::nullopt;
+  return borders_->FarthestFrom({at[0], at[1]});
 }
 
 FaceClassifier::Explorer& FaceClassifier::KernelExplorer() {

@@ -43,6 +43,9 @@ class FaceClassifier {
   // How far a point of the parameters lies from the curves of parameters of the face's edges,
   // where they are all segments and arcs; none else.
   std::optional<double> DistanceToBorder(const Params& at) const;
+  // How far from a point of the parameters the farthest point of those curves lies, in the same
+  // way.
+  std::optional<double> FarthestOnBorder(const Params& at) const;
 
  private:
   class Borders;

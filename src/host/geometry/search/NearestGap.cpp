@@ -66,15 +66,24 @@ double FarthestOf(const Bnd_Box& box) {
   return farthest.Modulus();
 }
 
-Clearance ClearanceOf(IndexedCell* cell) {
-  return [cell](const gp_XYZ& point) { return cell->ClearanceFrom(point); };
+// The closed-form floor of two cells, within `size` of the origin, with how near and how far the
+// points of plane faces come to those of their planes.
+double FloorOf(const std::array<IndexedCell*, 2>& cells, const Carrier& first,
+               const Carrier& second, double size) {
+  const auto clearanceOf = [](IndexedCell* cell) -> Clearance {
+    return [cell](const gp_XYZ& point) { return cell->ClearanceFrom(point); };
+  };
+  const auto reachOf = [](IndexedCell* cell) -> Clearance {
+    return [cell](const gp_XYZ& point) { return cell->ReachFrom(point); };
+  };
+  return Floor(first, second, size, {clearanceOf(cells[0]), clearanceOf(cells[1])},
+               {reachOf(cells[0]), reachOf(cells[1])});
 }
 
 double FloorOf(const std::array<IndexedCell*, 2>& cells, const Facetting& first,
                const Facetting& second) {
   const double size = std::max(ReachOf(first.GetBox()), ReachOf(second.GetBox()));
-  return Floor(first.GetCarrier(), second.GetCarrier(), size,
-               {ClearanceOf(cells[0]), ClearanceOf(cells[1])});
+  return FloorOf(cells, first.GetCarrier(), second.GetCarrier(), size);
 }
 
 bool IsSphere(const Carrier& carrier) {
@@ -305,7 +314,7 @@ class GapSearch {
     const Carrier& second = cells[1]->GetCarrier();
     if (cells[0]->IsFacetted() && cells[1]->IsFacetted()) return 0.0;
     const double size = std::max(FarthestOf(*boxes[0]), FarthestOf(*boxes[1]));
-    return Floor(first, second, size, {ClearanceOf(cells[0]), ClearanceOf(cells[1])});
+    return FloorOf(cells, first, second, size);
   }
 
   void SearchFacets(const Cells& cells, const Precedence& precedence) {

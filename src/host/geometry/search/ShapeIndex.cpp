@@ -21,6 +21,7 @@
 #include <cstdint>
 #include <functional>
 #include <gp_Pnt2d.hxx>
+#include <limits>
 #include <list>
 #include <optional>
 #include <utility>
@@ -429,6 +430,13 @@ double IndexedCell::ClearanceFrom(const gp_XYZ& point) {
       GetCarrier(), [this]() -> FaceClassifier& { return Classifier(); }, point);
   lastClearance_.emplace(point, clearance);
   return clearance;
+}
+
+double IndexedCell::ReachFrom(const gp_XYZ& point) {
+  if (shape_.IsNull() || shape_.ShapeType() != TopAbs_FACE)
+    return std::numeric_limits<double>::infinity();
+  return PlaneFaceReach(
+      GetCarrier(), [this]() -> FaceClassifier& { return Classifier(); }, point);
 }
 
 FaceClassifier& IndexedCell::Classifier() {

@@ -66,6 +66,9 @@ class IndexedCell {
   // For a face on a plane: how near the points that it holds come to `point` of its plane, never
   // more than they do. 0 for other cells.
   double ClearanceFrom(const gp_XYZ& point);
+  // For a face on a plane: how far its points reach from `point` of its plane, never less than
+  // they do. Infinite for other cells.
+  double ReachFrom(const gp_XYZ& point);
 
  private:
   FaceClassifier& Classifier();
