@@ -28,16 +28,33 @@ class BoxTree {
   int Item(int index) const { return boxes_.Element(index); }
 
  private:
-  using Boxes = BVH_BoxSet<double, 3>;
+  // Few bins build a tree far sooner than the kernel's default, and one as good to walk: most
+  // trees here are walked only a few times.
+  static constexpr int kBins = 8;
+
+  // The kernel's set of boxes, which lends its boxes to the builder without a copy.
+  class Boxes : public BVH_BoxSet<double, 3> {
+   public:
+    using BVH_BoxSet::BVH_BoxSet;
+    const BVH_Box<double, 3>& BoxAt(int index) const { return myBoxes[index]; }
+  };
+
+  // The kernel's binned builder, which reads each box twice through a virtual call and a copy to
+  // bin it: most of the time of a build. This one bins them alike, to the last bit, from the boxes
+  // themselves, so that the trees and the order of their boxes stay the same.
+  class Builder : public BVH_BinnedBuilder<double, 3, kBins> {
+   public:
+    Builder() : BVH_BinnedBuilder(BVH_Constants_LeafNodeSizeSmall, BVH_Constants_MaxTreeDepth) {}
+
+   protected:
+    void getSubVolumes(BVH_Set<double, 3>* set, BVH_Tree<double, 3>* tree, int node,
+                       BVH_BinVector& bins, int axis) const override;
+  };
 
   template <class Reach, class Visit>
   class PairWalk;
 
-  // Few bins build a tree far sooner than the kernel's default, and one as good to walk: most
-  // trees here are walked only a few times.
-  static constexpr int kBins = 8;
-  Boxes boxes_{new BVH_BinnedBuilder<double, 3, kBins>(BVH_Constants_LeafNodeSizeSmall,
-                                                       BVH_Constants_MaxTreeDepth)};
+  Boxes boxes_{new Builder};
 };
 
 template <class Reach, class Visit>
