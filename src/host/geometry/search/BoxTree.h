@@ -46,6 +46,11 @@ class BoxTree {
    public:
     Builder() : BVH_BinnedBuilder(BVH_Constants_LeafNodeSizeSmall, BVH_Constants_MaxTreeDepth) {}
 
+    // Splits the nodes in the order of the kernel's queue, first in first out, on this thread
+    // alone: the kernel's queue takes a lock and a thread object for each tree.
+    void Build(BVH_Set<double, 3>* set, BVH_Tree<double, 3>* tree,
+               const BVH_Box<double, 3>& box) const override;
+
    protected:
     void getSubVolumes(BVH_Set<double, 3>* set, BVH_Tree<double, 3>* tree, int node,
                        BVH_BinVector& bins, int axis) const override;
