@@ -4,9 +4,11 @@
 #include <Geom_SphericalSurface.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -219,6 +221,54 @@ std::vector<gp_XYZ> SphereCentresOf(ShapeIndex& index) {
   return centres;
 }
 
+// Descents of one search by the points that they start from and how far these may slide, on which
+// alone a descent depends: neighbour facets of a curve share their ends, and a descent from the
+// end of one against a facet is the same as that from the end of the other.
+class SlidingDescents {
+ public:
+  DescentRest From(const std::array<std::uint64_t, 2>& facettings,
+                   const std::array<Slider, 2>& sliders) {
+    const Key key{facettings, {sliders[0].at, sliders[1].at}, {sliders[0].range, sliders[1].range}};
+    const auto known = rests_.find(key);
+    if (known != rests_.end()) return known->second;
+    std::array moved = sliders;
+    const double reserve = Descend(moved);
+    return rests_.emplace(key, DescentRest{{moved[0].at, moved[1].at}, reserve}).first->second;
+  }
+
+ private:
+  struct Key {
+    std::array<std::uint64_t, 2> facettings;
+    std::array<Params, 2> at;
+    std::array<ParamBox, 2> ranges;
+
+    // Bit for bit, as a descent tells them apart.
+    std::array<std::uint64_t, 14> Bits() const {
+      std::array<std::uint64_t, 14> bits{facettings[0], facettings[1]};
+      std::size_t next = 2;
+      for (int side = 0; side < 2; ++side) {
+        for (const double value : {at[side][0], at[side][1], ranges[side].low[0],
+                                   ranges[side].low[1], ranges[side].high[0], ranges[side].high[1]})
+          bits[next++] = std::bit_cast<std::uint64_t>(value);
+      }
+      return bits;
+    }
+    bool operator==(const Key& other) const { return Bits() == other.Bits(); }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      std::uint64_t hash = 0;
+      for (const std::uint64_t bits : key.Bits()) {
+        hash = (hash ^ bits) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
+      }
+      return hash;
+    }
+  };
+
+  std::unordered_map<Key, DescentRest, KeyHash> rests_;
+};
+
 class GapSearch {
  public:
   GapSearch(double reach, ShapeIndex& first, ShapeIndex& second)
@@ -387,9 +437,7 @@ class GapSearch {
       const DescentRests::Start from{
           pair.facettings[1]->GetId(), facetPair.indices, {start.first, start.second}};
       const DescentRest& rest = pair.facettings[0]->GetRests().From(from, [&] {
-        std::array moved = sliders;
-        const double reserve = Descend(moved);
-        return DescentRest{{moved[0].at, moved[1].at}, reserve};
+        return descents_.From({pair.facettings[0]->GetId(), pair.facettings[1]->GetId()}, sliders);
       });
       sliders[0].at = rest.at[0];
       sliders[1].at = rest.at[1];
@@ -417,6 +465,7 @@ class GapSearch {
     ++wins_;
   }
 
+  SlidingDescents descents_;
   // Gaps no shorter than this are of no interest.
   double limit_;
   std::array<ShapeIndex*, 2> indices_;
