@@ -239,6 +239,37 @@ TEST(CellMemory, SearchesOfTheSameCellsFindWhatAFreshSearchFinds) {
   }
 }
 
+// How many cells of an index have been cut into facets.
+int FacettedCells(search::ShapeIndex& index) {
+  int facetted = 0;
+  for (int dimension = 0; dimension < 3; ++dimension) {
+    search::BoxTree& tree = index.GetTree(dimension);
+    for (int i = 0; i < tree.Size(); ++i) facetted += index.GetCell(tree.Item(i)).IsFacetted();
+  }
+  return facetted;
+}
+
+// A pin of radius 3 through a hole of radius 5 in a plate, 2 mm from it all round, its ends far
+// from the plate: every pair of cells whose boxes come within 1 mm keeps 2 mm apart in closed form,
+// so a search that takes only gaps under 1 mm cuts none of them into facets, and one that takes
+// any finds the 2 mm.
+TEST(CellMemory, FacetsNoCellOfAPairThatItsFloorRulesOut) {
+  const TopoDS_Shape plate =
+      BRepAlgoAPI_Cut(BRepPrimAPI_MakeBox(gp_Pnt(-10, -10, 0), 20, 20, 4).Shape(),
+                      BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, -1), gp::DZ()), 5, 6).Shape())
+          .Shape();
+  const TopoDS_Shape pin =
+      BRepPrimAPI_MakeCylinder(gp_Ax2(gp_Pnt(0, 0, -20), gp::DZ()), 3, 44).Shape();
+  search::ShapeIndex plateIndex(plate);
+  search::ShapeIndex pinIndex(pin);
+  EXPECT_FALSE(search::NearestGap(pinIndex, plateIndex, 1.0));
+  EXPECT_EQ(FacettedCells(pinIndex), 0);
+  EXPECT_EQ(FacettedCells(plateIndex), 0);
+  const std::optional<search::Gap> gap = search::NearestGap(pinIndex, plateIndex);
+  ASSERT_TRUE(gap);
+  EXPECT_NEAR(gap->distance, 2, 1e-9);
+}
+
 }  // namespace
 
 namespace {

@@ -45,15 +45,19 @@ TopoDS_Shape FaceOn(const Body& body, GeomAbs_SurfaceType type) {
   throw std::logic_error("no such face");
 }
 
-// With what the borders of plane faces keep from the points of their planes, as a search sees it.
+// With what the borders of plane faces keep from the points of their planes, and how far they
+// reach from them, as a search sees it.
 double FloorBetween(const TopoDS_Shape& first, const TopoDS_Shape& second) {
   search::IndexedCell one(first, 0, 0);
   search::IndexedCell other(second, 1, 0);
   const auto clearanceOf = [](search::IndexedCell& cell) -> search::Clearance {
     return [&cell](const gp_XYZ& point) { return cell.ClearanceFrom(point); };
   };
+  const auto reachOf = [](search::IndexedCell& cell) -> search::Clearance {
+    return [&cell](const gp_XYZ& point) { return cell.ReachFrom(point); };
+  };
   return search::Floor(search::Carrier::Of(first), search::Carrier::Of(second), kSize,
-                       {clearanceOf(one), clearanceOf(other)});
+                       {clearanceOf(one), clearanceOf(other)}, {reachOf(one), reachOf(other)});
 }
 
 // How many floors between a cell of `one` and a cell of `other` are above zero; each must stay
@@ -532,6 +536,30 @@ void ExpectFloors(const std::vector<KnownFloor>& cases, unsigned seed) {
       ExpectFloorEitherWay(one, other, known.gap);
     }
   }
+}
+
+// A plate 4 thick with a hole of radius 5 through it, about the z axis, and flat ends within the
+// hole: each keeps from the hole, and from its rim, what lies between the hole and the end's
+// farthest point from the axis, on a circle, at a corner or at the end of an arc.
+TEST(CarrierFloor, KeepsAFlatEndInAHoleFromItByItsFarthestPoint) {
+  const Body plate = Cut(Box({-10, -10, 0}, {10, 10, 4}), Cylinder({0, 0, -1}, {0, 0, 6}, 5));
+  const Cell hole{plate, ZORCell::kFace, GeomAbs_Cylinder, {5, 0, 2}};
+  const Cell rim{plate, ZORCell::kEdge, GeomAbs_Circle, {5, 0, 4}};
+  const Cell flush{Cylinder({0, 0, -5}, {0, 0, 9}, 3), ZORCell::kFace, GeomAbs_Plane, {1, 0, 4}};
+  const Cell under{Cylinder({0, 0, -10}, {0, 0, 7}, 3), ZORCell::kFace, GeomAbs_Plane, {1, 0, -3}};
+  const Cell post{Box({-2, -2, -5}, {2, 2, 4}), ZORCell::kFace, GeomAbs_Plane, {1, 1, 4}};
+  // A quarter of a pin of radius 3 about (1, 0), where x <= 1 and y >= 0: its arc runs from (1, 3)
+  // to (-2, 0), and turns away from the axis nowhere between.
+  const Body quarter =
+      Cut(Cut(Cylinder({1, 0, -5}, {0, 0, 9}, 3), Box({1, -10, -10}, {10, 10, 10})),
+          Box({-10, -10, -10}, {10, 0, 10}));
+  const Cell slice{quarter, ZORCell::kFace, GeomAbs_Plane, {0, 1, 4}};
+  ExpectFloors({{"the end of a pin flush with the plate", hole, flush, 2},
+                {"the same against the rim", rim, flush, 2},
+                {"the end of a pin under the plate", hole, under, std::hypot(3, 2)},
+                {"the top of a square post", hole, post, 5 - 2 * std::sqrt(2)},
+                {"the top of a quarter of a pin", hole, slice, 5 - std::sqrt(10)}},
+               37);
 }
 
 // A cone from radius 6 at z = 0 to 2 at z = 8, its apex at z = 12, cut by the plane x = 3 along

@@ -31,25 +31,45 @@ class BoxTree {
   int Item(int index) const { return boxes_.Element(index); }
 
  private:
-  using Boxes = BVH_BoxSet<double, 3>;
-
-  template <class Reach, class Visit>
-  class PairWalk;
-
   // Few bins build a tree far sooner than the kernel's default, and one as good to walk: most
   // trees here are walked only a few times.
   static constexpr int kBins = 8;
 
+  // The kernel's set of boxes, which lends its boxes to the builder without a copy.
+  class Boxes : public BVH_BoxSet<double, 3> {
+   public:
+    using BVH_BoxSet::BVH_BoxSet;
+    const BVH_Box<double, 3>& BoxAt(int index) const { return myBoxes[index]; }
+  };
+
+  // The kernel's binned builder, which reads each box twice through a virtual call and a copy to
+  // bin it: most of the time of a build. This one bins them alike, to the last bit, from the boxes
+  // themselves, so that the trees and the order of their boxes stay the same.
+  class Builder : public BVH_BinnedBuilder<double, 3, kBins> {
+   public:
+    Builder() : BVH_BinnedBuilder(BVH_Constants_LeafNodeSizeSmall, BVH_Constants_MaxTreeDepth) {}
+
+    // Splits the nodes in the order of the kernel's queue, first in first out, on this thread
+    // alone: the kernel's queue takes a lock and a thread object for each tree.
+    void Build(BVH_Set<double, 3>* set, BVH_Tree<double, 3>* tree,
+               const BVH_Box<double, 3>& box) const override;
+
+   protected:
+    void getSubVolumes(BVH_Set<double, 3>* set, BVH_Tree<double, 3>* tree, int node,
+                       BVH_BinVector& bins, int axis) const override;
+  };
+
+  template <class Reach, class Visit>
+  class PairWalk;
+
   // A builder keeps nothing but its settings, so all trees share one: a search makes dozens of
   // small trees, and each builder of their own cost them an allocation.
-  static const opencascade::handle<BVH_Builder<double, 3>>& Builder() {
-    static const opencascade::handle<BVH_Builder<double, 3>> builder =
-        new BVH_BinnedBuilder<double, 3, kBins>(BVH_Constants_LeafNodeSizeSmall,
-                                                BVH_Constants_MaxTreeDepth);
+  static const opencascade::handle<BVH_Builder<double, 3>>& SharedBuilder() {
+    static const opencascade::handle<BVH_Builder<double, 3>> builder = new Builder;
     return builder;
   }
 
-  Boxes boxes_{Builder()};
+  Boxes boxes_{SharedBuilder()};
 };
 
 template <class Reach, class Visit>

@@ -85,6 +85,7 @@ struct Remembered {
   std::optional<Bnd_Box> box;
   std::shared_ptr<Facetting> facetting;
   std::shared_ptr<FaceClassifier> classifier;
+  std::shared_ptr<const Carrier> carrier;  // Of a cell not yet facetted.
 };
 
 class Memory {
@@ -101,10 +102,15 @@ class Memory {
       return known->second.second;
     }
     order_.push_front(key);
-    auto& entry = entries_.emplace(key, std::pair{order_.begin(), Remembered{cell, {}, {}, {}}})
+    auto& entry = entries_.emplace(key, std::pair{order_.begin(), Remembered{cell, {}, {}, {}, {}}})
                       .first->second;
     Forget();
     return entry.second;
+  }
+
+  const Remembered* Find(const TopoDS_Shape& cell) const {
+    const auto known = entries_.find(CellKey(cell));
+    return known == entries_.end() ? nullptr : &known->second.second;
   }
 
   // The cell of the same geometry at another place whose facetting may be borrowed.
@@ -219,7 +225,10 @@ std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell) {
   const std::optional<gp_Trsf> motion =
       elsewhere ? RigidMotion(elsewhere->cell, cell) : std::nullopt;
   const Carrier* lender = motion ? &elsewhere->facetting->GetCarrier() : nullptr;
-  Carrier carrier = lender ? Carrier::Of(cell, *lender) : Carrier::Of(cell);
+  // A search may have made the carrier already, for a floor that needs no facets.
+  Carrier carrier = lender               ? Carrier::Of(cell, *lender)
+                    : remembered.carrier ? *remembered.carrier
+                                         : Carrier::Of(cell);
   const bool carried = lender && CanCarry(*lender, carrier);
   remembered.facetting =
       carried ? std::make_shared<Facetting>(*elsewhere->facetting, *motion, std::move(carrier))
@@ -227,6 +236,17 @@ std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell) {
   std::shared_ptr<Facetting> facetting = remembered.facetting;
   memory.Count(cell, *facetting, /*lends=*/!carried);
   return facetting;
+}
+
+std::shared_ptr<Facetting> KnownFacetting(const TopoDS_Shape& cell) {
+  const Remembered* remembered = Memory::OfThisThread().Find(cell);
+  return remembered ? remembered->facetting : nullptr;
+}
+
+std::shared_ptr<const Carrier> RememberedCarrier(const TopoDS_Shape& cell) {
+  Remembered& remembered = Memory::OfThisThread().Of(cell);
+  if (!remembered.carrier) remembered.carrier = std::make_shared<const Carrier>(Carrier::Of(cell));
+  return remembered.carrier;
 }
 
 namespace {
@@ -274,6 +294,20 @@ double DistanceToArc(const BorderArc& arc, const gp_XY& point) {
   const double fromCentre = (point - arc.centre).Modulus();
   if (fromCentre > 0.0 && arc.Holds(arc.AngleOf(point))) return std::abs(fromCentre - arc.radius);
   return std::min((point - arc.At(arc.start)).Modulus(), (point - arc.At(arc.end)).Modulus());
+}
+
+// A distance from a point is greatest at an end of a segment, and on a circle across the centre
+// from the point.
+double FarthestOnSegment(const BorderSegment& segment, const gp_XY& point) {
+  return std::max((point - segment.start).Modulus(), (point - segment.end).Modulus());
+}
+
+double FarthestOnArc(const BorderArc& arc, const gp_XY& point) {
+  const gp_XY away = arc.centre - point;
+  const double fromCentre = away.Modulus();
+  if (fromCentre == 0.0 || arc.Holds(arc.AngleOf(arc.centre + away)))
+    return fromCentre + arc.radius;
+  return std::max((point - arc.At(arc.start)).Modulus(), (point - arc.At(arc.end)).Modulus());
 }
 
 // The piece that the curve of parameters of `edge` on `face` draws, where it is a segment or an
@@ -396,6 +430,22 @@ class FaceClassifier::Borders {
                      piece));
     }
     return least;
+  }
+
+  double FarthestFrom(const gp_XY& point) const {
+    double most = 0.0;
+    for (const BorderPiece& piece : pieces_) {
+      most = std::max(
+          most, std::visit(
+                    [&](const auto& each) {
+                      if constexpr (std::is_same_v<std::decay_t<decltype(each)>, BorderSegment>)
+                        return FarthestOnSegment(each, point);
+                      else
+                        return FarthestOnArc(each, point);
+                    },
+                    piece));
+    }
+    return most;
   }
 
   // In or out; none where the point lies too near the border to be told so. A ray along the first
@@ -530,6 +580,11 @@ TopAbs_State FaceClassifier::Classify(const Params& at, double tolerance) {
 std::optional<double> FaceClassifier::DistanceToBorder(const Params& at) const {
   if (!borders_) return std::nullopt;
   return borders_->DistanceTo({at[0], at[1]});
+}
+
+std::optional<double> FaceClassifier::FarthestOnBorder(const Params& at) const {
+  if (!borders_) return std::nullopt;
+  return borders_->FarthestFrom({at[0], at[1]});
 }
 
 FaceClassifier::Explorer& FaceClassifier::KernelExplorer() {

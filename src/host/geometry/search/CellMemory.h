@@ -24,6 +24,12 @@ Bnd_Box RememberedBox(const TopoDS_Shape& cell, const std::function<Bnd_Box()>& 
 
 std::shared_ptr<Facetting> RememberedFacetting(const TopoDS_Shape& cell);
 
+// The facetting of `cell` where one is kept; null else, and none is made.
+std::shared_ptr<Facetting> KnownFacetting(const TopoDS_Shape& cell);
+
+// The geometry of `cell`, made once, for what needs no facets.
+std::shared_ptr<const Carrier> RememberedCarrier(const TopoDS_Shape& cell);
+
 // Tells where a point of a face's parameters lies. The kernel finds the bounds of a face's
 // parameters, and the curves of parameters of a plane's edges, anew for each point; here they are
 // found once.
@@ -37,6 +43,9 @@ class FaceClassifier {
   // How far a point of the parameters lies from the curves of parameters of the face's edges,
   // where they are all segments and arcs; none else.
   std::optional<double> DistanceToBorder(const Params& at) const;
+  // How far from a point of the parameters the farthest point of those curves lies, in the same
+  // way.
+  std::optional<double> FarthestOnBorder(const Params& at) const;
 
  private:
   class Borders;

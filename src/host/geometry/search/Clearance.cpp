@@ -4,6 +4,7 @@
 #include <Precision.hxx>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace search {
 
@@ -26,6 +27,17 @@ double PlaneFaceClearance(const Carrier& carrier,
   // The classifier counts points nearer to the border than its tolerance as on it, which is more
   // than the rounding of the distance.
   return *distance;
+}
+
+double PlaneFaceReach(const Carrier& carrier, const std::function<FaceClassifier&()>& classifier,
+                      const gp_XYZ& point) {
+  constexpr double kUnbounded = std::numeric_limits<double>::infinity();
+  if (carrier.Dimension() != 2 || carrier.Surface().GetType() != GeomAbs_Plane) return kUnbounded;
+  Params at{};
+  ElSLib::Parameters(carrier.Surface().Plane(), gp_Pnt(point), at[0], at[1]);
+  // A distance from a point is convex, so over the face it is greatest on the border; the points
+  // that the classifier finds in the face lie within it, as for the clearance.
+  return classifier().FarthestOnBorder(at).value_or(kUnbounded);
 }
 
 }  // namespace search

@@ -14,4 +14,9 @@ namespace search {
 double PlaneFaceClearance(const Carrier& carrier,
                           const std::function<FaceClassifier&()>& classifier, const gp_XYZ& point);
 
+// How far the points of a plane face reach from `point` of its plane, never less than they do: as
+// far as the farthest point of its border, where that is of segments and arcs; infinite else.
+double PlaneFaceReach(const Carrier& carrier, const std::function<FaceClassifier&()>& classifier,
+                      const gp_XYZ& point);
+
 }  // namespace search

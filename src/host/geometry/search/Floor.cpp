@@ -48,10 +48,15 @@ struct Plane {
   gp_XYZ origin;
   gp_XYZ normal;                         // Of unit length.
   const Clearance* clearance = nullptr;  // Of the face, where the plane is one.
+  const Clearance* reach = nullptr;      // The same.
 
   // How near the points of the plane, or of its face, come to `point` of the plane.
   double ClearanceFrom(const gp_XYZ& point) const {
     return clearance && *clearance ? std::max((*clearance)(point), 0.0) : 0.0;
+  }
+  // How far they reach from it.
+  double ReachFrom(const gp_XYZ& point) const {
+    return reach && *reach ? (*reach)(point) : kUnbounded;
   }
 };
 // The points of a sphere whose longitude and latitude, in radians, lie within limits.
@@ -854,9 +859,8 @@ std::optional<AxialBox> AxialBoxOf(const Carrier& carrier, const Form& form, con
   if (const auto* plane = std::get_if<Plane>(&form)) {
     if (!bounds.AreParallel(plane->normal, axis.direction)) return RectangleBox(carrier, axis);
     const double height = Along(plane->origin, axis);
-    return AxialBox{Exactly(height),
-                    {plane->ClearanceFrom(axis.origin + height * axis.direction), kUnbounded},
-                    {}};
+    const gp_XYZ centre = axis.origin + height * axis.direction;
+    return AxialBox{Exactly(height), {plane->ClearanceFrom(centre), plane->ReachFrom(centre)}, {}};
   }
   if (const auto* cone = std::get_if<Cone>(&form)) {
     if (!bounds.AreParallel(cone->axis.direction, axis.direction)) return std::nullopt;
@@ -1125,12 +1129,20 @@ double Floor(const Carrier& first, const Carrier& second, double size) {
 
 double Floor(const Carrier& first, const Carrier& second, double size,
              const std::array<Clearance, 2>& clearances) {
+  return Floor(first, second, size, clearances, {});
+}
+
+double Floor(const Carrier& first, const Carrier& second, double size,
+             const std::array<Clearance, 2>& clearances, const std::array<Clearance, 2>& reaches) {
   std::optional<Form> one = FormOf(first);
   std::optional<Form> other = FormOf(second);
   if (!one || !other) return 0.0;
-  for (const auto& [form, clearance] :
-       {std::pair{&one, &clearances[0]}, {&other, &clearances[1]}}) {
-    if (auto* plane = std::get_if<Plane>(&**form)) plane->clearance = clearance;
+  const std::array forms{&one, &other};
+  for (std::size_t side = 0; side < forms.size(); ++side) {
+    if (auto* plane = std::get_if<Plane>(&**forms[side])) {
+      plane->clearance = &clearances[side];
+      plane->reach = &reaches[side];
+    }
   }
   Bounds bounds(std::max({size, SizeOf(*one), SizeOf(*other)}));
   double floor = std::max(OneWay(*one, *other, bounds), OneWay(*other, *one, bounds));

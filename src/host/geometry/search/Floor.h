@@ -24,4 +24,10 @@ using Clearance = std::function<double(const gp_XYZ&)>;
 double Floor(const Carrier& first, const Carrier& second, double size,
              const std::array<Clearance, 2>& clearances);
 
+// The same, where how far the points of such a face reach from a point of its plane is known too,
+// never less than they do: a face within a hole, as the end of a pin in it, keeps from the hole
+// what lies between the hole and the face's farthest point.
+double Floor(const Carrier& first, const Carrier& second, double size,
+             const std::array<Clearance, 2>& clearances, const std::array<Clearance, 2>& reaches);
+
 }  // namespace search

@@ -4,9 +4,11 @@
 #include <Geom_SphericalSurface.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,14 +57,35 @@ double ReachOf(const Bnd_Box& box) {
   return std::max(box.CornerMin().XYZ().Modulus(), box.CornerMax().XYZ().Modulus());
 }
 
-double FloorOf(const std::array<IndexedCell*, 2>& cells, const Facetting& first,
-               const Facetting& second) {
-  const double size = std::max(ReachOf(first.GetBox()), ReachOf(second.GetBox()));
+// How far from the origin the farthest point of a box lies.
+double FarthestOf(const Bnd_Box& box) {
+  if (box.IsVoid()) return 0.0;
+  const gp_XYZ low = box.CornerMin().XYZ();
+  const gp_XYZ high = box.CornerMax().XYZ();
+  const gp_XYZ farthest(std::max(std::abs(low.X()), std::abs(high.X())),
+                        std::max(std::abs(low.Y()), std::abs(high.Y())),
+                        std::max(std::abs(low.Z()), std::abs(high.Z())));
+  return farthest.Modulus();
+}
+
+// The closed-form floor of two cells, within `size` of the origin, with how near and how far the
+// points of plane faces come to those of their planes.
+double FloorOf(const std::array<IndexedCell*, 2>& cells, const Carrier& first,
+               const Carrier& second, double size) {
   const auto clearanceOf = [](IndexedCell* cell) -> Clearance {
     return [cell](const gp_XYZ& point) { return cell->ClearanceFrom(point); };
   };
-  return Floor(first.GetCarrier(), second.GetCarrier(), size,
-               {clearanceOf(cells[0]), clearanceOf(cells[1])});
+  const auto reachOf = [](IndexedCell* cell) -> Clearance {
+    return [cell](const gp_XYZ& point) { return cell->ReachFrom(point); };
+  };
+  return Floor(first, second, size, {clearanceOf(cells[0]), clearanceOf(cells[1])},
+               {reachOf(cells[0]), reachOf(cells[1])});
+}
+
+double FloorOf(const std::array<IndexedCell*, 2>& cells, const Facetting& first,
+               const Facetting& second) {
+  const double size = std::max(ReachOf(first.GetBox()), ReachOf(second.GetBox()));
+  return FloorOf(cells, first.GetCarrier(), second.GetCarrier(), size);
 }
 
 bool IsSphere(const Carrier& carrier) {
@@ -198,6 +221,54 @@ std::vector<gp_XYZ> SphereCentresOf(ShapeIndex& index) {
   return centres;
 }
 
+// Descents of one search by the points that they start from and how far these may slide, on which
+// alone a descent depends: neighbour facets of a curve share their ends, and a descent from the
+// end of one against a facet is the same as that from the end of the other.
+class SlidingDescents {
+ public:
+  DescentRest From(const std::array<std::uint64_t, 2>& facettings,
+                   const std::array<Slider, 2>& sliders) {
+    const Key key{facettings, {sliders[0].at, sliders[1].at}, {sliders[0].range, sliders[1].range}};
+    const auto known = rests_.find(key);
+    if (known != rests_.end()) return known->second;
+    std::array moved = sliders;
+    const double reserve = Descend(moved);
+    return rests_.emplace(key, DescentRest{{moved[0].at, moved[1].at}, reserve}).first->second;
+  }
+
+ private:
+  struct Key {
+    std::array<std::uint64_t, 2> facettings;
+    std::array<Params, 2> at;
+    std::array<ParamBox, 2> ranges;
+
+    // Bit for bit, as a descent tells them apart.
+    std::array<std::uint64_t, 14> Bits() const {
+      std::array<std::uint64_t, 14> bits{facettings[0], facettings[1]};
+      std::size_t next = 2;
+      for (int side = 0; side < 2; ++side) {
+        for (const double value : {at[side][0], at[side][1], ranges[side].low[0],
+                                   ranges[side].low[1], ranges[side].high[0], ranges[side].high[1]})
+          bits[next++] = std::bit_cast<std::uint64_t>(value);
+      }
+      return bits;
+    }
+    bool operator==(const Key& other) const { return Bits() == other.Bits(); }
+  };
+  struct KeyHash {
+    std::size_t operator()(const Key& key) const {
+      std::uint64_t hash = 0;
+      for (const std::uint64_t bits : key.Bits()) {
+        hash = (hash ^ bits) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
+      }
+      return hash;
+    }
+  };
+
+  std::unordered_map<Key, DescentRest, KeyHash> rests_;
+};
+
 class GapSearch {
  public:
   GapSearch(double reach, ShapeIndex& first, ShapeIndex& second)
@@ -206,7 +277,8 @@ class GapSearch {
   void Search(ShapeIndex& first, int dimension1, ShapeIndex& second, int dimension2) {
     dimensions_ = dimension1 + dimension2;
     const auto visit = [&](int item1, int item2, double boxDistance) {
-      SearchCells({&first.GetCell(item1), &second.GetCell(item2)}, boxDistance);
+      SearchCells({&first.GetCell(item1), &second.GetCell(item2)},
+                  {first.GetBox(item1), second.GetBox(item2)}, boxDistance);
     };
     const auto reach = [this] { return Reach(); };
     first.GetTree(dimension1).WalkAgainst(second.GetTree(dimension2), reach, visit);
@@ -267,10 +339,12 @@ class GapSearch {
 
   // Two cells of the same facettings, of the same geometry and place, make the same search again,
   // which found nothing before where it took more.
-  void SearchCells(const Cells& cells, double boxDistance) {
+  void SearchCells(const Cells& cells, const std::array<const Bnd_Box*, 2>& boxes,
+                   double boxDistance) {
     const Precedence precedence{
         dimensions_, std::minmax({cells[0]->GetRank(), cells[1]->GetRank()}), {}};
     if (!CouldWin(boxDistance, precedence)) return;
+    if (!CouldWin(FloorBeforeFacets(cells, boxes), precedence)) return;
     Facetting& first = cells[0]->GetFacetting();
     const std::uint64_t second = cells[1]->GetFacetting().GetId();
     if (first.GetFruitless().FindsNone(second, WinningBelow(precedence))) return;
@@ -278,6 +352,19 @@ class GapSearch {
     least_ = std::numeric_limits<double>::infinity();
     SearchFacets(cells, precedence);
     if (std::pair{wins_, unsettled_} == outcomes) first.GetFruitless().Remember(second, least_);
+  }
+
+  // What `FloorOf` tells of cells not yet facetted, from their boxes, which hold their points as
+  // well as the boxes of their facets do: cutting them into facets is the costly part of most
+  // pairs, and most pairs that their floor rules out it rules out so. 0 where both are facetted,
+  // or where a cell has no box.
+  static double FloorBeforeFacets(const Cells& cells, const std::array<const Bnd_Box*, 2>& boxes) {
+    if (!boxes[0] || !boxes[1]) return 0.0;
+    const Carrier& first = cells[0]->GetCarrier();
+    const Carrier& second = cells[1]->GetCarrier();
+    if (cells[0]->IsFacetted() && cells[1]->IsFacetted()) return 0.0;
+    const double size = std::max(FarthestOf(*boxes[0]), FarthestOf(*boxes[1]));
+    return FloorOf(cells, first, second, size);
   }
 
   void SearchFacets(const Cells& cells, const Precedence& precedence) {
@@ -350,9 +437,7 @@ class GapSearch {
       const DescentRests::Start from{
           pair.facettings[1]->GetId(), facetPair.indices, {start.first, start.second}};
       const DescentRest& rest = pair.facettings[0]->GetRests().From(from, [&] {
-        std::array moved = sliders;
-        const double reserve = Descend(moved);
-        return DescentRest{{moved[0].at, moved[1].at}, reserve};
+        return descents_.From({pair.facettings[0]->GetId(), pair.facettings[1]->GetId()}, sliders);
       });
       sliders[0].at = rest.at[0];
       sliders[1].at = rest.at[1];
@@ -380,6 +465,7 @@ class GapSearch {
     ++wins_;
   }
 
+  SlidingDescents descents_;
   // Gaps no shorter than this are of no interest.
   double limit_;
   std::array<ShapeIndex*, 2> indices_;

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <functional>
 #include <gp_Pnt2d.hxx>
+#include <limits>
 #include <list>
 #include <optional>
 #include <utility>
@@ -433,8 +434,22 @@ IndexedCell::IndexedCell(Carrier carrier)
     : facetting_(std::make_shared<Facetting>(std::move(carrier))) {}
 
 Facetting& IndexedCell::GetFacetting() {
-  if (!facetting_) facetting_ = RememberedFacetting(shape_);
+  if (!facetting_) {
+    facetting_ = RememberedFacetting(shape_);
+    // The carrier of a copy may take its parameters from the original's: what was told from the
+    // cell's own is told again from that of its facets.
+    if (carrier_) lastClearance_.reset();
+    carrier_.reset();
+  }
   return *facetting_;
+}
+
+const Carrier& IndexedCell::GetCarrier() {
+  if (!facetting_ && !carrier_) {
+    facetting_ = KnownFacetting(shape_);
+    if (!facetting_) carrier_ = RememberedCarrier(shape_);
+  }
+  return facetting_ ? facetting_->GetCarrier() : *carrier_;
 }
 
 bool IndexedCell::Holds(const Params& at) {
@@ -459,6 +474,7 @@ void IndexedCell::Renew() {
   lastInside_.reset();
   classifier_.reset();
   lastClearance_.reset();
+  carrier_.reset();
   // The whole of a carrier has its facets of its own.
   if (!shape_.IsNull()) facetting_.reset();
 }
@@ -467,9 +483,16 @@ double IndexedCell::ClearanceFrom(const gp_XYZ& point) {
   if (shape_.IsNull() || shape_.ShapeType() != TopAbs_FACE) return 0.0;
   if (lastClearance_ && lastClearance_->first.IsEqual(point, 0.0)) return lastClearance_->second;
   const double clearance = PlaneFaceClearance(
-      GetFacetting().GetCarrier(), [this]() -> FaceClassifier& { return Classifier(); }, point);
+      GetCarrier(), [this]() -> FaceClassifier& { return Classifier(); }, point);
   lastClearance_.emplace(point, clearance);
   return clearance;
+}
+
+double IndexedCell::ReachFrom(const gp_XYZ& point) {
+  if (shape_.IsNull() || shape_.ShapeType() != TopAbs_FACE)
+    return std::numeric_limits<double>::infinity();
+  return PlaneFaceReach(
+      GetCarrier(), [this]() -> FaceClassifier& { return Classifier(); }, point);
 }
 
 FaceClassifier& IndexedCell::Classifier() {

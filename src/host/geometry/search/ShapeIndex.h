@@ -50,6 +50,10 @@ class IndexedCell {
   int GetOrder() const { return order_; }
 
   Facetting& GetFacetting();
+  bool IsFacetted() const { return facetting_ != nullptr; }
+  // The geometry of the cell, that of its facets once it has them: a closed-form floor needs no
+  // facets, and may rule the cell out before it is facetted.
+  const Carrier& GetCarrier();
 
   // Whether the point lies in the cell and not on its border, which other cells stand for.
   bool Holds(const Params& at);
@@ -62,6 +66,9 @@ class IndexedCell {
   // For a face on a plane: how near the points that it holds come to `point` of its plane, never
   // more than they do. 0 for other cells.
   double ClearanceFrom(const gp_XYZ& point);
+  // For a face on a plane: how far its points reach from `point` of its plane, never less than
+  // they do. Infinite for other cells.
+  double ReachFrom(const gp_XYZ& point);
 
  private:
   FaceClassifier& Classifier();
@@ -70,6 +77,7 @@ class IndexedCell {
   int rank_ = 0;
   int order_ = 0;
   std::shared_ptr<Facetting> facetting_;
+  std::shared_ptr<const Carrier> carrier_;  // Until it has facets.
   // Many descents end in one point, and classifying it is the costliest step of a search.
   std::optional<Params> lastOutside_;
   std::optional<Params> lastInside_;
@@ -88,6 +96,10 @@ class ShapeIndex {
 
   BoxTree& GetTree(int dimension) { return trees_[dimension]; }
   IndexedCell& GetCell(int item) { return cells_[item]; }
+  // The box of a cell of a shape; null for the whole of a carrier.
+  const Bnd_Box* GetBox(int item) const {
+    return static_cast<std::size_t>(item) < boxes_.size() ? &boxes_[item] : nullptr;
+  }
   bool IsEmpty() const { return cells_.empty(); }
 
   // The cell of the index that is the same as `cell`; null when there is none.
