@@ -52,11 +52,6 @@ std::vector<SimplexGap> DescentStarts(const Facet& first, const Facet& second,
   return starts;
 }
 
-double ReachOf(const Bnd_Box& box) {
-  if (box.IsVoid()) return 0.0;
-  return std::max(box.CornerMin().XYZ().Modulus(), box.CornerMax().XYZ().Modulus());
-}
-
 // How far from the origin the farthest point of a box lies.
 double FarthestOf(const Bnd_Box& box) {
   if (box.IsVoid()) return 0.0;
@@ -84,7 +79,7 @@ double FloorOf(const std::array<IndexedCell*, 2>& cells, const Carrier& first,
 
 double FloorOf(const std::array<IndexedCell*, 2>& cells, const Facetting& first,
                const Facetting& second) {
-  const double size = std::max(ReachOf(first.GetBox()), ReachOf(second.GetBox()));
+  const double size = std::max(FarthestOf(first.GetBox()), FarthestOf(second.GetBox()));
   return FloorOf(cells, first.GetCarrier(), second.GetCarrier(), size);
 }
 
