@@ -201,6 +201,21 @@ double TriangleSag(const Sampler& sampler, const Facet& triangle, const gp_XYZ& 
   return GreatestDistance(triangle.simplex, probes);
 }
 
+// The least and the most coordinates of a facet's corners, each as far out as its sag.
+std::pair<gp_XYZ, gp_XYZ> BoundsOf(const Facet& facet) {
+  gp_XYZ low = facet.simplex.corners[0];
+  gp_XYZ high = low;
+  for (int i = 1; i < facet.simplex.size; ++i) {
+    const gp_XYZ& corner = facet.simplex.corners[i];
+    low.SetCoord(std::min(low.X(), corner.X()), std::min(low.Y(), corner.Y()),
+                 std::min(low.Z(), corner.Z()));
+    high.SetCoord(std::max(high.X(), corner.X()), std::max(high.Y(), corner.Y()),
+                  std::max(high.Z(), corner.Z()));
+  }
+  const gp_XYZ margin(facet.sag, facet.sag, facet.sag);
+  return {low - margin, high + margin};
+}
+
 std::uint64_t NextId() {
   static std::atomic<std::uint64_t> count{0};
   return ++count;
@@ -343,23 +358,23 @@ void Facetting::AddQuad(const Sampler& sampler, const Params& low, const Params&
   }
 }
 
-void Facetting::Add(Facet facet) {
-  // Far from the origin the corners, and the samples of the sag, are only as good as rounding.
-  facet.sag += RoundingNear(facet.simplex.corners[0]);
-  gp_XYZ low = facet.simplex.corners[0];
-  gp_XYZ high = low;
-  for (int i = 1; i < facet.simplex.size; ++i) {
-    for (int axis = 1; axis <= 3; ++axis) {
-      const double coordinate = facet.simplex.corners[i].Coord(axis);
-      low.SetCoord(axis, std::min(low.Coord(axis), coordinate));
-      high.SetCoord(axis, std::max(high.Coord(axis), coordinate));
+BoxTree& Facetting::GetTree() {
+  if (!tree_) {
+    tree_.emplace();
+    for (std::size_t i = 0; i < facets_.size(); ++i) {
+      const auto [low, high] = BoundsOf(facets_[i]);
+      tree_->Add(static_cast<int>(i), low, high);
     }
   }
-  const gp_XYZ margin(facet.sag, facet.sag, facet.sag);
-  tree_.Add(static_cast<int>(facets_.size()), low - margin, high + margin);
-  box_.Add(gp_Pnt(low - margin));
-  box_.Add(gp_Pnt(high + margin));
-  facets_.push_back(facet);
+  return *tree_;
+}
+
+void Facetting::Add(const Facet& facet) {
+  Facet& added = facets_.emplace_back(facet);
+  // Far from the origin the corners, and the samples of the sag, are only as good as rounding.
+  added.sag += RoundingNear(added.simplex.corners[0]);
+  const auto [low, high] = BoundsOf(added);
+  box_.Update(low.X(), low.Y(), low.Z(), high.X(), high.Y(), high.Z());
 }
 
 }  // namespace search
