@@ -523,11 +523,33 @@ double Sampler::LargestLineSize(int direction) const {
   }
 }
 
+std::optional<double> Sampler::LineRadius(int direction, double across) const {
+  constexpr double kStraight = std::numeric_limits<double>::infinity();
+  const bool alongParallel = direction == 0;
+  switch (form_) {
+    case Form::Circle:
+      return alongParallel ? std::optional(std::abs(radius_)) : std::nullopt;
+    case Form::Cylinder:
+      return alongParallel ? std::abs(radius_) : kStraight;
+    case Form::Cone:
+      return alongParallel ? std::abs(halfAngle_.sine * across + radius_) : kStraight;
+    case Form::Sphere:
+      return std::abs(alongParallel ? radius_ * std::cos(across) : radius_);
+    case Form::Torus:
+      return std::abs(alongParallel ? std::cos(across) * minorRadius_ + radius_ : minorRadius_);
+    case Form::Other:
+      break;
+  }
+  return std::nullopt;
+}
+
 double Sampler::Reach() const {
   const ParamBox& limits = carrier_.Limits();
   const double height = std::max(std::abs(limits.low[1]), std::abs(limits.high[1]));
   const double centre = origin_.Modulus();
   switch (form_) {
+    case Form::Circle:
+      return centre + radius_;
     case Form::Cylinder:
       return centre + radius_ + height;
     case Form::Cone:

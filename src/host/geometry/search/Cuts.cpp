@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 
 #include "Simplex.h"
@@ -20,17 +21,64 @@ constexpr std::array<int, kProbeLineCount> kProbeLineOrder{3, 2, 4, 1, 5, 0, 6};
 constexpr int kMaxDepth = 12;
 constexpr double kMaxCutCount = 2e6;
 
+// Cutting finer than rounding shows no more, and far from the origin would never end.
+constexpr double kNegligibleSag = 1e-7;
+// How many roundings of the farthest coordinate a sampled stretch may stray from its closed form:
+// far more than the few operations of a point, its parameter and a distance.
+constexpr double kBoundRoundings = 1024;
+// Above the rounding of a rounding.
+constexpr double kScaleSlack = 1 + 1e-9;
+
+// Of a stretch along a line of `radius`, infinite where it is straight, of a carrier that reaches
+// no farther than `reach` from the origin.
+StretchBounds BoundsAlong(double radius, double reach, int direction, const Params& from,
+                          const Params& to) {
+  const double span = std::hypot(to[0] - from[0], to[1] - from[1]);
+  const bool straight = std::isinf(radius);
+  // The points lie as far off as rounding near the farthest of them, and so do their parameters
+  // along a circle, by as many roundings of the angle; their distances round again.
+  const double speed = straight ? 1.0 : radius;
+  const double error =
+      kBoundRoundings * std::numeric_limits<double>::epsilon() *
+      (reach + 1.0 + speed * (std::abs(from[direction]) + std::abs(to[direction])));
+  const double leastRounding = RoundingNear(gp_XYZ());
+  const double mostRounding = leastRounding * (reach + 1.0) * kScaleSlack;
+  if (straight)
+    return {{span, span + error, 0.0, mostRounding},
+            {span, std::max(span - error, 0.0), error, leastRounding}};
+  // Over more than half a turn, the chord and the sag are only known to be no longer than the
+  // diameter.
+  if (!(span <= std::numbers::pi)) {
+    const double diameter = 2 * radius + error;
+    return {{span, diameter, 0.0, mostRounding}, {span, 0.0, diameter, leastRounding}};
+  }
+  // Over no more than half a turn, the middle sample sags the most.
+  double sine = 0.0;
+  double cosine = 0.0;
+  ::sincos(span / 4, &sine, &cosine);
+  const double chord = 4 * radius * sine * cosine;
+  const double sag = 2 * radius * sine * sine;
+  return {{span, chord + error, std::max(sag - error, 0.0), mostRounding},
+          {span, std::max(chord - error, 0.0), sag + error, leastRounding}};
+}
+
 class Cutter {
  public:
   Cutter(const Sampler& sampler, int direction, const PieceCount& pieceCount, double mostPieces,
-         std::vector<std::optional<Stretch>>* stretches, const OthersAskNoMore& othersAskNoMore)
+         std::vector<std::optional<Stretch>>* stretches, const OthersAskNoMore& othersAskNoMore,
+         bool judgeByBounds)
       : sampler_(sampler),
         carrier_(sampler.GetCarrier()),
         direction_(direction),
         pieceCount_(pieceCount),
         mostPieces_(mostPieces),
         stretches_(stretches),
-        othersAskNoMore_(othersAskNoMore) {}
+        othersAskNoMore_(othersAskNoMore),
+        reach_(judgeByBounds ? sampler.Reach() : std::numeric_limits<double>::infinity()) {
+    if (!std::isfinite(reach_)) return;
+    for (int line = 0; line < LineCount(); ++line)
+      radii_[line] = sampler.LineRadius(direction, Across(line));
+  }
 
   // Extends `cuts` as far as `to`.
   void CutUpTo(double to, int depth, std::vector<double>& cuts) const {
@@ -50,25 +98,59 @@ class Cutter {
 
  private:
   // Of a curve, `judged` gets the stretch from `from` to `to`.
+  int LineCount() const { return carrier_.Dimension() == 2 ? kProbeLineCount : 1; }
+  // Where the probe line runs across the direction of the cuts.
+  double Across(int line) const {
+    const int across = 1 - direction_;
+    return std::lerp(carrier_.Limits().low[across], carrier_.Limits().high[across],
+                     line / (kProbeLineCount - 1.0));
+  }
+
   double PiecesFor(double from, double to, std::optional<Stretch>& judged) const {
     const int across = 1 - direction_;
-    const int lineCount = carrier_.Dimension() == 2 ? kProbeLineCount : 1;
+    const int lineCount = LineCount();
     double pieces = 1.0;
     for (int i = 0; i < lineCount && pieces < mostPieces_; ++i) {
       const int line = lineCount == 1 ? 0 : kProbeLineOrder[i];
       Params start{};
-      start[across] = std::lerp(carrier_.Limits().low[across], carrier_.Limits().high[across],
-                                line / (kProbeLineCount - 1.0));
+      start[across] = Across(line);
       Params end = start;
       start[direction_] = from;
       end[direction_] = to;
+      const bool asksOthers = i == 0 && lineCount > 1 && othersAskNoMore_;
+      if (const std::optional<Judgement> sure = JudgedByBounds(line, start, end, asksOthers)) {
+        pieces = std::max(pieces, sure->pieces);
+        if (sure->othersAskNoMore) break;
+        continue;
+      }
       const Stretch stretch = StretchOf(sampler_, start, end);
       if (lineCount == 1) judged = stretch;
       pieces = std::max(pieces, pieceCount_(stretch));
-      if (i == 0 && lineCount > 1 && othersAskNoMore_ && othersAskNoMore_(stretch, start[across]))
-        break;
+      if (asksOthers && othersAskNoMore_(stretch, start[across])) break;
     }
     return pieces;
+  }
+
+  struct Judgement {
+    double pieces = 1.0;
+    bool othersAskNoMore = false;
+  };
+
+  // What the stretch from `start` to `end` asks for, where both its bounds tell the same. Of a
+  // curve, only where it is cut: a piece that stays takes the stretch that was sampled.
+  std::optional<Judgement> JudgedByBounds(int line, const Params& start, const Params& end,
+                                          bool asksOthers) const {
+    if (!radii_[line]) return std::nullopt;
+    const StretchBounds bounds = BoundsAlong(*radii_[line], reach_, direction_, start, end);
+    Judgement sure{pieceCount_(bounds.flattest)};
+    if (pieceCount_(bounds.mostBent) != sure.pieces) return std::nullopt;
+    if (carrier_.Dimension() == 1 && sure.pieces <= 1.0) return std::nullopt;
+    if (asksOthers) {
+      const double across = start[1 - direction_];
+      sure.othersAskNoMore = othersAskNoMore_(bounds.flattest, across);
+      if (othersAskNoMore_(bounds.mostBent, across) != sure.othersAskNoMore) return std::nullopt;
+    }
+    return sure;
   }
 
   const Sampler& sampler_;
@@ -78,14 +160,11 @@ class Cutter {
   double mostPieces_;
   std::vector<std::optional<Stretch>>* stretches_;
   const OthersAskNoMore& othersAskNoMore_;
+  // Where stretches are judged by their bounds: how far the carrier reaches, and the radius of
+  // each probe line that is a circle or straight.
+  double reach_;
+  std::array<std::optional<double>, kProbeLineCount> radii_{};
 };
-
-}  // namespace
-
-namespace {
-
-// Cutting finer than rounding shows no more, and far from the origin would never end.
-constexpr double kNegligibleSag = 1e-7;
 
 }  // namespace
 
@@ -122,6 +201,15 @@ Stretch StretchOf(const Sampler& sampler, const Params& from, const Params& to) 
   return stretch;
 }
 
+std::optional<StretchBounds> BoundsOfStretch(const Sampler& sampler, const Params& from,
+                                             const Params& to) {
+  const int direction = from[1] == to[1] ? 0 : 1;
+  if (from[1 - direction] != to[1 - direction]) return std::nullopt;
+  const std::optional<double> radius = sampler.LineRadius(direction, from[1 - direction]);
+  if (!radius || !std::isfinite(sampler.Reach())) return std::nullopt;
+  return BoundsAlong(*radius, sampler.Reach(), direction, from, to);
+}
+
 std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount& pieceCount,
                          double mostPieces) {
   return Cuts(Sampler(carrier), direction, pieceCount, mostPieces);
@@ -129,9 +217,10 @@ std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount
 
 std::vector<double> Cuts(const Sampler& sampler, int direction, const PieceCount& pieceCount,
                          double mostPieces, std::vector<std::optional<Stretch>>* stretches,
-                         const OthersAskNoMore& othersAskNoMore) {
+                         const OthersAskNoMore& othersAskNoMore, bool judgeByBounds) {
   const Cutter cutter(sampler, direction, pieceCount, mostPieces,
-                      sampler.GetCarrier().Dimension() == 1 ? stretches : nullptr, othersAskNoMore);
+                      sampler.GetCarrier().Dimension() == 1 ? stretches : nullptr, othersAskNoMore,
+                      judgeByBounds);
   const std::vector<double> knots = sampler.GetCarrier().Breaks(direction, GeomAbs_CN);
   std::vector<double> cuts{knots.front()};
   for (std::size_t i = 1; i < knots.size(); ++i) cutter.CutUpTo(knots[i], 0, cuts);

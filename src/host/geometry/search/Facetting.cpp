@@ -54,7 +54,9 @@ std::vector<double> FlatCuts(const Sampler& sampler, int direction,
     const double scale = std::max(1.0, largest / *size) * kScaleSlack;
     return first.TurnsLessThan(kFacetTurn, scale, rounding * (1.0 + scale));
   };
-  return Cuts(sampler, direction, pieceCount, kHalves, stretches, othersAskNoMore);
+  // Both judge a stretch that sags more, or whose chord or rounding is shorter, as turning more.
+  return Cuts(sampler, direction, pieceCount, kHalves, stretches, othersAskNoMore,
+              /*judgeByBounds=*/true);
 }
 
 Facet FacetThrough(const Sampler& sampler, std::initializer_list<Params> corners) {
