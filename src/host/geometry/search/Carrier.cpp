@@ -327,18 +327,17 @@ std::pair<gp_XYZ, gp_XYZ> Carrier::ValueAndNormal(const Params& at) const {
 }
 
 std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) const {
+  const double low = limits_.low[direction];
   const double high = limits_.high[direction];
-  std::vector<double> breaks{limits_.low[direction]};
-  if (direction >= dimension_) return breaks;
+  if (direction >= dimension_) return {low};
   // Lines, conics and the elementary surfaces are smooth throughout: the kernel's only intervals
   // run between the limits.
-  if (IsAnalytic()) {
-    breaks.push_back(high);
-    return breaks;
-  }
+  if (IsAnalytic()) return {low, high};
   const TColStd_Array1OfReal candidates = dimension_ == 1
                                               ? KernelBreaks(curve_, continuity)
                                               : KernelBreaks(surface_, direction, continuity);
+  std::vector<double> breaks{low};
+  breaks.reserve(candidates.Length() + 2);
   for (const double candidate : candidates) {
     const double margin = Precision::PConfusion();
     if (candidate > breaks.back() + margin && candidate < high - margin)

@@ -218,11 +218,16 @@ std::vector<double> Cuts(const Carrier& carrier, int direction, const PieceCount
 std::vector<double> Cuts(const Sampler& sampler, int direction, const PieceCount& pieceCount,
                          double mostPieces, std::vector<std::optional<Stretch>>* stretches,
                          const OthersAskNoMore& othersAskNoMore, bool judgeByBounds) {
-  const Cutter cutter(sampler, direction, pieceCount, mostPieces,
-                      sampler.GetCarrier().Dimension() == 1 ? stretches : nullptr, othersAskNoMore,
+  std::vector<std::optional<Stretch>>* judged =
+      sampler.GetCarrier().Dimension() == 1 ? stretches : nullptr;
+  const Cutter cutter(sampler, direction, pieceCount, mostPieces, judged, othersAskNoMore,
                       judgeByBounds);
   const std::vector<double> knots = sampler.GetCarrier().Breaks(direction, GeomAbs_CN);
   std::vector<double> cuts{knots.front()};
+  // As many as a whole turn takes, without asking for more room as they come.
+  constexpr std::size_t kFewCuts = 33;
+  cuts.reserve(std::max(kFewCuts, knots.size()));
+  if (judged) judged->reserve(kFewCuts);
   for (std::size_t i = 1; i < knots.size(); ++i) cutter.CutUpTo(knots[i], 0, cuts);
   return cuts;
 }

@@ -283,10 +283,7 @@ Params Facet::ParamsAt(const Weights& weights) const {
   return result;
 }
 
-Facetting::Facetting(Carrier carrier)
-    : id_(NextId()),
-      carrier_(std::move(carrier)),
-      kinks_{carrier_.Breaks(0, GeomAbs_C1), carrier_.Breaks(1, GeomAbs_C1)} {
+Facetting::Facetting(Carrier carrier) : id_(NextId()), carrier_(std::move(carrier)) {
   const Sampler sampler(carrier_);
   if (carrier_.Dimension() == 0) {
     Add(FacetThrough(sampler, {Params{}}));
@@ -316,7 +313,7 @@ Facetting::Facetting(Carrier carrier)
 }
 
 Facetting::Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier carrier)
-    : id_(NextId()), carrier_(std::move(carrier)), kinks_(elsewhere.kinks_) {
+    : id_(NextId()), carrier_(std::move(carrier)), kinks_(elsewhere.Kinks()) {
   facets_.reserve(elsewhere.facets_.size());
   for (Facet facet : elsewhere.facets_) {
     // The share of a sag that rounding adds depends on the place; the rest moves with the facet.
@@ -326,12 +323,17 @@ Facetting::Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier 
   }
 }
 
+const std::array<std::vector<double>, 2>& Facetting::Kinks() const {
+  if (!kinks_) kinks_ = {carrier_.Breaks(0, GeomAbs_C1), carrier_.Breaks(1, GeomAbs_C1)};
+  return *kinks_;
+}
+
 Slider Facetting::SliderOn(const Facet& facet, const Weights& start) const {
   const double share = 1.0 / facet.simplex.size;
   const Params centre = facet.ParamsAt({share, share, share});
   ParamBox range = carrier_.Limits();
   for (int direction = 0; direction < carrier_.Dimension(); ++direction) {
-    const std::vector<double>& kinks = kinks_[direction];
+    const std::vector<double>& kinks = Kinks()[direction];
     const double clearance = kKinkClearance * (kinks.back() - kinks.front());
     const auto above = std::upper_bound(kinks.begin() + 1, kinks.end() - 1, centre[direction]);
     if (above - 1 != kinks.begin()) range.low[direction] = *(above - 1) + clearance;

@@ -133,7 +133,11 @@ class Facetting {
 
   std::uint64_t id_;
   Carrier carrier_;
-  std::array<std::vector<double>, 2> kinks_;
+  // The parameters in each direction, limits included, between which the carrier has no kink.
+  const std::array<std::vector<double>, 2>& Kinks() const;
+
+  // Found for the first slider: many facettings are never descended on.
+  mutable std::optional<std::array<std::vector<double>, 2>> kinks_;
   std::vector<Facet> facets_;
   // Made on the first walk: many facettings only bound their carrier, as for a floor that tells
   // their cell apart without a look at its facets.
