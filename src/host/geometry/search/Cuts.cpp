@@ -52,14 +52,17 @@ StretchBounds BoundsAlong(double radius, double reach, int direction, const Para
     const double diameter = 2 * radius + error;
     return {{span, diameter, 0.0, mostRounding}, {span, 0.0, diameter, leastRounding}};
   }
-  // Over no more than half a turn, the middle sample sags the most.
-  double sine = 0.0;
-  double cosine = 0.0;
-  ::sincos(span / 4, &sine, &cosine);
-  const double chord = 4 * radius * sine * cosine;
-  const double sag = 2 * radius * sine * sine;
-  return {{span, chord + error, std::max(sag - error, 0.0), mostRounding},
-          {span, std::max(chord - error, 0.0), sag + error, leastRounding}};
+  // Over no more than half a turn, the middle sample sags the most: the chord is 2 r sin(x) and
+  // the sag r (1 - cos(x)), for half the angle x. Their series alternate with ever smaller terms
+  // up to a half turn, so that each stops above or below its sum where a term is left out.
+  const double half = span / 2;
+  const double square = half * half;
+  const double sine = half - half * square / 6;
+  const double versine = square / 2 - square * square / 24;
+  return {{span, 2 * radius * (sine + half * square * square / 120) + error,
+           std::max(radius * versine - error, 0.0), mostRounding},
+          {span, std::max(2 * radius * sine - error, 0.0),
+           radius * (versine + square * square * square / 720) + error, leastRounding}};
 }
 
 class Cutter {
