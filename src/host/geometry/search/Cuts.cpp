@@ -194,8 +194,10 @@ Stretch StretchOf(const Sampler& sampler, const Params& from, const Params& to) 
   const Carrier& carrier = sampler.GetCarrier();
   const Simplex chord{2, {sampler.Value(from), sampler.Value(to)}};
   Stretch stretch{std::hypot(to[0] - from[0], to[1] - from[1]),
-                  (chord.corners[1] - chord.corners[0]).Modulus(), 0.0,
-                  std::max(RoundingNear(chord.corners[0]), RoundingNear(chord.corners[1]))};
+                  (chord.corners[1] - chord.corners[0]).Modulus(),
+                  0.0,
+                  std::max(RoundingNear(chord.corners[0]), RoundingNear(chord.corners[1])),
+                  {chord.corners[0], chord.corners[1]}};
   if (carrier.IsLineOrPlane()) return stretch;
   for (const double share : {0.25, 0.5, 0.75}) {
     const Params between{std::lerp(from[0], to[0], share), std::lerp(from[1], to[1], share)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -16,6 +17,8 @@ struct Stretch {
   double sag = 0.0;
   // The sag that rounding alone may show, which grows with the distance from the origin.
   double rounding = 0.0;
+  // The carrier at the ends, where the stretch was sampled.
+  std::array<gp_XYZ, 2> ends{};
 
   bool TurnsLessThan(double radians) const;
   // Whether a stretch of the same shape, `scale` times as large, would turn less than `radians` by

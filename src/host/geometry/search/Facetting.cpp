@@ -344,8 +344,13 @@ Slider Facetting::SliderOn(const Facet& facet, const Weights& start) const {
 
 void Facetting::AddSegment(const Sampler& sampler, double from, double to,
                            const std::optional<Stretch>& stretch) {
-  Facet segment = FacetThrough(sampler, {{from, 0.0}, {to, 0.0}});
-  segment.sag = kSagSafety * (stretch ? *stretch : StretchOf(sampler, {from, 0.0}, {to, 0.0})).sag;
+  // The stretch judged by the cuts was sampled at the segment's ends already.
+  const Stretch judged = stretch ? *stretch : StretchOf(sampler, {from, 0.0}, {to, 0.0});
+  Facet segment;
+  segment.simplex = {2, {judged.ends[0], judged.ends[1]}};
+  segment.params[0] = {from, 0.0};
+  segment.params[1] = {to, 0.0};
+  segment.sag = kSagSafety * judged.sag;
   Add(segment);
 }
 
