@@ -100,7 +100,6 @@ class Cutter {
   }
 
  private:
-  // Of a curve, `judged` gets the stretch from `from` to `to`.
   int LineCount() const { return carrier_.Dimension() == 2 ? kProbeLineCount : 1; }
   // Where the probe line runs across the direction of the cuts.
   double Across(int line) const {
@@ -109,6 +108,7 @@ class Cutter {
                      line / (kProbeLineCount - 1.0));
   }
 
+  // Of a curve, `judged` gets the stretch from `from` to `to`.
   double PiecesFor(double from, double to, std::optional<Stretch>& judged) const {
     const int across = 1 - direction_;
     const int lineCount = LineCount();

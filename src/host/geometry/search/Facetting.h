@@ -130,12 +130,11 @@ class Facetting {
   void AddQuad(const Sampler& sampler, const Params& low, const Params& high,
                const QuadCorners& values, const QuadSides& sides);
   void Add(const Facet& facet);
-
-  std::uint64_t id_;
-  Carrier carrier_;
   // The parameters in each direction, limits included, between which the carrier has no kink.
   const std::array<std::vector<double>, 2>& Kinks() const;
 
+  std::uint64_t id_;
+  Carrier carrier_;
   // Found for the first slider: many facettings are never descended on.
   mutable std::optional<std::array<std::vector<double>, 2>> kinks_;
   std::vector<Facet> facets_;
