@@ -29,18 +29,24 @@ constexpr double kBoundRoundings = 1024;
 // Above the rounding of a rounding.
 constexpr double kScaleSlack = 1 + 1e-9;
 
+// How far what is sampled of a stretch along a line of `radius`, infinite where it is straight, of
+// a carrier that reaches no farther than `reach` from the origin, may stray from its closed form.
+// The points lie as far off as rounding near the farthest of them, and so do their parameters
+// along a circle, by as many roundings of the angle; their distances round again.
+double BoundError(double reach, double radius, int direction, const Params& from,
+                  const Params& to) {
+  const double speed = std::isinf(radius) ? 1.0 : radius;
+  return kBoundRoundings * std::numeric_limits<double>::epsilon() *
+         (reach + 1.0 + speed * (std::abs(from[direction]) + std::abs(to[direction])));
+}
+
 // Of a stretch along a line of `radius`, infinite where it is straight, of a carrier that reaches
 // no farther than `reach` from the origin.
 StretchBounds BoundsAlong(double radius, double reach, int direction, const Params& from,
                           const Params& to) {
   const double span = std::hypot(to[0] - from[0], to[1] - from[1]);
   const bool straight = std::isinf(radius);
-  // The points lie as far off as rounding near the farthest of them, and so do their parameters
-  // along a circle, by as many roundings of the angle; their distances round again.
-  const double speed = straight ? 1.0 : radius;
-  const double error =
-      kBoundRoundings * std::numeric_limits<double>::epsilon() *
-      (reach + 1.0 + speed * (std::abs(from[direction]) + std::abs(to[direction])));
+  const double error = BoundError(reach, radius, direction, from, to);
   const double leastRounding = RoundingNear(gp_XYZ());
   const double mostRounding = leastRounding * (reach + 1.0) * kScaleSlack;
   if (straight)
@@ -126,12 +132,59 @@ class Cutter {
         if (sure->othersAskNoMore) break;
         continue;
       }
-      const Stretch stretch = StretchOf(sampler_, start, end);
+      const Stretch stretch = Sampled(line, start, end);
       if (lineCount == 1) judged = stretch;
       pieces = std::max(pieces, pieceCount_(stretch));
       if (asksOthers && othersAskNoMore_(stretch, start[across])) break;
     }
     return pieces;
+  }
+
+  // As `StretchOf` samples it. Over no more than half a turn of a circle, the middle of a stretch
+  // lies farther from the chord than either quarter, by a quarter of the sag: where the middle's
+  // sample shows it beyond what the closed form and rounding allow the quarters, their samples,
+  // which could not change the sag, are passed by.
+  Stretch Sampled(int line, const Params& start, const Params& end) const {
+    const std::optional<double>& radius = radii_[line];
+    if (!radius || std::isinf(*radius)) return StretchOf(sampler_, start, end);
+    const Simplex chord{2, {sampler_.Value(start), sampler_.Value(end)}};
+    Stretch stretch{std::hypot(end[0] - start[0], end[1] - start[1]),
+                    (chord.corners[1] - chord.corners[0]).Modulus(),
+                    0.0,
+                    std::max(RoundingNear(chord.corners[0]), RoundingNear(chord.corners[1])),
+                    {chord.corners[0], chord.corners[1]}};
+    const auto distanceAt = [&](double share) {
+      const Params between{std::lerp(start[0], end[0], share), std::lerp(start[1], end[1], share)};
+      return DistanceTo(chord, sampler_.Value(between));
+    };
+    const double middle = distanceAt(0.5);
+    if (middle > MostQuarterSag(*radius, start, end)) {
+      stretch.sag = std::max(stretch.sag, middle);
+      return stretch;
+    }
+    const double first = distanceAt(0.25);
+    const double last = distanceAt(0.75);
+    for (const double sample : {first, middle, last}) stretch.sag = std::max(stretch.sag, sample);
+    return stretch;
+  }
+
+  // How far the samples at the quarters of a stretch of a circle of `radius` may lie from its
+  // chord: r (cos(x / 2) - cos(x)) for half the angle x, each versine taken from its series on the
+  // side that keeps this above, and rounding added. Infinite beyond half a turn.
+  double MostQuarterSag(double radius, const Params& start, const Params& end) const {
+    const double span = std::hypot(end[0] - start[0], end[1] - start[1]);
+    if (!(span <= std::numbers::pi)) return std::numeric_limits<double>::infinity();
+    const auto versineBelow = [](double angle) {
+      const double square = angle * angle;
+      return square / 2 - square * square / 24;
+    };
+    const auto versineAbove = [&](double angle) {
+      const double square = angle * angle;
+      return versineBelow(angle) + square * square * square / 720;
+    };
+    const double half = span / 2;
+    return radius * (versineAbove(half) - versineBelow(half / 2)) +
+           BoundError(reach_, radius, direction_, start, end);
   }
 
   struct Judgement {
