@@ -6,6 +6,7 @@
 #include <limits>
 #include <numbers>
 #include <optional>
+#include <utility>
 
 #include "Simplex.h"
 #include "ZORError.h"
@@ -28,6 +29,24 @@ constexpr double kNegligibleSag = 1e-7;
 constexpr double kBoundRoundings = 1024;
 // Above the rounding of a rounding.
 constexpr double kScaleSlack = 1 + 1e-9;
+
+// The stretch from `from` to `to` but for its sag, and its chord.
+std::pair<Stretch, Simplex> Unsagged(const Sampler& sampler, const Params& from, const Params& to) {
+  const Simplex chord{2, {sampler.Value(from), sampler.Value(to)}};
+  const Stretch stretch{std::hypot(to[0] - from[0], to[1] - from[1]),
+                        (chord.corners[1] - chord.corners[0]).Modulus(),
+                        0.0,
+                        std::max(RoundingNear(chord.corners[0]), RoundingNear(chord.corners[1])),
+                        {chord.corners[0], chord.corners[1]}};
+  return {stretch, chord};
+}
+
+// How far from `chord` the carrier lies at `share` of the parameters from `from` to `to`.
+double DistanceAt(const Sampler& sampler, const Simplex& chord, const Params& from,
+                  const Params& to, double share) {
+  const Params between{std::lerp(from[0], to[0], share), std::lerp(from[1], to[1], share)};
+  return DistanceTo(chord, sampler.Value(between));
+}
 
 // How far what is sampled of a stretch along a line of `radius`, infinite where it is straight, of
 // a carrier that reaches no farther than `reach` from the origin, may stray from its closed form.
@@ -147,15 +166,9 @@ class Cutter {
   Stretch Sampled(int line, const Params& start, const Params& end) const {
     const std::optional<double>& radius = radii_[line];
     if (!radius || std::isinf(*radius)) return StretchOf(sampler_, start, end);
-    const Simplex chord{2, {sampler_.Value(start), sampler_.Value(end)}};
-    Stretch stretch{std::hypot(end[0] - start[0], end[1] - start[1]),
-                    (chord.corners[1] - chord.corners[0]).Modulus(),
-                    0.0,
-                    std::max(RoundingNear(chord.corners[0]), RoundingNear(chord.corners[1])),
-                    {chord.corners[0], chord.corners[1]}};
+    auto [stretch, chord] = Unsagged(sampler_, start, end);
     const auto distanceAt = [&](double share) {
-      const Params between{std::lerp(start[0], end[0], share), std::lerp(start[1], end[1], share)};
-      return DistanceTo(chord, sampler_.Value(between));
+      return DistanceAt(sampler_, chord, start, end, share);
     };
     const double middle = distanceAt(0.5);
     if (middle > MostQuarterSag(*radius, start, end)) {
@@ -244,18 +257,10 @@ Stretch StretchOf(const Carrier& carrier, const Params& from, const Params& to) 
 }
 
 Stretch StretchOf(const Sampler& sampler, const Params& from, const Params& to) {
-  const Carrier& carrier = sampler.GetCarrier();
-  const Simplex chord{2, {sampler.Value(from), sampler.Value(to)}};
-  Stretch stretch{std::hypot(to[0] - from[0], to[1] - from[1]),
-                  (chord.corners[1] - chord.corners[0]).Modulus(),
-                  0.0,
-                  std::max(RoundingNear(chord.corners[0]), RoundingNear(chord.corners[1])),
-                  {chord.corners[0], chord.corners[1]}};
-  if (carrier.IsLineOrPlane()) return stretch;
-  for (const double share : {0.25, 0.5, 0.75}) {
-    const Params between{std::lerp(from[0], to[0], share), std::lerp(from[1], to[1], share)};
-    stretch.sag = std::max(stretch.sag, DistanceTo(chord, sampler.Value(between)));
-  }
+  auto [stretch, chord] = Unsagged(sampler, from, to);
+  if (sampler.GetCarrier().IsLineOrPlane()) return stretch;
+  for (const double share : {0.25, 0.5, 0.75})
+    stretch.sag = std::max(stretch.sag, DistanceAt(sampler, chord, from, to, share));
   return stretch;
 }
 
