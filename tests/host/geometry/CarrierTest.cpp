@@ -181,6 +181,94 @@ TEST(Sampler, KnowsWhichParameterLinesAreAlikeAndHowFarTheCarrierReaches) {
   }
 }
 
+// Cutting decides on a stretch of a circle or a straight parameter line by closed forms where they
+// tell clearly, and on what sampling the stretch would give only where they do not: the sampled
+// stretch must lie within the bounds, wherever the carrier lies, over short arcs and whole turns,
+// on parameters far from zero, and through the apex of a cone. Other lines have no bounds.
+TEST(Cuts, PutEveryStretchOfACircleOrAStraightLineWithinItsBounds) {
+  const gp_Ax3 axes(gp_Pnt(0.3, -0.2, 0.1), gp_Dir(0.1, 0.2, 1.0), gp_Dir(1, 0, -0.1));
+  const Handle(Geom_Curve) profile = new Geom_Circle(gp_Ax2(gp_Pnt(6, 0, 0), gp_Dir(0, 1, 0)), 2.0);
+  const double apex = -4.0 / std::sin(0.3);
+  struct Case {
+    const char* name;
+    Handle(Geom_Surface) surface;
+    search::ParamBox limits;
+    bool bounded;
+  };
+  const search::ParamBox turn{{0.0, -1.5}, {2 * kPi, 1.5}};
+  const std::vector<Case> cases{
+      {"cylinder",
+       new Geom_CylindricalSurface(axes, 7.0),
+       {{10.0, -40.0}, {10 + 2 * kPi, 3.0}},
+       true},
+      {"cone to its apex",
+       new Geom_ConicalSurface(axes, 0.3, 4.0),
+       {{0.0, apex}, {2 * kPi, 9.0}},
+       true},
+      {"sphere", new Geom_SphericalSurface(axes, 9.0), {{0.0, -kPi / 2}, {2 * kPi, kPi / 2}}, true},
+      {"torus", new Geom_ToroidalSurface(axes, 20.0, 5.0), {{0.0, 0.0}, {2 * kPi, 2 * kPi}}, true},
+      {"spindle torus", new Geom_ToroidalSurface(axes, 3.0, 5.0), turn, true},
+      {"turned circle", new Geom_SurfaceOfRevolution(profile, gp::OZ()), turn, false}};
+  RandomPlacements places(11);
+  std::mt19937 random(23);
+  std::uniform_real_distribution<double> share(0.0, 1.0);
+  for (const double reach : {0.0, 1e5, 1e15}) {
+    const gp_Trsf place = kernel::ToKernel(places.Placement(reach));
+    std::vector<std::pair<Case, Carrier>> carriers;
+    for (const Case& each : cases) {
+      carriers.emplace_back(
+          each,
+          Carrier(Handle(Geom_Surface)::DownCast(each.surface->Transformed(place)), each.limits));
+    }
+    const Handle(Geom_Curve) circle =
+        new Geom_Circle(gp_Ax2(axes.Location(), axes.Direction(), axes.XDirection()), 3.0);
+    carriers.emplace_back(
+        Case{"circle", {}, {{-kPi, 0.0}, {kPi, 0.0}}, true},
+        Carrier(Handle(Geom_Curve)::DownCast(circle->Transformed(place)), -kPi, kPi));
+    for (const auto& [each, carrier] : carriers) {
+      SCOPED_TRACE(std::string(each.name) + " placed within " + std::to_string(reach));
+      const search::Sampler sampler(carrier);
+      const search::ParamBox& limits = carrier.Limits();
+      for (int direction = 0; direction < carrier.Dimension(); ++direction) {
+        const int across = 1 - direction;
+        const auto at = [&](double along, double over) {
+          Params params;
+          params[direction] = std::lerp(limits.low[direction], limits.high[direction], along);
+          params[across] = std::lerp(limits.low[across], limits.high[across], over);
+          return params;
+        };
+        // Halvings down from the whole range, as cutting takes them, and stretches at random.
+        std::vector<std::pair<double, double>> stretches;
+        for (double length = 1.0; length > 1e-3; length /= 2) stretches.emplace_back(0.0, length);
+        for (int i = 0; i < 40; ++i) stretches.emplace_back(share(random), share(random));
+        for (const double over : {0.0, 1.0 / 6, 0.5, 0.9, 1.0}) {
+          for (const auto& [from, to] : stretches) {
+            const Params start = at(from, over);
+            const Params end = at(to, over);
+            const std::optional<search::StretchBounds> bounds =
+                search::BoundsOfStretch(sampler, start, end);
+            ASSERT_EQ(bounds.has_value(), each.bounded);
+            if (!bounds) continue;
+            const search::Stretch sampled = search::StretchOf(sampler, start, end);
+            const auto& [flattest, mostBent] = *bounds;
+            EXPECT_EQ(flattest.span, sampled.span);
+            EXPECT_EQ(mostBent.span, sampled.span);
+            EXPECT_LE(mostBent.chord, sampled.chord) << from << " to " << to << " over " << over;
+            EXPECT_GE(flattest.chord, sampled.chord) << from << " to " << to << " over " << over;
+            EXPECT_LE(flattest.sag, sampled.sag) << from << " to " << to << " over " << over;
+            EXPECT_GE(mostBent.sag, sampled.sag) << from << " to " << to << " over " << over;
+            EXPECT_LE(mostBent.rounding, sampled.rounding);
+            EXPECT_GE(flattest.rounding, sampled.rounding);
+          }
+        }
+        if (carrier.Dimension() == 2) {
+          EXPECT_FALSE(search::BoundsOfStretch(sampler, at(0.1, 0.2), at(0.3, 0.4)));
+        }
+      }
+    }
+  }
+}
+
 // The bodies of a part, as they are read.
 std::vector<TopoDS_Shape> ReadPart(const std::string& file) {
   std::vector<TopoDS_Shape> bodies;

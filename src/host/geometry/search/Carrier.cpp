@@ -327,18 +327,17 @@ std::pair<gp_XYZ, gp_XYZ> Carrier::ValueAndNormal(const Params& at) const {
 }
 
 std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) const {
+  const double low = limits_.low[direction];
   const double high = limits_.high[direction];
-  std::vector<double> breaks{limits_.low[direction]};
-  if (direction >= dimension_) return breaks;
+  if (direction >= dimension_) return {low};
   // Lines, conics and the elementary surfaces are smooth throughout: the kernel's only intervals
   // run between the limits.
-  if (IsAnalytic()) {
-    breaks.push_back(high);
-    return breaks;
-  }
+  if (IsAnalytic()) return {low, high};
   const TColStd_Array1OfReal candidates = dimension_ == 1
                                               ? KernelBreaks(curve_, continuity)
                                               : KernelBreaks(surface_, direction, continuity);
+  std::vector<double> breaks{low};
+  breaks.reserve(candidates.Length() + 2);
   for (const double candidate : candidates) {
     const double margin = Precision::PConfusion();
     if (candidate > breaks.back() + margin && candidate < high - margin)
@@ -523,11 +522,33 @@ double Sampler::LargestLineSize(int direction) const {
   }
 }
 
+std::optional<double> Sampler::LineRadius(int direction, double across) const {
+  constexpr double kStraight = std::numeric_limits<double>::infinity();
+  const bool alongParallel = direction == 0;
+  switch (form_) {
+    case Form::Circle:
+      return alongParallel ? std::optional(std::abs(radius_)) : std::nullopt;
+    case Form::Cylinder:
+      return alongParallel ? std::abs(radius_) : kStraight;
+    case Form::Cone:
+      return alongParallel ? std::abs(halfAngle_.sine * across + radius_) : kStraight;
+    case Form::Sphere:
+      return std::abs(alongParallel ? radius_ * std::cos(across) : radius_);
+    case Form::Torus:
+      return std::abs(alongParallel ? std::cos(across) * minorRadius_ + radius_ : minorRadius_);
+    case Form::Other:
+      break;
+  }
+  return std::nullopt;
+}
+
 double Sampler::Reach() const {
   const ParamBox& limits = carrier_.Limits();
   const double height = std::max(std::abs(limits.low[1]), std::abs(limits.high[1]));
   const double centre = origin_.Modulus();
   switch (form_) {
+    case Form::Circle:
+      return centre + radius_;
     case Form::Cylinder:
       return centre + radius_ + height;
     case Form::Cone:

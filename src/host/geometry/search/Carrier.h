@@ -96,6 +96,11 @@ class Sampler {
   std::optional<double> LineSize(int direction, double across) const;
   // No line of `direction` within the limits is larger, where `LineSize` knows them.
   double LargestLineSize(int direction) const;
+  // The radius of the parameter line along `direction` through `across`, where it is a circle
+  // whose angle is that parameter: those of circles, the parallels of cylinders, cones, spheres
+  // and tori, and the meridians of spheres and tori. Infinite where it is a straight line along
+  // which the parameter measures length, as those of cylinders and cones. None for other lines.
+  std::optional<double> LineRadius(int direction, double across) const;
   // No point of the carrier within its limits lies farther than this from the origin; infinite
   // where that is not known.
   double Reach() const;

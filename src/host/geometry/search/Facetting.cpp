@@ -54,7 +54,9 @@ std::vector<double> FlatCuts(const Sampler& sampler, int direction,
     const double scale = std::max(1.0, largest / *size) * kScaleSlack;
     return first.TurnsLessThan(kFacetTurn, scale, rounding * (1.0 + scale));
   };
-  return Cuts(sampler, direction, pieceCount, kHalves, stretches, othersAskNoMore);
+  // Both judge a stretch that sags more, or whose chord or rounding is shorter, as turning more.
+  return Cuts(sampler, direction, pieceCount, kHalves, stretches, othersAskNoMore,
+              /*judgeByBounds=*/true);
 }
 
 Facet FacetThrough(const Sampler& sampler, std::initializer_list<Params> corners) {
@@ -201,6 +203,21 @@ double TriangleSag(const Sampler& sampler, const Facet& triangle, const gp_XYZ& 
   return GreatestDistance(triangle.simplex, probes);
 }
 
+// The least and the most coordinates of a facet's corners, each as far out as its sag.
+std::pair<gp_XYZ, gp_XYZ> BoundsOf(const Facet& facet) {
+  gp_XYZ low = facet.simplex.corners[0];
+  gp_XYZ high = low;
+  for (int i = 1; i < facet.simplex.size; ++i) {
+    const gp_XYZ& corner = facet.simplex.corners[i];
+    low.SetCoord(std::min(low.X(), corner.X()), std::min(low.Y(), corner.Y()),
+                 std::min(low.Z(), corner.Z()));
+    high.SetCoord(std::max(high.X(), corner.X()), std::max(high.Y(), corner.Y()),
+                  std::max(high.Z(), corner.Z()));
+  }
+  const gp_XYZ margin(facet.sag, facet.sag, facet.sag);
+  return {low - margin, high + margin};
+}
+
 std::uint64_t NextId() {
   static std::atomic<std::uint64_t> count{0};
   return ++count;
@@ -266,10 +283,7 @@ Params Facet::ParamsAt(const Weights& weights) const {
   return result;
 }
 
-Facetting::Facetting(Carrier carrier)
-    : id_(NextId()),
-      carrier_(std::move(carrier)),
-      kinks_{carrier_.Breaks(0, GeomAbs_C1), carrier_.Breaks(1, GeomAbs_C1)} {
+Facetting::Facetting(Carrier carrier) : id_(NextId()), carrier_(std::move(carrier)) {
   const Sampler sampler(carrier_);
   if (carrier_.Dimension() == 0) {
     Add(FacetThrough(sampler, {Params{}}));
@@ -299,7 +313,7 @@ Facetting::Facetting(Carrier carrier)
 }
 
 Facetting::Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier carrier)
-    : id_(NextId()), carrier_(std::move(carrier)), kinks_(elsewhere.kinks_) {
+    : id_(NextId()), carrier_(std::move(carrier)), kinks_(elsewhere.Kinks()) {
   facets_.reserve(elsewhere.facets_.size());
   for (Facet facet : elsewhere.facets_) {
     // The share of a sag that rounding adds depends on the place; the rest moves with the facet.
@@ -309,12 +323,17 @@ Facetting::Facetting(const Facetting& elsewhere, const gp_Trsf& motion, Carrier 
   }
 }
 
+const std::array<std::vector<double>, 2>& Facetting::Kinks() const {
+  if (!kinks_) kinks_ = {carrier_.Breaks(0, GeomAbs_C1), carrier_.Breaks(1, GeomAbs_C1)};
+  return *kinks_;
+}
+
 Slider Facetting::SliderOn(const Facet& facet, const Weights& start) const {
   const double share = 1.0 / facet.simplex.size;
   const Params centre = facet.ParamsAt({share, share, share});
   ParamBox range = carrier_.Limits();
   for (int direction = 0; direction < carrier_.Dimension(); ++direction) {
-    const std::vector<double>& kinks = kinks_[direction];
+    const std::vector<double>& kinks = Kinks()[direction];
     const double clearance = kKinkClearance * (kinks.back() - kinks.front());
     const auto above = std::upper_bound(kinks.begin() + 1, kinks.end() - 1, centre[direction]);
     if (above - 1 != kinks.begin()) range.low[direction] = *(above - 1) + clearance;
@@ -325,8 +344,13 @@ Slider Facetting::SliderOn(const Facet& facet, const Weights& start) const {
 
 void Facetting::AddSegment(const Sampler& sampler, double from, double to,
                            const std::optional<Stretch>& stretch) {
-  Facet segment = FacetThrough(sampler, {{from, 0.0}, {to, 0.0}});
-  segment.sag = kSagSafety * (stretch ? *stretch : StretchOf(sampler, {from, 0.0}, {to, 0.0})).sag;
+  // The stretch judged by the cuts was sampled at the segment's ends already.
+  const Stretch judged = stretch ? *stretch : StretchOf(sampler, {from, 0.0}, {to, 0.0});
+  Facet segment;
+  segment.simplex = {2, {judged.ends[0], judged.ends[1]}};
+  segment.params[0] = {from, 0.0};
+  segment.params[1] = {to, 0.0};
+  segment.sag = kSagSafety * judged.sag;
   Add(segment);
 }
 
@@ -343,23 +367,23 @@ void Facetting::AddQuad(const Sampler& sampler, const Params& low, const Params&
   }
 }
 
-void Facetting::Add(Facet facet) {
-  // Far from the origin the corners, and the samples of the sag, are only as good as rounding.
-  facet.sag += RoundingNear(facet.simplex.corners[0]);
-  gp_XYZ low = facet.simplex.corners[0];
-  gp_XYZ high = low;
-  for (int i = 1; i < facet.simplex.size; ++i) {
-    for (int axis = 1; axis <= 3; ++axis) {
-      const double coordinate = facet.simplex.corners[i].Coord(axis);
-      low.SetCoord(axis, std::min(low.Coord(axis), coordinate));
-      high.SetCoord(axis, std::max(high.Coord(axis), coordinate));
+BoxTree& Facetting::GetTree() {
+  if (!tree_) {
+    tree_.emplace();
+    for (std::size_t i = 0; i < facets_.size(); ++i) {
+      const auto [low, high] = BoundsOf(facets_[i]);
+      tree_->Add(static_cast<int>(i), low, high);
     }
   }
-  const gp_XYZ margin(facet.sag, facet.sag, facet.sag);
-  tree_.Add(static_cast<int>(facets_.size()), low - margin, high + margin);
-  box_.Add(gp_Pnt(low - margin));
-  box_.Add(gp_Pnt(high + margin));
-  facets_.push_back(facet);
+  return *tree_;
+}
+
+void Facetting::Add(const Facet& facet) {
+  Facet& added = facets_.emplace_back(facet);
+  // Far from the origin the corners, and the samples of the sag, are only as good as rounding.
+  added.sag += RoundingNear(added.simplex.corners[0]);
+  const auto [low, high] = BoundsOf(added);
+  box_.Update(low.X(), low.Y(), low.Z(), high.X(), high.Y(), high.Z());
 }
 
 }  // namespace search

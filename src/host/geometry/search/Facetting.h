@@ -109,7 +109,8 @@ class Facetting {
   FruitlessSearches& GetFruitless() const { return fruitless_; }
   const Facet& GetFacet(int index) const { return facets_[index]; }
   std::size_t FacetCount() const { return facets_.size(); }
-  BoxTree& GetTree() { return tree_; }
+  // Around the facets, each as far out as its sag.
+  BoxTree& GetTree();
   // Around the whole carrier.
   const Bnd_Box& GetBox() const { return box_; }
 
@@ -128,13 +129,18 @@ class Facetting {
                   const std::optional<Stretch>& stretch);
   void AddQuad(const Sampler& sampler, const Params& low, const Params& high,
                const QuadCorners& values, const QuadSides& sides);
-  void Add(Facet facet);
+  void Add(const Facet& facet);
+  // The parameters in each direction, limits included, between which the carrier has no kink.
+  const std::array<std::vector<double>, 2>& Kinks() const;
 
   std::uint64_t id_;
   Carrier carrier_;
-  std::array<std::vector<double>, 2> kinks_;
+  // Found for the first slider: many facettings are never descended on.
+  mutable std::optional<std::array<std::vector<double>, 2>> kinks_;
   std::vector<Facet> facets_;
-  BoxTree tree_;
+  // Made on the first walk: many facettings only bound their carrier, as for a floor that tells
+  // their cell apart without a look at its facets.
+  std::optional<BoxTree> tree_;
   Bnd_Box box_;
   mutable DescentRests rests_;
   mutable FruitlessSearches fruitless_;
