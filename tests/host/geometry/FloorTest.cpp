@@ -540,7 +540,7 @@ void ExpectFloors(const std::vector<KnownFloor>& cases, unsigned seed) {
 
 // A plate 4 thick with a hole of radius 5 through it, about the z axis, and flat ends within the
 // hole: each keeps from the hole, and from its rim, what lies between the hole and the end's
-// farthest point from the axis, on a circle, at a corner or at the end of an arc.
+// farthest point from the axis, on a circle, at a corner, at the end of an arc or inside one.
 TEST(CarrierFloor, KeepsAFlatEndInAHoleFromItByItsFarthestPoint) {
   const Body plate = Cut(Box({-10, -10, 0}, {10, 10, 4}), Cylinder({0, 0, -1}, {0, 0, 6}, 5));
   const Cell hole{plate, ZORCell::kFace, GeomAbs_Cylinder, {5, 0, 2}};
@@ -554,8 +554,15 @@ TEST(CarrierFloor, KeepsAFlatEndInAHoleFromItByItsFarthestPoint) {
       Cut(Cut(Cylinder({1, 0, -5}, {0, 0, 9}, 3), Box({1, -10, -10}, {10, 10, 10})),
           Box({-10, -10, -10}, {10, 0, 10}));
   const Cell slice{quarter, ZORCell::kFace, GeomAbs_Plane, {0, 1, 4}};
+  // Off the axis, their farthest points lie inside their arcs, away from the joints: of a whole
+  // circle about (1, -1), and of more than half a turn about (0, -1), cut along y = 0.5.
+  const Cell aside{Cylinder({1, -1, -5}, {0, 0, 9}, 3), ZORCell::kFace, GeomAbs_Plane, {1, -1, 4}};
+  const Body flat = Cut(Cylinder({0, -1, -5}, {0, 0, 9}, 3), Box({-10, 0.5, -10}, {10, 10, 10}));
+  const Cell cutAside{flat, ZORCell::kFace, GeomAbs_Plane, {0, -1, 4}};
   ExpectFloors({{"the end of a pin flush with the plate", hole, flush, 2},
                 {"the same against the rim", rim, flush, 2},
+                {"the end of a pin off the axis", hole, aside, 2 - std::sqrt(2)},
+                {"the end of a flatted pin off the axis", hole, cutAside, 1},
                 {"the end of a pin under the plate", hole, under, std::hypot(3, 2)},
                 {"the top of a square post", hole, post, 5 - 2 * std::sqrt(2)},
                 {"the top of a quarter of a pin", hole, slice, 5 - std::sqrt(10)}},
