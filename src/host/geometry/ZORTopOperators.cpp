@@ -232,12 +232,14 @@ bool CutIsAnEdge(const TopoDS_Face& flat, const TopoDS_Face& round) {
 // pair of faces whose boxes meet is cut along an edge of one.
 class CuttingWhereNeeded : public SparingFiller {
  public:
+  explicit CuttingWhereNeeded(bool mayBeSpared) : mayBeSpared_(mayBeSpared) {}
+
   // Whether the faces were cut with each other: the section is then the kernel's whole section.
   bool CutFaces() const { return cutFaces_; }
 
  protected:
   void PerformFF(const Message_ProgressRange& range) override {
-    cutFaces_ = !EachCutIsAnEdge();
+    cutFaces_ = !mayBeSpared_ || !EachCutIsAnEdge();
     if (cutFaces_) BOPAlgo_PaveFiller::PerformFF(range);
   }
 
@@ -256,8 +258,25 @@ class CuttingWhereNeeded : public SparingFiller {
     return true;
   }
 
+  bool mayBeSpared_;
   bool cutFaces_ = true;
 };
+
+// Whether two vertices of the shape lie within their tolerances of each other. Cutting the faces
+// makes one vertex of such a pair, as where a rim crosses both sides of a corner that lies just
+// inside it; meeting the edges with the faces alone leaves both.
+bool HasVerticesAsOne(const TopoDS_Shape& shape) {
+  const TopTools_IndexedMapOfShape vertices = kernel::MapCells(shape, ZORCell::kVertex);
+  for (int i = 1; i <= vertices.Extent(); ++i) {
+    const TopoDS_Vertex& one = TopoDS::Vertex(vertices(i));
+    for (int j = i + 1; j <= vertices.Extent(); ++j) {
+      const TopoDS_Vertex& other = TopoDS::Vertex(vertices(j));
+      const double apart = BRep_Tool::Pnt(one).Distance(BRep_Tool::Pnt(other));
+      if (apart <= BRep_Tool::Tolerance(one) + BRep_Tool::Tolerance(other)) return true;
+    }
+  }
+  return false;
+}
 
 // Room beyond the tolerances of the two operands within which two cells count as near, in
 // millimetres: facets tell where a curved piece lies only to about their sag.
@@ -326,11 +345,12 @@ struct FoundCorners {
 
 // The kernel's whole section of two finite shapes, as `IntersectShapes` gives it, sparing the
 // steps that meet cells that lie apart; or its vertices alone, where cutting the faces with each
-// other adds nothing to it and is spared too.
+// other adds nothing to it and `mayCutFacesBeSpared`.
 FoundCorners SparingSection(search::ShapeIndex& firstIndex, search::ShapeIndex& secondIndex,
-                            const TopoDS_Shape& first, const TopoDS_Shape& second) {
+                            const TopoDS_Shape& first, const TopoDS_Shape& second,
+                            bool mayCutFacesBeSpared = true) {
   SectionSettings settings;
-  CuttingWhereNeeded filler;
+  CuttingWhereNeeded filler(mayCutFacesBeSpared);
   settings.HandTo(filler);
   const Operands operands(firstIndex, secondIndex, first, second, filler.FuzzyValue());
   filler.SetArguments(operands.list);
@@ -342,8 +362,10 @@ FoundCorners SparingSection(search::ShapeIndex& firstIndex, search::ShapeIndex& 
   section.SetToFillHistory(false);
   section.Build();
   if (!section.IsDone() || section.HasErrors()) throw ZORError("cannot intersect the two bodies");
-  if (!filler.CutFaces()) return {VertexPoints(section.Shape()), /*outOfOrder=*/true};
-  return {.whole = kernel::MakeBody(section.Shape())};
+  if (filler.CutFaces()) return {.whole = kernel::MakeBody(section.Shape())};
+  if (HasVerticesAsOne(section.Shape()))
+    return SparingSection(firstIndex, secondIndex, first, second, /*mayCutFacesBeSpared=*/false);
+  return {VertexPoints(section.Shape()), /*outOfOrder=*/true};
 }
 
 // The vertices of the kernel's section of the two, as its first steps mark them; none where those

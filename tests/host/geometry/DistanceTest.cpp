@@ -753,6 +753,9 @@ TEST(Intersection, CornersOfARimOnAPlaneAreThoseOfTheWholeSection) {
   const Body halfWall = FaceThrough(
       Cut(Cylinder({0, 0, 0}, {0, 0, 6}, 10), Box({-11, -11, -1}, {0, 11, 7})), {10, 0, 3});
   const Body countersink = FaceThrough(Cone({0, 0, 0}, {0, 0, 4}, 12, 10), {11, 0, 2});
+  // Its tip lies a micrometre inside the wall's rim, by its seam: the rim crosses both sides at
+  // points that the kernel takes as one.
+  const Body tip = Polygon({{10 - 1e-6, 0, 0}, {25, -5, 0}, {25, 5, 0}});
   struct Meeting {
     const char* name;
     Body first;
@@ -765,6 +768,7 @@ TEST(Intersection, CornersOfARimOnAPlaneAreThoseOfTheWholeSection) {
       {"a countersink standing on a washer", countersink, washer},
       {"a wall on a washer, through a collar", wall, Group({washer, collar})},
       {"a wall standing on a disc as wide", wall, disc},
+      {"a wall whose rim crosses a triangle just short of its tip", wall, tip},
   };
   ZORGeoFactory factory;
   for (const Meeting& known : cases) {
