@@ -24,6 +24,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "Flat.h"
@@ -203,10 +204,42 @@ bool AreParallel(const gp_Dir& first, const gp_Dir& second) {
   return first.XYZ().CrossMagnitude(second.XYZ()) <= kSquareSine;
 }
 
+// How far along the axis of its cylinder or cone a face reaches each way, from the axis' origin;
+// nothing where an edge is neither a line nor a circle about the axis. The way along the axis runs
+// straight in the face's parameters, so the face reaches no farther than its edges.
+std::optional<std::pair<double, double>> ReachAlong(const TopoDS_Face& round, const gp_Ax1& axis) {
+  std::pair<double, double> reach{std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+  const auto add = [&](const gp_Pnt& point) {
+    const double along = gp_Vec(axis.Location(), point).Dot(gp_Vec(axis.Direction()));
+    reach = {std::min(reach.first, along), std::max(reach.second, along)};
+  };
+  for (TopExp_Explorer edges(round, TopAbs_EDGE); edges.More(); edges.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+    if (BRep_Tool::Degenerated(edge)) {
+      for (TopExp_Explorer ends(edge, TopAbs_VERTEX); ends.More(); ends.Next())
+        add(BRep_Tool::Pnt(TopoDS::Vertex(ends.Current())));
+      continue;
+    }
+    const BRepAdaptor_Curve curve(edge);
+    if (curve.GetType() == GeomAbs_Line) {
+      add(curve.Value(curve.FirstParameter()));
+      add(curve.Value(curve.LastParameter()));
+    } else if (curve.GetType() == GeomAbs_Circle &&
+               AreParallel(curve.Circle().Axis().Direction(), axis.Direction())) {
+      add(curve.Circle().Location());
+    } else {
+      return std::nullopt;
+    }
+  }
+  return reach;
+}
+
 // Whether the plane of one face cuts the surface of the other, a cylinder or a cone square to it,
-// in a circle that is an edge of the other: the kernel's cut of the two faces then runs along that
-// edge, and it keeps the edge for it, which the steps that meet edges with faces find. Cutting the
-// two adds nothing to the section.
+// in a circle that is an edge of the other, and the other lies on one side of the plane: the
+// kernel's cut of the two faces then runs along that edge, and it keeps the edge for it, which the
+// steps that meet edges with faces find. Cutting the two adds nothing to the section. Where the
+// face reaches across the plane, the plane cuts it inside too.
 bool CutIsAnEdge(const TopoDS_Face& flat, const TopoDS_Face& round) {
   const BRepAdaptor_Surface plane(flat, /*Restriction=*/false);
   const BRepAdaptor_Surface surface(round, /*Restriction=*/false);
@@ -214,6 +247,9 @@ bool CutIsAnEdge(const TopoDS_Face& flat, const TopoDS_Face& round) {
   if (plane.GetType() != GeomAbs_Plane || !axis) return false;
   const gp_Pln cut = plane.Plane();
   if (!AreParallel(axis->Direction(), cut.Axis().Direction())) return false;
+  const std::optional<std::pair<double, double>> reach = ReachAlong(round, *axis);
+  const double cutAt = gp_Vec(axis->Location(), cut.Location()).Dot(gp_Vec(axis->Direction()));
+  if (!reach || (reach->first < cutAt - kOnCut && reach->second > cutAt + kOnCut)) return false;
   for (TopExp_Explorer edges(round, TopAbs_EDGE); edges.More(); edges.Next()) {
     const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
     if (BRep_Tool::Degenerated(edge)) continue;
