@@ -24,6 +24,7 @@
 #include <TopoDS_Face.hxx>
 #include <TopoDS_Vertex.hxx>
 #include <algorithm>
+#include <limits>
 #include <set>
 
 #include "Flat.h"
@@ -203,10 +204,42 @@ bool AreParallel(const gp_Dir& first, const gp_Dir& second) {
   return first.XYZ().CrossMagnitude(second.XYZ()) <= kSquareSine;
 }
 
+// How far along the axis of its cylinder or cone a face reaches each way, from the axis' origin;
+// nothing where an edge is neither a line nor a circle about the axis. The way along the axis runs
+// straight in the face's parameters, so the face reaches no farther than its edges.
+std::optional<std::pair<double, double>> ReachAlong(const TopoDS_Face& round, const gp_Ax1& axis) {
+  std::pair<double, double> reach{std::numeric_limits<double>::infinity(),
+                                  -std::numeric_limits<double>::infinity()};
+  const auto add = [&](const gp_Pnt& point) {
+    const double along = gp_Vec(axis.Location(), point).Dot(gp_Vec(axis.Direction()));
+    reach = {std::min(reach.first, along), std::max(reach.second, along)};
+  };
+  for (TopExp_Explorer edges(round, TopAbs_EDGE); edges.More(); edges.Next()) {
+    const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
+    if (BRep_Tool::Degenerated(edge)) {
+      for (TopExp_Explorer ends(edge, TopAbs_VERTEX); ends.More(); ends.Next())
+        add(BRep_Tool::Pnt(TopoDS::Vertex(ends.Current())));
+      continue;
+    }
+    const BRepAdaptor_Curve curve(edge);
+    if (curve.GetType() == GeomAbs_Line) {
+      add(curve.Value(curve.FirstParameter()));
+      add(curve.Value(curve.LastParameter()));
+    } else if (curve.GetType() == GeomAbs_Circle &&
+               AreParallel(curve.Circle().Axis().Direction(), axis.Direction())) {
+      add(curve.Circle().Location());
+    } else {
+      return std::nullopt;
+    }
+  }
+  return reach;
+}
+
 // Whether the plane of one face cuts the surface of the other, a cylinder or a cone square to it,
-// in a circle that is an edge of the other: the kernel's cut of the two faces then runs along that
-// edge, and it keeps the edge for it, which the steps that meet edges with faces find. Cutting the
-// two adds nothing to the section.
+// in a circle that is an edge of the other, and the other lies on one side of the plane: the
+// kernel's cut of the two faces then runs along that edge, and it keeps the edge for it, which the
+// steps that meet edges with faces find. Cutting the two adds nothing to the section. Where the
+// face reaches across the plane, the plane cuts it inside too.
 bool CutIsAnEdge(const TopoDS_Face& flat, const TopoDS_Face& round) {
   const BRepAdaptor_Surface plane(flat, /*Restriction=*/false);
   const BRepAdaptor_Surface surface(round, /*Restriction=*/false);
@@ -214,6 +247,9 @@ bool CutIsAnEdge(const TopoDS_Face& flat, const TopoDS_Face& round) {
   if (plane.GetType() != GeomAbs_Plane || !axis) return false;
   const gp_Pln cut = plane.Plane();
   if (!AreParallel(axis->Direction(), cut.Axis().Direction())) return false;
+  const std::optional<std::pair<double, double>> reach = ReachAlong(round, *axis);
+  const double cutAt = gp_Vec(axis->Location(), cut.Location()).Dot(gp_Vec(axis->Direction()));
+  if (!reach || (reach->first < cutAt - kOnCut && reach->second > cutAt + kOnCut)) return false;
   for (TopExp_Explorer edges(round, TopAbs_EDGE); edges.More(); edges.Next()) {
     const TopoDS_Edge& edge = TopoDS::Edge(edges.Current());
     if (BRep_Tool::Degenerated(edge)) continue;
@@ -232,12 +268,14 @@ bool CutIsAnEdge(const TopoDS_Face& flat, const TopoDS_Face& round) {
 // pair of faces whose boxes meet is cut along an edge of one.
 class CuttingWhereNeeded : public SparingFiller {
  public:
+  explicit CuttingWhereNeeded(bool mayBeSpared) : mayBeSpared_(mayBeSpared) {}
+
   // Whether the faces were cut with each other: the section is then the kernel's whole section.
   bool CutFaces() const { return cutFaces_; }
 
  protected:
   void PerformFF(const Message_ProgressRange& range) override {
-    cutFaces_ = !EachCutIsAnEdge();
+    cutFaces_ = !mayBeSpared_ || !EachCutIsAnEdge();
     if (cutFaces_) BOPAlgo_PaveFiller::PerformFF(range);
   }
 
@@ -256,8 +294,25 @@ class CuttingWhereNeeded : public SparingFiller {
     return true;
   }
 
+  bool mayBeSpared_;
   bool cutFaces_ = true;
 };
+
+// Whether two vertices of the shape lie within their tolerances of each other. Cutting the faces
+// makes one vertex of such a pair, as where a rim crosses both sides of a corner that lies just
+// inside it; meeting the edges with the faces alone leaves both.
+bool HasVerticesAsOne(const TopoDS_Shape& shape) {
+  const TopTools_IndexedMapOfShape vertices = kernel::MapCells(shape, ZORCell::kVertex);
+  for (int i = 1; i <= vertices.Extent(); ++i) {
+    const TopoDS_Vertex& one = TopoDS::Vertex(vertices(i));
+    for (int j = i + 1; j <= vertices.Extent(); ++j) {
+      const TopoDS_Vertex& other = TopoDS::Vertex(vertices(j));
+      const double apart = BRep_Tool::Pnt(one).Distance(BRep_Tool::Pnt(other));
+      if (apart <= BRep_Tool::Tolerance(one) + BRep_Tool::Tolerance(other)) return true;
+    }
+  }
+  return false;
+}
 
 // Room beyond the tolerances of the two operands within which two cells count as near, in
 // millimetres: facets tell where a curved piece lies only to about their sag.
@@ -326,11 +381,12 @@ struct FoundCorners {
 
 // The kernel's whole section of two finite shapes, as `IntersectShapes` gives it, sparing the
 // steps that meet cells that lie apart; or its vertices alone, where cutting the faces with each
-// other adds nothing to it and is spared too.
+// other adds nothing to it and `mayCutFacesBeSpared`.
 FoundCorners SparingSection(search::ShapeIndex& firstIndex, search::ShapeIndex& secondIndex,
-                            const TopoDS_Shape& first, const TopoDS_Shape& second) {
+                            const TopoDS_Shape& first, const TopoDS_Shape& second,
+                            bool mayCutFacesBeSpared = true) {
   SectionSettings settings;
-  CuttingWhereNeeded filler;
+  CuttingWhereNeeded filler(mayCutFacesBeSpared);
   settings.HandTo(filler);
   const Operands operands(firstIndex, secondIndex, first, second, filler.FuzzyValue());
   filler.SetArguments(operands.list);
@@ -342,8 +398,10 @@ FoundCorners SparingSection(search::ShapeIndex& firstIndex, search::ShapeIndex& 
   section.SetToFillHistory(false);
   section.Build();
   if (!section.IsDone() || section.HasErrors()) throw ZORError("cannot intersect the two bodies");
-  if (!filler.CutFaces()) return {VertexPoints(section.Shape()), /*outOfOrder=*/true};
-  return {.whole = kernel::MakeBody(section.Shape())};
+  if (filler.CutFaces()) return {.whole = kernel::MakeBody(section.Shape())};
+  if (HasVerticesAsOne(section.Shape()))
+    return SparingSection(firstIndex, secondIndex, first, second, /*mayCutFacesBeSpared=*/false);
+  return {VertexPoints(section.Shape()), /*outOfOrder=*/true};
 }
 
 // The vertices of the kernel's section of the two, as its first steps mark them; none where those

@@ -753,6 +753,14 @@ TEST(Intersection, CornersOfARimOnAPlaneAreThoseOfTheWholeSection) {
   const Body halfWall = FaceThrough(
       Cut(Cylinder({0, 0, 0}, {0, 0, 6}, 10), Box({-11, -11, -1}, {0, 11, 7})), {10, 0, 3});
   const Body countersink = FaceThrough(Cone({0, 0, 0}, {0, 0, 4}, 12, 10), {11, 0, 2});
+  // Below its rim on the one side, the wall reaches across the plane on the other.
+  const Body steppedWall = FaceThrough(
+      Cut(Cylinder({0, 0, -3}, {0, 0, 9}, 10), Box({-11, -11, -4}, {0, 11, 0})), {10, 0, 3});
+  // A triangle whose tip lies just inside the wall, by its seam: the wall crosses both sides at
+  // points that the kernel takes as one.
+  const auto tip = [](double inside) {
+    return Polygon({{10 - inside, 0, 0}, {25, -5, 0}, {25, 5, 0}});
+  };
   struct Meeting {
     const char* name;
     Body first;
@@ -765,6 +773,8 @@ TEST(Intersection, CornersOfARimOnAPlaneAreThoseOfTheWholeSection) {
       {"a countersink standing on a washer", countersink, washer},
       {"a wall on a washer, through a collar", wall, Group({washer, collar})},
       {"a wall standing on a disc as wide", wall, disc},
+      {"a wall whose rim crosses a triangle just short of its tip", wall, tip(1e-6)},
+      {"a triangle whose tip a stepped wall crosses just short of it", tip(3e-6), steppedWall},
   };
   ZORGeoFactory factory;
   for (const Meeting& known : cases) {
