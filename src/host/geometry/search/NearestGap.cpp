@@ -77,10 +77,37 @@ double FloorOf(const std::array<IndexedCell*, 2>& cells, const Carrier& first,
                {reachOf(cells[0]), reachOf(cells[1])});
 }
 
+bool IsPlane(const Carrier& carrier) {
+  return carrier.Dimension() == 2 && carrier.Surface().GetType() == GeomAbs_Plane;
+}
+
+// The same, or a lower floor of the carriers alone where that is already enough for `isEnough`:
+// how near a plane face comes to a point classifies the point in the face, which costs far more
+// than the rest of the floor, and most pairs that the floor rules out it rules out without.
+template <class IsEnough>
+double FloorOf(const std::array<IndexedCell*, 2>& cells, const Carrier& first,
+               const Carrier& second, double size, const IsEnough& isEnough) {
+  if (IsPlane(first) || IsPlane(second)) {
+    const double ofCarriers = Floor(first, second, size);
+    if (isEnough(ofCarriers)) return ofCarriers;
+  }
+  return FloorOf(cells, first, second, size);
+}
+
+// How far from the origin the points of two facettings may lie.
+double SizeOf(const Facetting& first, const Facetting& second) {
+  return std::max(FarthestOf(first.GetBox()), FarthestOf(second.GetBox()));
+}
+
 double FloorOf(const std::array<IndexedCell*, 2>& cells, const Facetting& first,
                const Facetting& second) {
-  const double size = std::max(FarthestOf(first.GetBox()), FarthestOf(second.GetBox()));
-  return FloorOf(cells, first.GetCarrier(), second.GetCarrier(), size);
+  return FloorOf(cells, first.GetCarrier(), second.GetCarrier(), SizeOf(first, second));
+}
+
+template <class IsEnough>
+double FloorOf(const std::array<IndexedCell*, 2>& cells, const Facetting& first,
+               const Facetting& second, const IsEnough& isEnough) {
+  return FloorOf(cells, first.GetCarrier(), second.GetCarrier(), SizeOf(first, second), isEnough);
 }
 
 bool IsSphere(const Carrier& carrier) {
@@ -339,34 +366,42 @@ class GapSearch {
     const Precedence precedence{
         dimensions_, std::minmax({cells[0]->GetRank(), cells[1]->GetRank()}), {}};
     if (!CouldWin(boxDistance, precedence)) return;
-    if (!CouldWin(FloorBeforeFacets(cells, boxes), precedence)) return;
+    const auto rulesOut = [&](double floor) { return !CouldWin(floor, precedence); };
+    const std::optional<double> floorBefore = FloorBeforeFacets(cells, boxes, rulesOut);
+    if (floorBefore && rulesOut(*floorBefore)) return;
     Facetting& first = cells[0]->GetFacetting();
     const std::uint64_t second = cells[1]->GetFacetting().GetId();
     if (first.GetFruitless().FindsNone(second, WinningBelow(precedence))) return;
     const std::pair outcomes{wins_, unsettled_};
     least_ = std::numeric_limits<double>::infinity();
-    SearchFacets(cells, precedence);
+    SearchFacets(cells, precedence, floorBefore.has_value());
     if (std::pair{wins_, unsettled_} == outcomes) first.GetFruitless().Remember(second, least_);
   }
 
   // What `FloorOf` tells of cells not yet facetted, from their boxes, which hold their points as
   // well as the boxes of their facets do: cutting them into facets is the costly part of most
-  // pairs, and most pairs that their floor rules out it rules out so. 0 where both are facetted,
-  // or where a cell has no box.
-  static double FloorBeforeFacets(const Cells& cells, const std::array<const Bnd_Box*, 2>& boxes) {
-    if (!boxes[0] || !boxes[1]) return 0.0;
+  // pairs, and most pairs that their floor rules out it rules out so. None where both are
+  // facetted, or where a cell has no box.
+  template <class IsEnough>
+  static std::optional<double> FloorBeforeFacets(const Cells& cells,
+                                                 const std::array<const Bnd_Box*, 2>& boxes,
+                                                 const IsEnough& isEnough) {
+    if (!boxes[0] || !boxes[1]) return std::nullopt;
     const Carrier& first = cells[0]->GetCarrier();
     const Carrier& second = cells[1]->GetCarrier();
-    if (cells[0]->IsFacetted() && cells[1]->IsFacetted()) return 0.0;
+    if (cells[0]->IsFacetted() && cells[1]->IsFacetted()) return std::nullopt;
     const double size = std::max(FarthestOf(*boxes[0]), FarthestOf(*boxes[1]));
-    return FloorOf(cells, first, second, size);
+    return FloorOf(cells, first, second, size, isEnough);
   }
 
-  void SearchFacets(const Cells& cells, const Precedence& precedence) {
+  // The floor of the carriers alone is not tried again where it fell short before facets.
+  void SearchFacets(const Cells& cells, const Precedence& precedence, bool carriersTried) {
     Facetting& first = cells[0]->GetFacetting();
     Facetting& second = cells[1]->GetFacetting();
+    const auto rulesOut = [&](double floor) { return !CouldWin(floor, precedence); };
     // Facing cells tie all along a band, where facets could only find the same gap again.
-    double floor = FloorOf(cells, first, second);
+    double floor =
+        carriersTried ? FloorOf(cells, first, second) : FloorOf(cells, first, second, rulesOut);
     if (!Passes(floor, precedence)) return;
     const auto centres = [this](int side) -> const std::vector<gp_XYZ>& {
       if (!centres_[side]) centres_[side] = SphereCentresOf(*indices_[side]);
