@@ -325,14 +325,7 @@ void SearchPairs(const Shape& first, const Shape& second, const double& limit,
 
 void SearchMeshPairs(const Shape& first, const Shape& second, double distance,
                      const std::function<void(const Cluster&, const Cluster&)>& visit) {
-  ClusterTree firsts(first);
-  ClusterTree seconds(second);
-  const MeshPairSearch search{firsts, seconds, distance, visit};
-  const Range roots = firsts.Roots();
-  const Range others = seconds.Roots();
-  for (Id root = roots.begin; root < roots.end; ++root) {
-    for (Id other = others.begin; other < others.end; ++other) search.Descend(root, other);
-  }
+  PairSearch(first, second).MeshPairs(distance, visit);
 }
 
 bool ComeWithin(const Shape& first, const Shape& second, double tolerance) {
@@ -397,6 +390,16 @@ std::optional<NearestPair> PairSearch::Nearest() { return NearestPairOf(*firsts_
 
 std::optional<NearPair> PairSearch::Near(double tolerance) {
   return NearPairOf(*firsts_, *seconds_, tolerance);
+}
+
+void PairSearch::MeshPairs(double distance,
+                           const std::function<void(const Cluster&, const Cluster&)>& visit) {
+  const MeshPairSearch search{*firsts_, *seconds_, distance, visit};
+  const Range roots = firsts_->Roots();
+  const Range others = seconds_->Roots();
+  for (Id root = roots.begin; root < roots.end; ++root) {
+    for (Id other = others.begin; other < others.end; ++other) search.Descend(root, other);
+  }
 }
 
 namespace {

@@ -81,6 +81,8 @@ class PairSearch {
   std::optional<NearestPair> Nearest();
   // As `FindNearPair`.
   std::optional<NearPair> Near(double tolerance);
+  // As `SearchMeshPairs`.
+  void MeshPairs(double distance, const std::function<void(const Cluster&, const Cluster&)>& visit);
 
  private:
   std::unique_ptr<ClusterTree> firsts_;
