@@ -23,6 +23,7 @@ constexpr double kMeetingTolerance = 0.001;
 struct Sides {
   const ZORRepPath& path1;
   const ZORRepPath& path2;
+  ZORMathPoint pick1;
   Shape first;
   Shape second;
   std::optional<Flat> flat1;
@@ -31,6 +32,7 @@ struct Sides {
   Sides(const ZORFacettedSide& side1, const ZORFacettedSide& side2, bool includeHidden)
       : path1(side1.path),
         path2(side2.path),
+        pick1(side1.pick),
         first(path1, includeHidden),
         second(path2, includeHidden) {
     if (side1.extent == ZORExtent::Infinite) flat1 = Flat::Of(first);
@@ -149,6 +151,21 @@ std::optional<ZORFacettedGap> NearestGap(const ZORSiInMeasure& measure, const Si
   return GapOf(measure, sides, *nearest, std::sqrt(nearest->points.SquareDistance()));
 }
 
+std::optional<ZORFacettedGap> RoughGap(const ZORSiInMeasure& measure, const Sides& sides,
+                                       facetted::PairSearch& search) {
+  const auto pair = search.Near(kMeetingTolerance);
+  if (!pair) return std::nullopt;
+  double apart = pair->least;
+  if (apart <= kMeetingTolerance) {
+    // Where the borders meet, the nearest pair tells where, as it always has: a rough pair is one
+    // of many that touch. The boxes of what the rough search left out often meet where the
+    // facets keep far apart.
+    if (pair->meets) return NearestGap(measure, sides, search);
+    apart = kMeetingTolerance;
+  }
+  return GapOf(measure, sides, *pair, apart);
+}
+
 void Append(std::vector<Simplex>& elements, const std::vector<Simplex>& more) {
   elements.insert(elements.end(), more.begin(), more.end());
 }
@@ -180,46 +197,63 @@ std::optional<ZORMathPlane> ZORSiInMeasure::MeasurePlane(const ZORRepPath& path)
 
 std::optional<ZORFacettedGap> ZORSiInMeasure::MeasureBetween(const ZORFacettedSide& first,
                                                              const ZORFacettedSide& second) const {
-  return GapBetween(first, second, true);
+  return ZORFacettedPairing(*this, first, second).MeasureBetween();
 }
 
 std::optional<ZORFacettedGap> ZORSiInMeasure::MeasureRoughlyBetween(
     const ZORFacettedSide& first, const ZORFacettedSide& second) const {
-  return GapBetween(first, second, false);
-}
-
-std::optional<ZORFacettedGap> ZORSiInMeasure::GapBetween(const ZORFacettedSide& first,
-                                                         const ZORFacettedSide& second,
-                                                         bool nearestOnly) const {
-  const Sides sides(first, second, includeHidden_);
-  if (sides.AreBothInfinite()) {
-    return MakeGap(sides.NearestPointsOfFlats(first.pick), {first.path, second.path});
-  }
-  facetted::PairSearch search(sides.first, sides.second);
-  if (nearestOnly) return NearestGap(*this, sides, search);
-  const auto pair = search.Near(kMeetingTolerance);
-  if (!pair) return std::nullopt;
-  double apart = pair->least;
-  if (apart <= kMeetingTolerance) {
-    // Where the borders meet, the nearest pair tells where, as it always has: a rough pair is one
-    // of many that touch. The boxes of what the rough search left out often meet where the
-    // facets keep far apart.
-    if (pair->meets) return NearestGap(*this, sides, search);
-    apart = kMeetingTolerance;
-  }
-  return GapOf(*this, sides, *pair, apart);
+  return ZORFacettedPairing(*this, first, second).MeasureRoughlyBetween();
 }
 
 std::vector<ZORElementPair> ZORSiInMeasure::FindElementsWithin(const ZORFacettedSide& first,
                                                                const ZORFacettedSide& second,
                                                                double distance) const {
-  const Sides sides(first, second, includeHidden_);
+  return ZORFacettedPairing(*this, first, second).FindElementsWithin(distance);
+}
+
+// The trees are made when a search first needs them: two infinite sides need none.
+struct ZORFacettedPairing::Known {
+  ZORSiInMeasure measure;
+  Sides sides;
+  std::optional<facetted::PairSearch> search;
+
+  Known(const ZORSiInMeasure& measure, const ZORFacettedSide& first, const ZORFacettedSide& second)
+      : measure(measure), sides(first, second, measure.includeHidden_) {}
+
+  facetted::PairSearch& Search() {
+    if (!search) search.emplace(sides.first, sides.second);
+    return *search;
+  }
+
+  std::optional<ZORFacettedGap> GapOfFlats() const {
+    return MakeGap(sides.NearestPointsOfFlats(sides.pick1), {sides.path1, sides.path2});
+  }
+};
+
+ZORFacettedPairing::ZORFacettedPairing(const ZORSiInMeasure& measure, const ZORFacettedSide& first,
+                                       const ZORFacettedSide& second)
+    : known_(std::make_unique<Known>(measure, first, second)) {}
+
+ZORFacettedPairing::~ZORFacettedPairing() = default;
+
+std::optional<ZORFacettedGap> ZORFacettedPairing::MeasureBetween() {
+  if (known_->sides.AreBothInfinite()) return known_->GapOfFlats();
+  return NearestGap(known_->measure, known_->sides, known_->Search());
+}
+
+std::optional<ZORFacettedGap> ZORFacettedPairing::MeasureRoughlyBetween() {
+  if (known_->sides.AreBothInfinite()) return known_->GapOfFlats();
+  return RoughGap(known_->measure, known_->sides, known_->Search());
+}
+
+std::vector<ZORElementPair> ZORFacettedPairing::FindElementsWithin(double distance) {
+  const Sides& sides = known_->sides;
   std::vector<ZORElementPair> pairs;
   if (sides.AreBothInfinite()) return pairs;
-  facetted::SearchMeshPairs(sides.first, sides.second, distance,
-                            [&](const facetted::Cluster& one, const facetted::Cluster& other) {
-                              pairs.push_back(sides.ElementsOf(one, other));
-                            });
+  known_->Search().MeshPairs(distance,
+                             [&](const facetted::Cluster& one, const facetted::Cluster& other) {
+                               pairs.push_back(sides.ElementsOf(one, other));
+                             });
   return pairs;
 }
 

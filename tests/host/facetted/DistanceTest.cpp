@@ -483,6 +483,51 @@ TEST(FacettedDistance, RoughlyFindsAGapNoShorterThanTheNearestOnTheSameFaces) {
   EXPECT_EQ(nested.nesting, ZORNesting::FirstInSecond);
 }
 
+// One pairing of two sides serves a rough measure and the search for the elements near it, in
+// either order, with the answers that each gives on its own: what one search works out on the trees
+// must not lead the next astray, nor change the order in which it finds its pairs.
+TEST(FacettedDistance, APairingAnswersAsFreshMeasuresDoWhateverCameBefore) {
+  const auto same = [](const std::vector<ZORElementPair>& found,
+                       const std::vector<ZORElementPair>& fresh) {
+    ASSERT_EQ(found.size(), fresh.size());
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      EXPECT_EQ(found[i].element1.GetReps(), fresh[i].element1.GetReps());
+      EXPECT_EQ(found[i].element1.GetSubElementList(), fresh[i].element1.GetSubElementList());
+      EXPECT_EQ(found[i].element2.GetReps(), fresh[i].element2.GetReps());
+      EXPECT_EQ(found[i].element2.GetSubElementList(), fresh[i].element2.GetSubElementList());
+    }
+  };
+  const ZORSiInMeasure measure;
+  int withRivals = 0;
+  for (unsigned seed = 0; seed < 12; ++seed) {
+    SCOPED_TRACE(seed);
+    Dice dice(seed);
+    const auto [first, second] = RandomAssemblies(RandomPart(dice), dice, seed);
+    const ZORRepPath path1(first.rep);
+    const ZORRepPath path2(second.rep);
+    const ZORFacettedGap rough = measure.MeasureRoughlyBetween({path1}, {path2}).value();
+    const double reach = rough.distance + 2;
+    const auto fresh = measure.FindElementsWithin({path1}, {path2}, reach);
+    if (fresh.size() > 1) ++withRivals;
+
+    ZORFacettedPairing roughFirst(measure, {path1}, {path2});
+    const ZORFacettedGap found = roughFirst.MeasureRoughlyBetween().value();
+    EXPECT_EQ(found.distance, rough.distance);
+    EXPECT_EQ(found.element1.GetReps(), rough.element1.GetReps());
+    EXPECT_EQ(found.element2.GetReps(), rough.element2.GetReps());
+    same(roughFirst.FindElementsWithin(reach), fresh);
+    same(roughFirst.FindElementsWithin(rough.distance),
+         measure.FindElementsWithin({path1}, {path2}, rough.distance));
+
+    ZORFacettedPairing withinFirst(measure, {path1}, {path2});
+    same(withinFirst.FindElementsWithin(reach), fresh);
+    EXPECT_EQ(withinFirst.MeasureRoughlyBetween().value().distance, rough.distance);
+    EXPECT_EQ(withinFirst.MeasureBetween().value().distance,
+              measure.MeasureBetween({path1}, {path2}).value().distance);
+  }
+  EXPECT_GE(withRivals, 3);
+}
+
 // A part with a point far out has meshes whose tessellation is taken to stray far, so that a rough
 // search soon stops. What it tells as the least gap must still be no more than the nearest.
 TEST(FacettedDistance, RoughSearchBoundsTheNearestGapFromBelow) {

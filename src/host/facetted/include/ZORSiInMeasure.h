@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -154,10 +155,32 @@ class ZORSiInMeasure {
   static double MeasureBetweenPtPt(const ZORMathPoint& first, const ZORMathPoint& second);
 
  private:
-  // Of the nearest pair of elements, or of one near enough to it.
-  std::optional<ZORFacettedGap> GapBetween(const ZORFacettedSide& first,
-                                           const ZORFacettedSide& second, bool nearestOnly) const;
+  friend class ZORFacettedPairing;
 
   bool includeHidden_ = false;
   ZOREntityTypes entityTypes_{};
+};
+
+// Two sides measured between more than once, as a rough measure is followed by the search for the
+// elements near enough to it: the trees of their meshes, and the bounds and radii worked out on
+// them, are made once for every measure of the pair. The paths must outlive it, and what they show
+// must not change while it lives.
+class ZORFacettedPairing {
+ public:
+  ZORFacettedPairing(const ZORSiInMeasure& measure, const ZORFacettedSide& first,
+                     const ZORFacettedSide& second);
+  ZORFacettedPairing(const ZORFacettedPairing&) = delete;
+  ZORFacettedPairing& operator=(const ZORFacettedPairing&) = delete;
+  ~ZORFacettedPairing();
+
+  // As `ZORSiInMeasure::MeasureBetween`.
+  std::optional<ZORFacettedGap> MeasureBetween();
+  // As `ZORSiInMeasure::MeasureRoughlyBetween`.
+  std::optional<ZORFacettedGap> MeasureRoughlyBetween();
+  // As `ZORSiInMeasure::FindElementsWithin`.
+  std::vector<ZORElementPair> FindElementsWithin(double distance);
+
+ private:
+  struct Known;
+  std::unique_ptr<Known> known_;
 };

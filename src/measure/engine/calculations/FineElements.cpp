@@ -48,8 +48,8 @@ ZORRepPath BodyOf(ZORRepPath element, const DistanceOperand& side) {
 class FineElementSearch {
  public:
   FineElementSearch(const ZORMeasureEngineSettings& settings, const DistanceOperand& first,
-                    const DistanceOperand& second)
-      : settings_(settings), first_(first), second_(second) {}
+                    const DistanceOperand& second, ZORFacettedPairing& facetted)
+      : settings_(settings), first_(first), second_(second), facetted_(facetted) {}
 
   std::optional<MeasuredGap> Run(const ZORElementPair& nearest) {
     if (!Try(nearest)) return std::nullopt;
@@ -96,8 +96,7 @@ class FineElementSearch {
   }
 
   Pairs RivalsOf(const ZORElementPair& measured) const {
-    Pairs rivals = FacettedEngine(settings_).FindElementsWithin(
-        first_.Facetted(), second_.Facetted(), best_->distance);
+    Pairs rivals = facetted_.FindElementsWithin(best_->distance);
     std::erase_if(rivals, [&](const ZORElementPair& pair) {
       return AreSame(pair.element1, measured.element1) && AreSame(pair.element2, measured.element2);
     });
@@ -136,6 +135,7 @@ class FineElementSearch {
   const ZORMeasureEngineSettings& settings_;
   const DistanceOperand& first_;
   const DistanceOperand& second_;
+  ZORFacettedPairing& facetted_;
   std::optional<MeasuredGap> best_;
   Isolated firsts_;
   Isolated seconds_;
@@ -146,8 +146,9 @@ class FineElementSearch {
 std::optional<MeasuredGap> DistanceOfFineElements(const ZORMeasureEngineSettings& settings,
                                                   const DistanceOperand& first,
                                                   const DistanceOperand& second,
-                                                  const ZORElementPair& nearest) {
+                                                  const ZORElementPair& nearest,
+                                                  ZORFacettedPairing& facetted) {
   // Rival pairs share their faces, and each measure of a pair copies them.
   const KeptCopies copies;
-  return FineElementSearch(settings, first, second).Run(nearest);
+  return FineElementSearch(settings, first, second, facetted).Run(nearest);
 }

@@ -155,8 +155,9 @@ std::optional<MeasuredGap> MinimumDistance::MeasureOnFineElements() {
     kMeasureTrace.TraPutLN("Facetted distance = ", nearest ? nearest->distance : kNoResult);
     return nearest ? std::optional(GapOf(*nearest, Type::Approximate)) : std::nullopt;
   }
-  const auto near =
-      FacettedEngine(settings_).MeasureRoughlyBetween(first_.Facetted(), second_.Facetted());
+  // The search for rivals of the faces found goes through the same trees of the meshes.
+  ZORFacettedPairing facetted(FacettedEngine(settings_), first_.Facetted(), second_.Facetted());
+  const auto near = facetted.MeasureRoughlyBetween();
   // The trace tells the nearest on the tessellation, which the faces found need not hold.
   const auto traced = kMeasureTrace.IsActive() ? FacettedGap(settings_, first_, second_) : near;
   kMeasureTrace.TraPutLN("Facetted distance = ", traced ? traced->distance : kNoResult);
@@ -164,7 +165,7 @@ std::optional<MeasuredGap> MinimumDistance::MeasureOnFineElements() {
   // A side inside a solid of the other has no nearest element: it touches that solid as a whole.
   const bool nested = near->nesting != ZORNesting::None;
   auto exact = nested ? ExactDistance(settings_, first_, second_, true)
-                      : DistanceOfFineElements(settings_, first_, second_, *near);
+                      : DistanceOfFineElements(settings_, first_, second_, *near, facetted);
   if (exact) return exact;
   const auto nearest = nested ? near : FacettedGap(settings_, first_, second_);
   return GapOf(nearest.value_or(*near), Type::Approximate);
