@@ -147,20 +147,38 @@ void ExpectFloorEitherWay(const TopoDS_Shape& one, const TopoDS_Shape& other, do
   }
 }
 
+// A cell of a body through a point on it, and the floor that it keeps from another in closed form.
+struct Through {
+  const char* name;
+  Body body;
+  int dimension;
+  int type;
+  ZORMathPoint on;
+  double gap;
+};
+
+// Each known cell against the cell that `opposite` gives in the same frame, as they stand and
+// placed anywhere, either way round.
+void ExpectKnownFloors(const std::vector<Through>& cases, unsigned seed,
+                       const std::function<TopoDS_Shape(const ZORMathTransformation&)>& opposite) {
+  RandomPlacements random(seed);
+  for (const Through& known : cases) {
+    SCOPED_TRACE(known.name);
+    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
+      const TopoDS_Shape cell =
+          CellThrough(Moved(known.body, frame), known.dimension, known.type, frame * known.on);
+      ExpectFloorEitherWay(cell, opposite(frame), known.gap);
+    }
+  }
+}
+
 // Pieces leaning over a plate at z = 0, their axes along (0, 0.6, 0.8): each keeps from it what its
 // lowest rim, or its lowest circle of tube, keeps, which dips by its radius times 0.6.
 TEST(CarrierFloor, KeepsWhatLeansOverAPlaneFromItsLowestRim) {
   const ZORMathVector leaning(0, 6, 8);
   const ZORMathVector normal(0, 0.6, 0.8);
   const Body plate = Polygon({{-50, -50, 0}, {50, -50, 0}, {50, 50, 0}, {-50, 50, 0}});
-  const struct {
-    const char* name;
-    Body body;
-    int dimension;
-    int type;
-    ZORMathPoint on;
-    double gap;
-  } cases[]{
+  const std::vector<Through> cases{
       {"a cylinder", Cylinder({0, 0, 10}, leaning, 2), ZORCell::kFace, GeomAbs_Cylinder,
        ZORMathPoint(2, 0, 10) + leaning * 0.5, 10 - 2 * 0.6},
       {"a cone", Cone({0, 0, 10}, leaning, 4, 1), ZORCell::kFace, GeomAbs_Cone,
@@ -178,16 +196,9 @@ TEST(CarrierFloor, KeepsWhatLeansOverAPlaneFromItsLowestRim) {
        {5, 0, 10},
        10 - 5 * 0.6},
   };
-  RandomPlacements random(71);
-  for (const auto& known : cases) {
-    SCOPED_TRACE(known.name);
-    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
-      const TopoDS_Shape piece =
-          CellThrough(Moved(known.body, frame), known.dimension, known.type, frame * known.on);
-      const TopoDS_Shape face = FaceOn(Moved(plate, frame), GeomAbs_Plane);
-      ExpectFloorEitherWay(piece, face, known.gap);
-    }
-  }
+  ExpectKnownFloors(cases, 71, [&](const ZORMathTransformation& frame) {
+    return FaceOn(Moved(plate, frame), GeomAbs_Plane);
+  });
 }
 
 // Every pair of cells of two solids of each kind, placed anywhere: the floor never passes the
@@ -222,14 +233,6 @@ TEST(CarrierFloor, NeverPassesTheDistanceOfTheCells) {
 TEST(CarrierFloor, KeepsWhatPassesThroughAHoleFromItsRim) {
   const Body plate = Cut(Box({-10, -10, 0}, {10, 10, 4}), Cylinder({0, 0, -1}, {0, 0, 6}, 5));
   const Body shaft = Cylinder({0, 0, -5}, {0, 0, 20}, 3);
-  struct Through {
-    const char* name;
-    Body body;
-    int dimension;
-    int type;
-    ZORMathPoint on;
-    double gap;
-  };
   const std::vector<Through> cases{
       {"a coaxial shaft", shaft, ZORCell::kFace, GeomAbs_Cylinder, {0, 3, 0}, 2},
       {"a line along the shaft", shaft, ZORCell::kEdge, GeomAbs_Line, {3, 0, 0}, 2},
@@ -258,21 +261,10 @@ TEST(CarrierFloor, KeepsWhatPassesThroughAHoleFromItsRim) {
        {0, 4, 4},
        1},
   };
-  RandomPlacements random(31);
-  for (const Through& known : cases) {
-    SCOPED_TRACE(known.name);
-    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
-      const TopoDS_Shape top = CellThrough(Moved(plate, frame), ZORCell::kFace, GeomAbs_Plane,
-                                           frame * ZORMathPoint(0, 7, 4));
-      const TopoDS_Shape other =
-          CellThrough(Moved(known.body, frame), known.dimension, known.type, frame * known.on);
-      for (const auto& [one, two] : {std::pair{top, other}, std::pair{other, top}}) {
-        const double floor = FloorBetween(one, two);
-        EXPECT_LE(floor, BRepExtrema_DistShapeShape(one, two).Value() + 1e-9);
-        EXPECT_NEAR(floor, known.gap, 1e-9);
-      }
-    }
-  }
+  ExpectKnownFloors(cases, 31, [&](const ZORMathTransformation& frame) {
+    return CellThrough(Moved(plate, frame), ZORCell::kFace, GeomAbs_Plane,
+                       frame * ZORMathPoint(0, 7, 4));
+  });
 }
 
 // A triangle in the plane y = 0 with corners (0, 0, 0), (40, 0, 0) and (40, 0, 30), as the side of
@@ -737,14 +729,7 @@ namespace {
 // circle keeps from it its height over the plane and what it passes the circle by within it.
 TEST(CarrierFloor, KeepsALineAlongTheRingsPlaneAsItsHeightAndItsPassing) {
   const Body ring = Torus({}, ZORMathK, 10, 2);
-  const struct {
-    const char* name;
-    Body pin;
-    int dimension;
-    int type;
-    ZORMathPoint on;
-    double gap;
-  } cases[]{
+  const std::vector<Through> cases{
       {"a pin under the ring",
        Cylinder({-20, 3, -7}, {40, 0, 0}, 1),
        ZORCell::kFace,
@@ -764,16 +749,9 @@ TEST(CarrierFloor, KeepsALineAlongTheRingsPlaneAsItsHeightAndItsPassing) {
        {0, 3, -7},
        7 - 2},
   };
-  RandomPlacements random(73);
-  for (const auto& known : cases) {
-    SCOPED_TRACE(known.name);
-    for (const ZORMathTransformation& frame : {ZORMathTransformation(), random.Placement(300)}) {
-      const TopoDS_Shape pin =
-          CellThrough(Moved(known.pin, frame), known.dimension, known.type, frame * known.on);
-      const TopoDS_Shape tube = FaceOn(Moved(ring, frame), GeomAbs_Torus);
-      ExpectFloorEitherWay(pin, tube, known.gap);
-    }
-  }
+  ExpectKnownFloors(cases, 73, [&](const ZORMathTransformation& frame) {
+    return FaceOn(Moved(ring, frame), GeomAbs_Torus);
+  });
 }
 
 // Pieces about the z axis, and others lying across it, along the xy plane, anywhere: the floor

@@ -417,35 +417,36 @@ class FaceClassifier::Borders {
   }
 
   double DistanceTo(const gp_XY& point) const {
-    double least = std::numeric_limits<double>::infinity();
-    for (const BorderPiece& piece : pieces_) {
-      least = std::min(
-          least, std::visit(
-                     [&](const auto& each) {
-                       if constexpr (std::is_same_v<std::decay_t<decltype(each)>, BorderSegment>)
-                         return DistanceToSegment(each, point);
-                       else
-                         return DistanceToArc(each, point);
-                     },
-                     piece));
-    }
-    return least;
+    return Fold(
+        std::numeric_limits<double>::infinity(), [](double a, double b) { return std::min(a, b); },
+        [&](const BorderSegment& segment) { return DistanceToSegment(segment, point); },
+        [&](const BorderArc& arc) { return DistanceToArc(arc, point); });
   }
 
   double FarthestFrom(const gp_XY& point) const {
-    double most = 0.0;
+    return Fold(
+        0.0, [](double a, double b) { return std::max(a, b); },
+        [&](const BorderSegment& segment) { return FarthestOnSegment(segment, point); },
+        [&](const BorderArc& arc) { return FarthestOnArc(arc, point); });
+  }
+
+  // What `ofSegment` or `ofArc` tells of each piece, combined by `join` from `start`.
+  template <class Join, class OfSegment, class OfArc>
+  double Fold(double start, const Join& join, const OfSegment& ofSegment,
+              const OfArc& ofArc) const {
+    double folded = start;
     for (const BorderPiece& piece : pieces_) {
-      most = std::max(
-          most, std::visit(
-                    [&](const auto& each) {
-                      if constexpr (std::is_same_v<std::decay_t<decltype(each)>, BorderSegment>)
-                        return FarthestOnSegment(each, point);
-                      else
-                        return FarthestOnArc(each, point);
-                    },
-                    piece));
+      folded = join(folded,
+                    std::visit(
+                        [&](const auto& each) {
+                          if constexpr (std::is_same_v<std::decay_t<decltype(each)>, BorderSegment>)
+                            return ofSegment(each);
+                          else
+                            return ofArc(each);
+                        },
+                        piece));
     }
-    return most;
+    return folded;
   }
 
   // In or out; none where the point lies too near the border to be told so. A ray along the first
