@@ -1,7 +1,9 @@
 #include "Descent.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -121,19 +123,58 @@ Sliders Stepped(Sliders sliders, const LocalModel& model, const Vector& step) {
   return sliders;
 }
 
-double DistanceOf(const Sliders& sliders) {
-  return (sliders[0].Point() - sliders[1].Point()).Modulus();
+bool IsSameParams(const Params& a, const Params& b) {
+  return std::bit_cast<std::array<std::uint64_t, 2>>(a) ==
+         std::bit_cast<std::array<std::uint64_t, 2>>(b);
 }
+
+// What one descent worked out last at each place, as it is asked again: a trial step often moves
+// only one side, held on the other by its range, and a step back into a valley ends where the model
+// of its last correction was made. The carriers and ranges of a descent never change, so the
+// parameters alone tell the places apart, bit for bit.
+class Evaluations {
+ public:
+  double DistanceOf(const Sliders& sliders) {
+    return (PointOf(sliders, 0) - PointOf(sliders, 1)).Modulus();
+  }
+
+  const LocalModel& ModelOf(const Sliders& sliders) {
+    if (!model_ || !IsSameParams(modelAt_[0], sliders[0].at) ||
+        !IsSameParams(modelAt_[1], sliders[1].at)) {
+      model_ = ModelAt(sliders);
+      modelAt_ = {sliders[0].at, sliders[1].at};
+    }
+    return *model_;
+  }
+
+ private:
+  struct Known {
+    bool isKnown = false;
+    Params at{};
+    gp_XYZ point;
+  };
+
+  const gp_XYZ& PointOf(const Sliders& sliders, int side) {
+    Known& known = points_[side];
+    if (!known.isKnown || !IsSameParams(known.at, sliders[side].at))
+      known = {true, sliders[side].at, sliders[side].Point()};
+    return known.point;
+  }
+
+  std::array<Known, 2> points_;
+  std::optional<LocalModel> model_;
+  std::array<Params, 2> modelAt_{};
+};
 
 // Between carriers that nearly coincide the way down is a narrow, bent valley, and a long step ends
 // on its wall. This slides back to the floor without moving along it.
-Sliders BackInValley(Sliders sliders) {
+Sliders BackInValley(Sliders sliders, Evaluations& evaluations) {
   for (int i = 0; i < kValleyCorrections; ++i) {
-    const LocalModel model = ModelAt(sliders);
+    const LocalModel& model = evaluations.ModelOf(sliders);
     const std::optional<Vector> step = NewtonStep(model, kStartDamping);
     if (!step) break;
     const Sliders corrected = Stepped(sliders, model, *step);
-    if (!(DistanceOf(corrected) < model.distance)) break;
+    if (!(evaluations.DistanceOf(corrected) < model.distance)) break;
     sliders = corrected;
   }
   return sliders;
@@ -142,13 +183,13 @@ Sliders BackInValley(Sliders sliders) {
 // Takes one step that does not climb, raising the damping as far as that takes. Answers the
 // distance reached.
 std::optional<double> StepDown(Sliders& sliders, const LocalModel& model, double& damping,
-                               bool isInValley) {
+                               bool isInValley, Evaluations& evaluations) {
   for (; damping < kMaxDamping; damping *= 10) {
     const std::optional<Vector> step = NewtonStep(model, damping);
     if (!step) continue;
     Sliders trial = Stepped(sliders, model, *step);
-    if (isInValley) trial = BackInValley(trial);
-    const double distance = DistanceOf(trial);
+    if (isInValley) trial = BackInValley(trial, evaluations);
+    const double distance = evaluations.DistanceOf(trial);
     if (!(distance <= model.distance + model.rounding)) continue;
     sliders = trial;
     damping = std::max(damping / 30, kMinDamping);
@@ -170,10 +211,12 @@ double Descend(Sliders& sliders) {
   double damping = kStartDamping;
   int idleSteps = 0;
   double gain = 0.0;
+  Evaluations evaluations;
   for (int step = 0; step < kMaxSteps && idleSteps < kMaxIdleSteps; ++step) {
-    const LocalModel model = ModelAt(sliders);
+    const LocalModel model = evaluations.ModelOf(sliders);
     if (model.IsStationary()) return 0.0;
-    const std::optional<double> distance = StepDown(sliders, model, damping, step >= kDirectSteps);
+    const std::optional<double> distance =
+        StepDown(sliders, model, damping, step >= kDirectSteps, evaluations);
     if (!distance) return 0.0;
     gain = model.distance - *distance;
     idleSteps = gain > model.rounding ? 0 : idleSteps + 1;
