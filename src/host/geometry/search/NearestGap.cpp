@@ -33,12 +33,25 @@ struct Precedence {
   auto operator<=>(const Precedence&) const = default;
 };
 
+// The nearest points of two facets, and at most one from each end of a curve's facet.
+class Starts {
+ public:
+  explicit Starts(const SimplexGap& nearest) : starts_{nearest} {}
+
+  void Add(const SimplexGap& start) { starts_[count_++] = start; }
+  const SimplexGap* begin() const { return starts_.data(); }
+  const SimplexGap* end() const { return starts_.data() + count_; }
+
+ private:
+  std::array<SimplexGap, 3> starts_;
+  std::size_t count_ = 1;
+};
+
 // Along a curve that runs close beside another carrier the gap can dip twice within one facet, and
 // a descent from the nearest points of the facets may take the shallower dip. One from each end of
 // the curve's facet finds both.
-std::vector<SimplexGap> DescentStarts(const Facet& first, const Facet& second,
-                                      const SimplexGap& nearest) {
-  std::vector<SimplexGap> starts{nearest};
+Starts DescentStarts(const Facet& first, const Facet& second, const SimplexGap& nearest) {
+  Starts starts(nearest);
   const bool alongFirst = first.simplex.size == 2;
   if ((!alongFirst && second.simplex.size != 2) || first.sag + second.sag < kTie) return starts;
   const Simplex& curve = (alongFirst ? first : second).simplex;
@@ -47,7 +60,7 @@ std::vector<SimplexGap> DescentStarts(const Facet& first, const Facet& second,
     SimplexGap start = NearestPoints({1, {curve.corners[end]}}, other);
     start.first = {1.0 - end, 1.0 * end};
     if (!alongFirst) std::swap(start.first, start.second);
-    if (start.first != nearest.first || start.second != nearest.second) starts.push_back(start);
+    if (start.first != nearest.first || start.second != nearest.second) starts.Add(start);
   }
   return starts;
 }
