@@ -25,60 +25,86 @@ std::span<const Part> PartsOf(const Simplex& simplex) {
 
 using Factors = std::array<double, 3>;
 
-// The combination of the first `count` spans that comes nearest to `target`. Cross products keep
-// this accurate for nearly parallel spans, where the normal equations would not be.
-std::optional<Factors> Combine(std::array<gp_XYZ, 3> spans, int count, const gp_XYZ& target) {
-  if (count == 0) return Factors{};
-  if (count == 1) {
-    const double squared = spans[0].SquareModulus();
-    if (squared == 0.0) return std::nullopt;
-    return Factors{target.Dot(spans[0]) / squared};
+// The combination of the first `count` spans that comes nearest to `target`, as `factors`; false
+// where the spans are degenerate. Cross products keep this accurate for nearly parallel spans,
+// where the normal equations would not be.
+bool Combine(const std::array<const gp_XYZ*, 3>& spans, int count, const gp_XYZ& target,
+             Factors& factors) {
+  if (count == 0) {
+    factors = {};
+    return true;
   }
-  if (count == 2) spans[2] = spans[0].Crossed(spans[1]);
-  const double volume = spans[2].DotCross(spans[0], spans[1]);
-  if (volume == 0.0) return std::nullopt;
-  return Factors{spans[2].DotCross(target, spans[1]) / volume,
-                 spans[2].DotCross(spans[0], target) / volume,
-                 target.DotCross(spans[0], spans[1]) / volume};
+  if (count == 1) {
+    const double squared = spans[0]->SquareModulus();
+    if (squared == 0.0) return false;
+    factors = {target.Dot(*spans[0]) / squared};
+    return true;
+  }
+  const gp_XYZ normal = count == 2 ? spans[0]->Crossed(*spans[1]) : *spans[2];
+  const double volume = normal.DotCross(*spans[0], *spans[1]);
+  if (volume == 0.0) return false;
+  factors = {normal.DotCross(target, *spans[1]) / volume,
+             normal.DotCross(*spans[0], target) / volume,
+             target.DotCross(*spans[0], *spans[1]) / volume};
+  return true;
 }
 
-// The weights that `factors` give along the spans of `part`; none outside the part.
-std::optional<Weights> WeightsWithin(const Part& part, const double* factors) {
-  Weights weights{};
+// The weights that `factors` give along the spans of `part`, as `weights`; false outside the part.
+bool WeightsWithin(const Part& part, const double* factors, Weights& weights) {
+  weights = {};
   double rest = 1.0;
   for (int i = 0; i < part.spanCount; ++i) {
-    if (!(factors[i] >= 0.0)) return std::nullopt;
+    if (!(factors[i] >= 0.0)) return false;
     weights[part.corners[i + 1]] = factors[i];
     rest -= factors[i];
   }
-  if (rest < 0.0) return std::nullopt;
+  if (rest < 0.0) return false;
   weights[part.corners[0]] = rest;
-  return weights;
+  return true;
 }
 
-gp_XYZ PointAt(const Simplex& simplex, const Weights& weights) {
-  gp_XYZ point;
-  for (int i = 0; i < simplex.size; ++i) point += simplex.corners[i] * weights[i];
+// The point that `weights` give in `part`. The corners outside it weigh nothing, so leaving them
+// out changes at most the sign of a coordinate that is 0, which no distance tells.
+gp_XYZ PointIn(const Simplex& simplex, const Part& part, const Weights& weights) {
+  gp_XYZ point = simplex.corners[part.corners[0]] * weights[part.corners[0]];
+  for (int i = 1; i <= part.spanCount; ++i)
+    point += simplex.corners[part.corners[i]] * weights[part.corners[i]];
   return point;
 }
 
-std::optional<SimplexGap> GapInside(const Simplex& first, const Part& a, const Simplex& second,
-                                    const Part& b) {
-  const gp_XYZ& originA = first.corners[a.corners[0]];
-  const gp_XYZ& originB = second.corners[b.corners[0]];
-  std::array<gp_XYZ, 3> spans;
-  int count = 0;
-  for (int i = 1; i <= a.spanCount; ++i) spans[count++] = first.corners[a.corners[i]] - originA;
-  for (int i = 1; i <= b.spanCount; ++i) spans[count++] = originB - second.corners[b.corners[i]];
+// The spans of each part of a simplex, from its first corner: towards its other corners on the near
+// side, and back from them on the far side, so that a combination of both reaches from one part to
+// the other. Worked out once for all the pairs of parts, as the same differences.
+struct PartSpans {
+  std::array<std::array<gp_XYZ, 2>, kParts.size()> spans;
 
-  const std::optional<Factors> factors = Combine(spans, count, originB - originA);
-  if (!factors) return std::nullopt;
-  const std::optional<Weights> onFirst = WeightsWithin(a, factors->data());
-  if (!onFirst) return std::nullopt;
-  const std::optional<Weights> onSecond = WeightsWithin(b, factors->data() + a.spanCount);
-  if (!onSecond) return std::nullopt;
-  const double distance = (PointAt(first, *onFirst) - PointAt(second, *onSecond)).Modulus();
-  return SimplexGap{distance, *onFirst, *onSecond};
+  PartSpans(const Simplex& simplex, bool isNear) {
+    const std::span<const Part> parts = PartsOf(simplex);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const gp_XYZ& origin = simplex.corners[parts[i].corners[0]];
+      for (int j = 1; j <= parts[i].spanCount; ++j) {
+        const gp_XYZ& corner = simplex.corners[parts[i].corners[j]];
+        spans[i][j - 1] = isNear ? corner - origin : origin - corner;
+      }
+    }
+  }
+};
+
+// The nearest points of the spans of two parts, as `gap`, where they lie within both; false else.
+bool GapInside(const Simplex& first, const Part& a, const std::array<gp_XYZ, 2>& spansA,
+               const Simplex& second, const Part& b, const std::array<gp_XYZ, 2>& spansB,
+               const gp_XYZ& target, SimplexGap& gap) {
+  std::array<const gp_XYZ*, 3> spans{};
+  int count = 0;
+  for (int i = 0; i < a.spanCount; ++i) spans[count++] = &spansA[i];
+  for (int i = 0; i < b.spanCount; ++i) spans[count++] = &spansB[i];
+
+  Factors factors;
+  if (!Combine(spans, count, target, factors)) return false;
+  if (!WeightsWithin(a, factors.data(), gap.first)) return false;
+  if (!WeightsWithin(b, factors.data() + a.spanCount, gap.second)) return false;
+  gap.distance = (PointIn(first, a, gap.first) - PointIn(second, b, gap.second)).Modulus();
+  return true;
 }
 
 double ToSegment(const gp_XYZ& a, const gp_XYZ& b, const gp_XYZ& point) {
@@ -165,12 +191,26 @@ double DistanceTo(const Simplex& simplex, const gp_XYZ& point) {
 
 SimplexGap NearestPoints(const Simplex& first, const Simplex& second) {
   SimplexGap best{std::numeric_limits<double>::infinity(), {1.0}, {1.0}};
-  for (const Part& a : PartsOf(first)) {
-    for (const Part& b : PartsOf(second)) {
+  const std::span<const Part> parts1 = PartsOf(first);
+  const std::span<const Part> parts2 = PartsOf(second);
+  const PartSpans spans1(first, true);
+  const PartSpans spans2(second, false);
+  // From each corner of the first to each of the second.
+  std::array<std::array<gp_XYZ, 3>, 3> across;
+  for (int i = 0; i < first.size; ++i) {
+    for (int j = 0; j < second.size; ++j) across[i][j] = second.corners[j] - first.corners[i];
+  }
+  SimplexGap gap;
+  for (std::size_t i = 0; i < parts1.size(); ++i) {
+    const Part& a = parts1[i];
+    for (std::size_t j = 0; j < parts2.size(); ++j) {
+      const Part& b = parts2[j];
       // Two triangles that cross do so on a side of one of them too.
       if (a.spanCount + b.spanCount > 3) continue;
-      const std::optional<SimplexGap> gap = GapInside(first, a, second, b);
-      if (gap && gap->distance < best.distance) best = *gap;
+      if (GapInside(first, a, spans1.spans[i], second, b, spans2.spans[j],
+                    across[a.corners[0]][b.corners[0]], gap) &&
+          gap.distance < best.distance)
+        best = gap;
     }
   }
   return best;
