@@ -154,13 +154,19 @@ class Evaluations {
     gp_XYZ point;
   };
 
+  // A sampler works out the points of circles, cylinders, cones, spheres and tori from the sines
+  // and cosines of their angles, the same to the last bit, and a step along a cone or across a
+  // cylinder keeps the angle of its point.
   const gp_XYZ& PointOf(const Sliders& sliders, int side) {
     Known& known = points_[side];
-    if (!known.isKnown || !IsSameParams(known.at, sliders[side].at))
-      known = {true, sliders[side].at, sliders[side].Point()};
+    if (known.isKnown && IsSameParams(known.at, sliders[side].at)) return known.point;
+    std::optional<Sampler>& sampler = samplers_[side];
+    if (!sampler) sampler.emplace(*sliders[side].carrier);
+    known = {true, sliders[side].at, sampler->Value(sliders[side].at)};
     return known.point;
   }
 
+  std::array<std::optional<Sampler>, 2> samplers_;
   std::array<Known, 2> points_;
   std::optional<LocalModel> model_;
   std::array<Params, 2> modelAt_{};
