@@ -56,32 +56,31 @@ bool IsHeldByRange(const Slider& slider, int direction, double slope) {
                      : slider.at[direction] >= slider.range.high[direction];
 }
 
-void FillHessian(LocalModel& model, const std::array<Jet, 2>& jets, const gp_XYZ& gap) {
+void FillHessian(LocalModel& model, const std::array<const Jet*, 2>& jets, const gp_XYZ& gap) {
   for (int i = 0; i < model.size; ++i) {
     for (int j = 0; j < model.size; ++j) {
       const Unknown& a = model.unknowns[i];
       const Unknown& b = model.unknowns[j];
       model.hessian[i][j] = a.gapRate.Dot(b.gapRate);
       if (a.side != b.side) continue;
-      const gp_XYZ& bend = jets[a.side].second[a.direction][b.direction];
+      const gp_XYZ& bend = jets[a.side]->second[a.direction][b.direction];
       model.hessian[i][j] += GapSign(a.side) * gap.Dot(bend) / (a.speed * b.speed);
     }
   }
 }
 
-LocalModel ModelAt(const Sliders& sliders) {
-  const std::array<Jet, 2> jets{sliders[0].carrier->Derive(sliders[0].at),
-                                sliders[1].carrier->Derive(sliders[1].at)};
-  const gp_XYZ gap = jets[0].point - jets[1].point;
+// `jets` are those of the sliders where they are.
+LocalModel ModelAt(const Sliders& sliders, const std::array<const Jet*, 2>& jets) {
+  const gp_XYZ gap = jets[0]->point - jets[1]->point;
   LocalModel model;
   model.distance = gap.Modulus();
   model.rounding = 4 * std::numeric_limits<double>::epsilon() *
-                   (jets[0].point.Modulus() + jets[1].point.Modulus() + 1.0);
+                   (jets[0]->point.Modulus() + jets[1]->point.Modulus() + 1.0);
   for (int side = 0; side < 2; ++side) {
     for (int direction = 0; direction < sliders[side].carrier->Dimension(); ++direction) {
-      const double speed = jets[side].first[direction].Modulus();
+      const double speed = jets[side]->first[direction].Modulus();
       if (speed < kMinSpeed) continue;
-      const gp_XYZ gapRate = jets[side].first[direction] * (GapSign(side) / speed);
+      const gp_XYZ gapRate = jets[side]->first[direction] * (GapSign(side) / speed);
       const double slope = gap.Dot(gapRate);
       if (IsHeldByRange(sliders[side], direction, slope)) continue;
       model.gradient[model.size] = slope;
@@ -141,33 +140,45 @@ class Evaluations {
   const LocalModel& ModelOf(const Sliders& sliders) {
     if (!model_ || !IsSameParams(modelAt_[0], sliders[0].at) ||
         !IsSameParams(modelAt_[1], sliders[1].at)) {
-      model_ = ModelAt(sliders);
+      model_ = ModelAt(sliders, {&JetOf(sliders, 0), &JetOf(sliders, 1)});
       modelAt_ = {sliders[0].at, sliders[1].at};
     }
     return *model_;
   }
 
  private:
+  // What was worked out at one place of a side.
+  template <class Value>
   struct Known {
     bool isKnown = false;
     Params at{};
-    gp_XYZ point;
+    Value value{};
+
+    bool IsAt(const Params& params) const { return isKnown && IsSameParams(at, params); }
   };
 
   // A sampler works out the points of circles, cylinders, cones, spheres and tori from the sines
   // and cosines of their angles, the same to the last bit, and a step along a cone or across a
   // cylinder keeps the angle of its point.
   const gp_XYZ& PointOf(const Sliders& sliders, int side) {
-    Known& known = points_[side];
-    if (known.isKnown && IsSameParams(known.at, sliders[side].at)) return known.point;
+    Known<gp_XYZ>& known = points_[side];
+    if (known.IsAt(sliders[side].at)) return known.value;
     std::optional<Sampler>& sampler = samplers_[side];
     if (!sampler) sampler.emplace(*sliders[side].carrier);
     known = {true, sliders[side].at, sampler->Value(sliders[side].at)};
-    return known.point;
+    return known.value;
+  }
+
+  const Jet& JetOf(const Sliders& sliders, int side) {
+    Known<Jet>& known = jets_[side];
+    if (!known.IsAt(sliders[side].at))
+      known = {true, sliders[side].at, sliders[side].carrier->Derive(sliders[side].at)};
+    return known.value;
   }
 
   std::array<std::optional<Sampler>, 2> samplers_;
-  std::array<Known, 2> points_;
+  std::array<Known<gp_XYZ>, 2> points_;
+  std::array<Known<Jet>, 2> jets_;
   std::optional<LocalModel> model_;
   std::array<Params, 2> modelAt_{};
 };
@@ -219,6 +230,7 @@ double Descend(Sliders& sliders) {
   double gain = 0.0;
   Evaluations evaluations;
   for (int step = 0; step < kMaxSteps && idleSteps < kMaxIdleSteps; ++step) {
+    // A copy: the steps back into a valley on the way make models of their own.
     const LocalModel model = evaluations.ModelOf(sliders);
     if (model.IsStationary()) return 0.0;
     const std::optional<double> distance =
