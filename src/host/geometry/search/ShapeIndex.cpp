@@ -370,8 +370,9 @@ class IndexMemory {
   }
 
  private:
-  // Enough for the rival pairs of a measure, which share a face on one side or the other.
-  static constexpr std::size_t kMostIndices = 16;
+  // Enough for the rival pairs of a measure, which share a face on one side or the other: nuts
+  // side by side search some thirty faces, and an index made again costs several times one renewed.
+  static constexpr std::size_t kMostIndices = 32;
 
   struct Entry {
     ShapeKey key;
