@@ -240,6 +240,33 @@ TopLoc_Location Shift(double x) {
 
 }  // namespace
 
+// A measure indexes each face that it searches alone, gathered or not: the index takes the face's
+// edges from its own list of cells, and the box is still the one around the face, bit for bit.
+// Each face is of a shape made afresh, whose boxes no index has made before.
+TEST(ShapeIndex, BoxesAFaceOnAPlaneIndexedAloneAsTheBoxAroundIt) {
+  gp_Trsf turn;
+  turn.SetRotation(gp_Ax1(gp_Pnt(-2, 5, 1), gp_Dir(0, 1, 1)), 1.1);
+  turn.SetTranslationPart(gp_Vec(-7, 3, 20));
+  const struct {
+    std::string name;
+    TopoDS_Shape shape;
+  } cases[] = {{"a cone cut beside its axis, turned", ConeCutBesideItsAxis().Moved(turn)},
+               {"a drilled plate", DrilledPlate()}};
+  for (const auto& each : cases) {
+    int planes = 0;
+    for (TopExp_Explorer face(each.shape, TopAbs_FACE); face.More(); face.Next()) {
+      if (BRepAdaptor_Surface(TopoDS::Face(face.Current())).GetType() != GeomAbs_Plane) continue;
+      ++planes;
+      const TopoDS_Shape alone = planes % 2 == 0 ? face.Current() : Gathered({face.Current()});
+      const search::ShapeIndex index(alone);
+      const Bnd_Box indexed = search::RememberedBox(face.Current(), [] { return Bnd_Box(); });
+      EXPECT_EQ(BitsOf(indexed), BitsOf(search::BoxAround(face.Current())))
+          << each.name << ", face " << planes;
+    }
+    EXPECT_GT(planes, 1) << each.name;
+  }
+}
+
 // Shapes of the same cells at the same places share one index. Two faces placed by three moves,
 // the middle one with the first face or with the second, lie at other places, although the moves
 // come in the same order: in one of the two products of each pair, whichever order the kernel

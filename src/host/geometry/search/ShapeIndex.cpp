@@ -122,9 +122,12 @@ bool EachEdge(const TopoDS_Shape& shape, Each&& each) {
 
 // The kernel boxes a face on a plane by the curves of its edges, each box enlarged by the edge's
 // tolerance, and then by the face's: `edgeBox` gives each edge's. Bnd_Box joins boxes by their
-// least and most coordinates and the largest enlargement, in any order alike. None for other faces,
-// and for a face whose edges the kernel boxes otherwise: none, or one without a curve.
-std::optional<Bnd_Box> PlaneFaceBox(const TopoDS_Shape& cell,
+// least and most coordinates and the largest enlargement, in any order alike, and an edge met twice
+// adds nothing: so `eachEdge(visit)` may hand `visit` the face's edges in any order, each at least
+// once, as long as it stops at the first that `visit` refuses. None for other faces, and for a face
+// whose edges the kernel boxes otherwise: none, or one without a curve.
+template <class EdgeWalk>
+std::optional<Bnd_Box> PlaneFaceBox(const TopoDS_Shape& cell, const EdgeWalk& eachEdge,
                                     const std::function<Bnd_Box(const TopoDS_Shape&)>& edgeBox) {
   if (cell.ShapeType() != TopAbs_FACE) return std::nullopt;
   const TopoDS_Face& face = TopoDS::Face(cell);
@@ -134,7 +137,7 @@ std::optional<Bnd_Box> PlaneFaceBox(const TopoDS_Shape& cell,
     return std::nullopt;
   Bnd_Box box;
   bool hasEdges = false;
-  const bool boxed = EachEdge(face, [&](const TopoDS_Edge& edge) {
+  const bool boxed = eachEdge([&](const TopoDS_Edge& edge) {
     if (BRep_Tool::Degenerated(edge) || !BRep_Tool::IsGeometric(edge)) return false;
     box.Add(edgeBox(edge));
     hasEdges = true;
@@ -143,6 +146,24 @@ std::optional<Bnd_Box> PlaneFaceBox(const TopoDS_Shape& cell,
   if (!boxed || !hasEdges) return std::nullopt;
   box.Enlarge(BRep_Tool::Tolerance(face));
   return box;
+}
+
+// Whether `shape` is a face, or gathers that one face and nothing else.
+bool IsOneFace(const TopoDS_Shape& shape) {
+  if (shape.ShapeType() == TopAbs_FACE) return true;
+  if (shape.ShapeType() > TopAbs_SHELL) return false;
+  TopoDS_Iterator part(shape);
+  if (!part.More()) return false;
+  const TopoDS_Shape only = part.Value();
+  part.Next();
+  return !part.More() && IsOneFace(only);
+}
+
+// The same, walking the face for its edges.
+std::optional<Bnd_Box> PlaneFaceBox(const TopoDS_Shape& cell,
+                                    const std::function<Bnd_Box(const TopoDS_Shape&)>& edgeBox) {
+  return PlaneFaceBox(
+      cell, [&](const auto& visit) { return EachEdge(cell, visit); }, edgeBox);
 }
 
 // The kernel boxes a face on any other surface by the surface within the range of the face's
@@ -349,8 +370,9 @@ class IndexMemory {
   }
 
  private:
-  // Enough for the rival pairs of a measure, which share a face on one side or the other.
-  static constexpr std::size_t kMostIndices = 16;
+  // Enough for the rival pairs of a measure, which share a face on one side or the other: nuts
+  // side by side search some thirty faces, and an index made again costs several times one renewed.
+  static constexpr std::size_t kMostIndices = 32;
 
   struct Entry {
     ShapeKey key;
@@ -514,6 +536,17 @@ ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
     if (place && edgeBoxes[*place]) return *edgeBoxes[*place];
     return IndexedBox(edge, [&] { return CellBox(edge); });
   };
+  // The edges of an index of one face are those of the face, each once: walking the face again
+  // for them would place each anew.
+  const auto eachListedEdge = [&](const auto& visit) {
+    return std::ranges::all_of(edges.Cells(),
+                               [&](const TopoDS_Shape& edge) { return visit(TopoDS::Edge(edge)); });
+  };
+  const bool ofOneFace = IsOneFace(shape);
+  const auto planeFaceBox = [&](const TopoDS_Shape& face) {
+    if (ofOneFace) return PlaneFaceBox(face, eachListedEdge, edgeBox);
+    return PlaneFaceBox(face, edgeBox);
+  };
   for (std::size_t dimension = 0; dimension < kCellTypes.size(); ++dimension) {
     const std::vector<TopoDS_Shape>& cells = allCells[dimension].Cells();
     trees_[dimension].Reserve(static_cast<int>(cells.size()));
@@ -523,7 +556,7 @@ ShapeIndex::ShapeIndex(const TopoDS_Shape& shape) {
       // Joined from the boxes of its edges, bulges and all, the box of a face on a plane is the
       // one around it, at a small share of the cost.
       const Bnd_Box box = IndexedBox(cell, [&] {
-        if (std::optional<Bnd_Box> joined = PlaneFaceBox(cell, edgeBox)) return *joined;
+        if (std::optional<Bnd_Box> joined = planeFaceBox(cell)) return *joined;
         return CellBox(cell);
       });
       if (dimension == 1) edgeBoxes[i] = box;

@@ -55,8 +55,16 @@ class ZORBoxTree {
     if (farther.first < limit()) SearchBelow(*farther.second, cost, limit, visit);
   }
 
-  void Split(std::uint32_t node, std::span<const ZORMathBox> boxes,
-             std::span<const ZORMathPoint> centres);
+  // What the halving of the nodes looks up for each item, by its number.
+  struct Layout {
+    std::span<const ZORMathBox> boxes;
+    std::vector<ZORMathPoint> centres;
+    // Twice the middle of its box along each axis, which the median is taken by: worked out once,
+    // where each node would take it from the box again at every comparison.
+    std::vector<double> places;
+  };
+
+  void Split(std::uint32_t node, const Layout& layout);
 
   std::vector<Node> nodes_;
   std::vector<std::uint32_t> items_;
