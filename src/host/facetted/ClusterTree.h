@@ -128,7 +128,8 @@ class ClusterTree {
   const Round* LookForRound(Id cluster);
   const OrientedBox::Reaches& ReachesAlong(Id cluster, const OrientedBox::Frame& frame) {
     Asked& asked = AskedOf(cluster);
-    if (asked.reachFrame != &frame) {
+    // Clusters at different places often share one turn, each with its own frame.
+    if (asked.reachFrame != &frame && !(asked.reachFrame && *asked.reachFrame == frame)) {
       asked.reaches = At(cluster).Box().ReachesAlong(frame);
       asked.reachFrame = &frame;
     }
