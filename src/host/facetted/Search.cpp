@@ -432,9 +432,24 @@ std::optional<NearPair> NearPairOf(ClusterTree& firsts, ClusterTree& seconds, do
       return one.SharesMeshWith(pair.first) && other.SharesMeshWith(pair.second);
     });
   };
+  // The search meets one pair of meshes many times over before it goes on to the next, and what
+  // one cluster of a mesh shares with another every other cluster of it at that place shares too.
+  struct Asked {
+    Id firstMesh = ClusterTree::kNoMesh;
+    Id secondMesh = ClusterTree::kNoMesh;
+    std::size_t held = 0;  // how many had held it when asked
+    bool holds = false;
+  } asked;
+  const auto meshesHold = [&](Id first, Id second, const Cluster& one, const Cluster& other) {
+    const Id firstMesh = firsts.MeshOf(first);
+    const Id secondMesh = seconds.MeshOf(second);
+    if (firstMesh != asked.firstMesh || secondMesh != asked.secondMesh || held.size() != asked.held)
+      asked = {firstMesh, secondMesh, held.size(), holds(one, other)};
+    return asked.holds;
+  };
   const Leave leave = [&](Id first, Id second, const Cluster& one, const Cluster& other,
                           double apart) {
-    if (!holds(one, other)) return false;
+    if (!meshesHold(first, second, one, other)) return false;
     leftOut = std::min(leftOut, apart);
     left.push_back({first, second, apart});
     return true;
