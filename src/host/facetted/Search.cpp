@@ -98,6 +98,9 @@ Split WhichToSplit(const Cluster& first, const Cluster& second) {
 // distance of their boxes.
 using Leave = std::function<bool(Id, Id, const Cluster&, const Cluster&, double)>;
 
+// The parts of pairs of clusters waiting to be gone down to, with the distance of their boxes.
+using Waiting = std::vector<std::pair<double, Id>>;
+
 // Goes down the pairs depth first, the nearer parts first at each level, in an order that the
 // meeting points and the one of equally near pairs that are found depend on.
 struct DepthFirst {
@@ -110,7 +113,7 @@ struct DepthFirst {
   std::size_t* allowance = nullptr;
   // The parts waiting at every level, each level after the one above; no level allocates once
   // the deepest has been reached.
-  std::vector<std::pair<double, Id>> waiting{};
+  Waiting waiting{};
 
   void Run(Range parts, Id second) {
     const std::size_t level = waiting.size();
@@ -213,7 +216,9 @@ struct DepthFirst {
   }
 };
 
-bool ComeWithin(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second, double limit) {
+// What one search has taken for its parts waiting, the next one takes again.
+bool ComeWithin(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second, double limit,
+                Waiting& spare) {
   bool found = false;
   const std::function<void(const Element&, const Element&)> visit = [&](const Element& one,
                                                                         const Element& other) {
@@ -224,7 +229,10 @@ bool ComeWithin(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second, 
   };
   // Depth first: where many pairs lie at one distance, as along facing surfaces, it reaches one of
   // them at once, where taking the nearest boxes first would go through all of them level by level.
-  DepthFirst{firsts, seconds, limit, visit}.Descend(first, second, 0);
+  DepthFirst search{firsts, seconds, limit, visit};
+  search.waiting = std::move(spare);
+  search.Descend(first, second, 0);
+  spare = std::move(search.waiting);
   return found;
 }
 
@@ -287,9 +295,10 @@ struct MeshPairSearch {
   ClusterTree& seconds;
   double distance;
   const std::function<void(const Cluster&, const Cluster&)>& visit;
+  Waiting waiting{};
 
   // Only bags are split, so that two meshes meet just once, and whole.
-  void Descend(Id first, Id second) const {
+  void Descend(Id first, Id second) {
     const Cluster& one = firsts.At(first);
     const Cluster& other = seconds.At(second);
     const double reach = distance + one.Sag() + other.Sag();
@@ -301,7 +310,7 @@ struct MeshPairSearch {
     } else if (!other.IsInMesh()) {
       const Range parts = seconds.Parts(second);
       for (Id part = parts.begin; part < parts.end; ++part) Descend(first, part);
-    } else if (ComeWithin(firsts, first, seconds, second, reach)) {
+    } else if (ComeWithin(firsts, first, seconds, second, reach, waiting)) {
       visit(firsts.At(first), seconds.At(second));
     }
   }
@@ -394,7 +403,7 @@ std::optional<NearPair> PairSearch::Near(double tolerance) {
 
 void PairSearch::MeshPairs(double distance,
                            const std::function<void(const Cluster&, const Cluster&)>& visit) {
-  const MeshPairSearch search{*firsts_, *seconds_, distance, visit};
+  MeshPairSearch search{*firsts_, *seconds_, distance, visit};
   const Range roots = firsts_->Roots();
   const Range others = seconds_->Roots();
   for (Id root = roots.begin; root < roots.end; ++root) {
