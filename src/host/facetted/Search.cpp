@@ -131,9 +131,13 @@ struct DepthFirst {
 
   template <class Descent>
   void RunLevel(std::size_t level, const Descent& descend) {
-    const auto begin = waiting.begin() + static_cast<std::ptrdiff_t>(level);
-    std::sort(begin, waiting.end());
     const std::size_t end = waiting.size();
+    // The two halves of a mesh's node are the most of what is sorted; no two parts are equal.
+    if (end - level == 2) {
+      if (waiting[level + 1] < waiting[level]) std::swap(waiting[level], waiting[level + 1]);
+    } else {
+      std::sort(waiting.begin() + static_cast<std::ptrdiff_t>(level), waiting.end());
+    }
     for (std::size_t i = level; i < end; ++i) {
       const auto [price, part] = waiting[i];
       if (price < limit) descend(part, price);
