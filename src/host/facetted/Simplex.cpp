@@ -63,18 +63,28 @@ ZORMathPoint ClosestOnTriangle(const Simplex& triangle, const ZORMathPoint& poin
   bool over = true;
   for (std::size_t i = 0; i < 3 && over; ++i) over = !(sides[i].Cross(ways[i]).Dot(normal) <= 0);
   if (over) return point - normal * (ways[0].Dot(normal) / normal.SquareNorm());
-  ClosestPair closest;
+  // The earliest of the nearest, as `ClosestPair` keeps it; the way from a corner is already told.
+  ZORMathPoint nearest;
+  double least = std::numeric_limits<double>::infinity();
+  const auto offer = [&](const ZORMathPoint& at, double square) {
+    if (square < least) {
+      least = square;
+      nearest = at;
+    }
+  };
   for (std::size_t i = 0; i < 3; ++i) {
     const double reach = ways[i].Dot(sides[i]);
+    const std::size_t next = (i + 1) % 3;
     if (reach <= 0) {
-      closest.Offer({corner[i], point});
+      offer(corner[i], ways[i].SquareNorm());
     } else if (reach >= sides[i].SquareNorm()) {
-      closest.Offer({corner[(i + 1) % 3], point});
+      offer(corner[next], ways[next].SquareNorm());
     } else {
-      closest.Offer({corner[i] + sides[i] * (reach / sides[i].SquareNorm()), point});
+      const ZORMathPoint foot = corner[i] + sides[i] * (reach / sides[i].SquareNorm());
+      offer(foot, (point - foot).SquareNorm());
     }
   }
-  return closest.Pair().first;
+  return nearest;
 }
 
 // The common perpendicular of two segments, when its foot on the first lies between the ends.
