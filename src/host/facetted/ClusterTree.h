@@ -50,6 +50,10 @@ class ClusterTree {
   const Layer* LayerOf(Id cluster);
   // Of a final cluster: the capsule around its elements, or null when they have none.
   const Capsule* CapsuleOf(Id cluster);
+  // The number of the mesh at its place that a cluster lies in, the same for all the clusters of
+  // that mesh there; `kNoMesh` for a cluster of a bag.
+  static constexpr Id kNoMesh = ~Id{0};
+  Id MeshOf(Id cluster) const { return nodes_[cluster].mesh; }
   // Of a cluster in a mesh: the centre or axis of that mesh where it is round, else null. It holds
   // as long as the tree.
   const Round* RoundOf(Id cluster) {
@@ -121,14 +125,15 @@ class ClusterTree {
     Cluster cluster;
     std::optional<Range> parts;
     Id final = kNotKnown;  // in `finals_`
-    Id mesh = kNotKnown;   // in `meshes_`, of a cluster in a mesh
+    Id mesh = kNoMesh;     // in `meshes_`, of a cluster in a mesh
     Asked asked{};
   };
   Asked& AskedOf(Id cluster) { return nodes_[cluster].asked; }
   const Round* LookForRound(Id cluster);
   const OrientedBox::Reaches& ReachesAlong(Id cluster, const OrientedBox::Frame& frame) {
     Asked& asked = AskedOf(cluster);
-    if (asked.reachFrame != &frame) {
+    // Clusters at different places often share one turn, each with its own frame.
+    if (asked.reachFrame != &frame && !(asked.reachFrame && *asked.reachFrame == frame)) {
       asked.reaches = At(cluster).Box().ReachesAlong(frame);
       asked.reachFrame = &frame;
     }

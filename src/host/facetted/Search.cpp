@@ -98,6 +98,9 @@ Split WhichToSplit(const Cluster& first, const Cluster& second) {
 // distance of their boxes.
 using Leave = std::function<bool(Id, Id, const Cluster&, const Cluster&, double)>;
 
+// The parts of pairs of clusters waiting to be gone down to, with the distance of their boxes.
+using Waiting = std::vector<std::pair<double, Id>>;
+
 // Goes down the pairs depth first, the nearer parts first at each level, in an order that the
 // meeting points and the one of equally near pairs that are found depend on.
 struct DepthFirst {
@@ -110,7 +113,7 @@ struct DepthFirst {
   std::size_t* allowance = nullptr;
   // The parts waiting at every level, each level after the one above; no level allocates once
   // the deepest has been reached.
-  std::vector<std::pair<double, Id>> waiting{};
+  Waiting waiting{};
 
   void Run(Range parts, Id second) {
     const std::size_t level = waiting.size();
@@ -128,9 +131,13 @@ struct DepthFirst {
 
   template <class Descent>
   void RunLevel(std::size_t level, const Descent& descend) {
-    const auto begin = waiting.begin() + static_cast<std::ptrdiff_t>(level);
-    std::sort(begin, waiting.end());
     const std::size_t end = waiting.size();
+    // The two halves of a mesh's node are the most of what is sorted; no two parts are equal.
+    if (end - level == 2) {
+      if (waiting[level + 1] < waiting[level]) std::swap(waiting[level], waiting[level + 1]);
+    } else {
+      std::sort(waiting.begin() + static_cast<std::ptrdiff_t>(level), waiting.end());
+    }
     for (std::size_t i = level; i < end; ++i) {
       const auto [price, part] = waiting[i];
       if (price < limit) descend(part, price);
@@ -213,7 +220,9 @@ struct DepthFirst {
   }
 };
 
-bool ComeWithin(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second, double limit) {
+// What one search has taken for its parts waiting, the next one takes again.
+bool ComeWithin(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second, double limit,
+                Waiting& spare) {
   bool found = false;
   const std::function<void(const Element&, const Element&)> visit = [&](const Element& one,
                                                                         const Element& other) {
@@ -224,7 +233,10 @@ bool ComeWithin(ClusterTree& firsts, Id first, ClusterTree& seconds, Id second, 
   };
   // Depth first: where many pairs lie at one distance, as along facing surfaces, it reaches one of
   // them at once, where taking the nearest boxes first would go through all of them level by level.
-  DepthFirst{firsts, seconds, limit, visit}.Descend(first, second, 0);
+  DepthFirst search{firsts, seconds, limit, visit};
+  search.waiting = std::move(spare);
+  search.Descend(first, second, 0);
+  spare = std::move(search.waiting);
   return found;
 }
 
@@ -287,9 +299,10 @@ struct MeshPairSearch {
   ClusterTree& seconds;
   double distance;
   const std::function<void(const Cluster&, const Cluster&)>& visit;
+  Waiting waiting{};
 
   // Only bags are split, so that two meshes meet just once, and whole.
-  void Descend(Id first, Id second) const {
+  void Descend(Id first, Id second) {
     const Cluster& one = firsts.At(first);
     const Cluster& other = seconds.At(second);
     const double reach = distance + one.Sag() + other.Sag();
@@ -301,7 +314,7 @@ struct MeshPairSearch {
     } else if (!other.IsInMesh()) {
       const Range parts = seconds.Parts(second);
       for (Id part = parts.begin; part < parts.end; ++part) Descend(first, part);
-    } else if (ComeWithin(firsts, first, seconds, second, reach)) {
+    } else if (ComeWithin(firsts, first, seconds, second, reach, waiting)) {
       visit(firsts.At(first), seconds.At(second));
     }
   }
@@ -394,7 +407,7 @@ std::optional<NearPair> PairSearch::Near(double tolerance) {
 
 void PairSearch::MeshPairs(double distance,
                            const std::function<void(const Cluster&, const Cluster&)>& visit) {
-  const MeshPairSearch search{*firsts_, *seconds_, distance, visit};
+  MeshPairSearch search{*firsts_, *seconds_, distance, visit};
   const Range roots = firsts_->Roots();
   const Range others = seconds_->Roots();
   for (Id root = roots.begin; root < roots.end; ++root) {
@@ -432,9 +445,24 @@ std::optional<NearPair> NearPairOf(ClusterTree& firsts, ClusterTree& seconds, do
       return one.SharesMeshWith(pair.first) && other.SharesMeshWith(pair.second);
     });
   };
+  // The search meets one pair of meshes many times over before it goes on to the next, and what
+  // one cluster of a mesh shares with another every other cluster of it at that place shares too.
+  struct Asked {
+    Id firstMesh = ClusterTree::kNoMesh;
+    Id secondMesh = ClusterTree::kNoMesh;
+    std::size_t held = 0;  // how many had held it when asked
+    bool holds = false;
+  } asked;
+  const auto meshesHold = [&](Id first, Id second, const Cluster& one, const Cluster& other) {
+    const Id firstMesh = firsts.MeshOf(first);
+    const Id secondMesh = seconds.MeshOf(second);
+    if (firstMesh != asked.firstMesh || secondMesh != asked.secondMesh || held.size() != asked.held)
+      asked = {firstMesh, secondMesh, held.size(), holds(one, other)};
+    return asked.holds;
+  };
   const Leave leave = [&](Id first, Id second, const Cluster& one, const Cluster& other,
                           double apart) {
-    if (!holds(one, other)) return false;
+    if (!meshesHold(first, second, one, other)) return false;
     leftOut = std::min(leftOut, apart);
     left.push_back({first, second, apart});
     return true;

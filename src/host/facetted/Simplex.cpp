@@ -52,13 +52,39 @@ bool LiesOver(const Simplex& triangle, const ZORMathVector& normal, const ZORMat
   return true;
 }
 
+// As `LiesOver` and then `ClosestOnSegment` on each side tell it, to the last digit: each side, and
+// the way from each corner to the point, worked out once for both.
 ZORMathPoint ClosestOnTriangle(const Simplex& triangle, const ZORMathPoint& point) {
+  const std::array<ZORMathPoint, 3>& corner = triangle.corner;
   const ZORMathVector normal = triangle.AreaVector();
-  if (LiesOver(triangle, normal, point))
-    return point - normal * ((point - triangle.corner[0]).Dot(normal) / normal.SquareNorm());
-  ClosestPair closest;
-  for (int i = 0; i < 3; ++i) closest.Offer({ClosestOnSegment(SideOf(triangle, i), point), point});
-  return closest.Pair().first;
+  const std::array<ZORMathVector, 3> sides{corner[1] - corner[0], corner[2] - corner[1],
+                                           corner[0] - corner[2]};
+  const std::array<ZORMathVector, 3> ways{point - corner[0], point - corner[1], point - corner[2]};
+  bool over = true;
+  for (std::size_t i = 0; i < 3 && over; ++i) over = !(sides[i].Cross(ways[i]).Dot(normal) <= 0);
+  if (over) return point - normal * (ways[0].Dot(normal) / normal.SquareNorm());
+  // The earliest of the nearest, as `ClosestPair` keeps it; the way from a corner is already told.
+  ZORMathPoint nearest;
+  double least = std::numeric_limits<double>::infinity();
+  const auto offer = [&](const ZORMathPoint& at, double square) {
+    if (square < least) {
+      least = square;
+      nearest = at;
+    }
+  };
+  for (std::size_t i = 0; i < 3; ++i) {
+    const double reach = ways[i].Dot(sides[i]);
+    const std::size_t next = (i + 1) % 3;
+    if (reach <= 0) {
+      offer(corner[i], ways[i].SquareNorm());
+    } else if (reach >= sides[i].SquareNorm()) {
+      offer(corner[next], ways[next].SquareNorm());
+    } else {
+      const ZORMathPoint foot = corner[i] + sides[i] * (reach / sides[i].SquareNorm());
+      offer(foot, (point - foot).SquareNorm());
+    }
+  }
+  return nearest;
 }
 
 // The common perpendicular of two segments, when its foot on the first lies between the ends.

@@ -3,6 +3,7 @@
 #include <random>
 
 #include "Capsule.h"
+#include "ClusterTree.h"
 #include "ElementBounds.h"
 #include "FacettedScenes.h"
 #include "Layer.h"
@@ -452,6 +453,49 @@ TEST(FacettedDistance, AgreesWithBruteForceApartTouchingAndCrossing) {
   }
   EXPECT_GE(apart, 3);
   EXPECT_GE(crossing, 3);
+}
+
+// Copies shifted without turning share the directions of their boxes, each copy with its own frame,
+// among copies turned another way: the reaches of one tree's boxes along the other's frames, kept
+// from one cluster to the next, must give the bound of the boxes themselves to the last digit,
+// whichever clusters came before.
+TEST(FacettedDistance, TreesTellTheBoundsOfTheirBoxesWhereCopiesShareATurnAmongOthers) {
+  for (unsigned seed = 0; seed < 6; ++seed) {
+    SCOPED_TRACE(seed);
+    Dice dice(seed);
+    const Scene part = RandomPart(dice);
+    const ZORMathTransformation turn = dice.Placement(0);
+    const ZORMathTransformation other = dice.Placement(0);
+    const auto shifted = [&](const ZORMathTransformation& placement) {
+      return ZORMathTransformation(dice.Vector(40)) * placement;
+    };
+    const Scene first =
+        Instances(part, {shifted(turn), shifted(other), shifted(turn), shifted(other)});
+    const Scene second = Instances(part, {shifted(other), shifted(turn), dice.Placement(40)});
+    const facetted::Shape firstShape(ZORRepPath(first.rep), true);
+    const facetted::Shape secondShape(ZORRepPath(second.rep), true);
+    facetted::ClusterTree firsts(firstShape);
+    facetted::ClusterTree seconds(secondShape);
+    const auto everyCluster = [](facetted::ClusterTree& tree) {
+      std::vector<facetted::ClusterTree::Id> all;
+      for (auto id = tree.Roots().begin; id < tree.Roots().end; ++id) all.push_back(id);
+      for (std::size_t at = 0; at < all.size(); ++at) {
+        if (tree.At(all[at]).IsFinal()) continue;
+        const auto parts = tree.Parts(all[at]);
+        for (auto id = parts.begin; id < parts.end; ++id) all.push_back(id);
+      }
+      return all;
+    };
+    const auto ones = everyCluster(firsts);
+    const auto others = everyCluster(seconds);
+    ASSERT_GT(ones.size() * others.size(), 1000u);
+    for (const auto one : ones) {
+      for (const auto another : others) {
+        const double bound = firsts.At(one).Box().DistanceTo(seconds.At(another).Box());
+        ASSERT_EQ(firsts.BoxDistance(one, seconds, another), bound) << one << " " << another;
+      }
+    }
+  }
 }
 
 // A rough gap is one between points of the sides, and leads to the faces that are nearest where
