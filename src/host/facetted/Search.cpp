@@ -111,6 +111,9 @@ struct DepthFirst {
   const Leave* leave = nullptr;
   // How many more pairs of clusters it may go down to, where that is counted.
   std::size_t* allowance = nullptr;
+  // Where set, the pairs of elements visited are those that their bounds do not keep this far
+  // apart, no less than the limit.
+  const double* reach = nullptr;
   // The parts waiting at every level, each level after the one above; no level allocates once
   // the deepest has been reached.
   Waiting waiting{};
@@ -164,7 +167,7 @@ struct DepthFirst {
       case Split::Second:
         return Run(first, seconds.Parts(second));
       case Split::Neither:
-        return VisitElements(firsts, first, seconds, second, limit, visit);
+        return VisitElements(firsts, first, seconds, second, reach ? *reach : limit, visit);
     }
   }
 
@@ -417,9 +420,9 @@ void PairSearch::MeshPairs(double distance,
 
 namespace {
 
-// Once a pair of meshes has held the nearest pair so far, the rest of them is left to the exact
-// measure of their faces, which finds its own nearest points there, even after another pair has
-// taken the lead. What is left out may be nearer
+// Once a pair of meshes has held the nearest pair so far, or a pair that the tessellation cannot
+// tell from it, the rest of them is left to the exact measure of their faces, which finds its own
+// nearest points there, even after another pair has taken the lead. What is left out may be nearer
 // than what is found, by as much as the bounds of its boxes tell.
 //
 // Every pair of elements that is not left out keeps at least the last limit apart. Where that is
@@ -467,16 +470,25 @@ std::optional<NearPair> NearPairOf(ClusterTree& firsts, ClusterTree& seconds, do
     left.push_back({first, second, apart});
     return true;
   };
+  // The distance of the nearest pair so far; the limit falls short of it by the sags of its meshes.
+  double nearest = kNoLimit;
   const auto visit = [&](const Element& one, const Element& other) {
-    const auto points = ClosestPointsWithin(one.simplex, other.simplex, limit);
+    const auto points = ClosestPointsWithin(one.simplex, other.simplex, nearest);
     if (!points) return;
     const double distance = std::sqrt(points->SquareDistance());
-    if (!(distance < limit)) return;
+    // A pair that the tessellation cannot tell from the nearest leaves the rest of its meshes to
+    // the exact measure too, which meets them among the rivals.
+    if (!(distance < limit)) {
+      if (distance <= nearest && !holds(one.cluster, other.cluster))
+        held.emplace_back(one.cluster, other.cluster);
+      return;
+    }
+    nearest = distance;
     limit = distance - std::max(kTieMargin, one.cluster.Sag() + other.cluster.Sag());
     near = NearPair{{*points, one.cluster, other.cluster, 0}};
     if (!holds(one.cluster, other.cluster)) held.emplace_back(one.cluster, other.cluster);
   };
-  DepthFirst search{firsts, seconds, limit, visit, &leave};
+  DepthFirst search{firsts, seconds, limit, visit, &leave, nullptr, &nearest};
   const Range roots = firsts.Roots();
   for (Id root = roots.begin; root < roots.end; ++root) search.Run(root, seconds.Roots());
   if (!near) return near;

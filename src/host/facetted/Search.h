@@ -61,9 +61,9 @@ struct NearPair : NearestPair {
 
 // A pair no nearer than the nearest, on elements as good to start from in a search on the exact
 // geometry, found far sooner: where the tessellation cannot tell a nearer pair from the one found,
-// and within the meshes of each one found on the way, the search goes no further. Where the two
-// soon turn out to meet well within the tolerance, it is the first pair found that does. The same
-// one every time.
+// and within the meshes of each one found on the way, or met that it cannot tell from it, the
+// search goes no further. Where the two soon turn out to meet well within the tolerance, it is the
+// first pair found that does. The same one every time.
 std::optional<NearPair> FindNearPair(const Shape& first, const Shape& second, double tolerance);
 
 class ClusterTree;
