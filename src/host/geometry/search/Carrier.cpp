@@ -6,6 +6,8 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_TFace.hxx>
 #include <BRep_Tool.hxx>
+#include <BSplCLib_CacheParams.hxx>
+#include <BSplSLib_Cache.hxx>
 #include <BndLib_Add2dCurve.hxx>
 #include <Bnd_Box2d.hxx>
 #include <ElCLib.hxx>
@@ -14,6 +16,7 @@
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -31,6 +34,7 @@
 #include <gp_Lin.hxx>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 namespace search {
 namespace {
@@ -248,6 +252,62 @@ class FaceBounds {
 
 }  // namespace
 
+// The kernel's adaptor of a spline surface keeps the polynomial of one span, the last it needed,
+// and builds that of another span anew for each point that lies there: a descent or a facetting
+// that goes back and forth between spans builds the same ones again and again. These are built
+// once each. A span's polynomial is the same whichever of its points built it, so the points are
+// those of the adaptor to the last bit; and as in the adaptor, the span last used serves every
+// point for which it holds, which tells spans apart only a rounding short of a knot.
+class Carrier::SplineSpans {
+ public:
+  explicit SplineSpans(const Handle(Geom_BSplineSurface) & spline)
+      : spline_(spline),
+        u_(spline->UDegree(), spline->IsUPeriodic(), spline->UKnotSequence()),
+        v_(spline->VDegree(), spline->IsVPeriodic(), spline->VKnotSequence()) {}
+
+  // The span that the adaptor would evaluate (u, v) on.
+  const BSplSLib_Cache& At(double u, double v) {
+    if (current_ && current_->IsCacheValid(u, v)) return *current_;
+    Handle(BSplSLib_Cache)& span = built_[SpanOf(u, v)];
+    if (span.IsNull()) span = Build(u, v);
+    current_ = span.get();
+    return *current_;
+  }
+
+ private:
+  // The spans' numbers in the spline's knots, found as the kernel finds the span to build.
+  std::uint64_t SpanOf(double u, double v) {
+    const auto locate = [](BSplCLib_CacheParams& params, const TColStd_Array1OfReal& knots,
+                           double parameter) {
+      parameter = params.PeriodicNormalization(parameter);
+      params.LocateParameter(parameter, knots);
+      return static_cast<std::uint32_t>(params.SpanIndex);
+    };
+    const std::uint64_t alongU = locate(u_, spline_->UKnotSequence(), u);
+    return alongU << 32 | locate(v_, spline_->VKnotSequence(), v);
+  }
+
+  Handle(BSplSLib_Cache) Build(double u, double v) const {
+    const int degreeU = spline_->UDegree();
+    const int degreeV = spline_->VDegree();
+    const bool periodicU = spline_->IsUPeriodic();
+    const bool periodicV = spline_->IsVPeriodic();
+    Handle(BSplSLib_Cache) span =
+        new BSplSLib_Cache(degreeU, periodicU, spline_->UKnotSequence(), degreeV, periodicV,
+                           spline_->VKnotSequence(), spline_->Weights());
+    span->BuildCache(u, v, spline_->UKnotSequence(), spline_->VKnotSequence(), spline_->Poles(),
+                     spline_->Weights());
+    return span;
+  }
+
+  Handle(Geom_BSplineSurface) spline_;
+  // Only to find spans by: their own span is the latest found.
+  BSplCLib_CacheParams u_;
+  BSplCLib_CacheParams v_;
+  std::unordered_map<std::uint64_t, Handle(BSplSLib_Cache)> built_;
+  const BSplSLib_Cache* current_ = nullptr;
+};
+
 Carrier::Carrier(const gp_XYZ& point) : dimension_(0), point_(point) {}
 
 Carrier::Carrier(const Handle(Geom_Curve) & curve, double low, double high)
@@ -256,7 +316,29 @@ Carrier::Carrier(const Handle(Geom_Curve) & curve, double low, double high)
 Carrier::Carrier(const Handle(Geom_Surface) & surface, const ParamBox& limits)
     : dimension_(2),
       limits_(limits),
-      surface_(surface, limits.low[0], limits.high[0], limits.low[1], limits.high[1]) {}
+      surface_(surface, limits.low[0], limits.high[0], limits.low[1], limits.high[1]),
+      spline_(surface_.GetType() == GeomAbs_BSplineSurface) {}
+
+Carrier::SplineSpans* Carrier::Spans() const {
+  if (!spans_) spans_ = std::make_shared<SplineSpans>(surface_.BSpline());
+  return spans_.get();
+}
+
+bool Carrier::OnBorder(const Params& at) const {
+  if (at[0] != limits_.low[0] && at[0] != limits_.high[0] && at[1] != limits_.low[1] &&
+      at[1] != limits_.high[1])
+    return false;
+  // There the adaptor takes the local form where either parameter falls on a knot, as near as
+  // it tells knots apart.
+  const double kOnKnot = Precision::PConfusion() / 2;
+  const Handle(Geom_BSplineSurface)& spline = surface_.BSpline();
+  int before = 0;
+  int after = 0;
+  spline->LocateU(at[0], kOnKnot, before, after, /*WithKnotRepetition=*/false);
+  if (before == after) return true;
+  spline->LocateV(at[1], kOnKnot, before, after, false);
+  return before == after;
+}
 
 Carrier Carrier::Of(const TopoDS_Shape& cell) {
   if (cell.ShapeType() == TopAbs_VERTEX) return Carrier(BRep_Tool::Pnt(TopoDS::Vertex(cell)).XYZ());
@@ -307,14 +389,25 @@ bool Carrier::IsLineOrPlane() const {
 
 gp_XYZ Carrier::Value(const Params& at) const {
   if (dimension_ == 0) return point_;
-  return dimension_ == 1 ? curve_.Value(at[0]).XYZ() : surface_.Value(at[0], at[1]).XYZ();
+  if (dimension_ == 1) return curve_.Value(at[0]).XYZ();
+  if (!spline_) return surface_.Value(at[0], at[1]).XYZ();
+  // The adaptor evaluates a spline's points on its spans even on its borders.
+  gp_Pnt point;
+  Spans()->At(at[0], at[1]).D0(at[0], at[1], point);
+  return point.XYZ();
 }
 
 Jet Carrier::Derive(const Params& at) const {
   gp_Pnt point(point_);
   gp_Vec du, dv, duu, dvv, duv;
   if (dimension_ == 1) curve_.D2(at[0], point, du, duu);
-  if (dimension_ == 2) surface_.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
+  if (dimension_ == 2) {
+    if (spline_ && !OnBorder(at)) {
+      Spans()->At(at[0], at[1]).D2(at[0], at[1], point, du, dv, duu, dvv, duv);
+    } else {
+      surface_.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
+    }
+  }
   return {point.XYZ(), {du.XYZ(), dv.XYZ()}, {{{duu.XYZ(), duv.XYZ()}, {duv.XYZ(), dvv.XYZ()}}}};
 }
 
@@ -322,7 +415,11 @@ std::pair<gp_XYZ, gp_XYZ> Carrier::ValueAndNormal(const Params& at) const {
   gp_Pnt point;
   gp_Vec du;
   gp_Vec dv;
-  surface_.D1(at[0], at[1], point, du, dv);
+  if (spline_ && !OnBorder(at)) {
+    Spans()->At(at[0], at[1]).D1(at[0], at[1], point, du, dv);
+  } else {
+    surface_.D1(at[0], at[1], point, du, dv);
+  }
   return {point.XYZ(), du.Crossed(dv).XYZ()};
 }
 

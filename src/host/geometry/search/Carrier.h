@@ -63,12 +63,20 @@ class Carrier {
   static Carrier OfFace(const TopoDS_Face& face, const ParamBox& limits);
   // A line, a conic or an elementary surface.
   bool IsAnalytic() const;
+  class SplineSpans;
+  SplineSpans* Spans() const;
+  // Where the kernel's adaptor evaluates the derivatives of a spline surface by the spline's own
+  // local form rather than by its span's polynomial.
+  bool OnBorder(const Params& at) const;
 
   int dimension_;
   ParamBox limits_;
   gp_XYZ point_;
   GeomAdaptor_Curve curve_;
   GeomAdaptor_Surface surface_;
+  bool spline_ = false;  // A spline surface, whose spans `spans_` keeps.
+  // Made at the first point, and shared by the copies made after it, as the adaptor's own span is.
+  mutable std::shared_ptr<SplineSpans> spans_;
 };
 
 // Whether a surface is a plane, a cylinder, a cone, a sphere or a torus, for which closed forms
