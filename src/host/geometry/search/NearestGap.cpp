@@ -9,6 +9,7 @@
 #include <functional>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -124,6 +125,30 @@ bool HasNoClosedForm(const Carrier& carrier) {
   return !IsElementary(carrier);
 }
 
+// Where a slider starts and how far it may slide, bit for bit, as a descent tells them apart.
+struct DescentStart {
+  std::array<std::uint64_t, 6> bits;
+
+  static DescentStart Of(const Slider& slider) {
+    const auto bitsOf = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    const ParamBox& range = slider.range;
+    return {{bitsOf(slider.at[0]), bitsOf(slider.at[1]), bitsOf(range.low[0]), bitsOf(range.low[1]),
+             bitsOf(range.high[0]), bitsOf(range.high[1])}};
+  }
+  bool operator==(const DescentStart&) const = default;
+
+  struct Hash {
+    std::size_t operator()(const DescentStart& start) const {
+      std::uint64_t hash = 0;
+      for (const std::uint64_t bits : start.bits) {
+        hash = (hash ^ bits) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
+      }
+      return hash;
+    }
+  };
+};
+
 // How near the points of a facetting's carrier come to `point`, from descents off each facet that
 // could come nearer than those before; none where a descent does not come to rest. A point has
 // no parameters, so this is far cheaper than a search between two carriers.
@@ -138,11 +163,15 @@ std::optional<double> NearestDistance(const Facetting& facetting, const gp_XYZ& 
   const Carrier probe(point);
   const Simplex at{1, {point}};
   double nearest = std::numeric_limits<double>::infinity();
+  // Neighbour facets often come nearest to the point on their common side, and start the same
+  // descent there, which can only end where it ended before.
+  std::unordered_set<DescentStart, DescentStart::Hash> started;
   for (const auto& [bound, index] : bounds) {
     if (bound >= nearest) break;
     const Facet& facet = facetting.GetFacet(index);
     std::array sliders{Slider{&probe, {}, {}},
                        facetting.SliderOn(facet, NearestPoints(at, facet.simplex).second)};
+    if (!started.insert(DescentStart::Of(sliders[1])).second) continue;
     if (Descend(sliders) > 0.0) return std::nullopt;
     nearest = std::min(nearest, (sliders[1].Point() - point).Modulus());
   }
