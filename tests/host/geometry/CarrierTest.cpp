@@ -4,6 +4,7 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <Geom_BSplineCurve.hxx>
 #include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
@@ -14,6 +15,7 @@
 #include <Geom_ToroidalSurface.hxx>
 #include <TColStd_Array1OfInteger.hxx>
 #include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
 #include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
@@ -304,11 +306,30 @@ Handle(Geom_Surface)
                                  periodic);
 }
 
+// A spline curve of degree 3 on `knots` with `poles` poles, as `SplineSurface` makes it along u.
+Handle(Geom_Curve)
+    SplineCurve(const std::vector<double>& knots, int poles, bool periodic, bool rational) {
+  TColgp_Array1OfPnt points(1, poles);
+  TColStd_Array1OfReal weights(1, poles);
+  for (int i = 1; i <= poles; ++i) {
+    points(i) = gp_Pnt(3 * std::cos(i), 3 * std::sin(i), std::sin(i * 0.7));
+    weights(i) = rational ? 1.0 + 0.3 * std::sin(2.0 * i) : 1.0;
+  }
+  TColStd_Array1OfReal at(1, static_cast<int>(knots.size()));
+  TColStd_Array1OfInteger multiplicities(1, at.Length());
+  for (int i = 1; i <= at.Length(); ++i) {
+    at(i) = knots[i - 1];
+    multiplicities(i) = periodic || (i > 1 && i < at.Length()) ? 1 : 4;
+  }
+  if (!rational) return new Geom_BSplineCurve(points, at, multiplicities, 3, periodic);
+  return new Geom_BSplineCurve(points, weights, at, multiplicities, 3, periodic);
+}
+
 // A spline's carrier keeps the spans it has evaluated, where the kernel's adaptor keeps only the
 // latest: its points and derivatives must stay the adaptor's to the last bit, on the knots and a
 // rounding either side of them, on the borders where the adaptor turns to the spline's local form,
 // beyond the limits and the period, and going back and forth between spans.
-TEST(Carrier, EvaluatesASplineAsTheKernelsAdaptorDoesToTheLastBit) {
+TEST(Carrier, EvaluatesSplinesAsTheKernelsAdaptorDoesToTheLastBit) {
   const std::vector<double> knots{0.0, 0.3, 0.55, 0.8, 1.0};
   struct Case {
     const char* name;
@@ -371,6 +392,35 @@ TEST(Carrier, EvaluatesASplineAsTheKernelsAdaptorDoesToTheLastBit) {
       const bool same = SameBits(value, kernelValue.XYZ()) && sameJet &&
                         SameBits(point, kernelFoot.XYZ()) && SameBits(normal, du.Crossed(dv).XYZ());
       if (!same && ++strays <= 3) ADD_FAILURE() << "at (" << at[0] << ", " << at[1] << ")";
+    }
+    EXPECT_EQ(strays, 0);
+  }
+  const std::vector<std::pair<const char*, Handle(Geom_Curve)>> curves{
+      {"spline curve", SplineCurve(knots, 7, false, false)},
+      {"rational spline curve", SplineCurve(knots, 7, false, true)},
+      {"periodic spline curve", SplineCurve(knots, 4, true, false)},
+      {"periodic rational spline curve", SplineCurve(knots, 4, true, true)}};
+  std::vector<double> along = alongU;
+  std::shuffle(alongU.begin(), alongU.end(), random);
+  along.insert(along.end(), alongU.begin(), alongU.end());
+  for (const auto& [name, each] : curves) {
+    SCOPED_TRACE(name);
+    const Handle(Geom_Curve) curve = Handle(Geom_Curve)::DownCast(each->Transformed(place));
+    const Carrier carrier(curve, limits.low[0], limits.high[0]);
+    ASSERT_EQ(carrier.Curve().GetType(), GeomAbs_BSplineCurve);
+    const GeomAdaptor_Curve adaptor(curve, limits.low[0], limits.high[0]);
+    int strays = 0;
+    for (const double u : along) {
+      const gp_XYZ value = carrier.Value({u, 0.0});
+      const search::Jet jet = carrier.Derive({u, 0.0});
+      const gp_Pnt kernelValue = adaptor.Value(u);
+      gp_Pnt kernelPoint;
+      gp_Vec du, duu;
+      adaptor.D2(u, kernelPoint, du, duu);
+      const bool same = SameBits(value, kernelValue.XYZ()) &&
+                        SameBits(jet.point, kernelPoint.XYZ()) &&
+                        SameBits(jet.first[0], du.XYZ()) && SameBits(jet.second[0][0], duu.XYZ());
+      if (!same && ++strays <= 3) ADD_FAILURE() << "at " << u;
     }
     EXPECT_EQ(strays, 0);
   }

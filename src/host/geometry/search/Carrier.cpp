@@ -6,6 +6,7 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_TFace.hxx>
 #include <BRep_Tool.hxx>
+#include <BSplCLib_Cache.hxx>
 #include <BSplCLib_CacheParams.hxx>
 #include <BSplSLib_Cache.hxx>
 #include <BndLib_Add2dCurve.hxx>
@@ -258,9 +259,9 @@ class FaceBounds {
 // once each. A span's polynomial is the same whichever of its points built it, so the points are
 // those of the adaptor to the last bit; and as in the adaptor, the span last used serves every
 // point for which it holds, which tells spans apart only a rounding short of a knot.
-class Carrier::SplineSpans {
+class Carrier::SurfaceSpans {
  public:
-  explicit SplineSpans(const Handle(Geom_BSplineSurface) & spline)
+  explicit SurfaceSpans(const Handle(Geom_BSplineSurface) & spline)
       : spline_(spline),
         u_(spline->UDegree(), spline->IsUPeriodic(), spline->UKnotSequence()),
         v_(spline->VDegree(), spline->IsVPeriodic(), spline->VKnotSequence()) {}
@@ -308,10 +309,45 @@ class Carrier::SplineSpans {
   const BSplSLib_Cache* current_ = nullptr;
 };
 
+// The same for a spline curve.
+class Carrier::CurveSpans {
+ public:
+  explicit CurveSpans(const Handle(Geom_BSplineCurve) & spline)
+      : spline_(spline), params_(spline->Degree(), spline->IsPeriodic(), spline->KnotSequence()) {}
+
+  const BSplCLib_Cache& At(double u) {
+    if (current_ && current_->IsCacheValid(u)) return *current_;
+    double normalised = params_.PeriodicNormalization(u);
+    params_.LocateParameter(normalised, spline_->KnotSequence());
+    Handle(BSplCLib_Cache)& span = built_[params_.SpanIndex];
+    if (span.IsNull()) span = Build(u);
+    current_ = span.get();
+    return *current_;
+  }
+
+ private:
+  Handle(BSplCLib_Cache) Build(double u) const {
+    const int degree = spline_->Degree();
+    const bool periodic = spline_->IsPeriodic();
+    Handle(BSplCLib_Cache) span = new BSplCLib_Cache(degree, periodic, spline_->KnotSequence(),
+                                                     spline_->Poles(), spline_->Weights());
+    span->BuildCache(u, spline_->KnotSequence(), spline_->Poles(), spline_->Weights());
+    return span;
+  }
+
+  Handle(Geom_BSplineCurve) spline_;
+  BSplCLib_CacheParams params_;
+  std::unordered_map<int, Handle(BSplCLib_Cache)> built_;
+  const BSplCLib_Cache* current_ = nullptr;
+};
+
 Carrier::Carrier(const gp_XYZ& point) : dimension_(0), point_(point) {}
 
 Carrier::Carrier(const Handle(Geom_Curve) & curve, double low, double high)
-    : dimension_(1), limits_{{low, 0.0}, {high, 0.0}}, curve_(curve, low, high) {}
+    : dimension_(1),
+      limits_{{low, 0.0}, {high, 0.0}},
+      curve_(curve, low, high),
+      spline_(curve_.GetType() == GeomAbs_BSplineCurve) {}
 
 Carrier::Carrier(const Handle(Geom_Surface) & surface, const ParamBox& limits)
     : dimension_(2),
@@ -319,12 +355,18 @@ Carrier::Carrier(const Handle(Geom_Surface) & surface, const ParamBox& limits)
       surface_(surface, limits.low[0], limits.high[0], limits.low[1], limits.high[1]),
       spline_(surface_.GetType() == GeomAbs_BSplineSurface) {}
 
-Carrier::SplineSpans* Carrier::Spans() const {
-  if (!spans_) spans_ = std::make_shared<SplineSpans>(surface_.BSpline());
-  return spans_.get();
+Carrier::SurfaceSpans& Carrier::SurfaceSpansOf() const {
+  if (!surfaceSpans_) surfaceSpans_ = std::make_shared<SurfaceSpans>(surface_.BSpline());
+  return *surfaceSpans_;
+}
+
+Carrier::CurveSpans& Carrier::CurveSpansOf() const {
+  if (!curveSpans_) curveSpans_ = std::make_shared<CurveSpans>(curve_.BSpline());
+  return *curveSpans_;
 }
 
 bool Carrier::OnBorder(const Params& at) const {
+  if (dimension_ == 1) return at[0] == limits_.low[0] || at[0] == limits_.high[0];
   if (at[0] != limits_.low[0] && at[0] != limits_.high[0] && at[1] != limits_.low[1] &&
       at[1] != limits_.high[1])
     return false;
@@ -389,21 +431,31 @@ bool Carrier::IsLineOrPlane() const {
 
 gp_XYZ Carrier::Value(const Params& at) const {
   if (dimension_ == 0) return point_;
-  if (dimension_ == 1) return curve_.Value(at[0]).XYZ();
-  if (!spline_) return surface_.Value(at[0], at[1]).XYZ();
-  // The adaptor evaluates a spline's points on its spans even on its borders.
   gp_Pnt point;
-  Spans()->At(at[0], at[1]).D0(at[0], at[1], point);
+  if (dimension_ == 1) {
+    if (!spline_ || OnBorder(at)) return curve_.Value(at[0]).XYZ();
+    CurveSpansOf().At(at[0]).D0(at[0], point);
+    return point.XYZ();
+  }
+  if (!spline_) return surface_.Value(at[0], at[1]).XYZ();
+  // The adaptor evaluates a spline surface's points on its spans even on its borders.
+  SurfaceSpansOf().At(at[0], at[1]).D0(at[0], at[1], point);
   return point.XYZ();
 }
 
 Jet Carrier::Derive(const Params& at) const {
   gp_Pnt point(point_);
   gp_Vec du, dv, duu, dvv, duv;
-  if (dimension_ == 1) curve_.D2(at[0], point, du, duu);
+  if (dimension_ == 1) {
+    if (spline_ && !OnBorder(at)) {
+      CurveSpansOf().At(at[0]).D2(at[0], point, du, duu);
+    } else {
+      curve_.D2(at[0], point, du, duu);
+    }
+  }
   if (dimension_ == 2) {
     if (spline_ && !OnBorder(at)) {
-      Spans()->At(at[0], at[1]).D2(at[0], at[1], point, du, dv, duu, dvv, duv);
+      SurfaceSpansOf().At(at[0], at[1]).D2(at[0], at[1], point, du, dv, duu, dvv, duv);
     } else {
       surface_.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
     }
@@ -416,7 +468,7 @@ std::pair<gp_XYZ, gp_XYZ> Carrier::ValueAndNormal(const Params& at) const {
   gp_Vec du;
   gp_Vec dv;
   if (spline_ && !OnBorder(at)) {
-    Spans()->At(at[0], at[1]).D1(at[0], at[1], point, du, dv);
+    SurfaceSpansOf().At(at[0], at[1]).D1(at[0], at[1], point, du, dv);
   } else {
     surface_.D1(at[0], at[1], point, du, dv);
   }

@@ -63,10 +63,12 @@ class Carrier {
   static Carrier OfFace(const TopoDS_Face& face, const ParamBox& limits);
   // A line, a conic or an elementary surface.
   bool IsAnalytic() const;
-  class SplineSpans;
-  SplineSpans* Spans() const;
-  // Where the kernel's adaptor evaluates the derivatives of a spline surface by the spline's own
-  // local form rather than by its span's polynomial.
+  class SurfaceSpans;
+  class CurveSpans;
+  SurfaceSpans& SurfaceSpansOf() const;
+  CurveSpans& CurveSpansOf() const;
+  // Where the kernel's adaptor evaluates a spline by its own local form rather than by its span's
+  // polynomial: the derivatives of a surface, and the points and derivatives of a curve.
   bool OnBorder(const Params& at) const;
 
   int dimension_;
@@ -74,9 +76,10 @@ class Carrier {
   gp_XYZ point_;
   GeomAdaptor_Curve curve_;
   GeomAdaptor_Surface surface_;
-  bool spline_ = false;  // A spline surface, whose spans `spans_` keeps.
+  bool spline_ = false;  // A spline curve or surface, whose spans one of these keeps.
   // Made at the first point, and shared by the copies made after it, as the adaptor's own span is.
-  mutable std::shared_ptr<SplineSpans> spans_;
+  mutable std::shared_ptr<SurfaceSpans> surfaceSpans_;
+  mutable std::shared_ptr<CurveSpans> curveSpans_;
 };
 
 // Whether a surface is a plane, a cylinder, a cone, a sphere or a torus, for which closed forms
