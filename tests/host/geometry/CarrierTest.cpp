@@ -373,25 +373,35 @@ TEST(Carrier, EvaluatesSplinesAsTheKernelsAdaptorDoesToTheLastBit) {
     const GeomAdaptor_Surface adaptor(surface, limits.low[0], limits.high[0], limits.low[1],
                                       limits.high[1]);
     int strays = 0;
-    for (const Params& at : samples) {
-      const gp_XYZ value = carrier.Value(at);
-      const search::Jet jet = carrier.Derive(at);
-      const auto [point, normal] = carrier.ValueAndNormal(at);
+    const auto sameValueAt = [&](const Params& at) {
       gp_Pnt kernelValue;
       adaptor.D0(at[0], at[1], kernelValue);
-      gp_Pnt kernelPoint;
+      return SameBits(carrier.Value(at), kernelValue.XYZ());
+    };
+    const auto sameJetAt = [&](const Params& at) {
+      const search::Jet jet = carrier.Derive(at);
+      gp_Pnt point;
       gp_Vec du, dv, duu, dvv, duv;
-      adaptor.D2(at[0], at[1], kernelPoint, du, dv, duu, dvv, duv);
-      const bool sameJet =
-          SameBits(jet.point, kernelPoint.XYZ()) && SameBits(jet.first[0], du.XYZ()) &&
-          SameBits(jet.first[1], dv.XYZ()) && SameBits(jet.second[0][0], duu.XYZ()) &&
-          SameBits(jet.second[0][1], duv.XYZ()) && SameBits(jet.second[1][0], duv.XYZ()) &&
-          SameBits(jet.second[1][1], dvv.XYZ());
-      gp_Pnt kernelFoot;
-      adaptor.D1(at[0], at[1], kernelFoot, du, dv);
-      const bool same = SameBits(value, kernelValue.XYZ()) && sameJet &&
-                        SameBits(point, kernelFoot.XYZ()) && SameBits(normal, du.Crossed(dv).XYZ());
+      adaptor.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
+      return SameBits(jet.point, point.XYZ()) && SameBits(jet.first[0], du.XYZ()) &&
+             SameBits(jet.first[1], dv.XYZ()) && SameBits(jet.second[0][0], duu.XYZ()) &&
+             SameBits(jet.second[0][1], duv.XYZ()) && SameBits(jet.second[1][0], duv.XYZ()) &&
+             SameBits(jet.second[1][1], dvv.XYZ());
+    };
+    const auto sameNormalAt = [&](const Params& at) {
+      const auto [point, normal] = carrier.ValueAndNormal(at);
+      gp_Pnt foot;
+      gp_Vec du, dv;
+      adaptor.D1(at[0], at[1], foot, du, dv);
+      return SameBits(point, foot.XYZ()) && SameBits(normal, du.Crossed(dv).XYZ());
+    };
+    Params before = samples.back();
+    for (const Params& at : samples) {
+      bool same = sameValueAt(at) && sameJetAt(at) && sameNormalAt(at);
+      // The same derivatives again, once a point elsewhere may have moved the span.
+      same = same && sameValueAt(before) && sameJetAt(at);
       if (!same && ++strays <= 3) ADD_FAILURE() << "at (" << at[0] << ", " << at[1] << ")";
+      before = at;
     }
     EXPECT_EQ(strays, 0);
   }

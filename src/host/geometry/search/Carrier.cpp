@@ -266,6 +266,8 @@ class Carrier::SurfaceSpans {
         u_(spline->UDegree(), spline->IsUPeriodic(), spline->UKnotSequence()),
         v_(spline->VDegree(), spline->IsVPeriodic(), spline->VKnotSequence()) {}
 
+  const void* Current() const { return current_; }
+
   // The span that the adaptor would evaluate (u, v) on.
   const BSplSLib_Cache& At(double u, double v) {
     if (current_ && current_->IsCacheValid(u, v)) return *current_;
@@ -315,6 +317,8 @@ class Carrier::CurveSpans {
   explicit CurveSpans(const Handle(Geom_BSplineCurve) & spline)
       : spline_(spline), params_(spline->Degree(), spline->IsPeriodic(), spline->KnotSequence()) {}
 
+  const void* Current() const { return current_; }
+
   const BSplCLib_Cache& At(double u) {
     if (current_ && current_->IsCacheValid(u)) return *current_;
     double normalised = params_.PeriodicNormalization(u);
@@ -347,13 +351,15 @@ Carrier::Carrier(const Handle(Geom_Curve) & curve, double low, double high)
     : dimension_(1),
       limits_{{low, 0.0}, {high, 0.0}},
       curve_(curve, low, high),
-      spline_(curve_.GetType() == GeomAbs_BSplineCurve) {}
+      spline_(curve_.GetType() == GeomAbs_BSplineCurve),
+      remembersJets_(EvaluatesAlikeAgain()) {}
 
 Carrier::Carrier(const Handle(Geom_Surface) & surface, const ParamBox& limits)
     : dimension_(2),
       limits_(limits),
       surface_(surface, limits.low[0], limits.high[0], limits.low[1], limits.high[1]),
-      spline_(surface_.GetType() == GeomAbs_BSplineSurface) {}
+      spline_(surface_.GetType() == GeomAbs_BSplineSurface),
+      remembersJets_(EvaluatesAlikeAgain()) {}
 
 Carrier::SurfaceSpans& Carrier::SurfaceSpansOf() const {
   if (!surfaceSpans_) surfaceSpans_ = std::make_shared<SurfaceSpans>(surface_.BSpline());
@@ -363,6 +369,18 @@ Carrier::SurfaceSpans& Carrier::SurfaceSpansOf() const {
 Carrier::CurveSpans& Carrier::CurveSpansOf() const {
   if (!curveSpans_) curveSpans_ = std::make_shared<CurveSpans>(curve_.BSpline());
   return *curveSpans_;
+}
+
+bool Carrier::EvaluatesAlikeAgain() const {
+  // Offset, swept and other surfaces evaluate through curves of their own that keep their spans
+  // out of sight.
+  if (dimension_ == 1) return IsAnalytic() || spline_ || curve_.GetType() == GeomAbs_BezierCurve;
+  return IsElementary(*this) || spline_ || surface_.GetType() == GeomAbs_BezierSurface;
+}
+
+const void* Carrier::SpanUsedLast() const {
+  if (dimension_ == 1) return curveSpans_ ? curveSpans_->Current() : nullptr;
+  return surfaceSpans_ ? surfaceSpans_->Current() : nullptr;
 }
 
 bool Carrier::OnBorder(const Params& at) const {
@@ -444,23 +462,35 @@ gp_XYZ Carrier::Value(const Params& at) const {
 }
 
 Jet Carrier::Derive(const Params& at) const {
+  const std::array bits{std::bit_cast<std::uint64_t>(at[0]), std::bit_cast<std::uint64_t>(at[1])};
+  // A spline's derivatives come out the same again on the same span; on its borders it keeps none.
+  if (lastJet_ && lastJet_->at == bits && (!lastJet_->span || lastJet_->span == SpanUsedLast()))
+    return lastJet_->jet;
   gp_Pnt point(point_);
   gp_Vec du, dv, duu, dvv, duv;
+  const void* span = nullptr;
   if (dimension_ == 1) {
     if (spline_ && !OnBorder(at)) {
-      CurveSpansOf().At(at[0]).D2(at[0], point, du, duu);
+      const BSplCLib_Cache& on = CurveSpansOf().At(at[0]);
+      on.D2(at[0], point, du, duu);
+      span = &on;
     } else {
       curve_.D2(at[0], point, du, duu);
     }
   }
   if (dimension_ == 2) {
     if (spline_ && !OnBorder(at)) {
-      SurfaceSpansOf().At(at[0], at[1]).D2(at[0], at[1], point, du, dv, duu, dvv, duv);
+      const BSplSLib_Cache& on = SurfaceSpansOf().At(at[0], at[1]);
+      on.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
+      span = &on;
     } else {
       surface_.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
     }
   }
-  return {point.XYZ(), {du.XYZ(), dv.XYZ()}, {{{duu.XYZ(), duv.XYZ()}, {duv.XYZ(), dvv.XYZ()}}}};
+  const Jet jet{
+      point.XYZ(), {du.XYZ(), dv.XYZ()}, {{{duu.XYZ(), duv.XYZ()}, {duv.XYZ(), dvv.XYZ()}}}};
+  if (remembersJets_) lastJet_ = RememberedJet{bits, span, jet};
+  return jet;
 }
 
 std::pair<gp_XYZ, gp_XYZ> Carrier::ValueAndNormal(const Params& at) const {

@@ -70,6 +70,12 @@ class Carrier {
   // Where the kernel's adaptor evaluates a spline by its own local form rather than by its span's
   // polynomial: the derivatives of a surface, and the points and derivatives of a curve.
   bool OnBorder(const Params& at) const;
+  // The span of a spline that the derivatives at `at` were taken on, or none where they were taken
+  // by means that keep no span.
+  const void* SpanUsedLast() const;
+  // Whether the kernel evaluates the carrier the same at the same parameters whatever it evaluated
+  // before, or but for the span that a spline keeps.
+  bool EvaluatesAlikeAgain() const;
 
   int dimension_;
   ParamBox limits_;
@@ -80,6 +86,14 @@ class Carrier {
   // Made at the first point, and shared by the copies made after it, as the adaptor's own span is.
   mutable std::shared_ptr<SurfaceSpans> surfaceSpans_;
   mutable std::shared_ptr<CurveSpans> curveSpans_;
+  // The latest derivatives, which a descent often asks for again at the same parameters.
+  struct RememberedJet {
+    std::array<std::uint64_t, 2> at{};  // Bit for bit.
+    const void* span = nullptr;         // As `SpanUsedLast` gave it.
+    Jet jet;
+  };
+  bool remembersJets_ = false;
+  mutable std::optional<RememberedJet> lastJet_;
 };
 
 // Whether a surface is a plane, a cylinder, a cone, a sphere or a torus, for which closed forms
