@@ -398,8 +398,8 @@ TEST(Carrier, EvaluatesSplinesAsTheKernelsAdaptorDoesToTheLastBit) {
     Params before = samples.back();
     for (const Params& at : samples) {
       bool same = sameValueAt(at) && sameJetAt(at) && sameNormalAt(at);
-      // The same derivatives again, once a point elsewhere may have moved the span.
-      same = same && sameValueAt(before) && sameJetAt(at);
+      // The same derivatives and points again, once a point elsewhere may have moved the span.
+      same = same && sameValueAt(before) && sameJetAt(at) && sameValueAt(before);
       if (!same && ++strays <= 3) ADD_FAILURE() << "at (" << at[0] << ", " << at[1] << ")";
       before = at;
     }
@@ -419,18 +419,24 @@ TEST(Carrier, EvaluatesSplinesAsTheKernelsAdaptorDoesToTheLastBit) {
     const Carrier carrier(curve, limits.low[0], limits.high[0]);
     ASSERT_EQ(carrier.Curve().GetType(), GeomAbs_BSplineCurve);
     const GeomAdaptor_Curve adaptor(curve, limits.low[0], limits.high[0]);
-    int strays = 0;
-    for (const double u : along) {
-      const gp_XYZ value = carrier.Value({u, 0.0});
+    const auto sameValueAt = [&](double u) {
+      return SameBits(carrier.Value({u, 0.0}), adaptor.Value(u).XYZ());
+    };
+    const auto sameJetAt = [&](double u) {
       const search::Jet jet = carrier.Derive({u, 0.0});
-      const gp_Pnt kernelValue = adaptor.Value(u);
-      gp_Pnt kernelPoint;
+      gp_Pnt point;
       gp_Vec du, duu;
-      adaptor.D2(u, kernelPoint, du, duu);
-      const bool same = SameBits(value, kernelValue.XYZ()) &&
-                        SameBits(jet.point, kernelPoint.XYZ()) &&
-                        SameBits(jet.first[0], du.XYZ()) && SameBits(jet.second[0][0], duu.XYZ());
+      adaptor.D2(u, point, du, duu);
+      return SameBits(jet.point, point.XYZ()) && SameBits(jet.first[0], du.XYZ()) &&
+             SameBits(jet.second[0][0], duu.XYZ());
+    };
+    int strays = 0;
+    double before = along.back();
+    for (const double u : along) {
+      const bool same = sameValueAt(u) && sameJetAt(u) && sameValueAt(before) && sameJetAt(u) &&
+                        sameValueAt(before);
       if (!same && ++strays <= 3) ADD_FAILURE() << "at " << u;
+      before = u;
     }
     EXPECT_EQ(strays, 0);
   }

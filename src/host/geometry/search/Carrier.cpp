@@ -352,14 +352,14 @@ Carrier::Carrier(const Handle(Geom_Curve) & curve, double low, double high)
       limits_{{low, 0.0}, {high, 0.0}},
       curve_(curve, low, high),
       spline_(curve_.GetType() == GeomAbs_BSplineCurve),
-      remembersJets_(EvaluatesAlikeAgain()) {}
+      remembers_(EvaluatesAlikeAgain()) {}
 
 Carrier::Carrier(const Handle(Geom_Surface) & surface, const ParamBox& limits)
     : dimension_(2),
       limits_(limits),
       surface_(surface, limits.low[0], limits.high[0], limits.low[1], limits.high[1]),
       spline_(surface_.GetType() == GeomAbs_BSplineSurface),
-      remembersJets_(EvaluatesAlikeAgain()) {}
+      remembers_(EvaluatesAlikeAgain()) {}
 
 Carrier::SurfaceSpans& Carrier::SurfaceSpansOf() const {
   if (!surfaceSpans_) surfaceSpans_ = std::make_shared<SurfaceSpans>(surface_.BSpline());
@@ -381,6 +381,28 @@ bool Carrier::EvaluatesAlikeAgain() const {
 const void* Carrier::SpanUsedLast() const {
   if (dimension_ == 1) return curveSpans_ ? curveSpans_->Current() : nullptr;
   return surfaceSpans_ ? surfaceSpans_->Current() : nullptr;
+}
+
+namespace {
+
+std::array<std::uint64_t, 2> BitsOf(const Params& at) {
+  return {std::bit_cast<std::uint64_t>(at[0]), std::bit_cast<std::uint64_t>(at[1])};
+}
+
+}  // namespace
+
+// A spline's points come out the same again on the same span; on its borders it keeps none.
+template <class Kept>
+const Kept* Carrier::Recalled(const std::optional<Remembered<Kept>>& last, const Params& at) const {
+  if (!last || last->at != BitsOf(at)) return nullptr;
+  return !last->span || last->span == SpanUsedLast() ? &last->value : nullptr;
+}
+
+template <class Kept>
+Kept Carrier::Remember(std::optional<Remembered<Kept>>& last, const Params& at, const void* span,
+                       const Kept& value) const {
+  if (remembers_) last = Remembered<Kept>{BitsOf(at), span, value};
+  return value;
 }
 
 bool Carrier::OnBorder(const Params& at) const {
@@ -449,23 +471,24 @@ bool Carrier::IsLineOrPlane() const {
 
 gp_XYZ Carrier::Value(const Params& at) const {
   if (dimension_ == 0) return point_;
+  if (const gp_XYZ* known = Recalled(lastPoint_, at)) return *known;
   gp_Pnt point;
   if (dimension_ == 1) {
-    if (!spline_ || OnBorder(at)) return curve_.Value(at[0]).XYZ();
-    CurveSpansOf().At(at[0]).D0(at[0], point);
-    return point.XYZ();
+    if (!spline_ || OnBorder(at))
+      return Remember(lastPoint_, at, nullptr, curve_.Value(at[0]).XYZ());
+    const BSplCLib_Cache& span = CurveSpansOf().At(at[0]);
+    span.D0(at[0], point);
+    return Remember(lastPoint_, at, &span, point.XYZ());
   }
-  if (!spline_) return surface_.Value(at[0], at[1]).XYZ();
+  if (!spline_) return Remember(lastPoint_, at, nullptr, surface_.Value(at[0], at[1]).XYZ());
   // The adaptor evaluates a spline surface's points on its spans even on its borders.
-  SurfaceSpansOf().At(at[0], at[1]).D0(at[0], at[1], point);
-  return point.XYZ();
+  const BSplSLib_Cache& span = SurfaceSpansOf().At(at[0], at[1]);
+  span.D0(at[0], at[1], point);
+  return Remember(lastPoint_, at, &span, point.XYZ());
 }
 
 Jet Carrier::Derive(const Params& at) const {
-  const std::array bits{std::bit_cast<std::uint64_t>(at[0]), std::bit_cast<std::uint64_t>(at[1])};
-  // A spline's derivatives come out the same again on the same span; on its borders it keeps none.
-  if (lastJet_ && lastJet_->at == bits && (!lastJet_->span || lastJet_->span == SpanUsedLast()))
-    return lastJet_->jet;
+  if (const Jet* known = Recalled(lastJet_, at)) return *known;
   gp_Pnt point(point_);
   gp_Vec du, dv, duu, dvv, duv;
   const void* span = nullptr;
@@ -487,10 +510,9 @@ Jet Carrier::Derive(const Params& at) const {
       surface_.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
     }
   }
-  const Jet jet{
-      point.XYZ(), {du.XYZ(), dv.XYZ()}, {{{duu.XYZ(), duv.XYZ()}, {duv.XYZ(), dvv.XYZ()}}}};
-  if (remembersJets_) lastJet_ = RememberedJet{bits, span, jet};
-  return jet;
+  return Remember(
+      lastJet_, at, span,
+      Jet{point.XYZ(), {du.XYZ(), dv.XYZ()}, {{{duu.XYZ(), duv.XYZ()}, {duv.XYZ(), dvv.XYZ()}}}});
 }
 
 std::pair<gp_XYZ, gp_XYZ> Carrier::ValueAndNormal(const Params& at) const {

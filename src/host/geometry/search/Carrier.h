@@ -60,6 +60,14 @@ class Carrier {
   std::vector<double> Breaks(int direction, GeomAbs_Shape continuity) const;
 
  private:
+  // The latest point and derivatives, which a search often asks for again at the same parameters.
+  template <class Kept>
+  struct Remembered {
+    std::array<std::uint64_t, 2> at{};  // Bit for bit.
+    const void* span = nullptr;         // As `SpanUsedLast` gave it.
+    Kept value;
+  };
+
   static Carrier OfFace(const TopoDS_Face& face, const ParamBox& limits);
   // A line, a conic or an elementary surface.
   bool IsAnalytic() const;
@@ -73,6 +81,12 @@ class Carrier {
   // The span of a spline that the derivatives at `at` were taken on, or none where they were taken
   // by means that keep no span.
   const void* SpanUsedLast() const;
+  // The latest value at `at`, where the kernel would come to the same again.
+  template <class Kept>
+  const Kept* Recalled(const std::optional<Remembered<Kept>>& last, const Params& at) const;
+  template <class Kept>
+  Kept Remember(std::optional<Remembered<Kept>>& last, const Params& at, const void* span,
+                const Kept& value) const;
   // Whether the kernel evaluates the carrier the same at the same parameters whatever it evaluated
   // before, or but for the span that a spline keeps.
   bool EvaluatesAlikeAgain() const;
@@ -86,14 +100,9 @@ class Carrier {
   // Made at the first point, and shared by the copies made after it, as the adaptor's own span is.
   mutable std::shared_ptr<SurfaceSpans> surfaceSpans_;
   mutable std::shared_ptr<CurveSpans> curveSpans_;
-  // The latest derivatives, which a descent often asks for again at the same parameters.
-  struct RememberedJet {
-    std::array<std::uint64_t, 2> at{};  // Bit for bit.
-    const void* span = nullptr;         // As `SpanUsedLast` gave it.
-    Jet jet;
-  };
-  bool remembersJets_ = false;
-  mutable std::optional<RememberedJet> lastJet_;
+  bool remembers_ = false;
+  mutable std::optional<Remembered<gp_XYZ>> lastPoint_;
+  mutable std::optional<Remembered<Jet>> lastJet_;
 };
 
 // Whether a surface is a plane, a cylinder, a cone, a sphere or a torus, for which closed forms
