@@ -352,14 +352,14 @@ Carrier::Carrier(const Handle(Geom_Curve) & curve, double low, double high)
       limits_{{low, 0.0}, {high, 0.0}},
       curve_(curve, low, high),
       spline_(curve_.GetType() == GeomAbs_BSplineCurve),
-      remembers_(EvaluatesAlikeAgain()) {}
+      remembers_(IsWorthRemembering()) {}
 
 Carrier::Carrier(const Handle(Geom_Surface) & surface, const ParamBox& limits)
     : dimension_(2),
       limits_(limits),
       surface_(surface, limits.low[0], limits.high[0], limits.low[1], limits.high[1]),
       spline_(surface_.GetType() == GeomAbs_BSplineSurface),
-      remembers_(EvaluatesAlikeAgain()) {}
+      remembers_(IsWorthRemembering()) {}
 
 Carrier::SurfaceSpans& Carrier::SurfaceSpansOf() const {
   if (!surfaceSpans_) surfaceSpans_ = std::make_shared<SurfaceSpans>(surface_.BSpline());
@@ -378,6 +378,11 @@ bool Carrier::EvaluatesAlikeAgain() const {
   return IsElementary(*this) || spline_ || surface_.GetType() == GeomAbs_BezierSurface;
 }
 
+bool Carrier::IsWorthRemembering() const {
+  // A line or a plane is evaluated in less time than it takes to recall its points.
+  return !IsLineOrPlane() && EvaluatesAlikeAgain();
+}
+
 const void* Carrier::SpanUsedLast() const {
   if (dimension_ == 1) return curveSpans_ ? curveSpans_->Current() : nullptr;
   return surfaceSpans_ ? surfaceSpans_->Current() : nullptr;
@@ -394,13 +399,15 @@ std::array<std::uint64_t, 2> BitsOf(const Params& at) {
 // A spline's points come out the same again on the same span; on its borders it keeps none.
 template <class Kept>
 const Kept* Carrier::Recalled(const std::optional<Remembered<Kept>>& last, const Params& at) const {
-  if (!last || last->at != BitsOf(at)) return nullptr;
+  if (!last) return nullptr;
+  const std::array<std::uint64_t, 2> bits = BitsOf(at);
+  if (last->at[0] != bits[0] || last->at[1] != bits[1]) return nullptr;
   return !last->span || last->span == SpanUsedLast() ? &last->value : nullptr;
 }
 
 template <class Kept>
 Kept Carrier::Remember(std::optional<Remembered<Kept>>& last, const Params& at, const void* span,
-                       const Kept& value) const {
+                       Kept value) const {
   if (remembers_) last = Remembered<Kept>{BitsOf(at), span, value};
   return value;
 }

@@ -86,10 +86,11 @@ class Carrier {
   const Kept* Recalled(const std::optional<Remembered<Kept>>& last, const Params& at) const;
   template <class Kept>
   Kept Remember(std::optional<Remembered<Kept>>& last, const Params& at, const void* span,
-                const Kept& value) const;
+                Kept value) const;
   // Whether the kernel evaluates the carrier the same at the same parameters whatever it evaluated
   // before, or but for the span that a spline keeps.
   bool EvaluatesAlikeAgain() const;
+  bool IsWorthRemembering() const;
 
   int dimension_;
   ParamBox limits_;
