@@ -78,8 +78,8 @@ class Carrier {
   // Where the kernel's adaptor evaluates a spline by its own local form rather than by its span's
   // polynomial: the derivatives of a surface, and the points and derivatives of a curve.
   bool OnBorder(const Params& at) const;
-  // The span of a spline that the derivatives at `at` were taken on, or none where they were taken
-  // by means that keep no span.
+  // The span of a spline that the adaptor would hold now, the one last evaluated on; none before
+  // the first.
   const void* SpanUsedLast() const;
   // The latest value at `at`, where the kernel would come to the same again.
   template <class Kept>
