@@ -541,6 +541,10 @@ std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) con
   // Lines, conics and the elementary surfaces are smooth throughout: the kernel's only intervals
   // run between the limits.
   if (IsAnalytic()) return {low, high};
+  // Cutting and checking ask for a spline's knots again and again, and the kernel finds those of a
+  // surface anew each time, on a curve across it that it makes for the purpose.
+  std::optional<std::vector<double>>& known = knots_[direction];
+  if (continuity == GeomAbs_CN && known) return *known;
   const TColStd_Array1OfReal candidates = dimension_ == 1
                                               ? KernelBreaks(curve_, continuity)
                                               : KernelBreaks(surface_, direction, continuity);
@@ -552,6 +556,7 @@ std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) con
       breaks.push_back(candidate);
   }
   breaks.push_back(high);
+  if (continuity == GeomAbs_CN) known = breaks;
   return breaks;
 }
 

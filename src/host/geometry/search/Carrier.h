@@ -104,6 +104,9 @@ class Carrier {
   bool remembers_ = false;
   mutable std::optional<Remembered<gp_XYZ>> lastPoint_;
   mutable std::optional<Remembered<Jet>> lastJet_;
+  // Of a curve or surface that is not analytic: the parameters of each direction between which
+  // it is smooth throughout, once asked for.
+  mutable std::array<std::optional<std::vector<double>>, 2> knots_;
 };
 
 // Whether a surface is a plane, a cylinder, a cone, a sphere or a torus, for which closed forms
