@@ -517,9 +517,10 @@ Jet Carrier::Derive(const Params& at) const {
       surface_.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
     }
   }
-  return Remember(
-      lastJet_, at, span,
-      Jet{point.XYZ(), {du.XYZ(), dv.XYZ()}, {{{duu.XYZ(), duv.XYZ()}, {duv.XYZ(), dvv.XYZ()}}}});
+  const Jet jet{
+      point.XYZ(), {du.XYZ(), dv.XYZ()}, {{{duu.XYZ(), duv.XYZ()}, {duv.XYZ(), dvv.XYZ()}}}};
+  if (remembers_) lastJet_ = Remembered<Jet>{BitsOf(at), span, jet};
+  return jet;
 }
 
 std::pair<gp_XYZ, gp_XYZ> Carrier::ValueAndNormal(const Params& at) const {
