@@ -4,6 +4,8 @@
 #include <BRepBuilderAPI_MakeFace.hxx>
 #include <BRepTools.hxx>
 #include <BRep_Builder.hxx>
+#include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_ConicalSurface.hxx>
 #include <Geom_CylindricalSurface.hxx>
@@ -11,10 +13,15 @@
 #include <Geom_SphericalSurface.hxx>
 #include <Geom_SurfaceOfRevolution.hxx>
 #include <Geom_ToroidalSurface.hxx>
+#include <TColStd_Array1OfInteger.hxx>
+#include <TColStd_Array2OfReal.hxx>
+#include <TColgp_Array1OfPnt.hxx>
+#include <TColgp_Array2OfPnt.hxx>
 #include <TopExp_Explorer.hxx>
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <gp_Circ.hxx>
 #include <iterator>
 #include <numbers>
@@ -266,6 +273,172 @@ TEST(Cuts, PutEveryStretchOfACircleOrAStraightLineWithinItsBounds) {
         }
       }
     }
+  }
+}
+
+// A spline surface of `poles` poles along u and 5 along v, of degree 3 along u on `knotsU`, each
+// once, and of degree 2 along v on -1, 0.2 (twice) and 2, with weights where `rational`.
+Handle(Geom_Surface)
+    SplineSurface(const std::vector<double>& knotsU, int poles, bool periodic, bool rational) {
+  constexpr int kPolesV = 5;
+  TColgp_Array2OfPnt points(1, poles, 1, kPolesV);
+  TColStd_Array2OfReal weights(1, poles, 1, kPolesV);
+  for (int i = 1; i <= poles; ++i) {
+    for (int j = 1; j <= kPolesV; ++j) {
+      points(i, j) =
+          gp_Pnt(3 * std::cos(i), 3 * std::sin(i) + 0.4 * j, std::sin(i * 0.7 + j * 1.3));
+      weights(i, j) = rational ? 1.0 + 0.3 * std::sin(i + 2.0 * j) : 1.0;
+    }
+  }
+  TColStd_Array1OfReal u(1, static_cast<int>(knotsU.size()));
+  TColStd_Array1OfInteger multiplicitiesU(1, u.Length());
+  for (int i = 1; i <= u.Length(); ++i) {
+    u(i) = knotsU[i - 1];
+    multiplicitiesU(i) = periodic || (i > 1 && i < u.Length()) ? 1 : 4;
+  }
+  TColStd_Array1OfReal v(1, 3);
+  TColStd_Array1OfInteger multiplicitiesV(1, 3);
+  v(1) = -1.0, v(2) = 0.2, v(3) = 2.0;
+  multiplicitiesV(1) = 3, multiplicitiesV(2) = 2, multiplicitiesV(3) = 3;
+  if (!rational)
+    return new Geom_BSplineSurface(points, u, v, multiplicitiesU, multiplicitiesV, 3, 2, periodic);
+  return new Geom_BSplineSurface(points, weights, u, v, multiplicitiesU, multiplicitiesV, 3, 2,
+                                 periodic);
+}
+
+// A spline curve of degree 3 on `knots` with `poles` poles, as `SplineSurface` makes it along u.
+Handle(Geom_Curve)
+    SplineCurve(const std::vector<double>& knots, int poles, bool periodic, bool rational) {
+  TColgp_Array1OfPnt points(1, poles);
+  TColStd_Array1OfReal weights(1, poles);
+  for (int i = 1; i <= poles; ++i) {
+    points(i) = gp_Pnt(3 * std::cos(i), 3 * std::sin(i), std::sin(i * 0.7));
+    weights(i) = rational ? 1.0 + 0.3 * std::sin(2.0 * i) : 1.0;
+  }
+  TColStd_Array1OfReal at(1, static_cast<int>(knots.size()));
+  TColStd_Array1OfInteger multiplicities(1, at.Length());
+  for (int i = 1; i <= at.Length(); ++i) {
+    at(i) = knots[i - 1];
+    multiplicities(i) = periodic || (i > 1 && i < at.Length()) ? 1 : 4;
+  }
+  if (!rational) return new Geom_BSplineCurve(points, at, multiplicities, 3, periodic);
+  return new Geom_BSplineCurve(points, weights, at, multiplicities, 3, periodic);
+}
+
+// A spline's carrier keeps the spans it has evaluated, where the kernel's adaptor keeps only the
+// latest: its points and derivatives must stay the adaptor's to the last bit, on the knots and a
+// rounding either side of them, on the borders where the adaptor turns to the spline's local form,
+// beyond the limits and the period, and going back and forth between spans.
+TEST(Carrier, EvaluatesSplinesAsTheKernelsAdaptorDoesToTheLastBit) {
+  const std::vector<double> knots{0.0, 0.3, 0.55, 0.8, 1.0};
+  struct Case {
+    const char* name;
+    Handle(Geom_Surface) surface;
+  };
+  const std::vector<Case> cases{{"spline", SplineSurface(knots, 7, false, false)},
+                                {"rational spline", SplineSurface(knots, 7, false, true)},
+                                {"periodic spline", SplineSurface(knots, 4, true, false)},
+                                {"periodic rational spline", SplineSurface(knots, 4, true, true)}};
+  // From one knot along u to short of the last along v.
+  const search::ParamBox limits{{0.3, -0.7}, {0.95, 2.0}};
+  std::vector<double> alongU{0.3, 0.95, -0.4, 1.7, 2.3, -1.6};
+  for (const double knot : knots) {
+    for (const double near : {knot, std::nextafter(knot, -1.0), std::nextafter(knot, 2.0)})
+      alongU.push_back(near);
+  }
+  std::vector<double> alongV{
+      -0.7, 2.0, -1.0, 0.2, std::nextafter(0.2, -1.0), std::nextafter(0.2, 1.0), 2.5, -1.3};
+  std::mt19937 random(29);
+  std::uniform_real_distribution<double> any(-0.2, 1.2);
+  for (int i = 0; i < 30; ++i) {
+    alongU.push_back(any(random));
+    alongV.push_back(2.0 * any(random) - 0.5);
+  }
+  std::vector<Params> samples;
+  for (const double u : alongU) {
+    for (const double v : alongV) samples.push_back({u, v});
+  }
+  std::vector<Params> again = samples;
+  std::shuffle(again.begin(), again.end(), random);
+  samples.insert(samples.end(), again.begin(), again.end());
+  RandomPlacements places(13);
+  const gp_Trsf place = kernel::ToKernel(places.Placement(1e3));
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const Handle(Geom_Surface) surface =
+        Handle(Geom_Surface)::DownCast(each.surface->Transformed(place));
+    const Carrier carrier(surface, limits);
+    ASSERT_EQ(carrier.Surface().GetType(), GeomAbs_BSplineSurface);
+    // Asked in the same order, the adaptor keeps the same span as it would in the carrier.
+    const GeomAdaptor_Surface adaptor(surface, limits.low[0], limits.high[0], limits.low[1],
+                                      limits.high[1]);
+    int strays = 0;
+    const auto sameValueAt = [&](const Params& at) {
+      gp_Pnt kernelValue;
+      adaptor.D0(at[0], at[1], kernelValue);
+      return SameBits(carrier.Value(at), kernelValue.XYZ());
+    };
+    const auto sameJetAt = [&](const Params& at) {
+      const search::Jet jet = carrier.Derive(at);
+      gp_Pnt point;
+      gp_Vec du, dv, duu, dvv, duv;
+      adaptor.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
+      return SameBits(jet.point, point.XYZ()) && SameBits(jet.first[0], du.XYZ()) &&
+             SameBits(jet.first[1], dv.XYZ()) && SameBits(jet.second[0][0], duu.XYZ()) &&
+             SameBits(jet.second[0][1], duv.XYZ()) && SameBits(jet.second[1][0], duv.XYZ()) &&
+             SameBits(jet.second[1][1], dvv.XYZ());
+    };
+    const auto sameNormalAt = [&](const Params& at) {
+      const auto [point, normal] = carrier.ValueAndNormal(at);
+      gp_Pnt foot;
+      gp_Vec du, dv;
+      adaptor.D1(at[0], at[1], foot, du, dv);
+      return SameBits(point, foot.XYZ()) && SameBits(normal, du.Crossed(dv).XYZ());
+    };
+    Params before = samples.back();
+    for (const Params& at : samples) {
+      bool same = sameValueAt(at) && sameJetAt(at) && sameNormalAt(at);
+      // The same derivatives and points again, once a point elsewhere may have moved the span.
+      same = same && sameValueAt(before) && sameJetAt(at) && sameValueAt(before);
+      if (!same && ++strays <= 3) ADD_FAILURE() << "at (" << at[0] << ", " << at[1] << ")";
+      before = at;
+    }
+    EXPECT_EQ(strays, 0);
+  }
+  const std::vector<std::pair<const char*, Handle(Geom_Curve)>> curves{
+      {"spline curve", SplineCurve(knots, 7, false, false)},
+      {"rational spline curve", SplineCurve(knots, 7, false, true)},
+      {"periodic spline curve", SplineCurve(knots, 4, true, false)},
+      {"periodic rational spline curve", SplineCurve(knots, 4, true, true)}};
+  std::vector<double> along = alongU;
+  std::shuffle(alongU.begin(), alongU.end(), random);
+  along.insert(along.end(), alongU.begin(), alongU.end());
+  for (const auto& [name, each] : curves) {
+    SCOPED_TRACE(name);
+    const Handle(Geom_Curve) curve = Handle(Geom_Curve)::DownCast(each->Transformed(place));
+    const Carrier carrier(curve, limits.low[0], limits.high[0]);
+    ASSERT_EQ(carrier.Curve().GetType(), GeomAbs_BSplineCurve);
+    const GeomAdaptor_Curve adaptor(curve, limits.low[0], limits.high[0]);
+    const auto sameValueAt = [&](double u) {
+      return SameBits(carrier.Value({u, 0.0}), adaptor.Value(u).XYZ());
+    };
+    const auto sameJetAt = [&](double u) {
+      const search::Jet jet = carrier.Derive({u, 0.0});
+      gp_Pnt point;
+      gp_Vec du, duu;
+      adaptor.D2(u, point, du, duu);
+      return SameBits(jet.point, point.XYZ()) && SameBits(jet.first[0], du.XYZ()) &&
+             SameBits(jet.second[0][0], duu.XYZ());
+    };
+    int strays = 0;
+    double before = along.back();
+    for (const double u : along) {
+      const bool same = sameValueAt(u) && sameJetAt(u) && sameValueAt(before) && sameJetAt(u) &&
+                        sameValueAt(before);
+      if (!same && ++strays <= 3) ADD_FAILURE() << "at " << u;
+      before = u;
+    }
+    EXPECT_EQ(strays, 0);
   }
 }
 

@@ -6,6 +6,9 @@
 #include <BRep_TEdge.hxx>
 #include <BRep_TFace.hxx>
 #include <BRep_Tool.hxx>
+#include <BSplCLib_Cache.hxx>
+#include <BSplCLib_CacheParams.hxx>
+#include <BSplSLib_Cache.hxx>
 #include <BndLib_Add2dCurve.hxx>
 #include <Bnd_Box2d.hxx>
 #include <ElCLib.hxx>
@@ -14,6 +17,7 @@
 #include <Geom2d_Circle.hxx>
 #include <Geom2d_Line.hxx>
 #include <Geom_BSplineCurve.hxx>
+#include <Geom_BSplineSurface.hxx>
 #include <Geom_Circle.hxx>
 #include <Geom_Line.hxx>
 #include <Geom_Plane.hxx>
@@ -31,6 +35,7 @@
 #include <gp_Lin.hxx>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 
 namespace search {
 namespace {
@@ -248,15 +253,181 @@ class FaceBounds {
 
 }  // namespace
 
+// The kernel's adaptor of a spline surface keeps the polynomial of one span, the last it needed,
+// and builds that of another span anew for each point that lies there: a descent or a facetting
+// that goes back and forth between spans builds the same ones again and again. These are built
+// once each. A span's polynomial is the same whichever of its points built it, so the points are
+// those of the adaptor to the last bit; and as in the adaptor, the span last used serves every
+// point for which it holds, which tells spans apart only a rounding short of a knot.
+class Carrier::SurfaceSpans {
+ public:
+  explicit SurfaceSpans(const Handle(Geom_BSplineSurface) & spline)
+      : spline_(spline),
+        u_(spline->UDegree(), spline->IsUPeriodic(), spline->UKnotSequence()),
+        v_(spline->VDegree(), spline->IsVPeriodic(), spline->VKnotSequence()) {}
+
+  const void* Current() const { return current_; }
+
+  // The span that the adaptor would evaluate (u, v) on.
+  const BSplSLib_Cache& At(double u, double v) {
+    if (current_ && current_->IsCacheValid(u, v)) return *current_;
+    Handle(BSplSLib_Cache)& span = built_[SpanOf(u, v)];
+    if (span.IsNull()) span = Build(u, v);
+    current_ = span.get();
+    return *current_;
+  }
+
+ private:
+  // The spans' numbers in the spline's knots, found as the kernel finds the span to build.
+  std::uint64_t SpanOf(double u, double v) {
+    const auto locate = [](BSplCLib_CacheParams& params, const TColStd_Array1OfReal& knots,
+                           double parameter) {
+      parameter = params.PeriodicNormalization(parameter);
+      params.LocateParameter(parameter, knots);
+      return static_cast<std::uint32_t>(params.SpanIndex);
+    };
+    const std::uint64_t alongU = locate(u_, spline_->UKnotSequence(), u);
+    return alongU << 32 | locate(v_, spline_->VKnotSequence(), v);
+  }
+
+  Handle(BSplSLib_Cache) Build(double u, double v) const {
+    const int degreeU = spline_->UDegree();
+    const int degreeV = spline_->VDegree();
+    const bool periodicU = spline_->IsUPeriodic();
+    const bool periodicV = spline_->IsVPeriodic();
+    Handle(BSplSLib_Cache) span =
+        new BSplSLib_Cache(degreeU, periodicU, spline_->UKnotSequence(), degreeV, periodicV,
+                           spline_->VKnotSequence(), spline_->Weights());
+    span->BuildCache(u, v, spline_->UKnotSequence(), spline_->VKnotSequence(), spline_->Poles(),
+                     spline_->Weights());
+    return span;
+  }
+
+  Handle(Geom_BSplineSurface) spline_;
+  // Only to find spans by: their own span is the latest found.
+  BSplCLib_CacheParams u_;
+  BSplCLib_CacheParams v_;
+  std::unordered_map<std::uint64_t, Handle(BSplSLib_Cache)> built_;
+  const BSplSLib_Cache* current_ = nullptr;
+};
+
+// The same for a spline curve.
+class Carrier::CurveSpans {
+ public:
+  explicit CurveSpans(const Handle(Geom_BSplineCurve) & spline)
+      : spline_(spline), params_(spline->Degree(), spline->IsPeriodic(), spline->KnotSequence()) {}
+
+  const void* Current() const { return current_; }
+
+  const BSplCLib_Cache& At(double u) {
+    if (current_ && current_->IsCacheValid(u)) return *current_;
+    double normalised = params_.PeriodicNormalization(u);
+    params_.LocateParameter(normalised, spline_->KnotSequence());
+    Handle(BSplCLib_Cache)& span = built_[params_.SpanIndex];
+    if (span.IsNull()) span = Build(u);
+    current_ = span.get();
+    return *current_;
+  }
+
+ private:
+  Handle(BSplCLib_Cache) Build(double u) const {
+    const int degree = spline_->Degree();
+    const bool periodic = spline_->IsPeriodic();
+    Handle(BSplCLib_Cache) span = new BSplCLib_Cache(degree, periodic, spline_->KnotSequence(),
+                                                     spline_->Poles(), spline_->Weights());
+    span->BuildCache(u, spline_->KnotSequence(), spline_->Poles(), spline_->Weights());
+    return span;
+  }
+
+  Handle(Geom_BSplineCurve) spline_;
+  BSplCLib_CacheParams params_;
+  std::unordered_map<int, Handle(BSplCLib_Cache)> built_;
+  const BSplCLib_Cache* current_ = nullptr;
+};
+
 Carrier::Carrier(const gp_XYZ& point) : dimension_(0), point_(point) {}
 
 Carrier::Carrier(const Handle(Geom_Curve) & curve, double low, double high)
-    : dimension_(1), limits_{{low, 0.0}, {high, 0.0}}, curve_(curve, low, high) {}
+    : dimension_(1),
+      limits_{{low, 0.0}, {high, 0.0}},
+      curve_(curve, low, high),
+      spline_(curve_.GetType() == GeomAbs_BSplineCurve),
+      remembers_(IsWorthRemembering()) {}
 
 Carrier::Carrier(const Handle(Geom_Surface) & surface, const ParamBox& limits)
     : dimension_(2),
       limits_(limits),
-      surface_(surface, limits.low[0], limits.high[0], limits.low[1], limits.high[1]) {}
+      surface_(surface, limits.low[0], limits.high[0], limits.low[1], limits.high[1]),
+      spline_(surface_.GetType() == GeomAbs_BSplineSurface),
+      remembers_(IsWorthRemembering()) {}
+
+Carrier::SurfaceSpans& Carrier::SurfaceSpansOf() const {
+  if (!surfaceSpans_) surfaceSpans_ = std::make_shared<SurfaceSpans>(surface_.BSpline());
+  return *surfaceSpans_;
+}
+
+Carrier::CurveSpans& Carrier::CurveSpansOf() const {
+  if (!curveSpans_) curveSpans_ = std::make_shared<CurveSpans>(curve_.BSpline());
+  return *curveSpans_;
+}
+
+bool Carrier::EvaluatesAlikeAgain() const {
+  // Offset, swept and other surfaces evaluate through curves of their own that keep their spans
+  // out of sight.
+  if (dimension_ == 1) return IsAnalytic() || spline_ || curve_.GetType() == GeomAbs_BezierCurve;
+  return IsElementary(*this) || spline_ || surface_.GetType() == GeomAbs_BezierSurface;
+}
+
+bool Carrier::IsWorthRemembering() const {
+  // A line or a plane is evaluated in less time than it takes to recall its points.
+  return !IsLineOrPlane() && EvaluatesAlikeAgain();
+}
+
+const void* Carrier::SpanUsedLast() const {
+  if (dimension_ == 1) return curveSpans_ ? curveSpans_->Current() : nullptr;
+  return surfaceSpans_ ? surfaceSpans_->Current() : nullptr;
+}
+
+namespace {
+
+std::array<std::uint64_t, 2> BitsOf(const Params& at) {
+  return {std::bit_cast<std::uint64_t>(at[0]), std::bit_cast<std::uint64_t>(at[1])};
+}
+
+}  // namespace
+
+// A spline's points come out the same again on the same span; on its borders it keeps none.
+template <class Kept>
+const Kept* Carrier::Recalled(const std::optional<Remembered<Kept>>& last, const Params& at) const {
+  if (!last) return nullptr;
+  const std::array<std::uint64_t, 2> bits = BitsOf(at);
+  if (last->at[0] != bits[0] || last->at[1] != bits[1]) return nullptr;
+  return !last->span || last->span == SpanUsedLast() ? &last->value : nullptr;
+}
+
+template <class Kept>
+Kept Carrier::Remember(std::optional<Remembered<Kept>>& last, const Params& at, const void* span,
+                       Kept value) const {
+  if (remembers_) last = Remembered<Kept>{BitsOf(at), span, value};
+  return value;
+}
+
+bool Carrier::OnBorder(const Params& at) const {
+  if (dimension_ == 1) return at[0] == limits_.low[0] || at[0] == limits_.high[0];
+  if (at[0] != limits_.low[0] && at[0] != limits_.high[0] && at[1] != limits_.low[1] &&
+      at[1] != limits_.high[1])
+    return false;
+  // There the adaptor takes the local form where either parameter falls on a knot, as near as
+  // it tells knots apart.
+  const double kOnKnot = Precision::PConfusion() / 2;
+  const Handle(Geom_BSplineSurface)& spline = surface_.BSpline();
+  int before = 0;
+  int after = 0;
+  spline->LocateU(at[0], kOnKnot, before, after, /*WithKnotRepetition=*/false);
+  if (before == after) return true;
+  spline->LocateV(at[1], kOnKnot, before, after, false);
+  return before == after;
+}
 
 Carrier Carrier::Of(const TopoDS_Shape& cell) {
   if (cell.ShapeType() == TopAbs_VERTEX) return Carrier(BRep_Tool::Pnt(TopoDS::Vertex(cell)).XYZ());
@@ -307,22 +478,60 @@ bool Carrier::IsLineOrPlane() const {
 
 gp_XYZ Carrier::Value(const Params& at) const {
   if (dimension_ == 0) return point_;
-  return dimension_ == 1 ? curve_.Value(at[0]).XYZ() : surface_.Value(at[0], at[1]).XYZ();
+  if (const gp_XYZ* known = Recalled(lastPoint_, at)) return *known;
+  gp_Pnt point;
+  if (dimension_ == 1) {
+    if (!spline_ || OnBorder(at))
+      return Remember(lastPoint_, at, nullptr, curve_.Value(at[0]).XYZ());
+    const BSplCLib_Cache& span = CurveSpansOf().At(at[0]);
+    span.D0(at[0], point);
+    return Remember(lastPoint_, at, &span, point.XYZ());
+  }
+  if (!spline_) return Remember(lastPoint_, at, nullptr, surface_.Value(at[0], at[1]).XYZ());
+  // The adaptor evaluates a spline surface's points on its spans even on its borders.
+  const BSplSLib_Cache& span = SurfaceSpansOf().At(at[0], at[1]);
+  span.D0(at[0], at[1], point);
+  return Remember(lastPoint_, at, &span, point.XYZ());
 }
 
 Jet Carrier::Derive(const Params& at) const {
+  if (const Jet* known = Recalled(lastJet_, at)) return *known;
   gp_Pnt point(point_);
   gp_Vec du, dv, duu, dvv, duv;
-  if (dimension_ == 1) curve_.D2(at[0], point, du, duu);
-  if (dimension_ == 2) surface_.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
-  return {point.XYZ(), {du.XYZ(), dv.XYZ()}, {{{duu.XYZ(), duv.XYZ()}, {duv.XYZ(), dvv.XYZ()}}}};
+  const void* span = nullptr;
+  if (dimension_ == 1) {
+    if (spline_ && !OnBorder(at)) {
+      const BSplCLib_Cache& on = CurveSpansOf().At(at[0]);
+      on.D2(at[0], point, du, duu);
+      span = &on;
+    } else {
+      curve_.D2(at[0], point, du, duu);
+    }
+  }
+  if (dimension_ == 2) {
+    if (spline_ && !OnBorder(at)) {
+      const BSplSLib_Cache& on = SurfaceSpansOf().At(at[0], at[1]);
+      on.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
+      span = &on;
+    } else {
+      surface_.D2(at[0], at[1], point, du, dv, duu, dvv, duv);
+    }
+  }
+  const Jet jet{
+      point.XYZ(), {du.XYZ(), dv.XYZ()}, {{{duu.XYZ(), duv.XYZ()}, {duv.XYZ(), dvv.XYZ()}}}};
+  if (remembers_) lastJet_ = Remembered<Jet>{BitsOf(at), span, jet};
+  return jet;
 }
 
 std::pair<gp_XYZ, gp_XYZ> Carrier::ValueAndNormal(const Params& at) const {
   gp_Pnt point;
   gp_Vec du;
   gp_Vec dv;
-  surface_.D1(at[0], at[1], point, du, dv);
+  if (spline_ && !OnBorder(at)) {
+    SurfaceSpansOf().At(at[0], at[1]).D1(at[0], at[1], point, du, dv);
+  } else {
+    surface_.D1(at[0], at[1], point, du, dv);
+  }
   return {point.XYZ(), du.Crossed(dv).XYZ()};
 }
 
@@ -333,6 +542,10 @@ std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) con
   // Lines, conics and the elementary surfaces are smooth throughout: the kernel's only intervals
   // run between the limits.
   if (IsAnalytic()) return {low, high};
+  // Cutting and checking ask for a spline's knots again and again, and the kernel finds those of a
+  // surface anew each time, on a curve across it that it makes for the purpose.
+  std::optional<std::vector<double>>& known = knots_[direction];
+  if (continuity == GeomAbs_CN && known) return *known;
   const TColStd_Array1OfReal candidates = dimension_ == 1
                                               ? KernelBreaks(curve_, continuity)
                                               : KernelBreaks(surface_, direction, continuity);
@@ -344,6 +557,7 @@ std::vector<double> Carrier::Breaks(int direction, GeomAbs_Shape continuity) con
       breaks.push_back(candidate);
   }
   breaks.push_back(high);
+  if (continuity == GeomAbs_CN) known = breaks;
   return breaks;
 }
 

@@ -60,15 +60,53 @@ class Carrier {
   std::vector<double> Breaks(int direction, GeomAbs_Shape continuity) const;
 
  private:
+  // The latest point and derivatives, which a search often asks for again at the same parameters.
+  template <class Kept>
+  struct Remembered {
+    std::array<std::uint64_t, 2> at{};  // Bit for bit.
+    const void* span = nullptr;         // As `SpanUsedLast` gave it.
+    Kept value;
+  };
+
   static Carrier OfFace(const TopoDS_Face& face, const ParamBox& limits);
   // A line, a conic or an elementary surface.
   bool IsAnalytic() const;
+  class SurfaceSpans;
+  class CurveSpans;
+  SurfaceSpans& SurfaceSpansOf() const;
+  CurveSpans& CurveSpansOf() const;
+  // Where the kernel's adaptor evaluates a spline by its own local form rather than by its span's
+  // polynomial: the derivatives of a surface, and the points and derivatives of a curve.
+  bool OnBorder(const Params& at) const;
+  // The span of a spline that the adaptor would hold now, the one last evaluated on; none before
+  // the first.
+  const void* SpanUsedLast() const;
+  // The latest value at `at`, where the kernel would come to the same again.
+  template <class Kept>
+  const Kept* Recalled(const std::optional<Remembered<Kept>>& last, const Params& at) const;
+  template <class Kept>
+  Kept Remember(std::optional<Remembered<Kept>>& last, const Params& at, const void* span,
+                Kept value) const;
+  // Whether the kernel evaluates the carrier the same at the same parameters whatever it evaluated
+  // before, or but for the span that a spline keeps.
+  bool EvaluatesAlikeAgain() const;
+  bool IsWorthRemembering() const;
 
   int dimension_;
   ParamBox limits_;
   gp_XYZ point_;
   GeomAdaptor_Curve curve_;
   GeomAdaptor_Surface surface_;
+  bool spline_ = false;  // A spline curve or surface, whose spans one of these keeps.
+  // Made at the first point, and shared by the copies made after it, as the adaptor's own span is.
+  mutable std::shared_ptr<SurfaceSpans> surfaceSpans_;
+  mutable std::shared_ptr<CurveSpans> curveSpans_;
+  bool remembers_ = false;
+  mutable std::optional<Remembered<gp_XYZ>> lastPoint_;
+  mutable std::optional<Remembered<Jet>> lastJet_;
+  // Of a curve or surface that is not analytic: the parameters of each direction between which
+  // it is smooth throughout, once asked for.
+  mutable std::array<std::optional<std::vector<double>>, 2> knots_;
 };
 
 // Whether a surface is a plane, a cylinder, a cone, a sphere or a torus, for which closed forms

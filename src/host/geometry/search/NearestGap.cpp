@@ -5,10 +5,12 @@
 #include <TopoDS.hxx>
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <limits>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -137,63 +139,124 @@ bool HasNoClosedForm(const Carrier& carrier) {
   return !IsElementary(carrier);
 }
 
-// How near the points of a facetting's carrier come to `point`, from descents off each facet that
-// could come nearer than those before; none where a descent does not come to rest. A point has
-// no parameters, so this is far cheaper than a search between two carriers.
-std::optional<double> NearestDistance(const Facetting& facetting, const gp_XYZ& point) {
-  std::vector<std::pair<double, int>> bounds;
+// Where a slider starts and how far it may slide, bit for bit, as a descent tells them apart.
+struct DescentStart {
+  std::array<std::uint64_t, 6> bits;
+
+  static DescentStart Of(const Slider& slider) {
+    const auto bitsOf = [](double value) { return std::bit_cast<std::uint64_t>(value); };
+    const ParamBox& range = slider.range;
+    return {{bitsOf(slider.at[0]), bitsOf(slider.at[1]), bitsOf(range.low[0]), bitsOf(range.low[1]),
+             bitsOf(range.high[0]), bitsOf(range.high[1])}};
+  }
+  bool operator==(const DescentStart&) const = default;
+
+  struct Hash {
+    std::size_t operator()(const DescentStart& start) const {
+      std::uint64_t hash = 0;
+      for (const std::uint64_t bits : start.bits) {
+        hash = (hash ^ bits) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 29;
+      }
+      return hash;
+    }
+  };
+};
+
+// Descents come to rest far within this margin of what they find.
+constexpr double kCentreMargin = kTie / 4;
+
+// How near each facet of a facetting may come to `point`, nearest first, with its index.
+using FacetBounds = std::vector<std::pair<double, int>>;
+
+FacetBounds BoundsFrom(const Facetting& facetting, const gp_XYZ& point) {
+  FacetBounds bounds;
   bounds.reserve(facetting.FacetCount());
   for (std::size_t i = 0; i < facetting.FacetCount(); ++i) {
     const Facet& facet = facetting.GetFacet(static_cast<int>(i));
     bounds.emplace_back(DistanceTo(facet.simplex, point) - facet.sag, static_cast<int>(i));
   }
   std::ranges::sort(bounds);
+  return bounds;
+}
+
+// How near the points of a facetting's carrier come to `point`, from descents off each facet that
+// could come nearer than those before, by `bounds`; none where a descent does not come to rest. A
+// point has no parameters, so this is far cheaper than a search between two carriers.
+std::optional<double> NearestDistance(const Facetting& facetting, const gp_XYZ& point,
+                                      const FacetBounds& bounds) {
   const Carrier probe(point);
   const Simplex at{1, {point}};
   double nearest = std::numeric_limits<double>::infinity();
+  // Neighbour facets often come nearest to the point on their common side, and start the same
+  // descent there, which can only end where it ended before.
+  std::unordered_set<DescentStart, DescentStart::Hash> started;
   for (const auto& [bound, index] : bounds) {
     if (bound >= nearest) break;
     const Facet& facet = facetting.GetFacet(index);
     std::array sliders{Slider{&probe, {}, {}},
                        facetting.SliderOn(facet, NearestPoints(at, facet.simplex).second)};
+    if (!started.insert(DescentStart::Of(sliders[1])).second) continue;
     if (Descend(sliders) > 0.0) return std::nullopt;
     nearest = std::min(nearest, (sliders[1].Point() - point).Modulus());
   }
   return nearest;
 }
 
-// How near the points of facettings come to points, as `NearestDistance` finds them, for one
-// search: the faces of a sphere and its borders ask it for the same centre.
+// Whether what a point is known to keep from a carrier, as a floor, rules out the cells.
+using RulesOut = std::function<bool(double)>;
+
+// How near the points of facettings come to points, for one search: the faces of a sphere and its
+// borders ask it for the same centre.
 class CentreDistances {
  public:
-  std::optional<double> Of(const Facetting& facetting, const gp_XYZ& point) {
-    for (const Known& known : known_) {
-      if (known.facetting == &facetting && known.point.IsEqual(point, 0.0)) return known.distance;
+  // What `NearestDistance` finds, or where `isEnough` takes what the facets' bounds alone keep
+  // from the point, that: most cells that a centre rules out, it rules out so, without descents.
+  std::optional<double> Of(const Facetting& facetting, const gp_XYZ& point,
+                           const RulesOut& isEnough) {
+    Known& known = KnownOf(facetting, point);
+    if (!known.distance) {
+      // No descent ends nearer than the nearest bound, but for far less than this margin.
+      const double least =
+          known.bounds.empty() ? kNoBound : known.bounds.front().first - kCentreMargin;
+      if (std::isfinite(least) && isEnough(least)) return least;
+      known.distance = NearestDistance(facetting, point, known.bounds);
+      known.bounds = {};
     }
-    const std::optional<double> distance = NearestDistance(facetting, point);
-    known_.push_back({&facetting, point, distance});
-    return distance;
+    return *known.distance;
   }
 
  private:
+  static constexpr double kNoBound = std::numeric_limits<double>::infinity();
   struct Known {
     const Facetting* facetting;
     gp_XYZ point;
-    std::optional<double> distance;
+    FacetBounds bounds;  // Until the distance is known.
+    std::optional<std::optional<double>> distance;
   };
+
+  Known& KnownOf(const Facetting& facetting, const gp_XYZ& point) {
+    for (Known& known : known_) {
+      if (known.facetting == &facetting && known.point.IsEqual(point, 0.0)) return known;
+    }
+    return known_.emplace_back(Known{&facetting, point, BoundsFrom(facetting, point), {}});
+  }
+
   std::vector<Known> known_;
 };
 
-// Descents come to rest far within this margin of what they find.
-constexpr double kCentreMargin = kTie / 4;
-
 // What a sphere keeps from a curve or a surface that lies outside it: what that keeps from its
 // centre, less its radius, all round, as where it turns about an axis through the centre.
-double CentreFloor(const Carrier& sphere, const Facetting& other, CentreDistances& distances) {
+double CentreFloor(const Carrier& sphere, const Facetting& other, CentreDistances& distances,
+                   const RulesOut& rulesOut) {
   const gp_Sphere form = sphere.Surface().Sphere();
-  const std::optional<double> apart = distances.Of(other, form.Location().XYZ());
+  const auto floorAt = [&](double apart) {
+    return std::max(apart - form.Radius() - kCentreMargin, 0.0);
+  };
+  const std::optional<double> apart = distances.Of(
+      other, form.Location().XYZ(), [&](double least) { return rulesOut(floorAt(least)); });
   if (!apart) return 0.0;
-  return std::max(*apart - form.Radius() - kCentreMargin, 0.0);
+  return floorAt(*apart);
 }
 
 // Every point of a circle lies within this distance of `point`: the circle's radius and the
@@ -209,12 +272,16 @@ double ReachFrom(const gp_XYZ& point, const gp_Circ& circle) {
 // keeps what the centre keeps less how far the circle reaches from it, and the rim of a dome,
 // lying on the dome's sphere, keeps at least what the sphere keeps.
 double CentreFloor(const Carrier& circle, const Facetting& other, CentreDistances& distances,
-                   const std::vector<gp_XYZ>& centres) {
+                   const std::vector<gp_XYZ>& centres, const RulesOut& rulesOut) {
   const gp_Circ form = circle.Curve().Circle();
   double floor = 0.0;
   for (const gp_XYZ& centre : centres) {
-    const std::optional<double> apart = distances.Of(other, centre);
-    if (apart) floor = std::max(floor, *apart - ReachFrom(centre, form) - kCentreMargin);
+    const auto floorAt = [&](double apart) {
+      return apart - ReachFrom(centre, form) - kCentreMargin;
+    };
+    const std::optional<double> apart =
+        distances.Of(other, centre, [&](double least) { return rulesOut(floorAt(least)); });
+    if (apart) floor = std::max(floor, floorAt(*apart));
   }
   return floor;
 }
@@ -226,17 +293,18 @@ bool IsCircle(const Carrier& carrier) {
 // The same where either is a sphere, or a circle beside spheres, and the other has no closed
 // form; 0 else.
 double CentreFloorOf(const Facetting& first, const Facetting& second, CentreDistances& distances,
-                     const std::function<const std::vector<gp_XYZ>&(int)>& centres) {
+                     const std::function<const std::vector<gp_XYZ>&(int)>& centres,
+                     const RulesOut& rulesOut) {
   double floor = 0.0;
   const std::array sides{std::pair{&first, &second}, std::pair{&second, &first}};
   for (std::size_t side = 0; side < sides.size(); ++side) {
     const auto& [near, other] = sides[side];
     if (!HasNoClosedForm(other->GetCarrier())) continue;
     if (IsSphere(near->GetCarrier()))
-      floor = std::max(floor, CentreFloor(near->GetCarrier(), *other, distances));
+      floor = std::max(floor, CentreFloor(near->GetCarrier(), *other, distances, rulesOut));
     if (IsCircle(near->GetCarrier()))
       floor = std::max(floor, CentreFloor(near->GetCarrier(), *other, distances,
-                                          centres(static_cast<int>(side))));
+                                          centres(static_cast<int>(side)), rulesOut));
   }
   return floor;
 }
@@ -420,7 +488,7 @@ class GapSearch {
       if (!centres_[side]) centres_[side] = SphereCentresOf(*indices_[side]);
       return *centres_[side];
     };
-    floor = std::max(floor, CentreFloorOf(first, second, centreDistances_, centres));
+    floor = std::max(floor, CentreFloorOf(first, second, centreDistances_, centres, rulesOut));
     if (!Passes(floor, precedence)) return;
     CellPair pair{cells, {&first, &second}, floor, precedence};
     bool onBand = IsOnBand(floor);
